@@ -1,0 +1,56 @@
+-- Schema kalvo: what every module of the ERP shares.
+
+CREATE OR REPLACE VIEW kalvo.dual AS SELECT dummy FROM oracle.dual;
+
+-- The ERP's UID: a number for the connected user.
+CREATE OR REPLACE FUNCTION kalvo.uid() RETURNS integer
+LANGUAGE sql STABLE AS $$ SELECT CAST(oid AS integer) FROM pg_roles WHERE rolname = session_user $$;
+
+CREATE OR REPLACE VIEW kalvo.all_tab_columns AS
+SELECT upper(table_schema) AS owner,
+       upper(table_name) AS table_name,
+       upper(column_name) AS column_name,
+       upper(data_type) AS data_type,
+       character_maximum_length AS data_length,
+       numeric_precision AS data_precision,
+       numeric_scale AS data_scale,
+       CASE is_nullable WHEN 'YES' THEN 'Y' ELSE 'N' END AS nullable,
+       ordinal_position AS column_id
+  FROM information_schema.columns;
+
+-- Session-private tables: the ERP keeps these rows per connection. Here each row carries the
+-- key of the backend that wrote it (pid plus start time, so a reused pid never sees an older
+-- session's rows) and a view shows a connection only its own rows.
+CREATE OR REPLACE FUNCTION kalvo.session_key() RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    k text := current_setting('kalvo.session_key', true);
+BEGIN
+    IF k IS NULL OR k = '' THEN
+        SELECT pg_backend_pid() || '@' || extract(epoch FROM backend_start)
+          INTO k FROM pg_stat_activity WHERE pid = pg_backend_pid();
+        PERFORM set_config('kalvo.session_key', k, false);
+    END IF;
+    RETURN k;
+END $$;
+
+CREATE TABLE kalvo.kalvo_session_rows (
+    session_key text NOT NULL DEFAULT kalvo.session_key(),
+    name varchar(200),
+    c_value varchar(4000),
+    n_value numeric
+);
+CREATE INDEX kalvo_session_rows_key ON kalvo.kalvo_session_rows (session_key);
+CREATE VIEW kalvo.kalvo_session AS
+SELECT name, c_value, n_value FROM kalvo.kalvo_session_rows WHERE session_key = kalvo.session_key();
+
+CREATE TABLE kalvo.clausula_in_rows (
+    session_key text NOT NULL DEFAULT kalvo.session_key(),
+    chave integer,
+    numero numeric,
+    data timestamp(0),
+    caracter varchar(4000)
+);
+CREATE INDEX clausula_in_rows_key ON kalvo.clausula_in_rows (session_key, chave);
+CREATE VIEW kalvo.clausula_in AS
+SELECT chave, numero, data, caracter FROM kalvo.clausula_in_rows WHERE session_key = kalvo.session_key();

@@ -1,0 +1,1 @@
+-- Demo data of scripts/run. Tests never see these rows: they clone the template built without this file.
