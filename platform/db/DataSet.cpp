@@ -219,7 +219,6 @@ void DataSet::Refresh()
         throw inactive();
     if (d->state != DataSetState::Browse)
         Post();
-    const Bookmark b = GetBookmark();
     const int recNo = RecNo();
     DisableControls();
     try {
@@ -229,8 +228,7 @@ void DataSet::Refresh()
         EnableControls();
         throw;
     }
-    // Ids are new after a reread; keep the position by number.
-    (void)b;
+    // Row ids are new after a reread: keep the position by number.
     if (recNo > 0 && recNo <= RecordCount())
         setRecNo(recNo);
     EnableControls();
@@ -1149,35 +1147,60 @@ void DataSet::ApplyUpdates()
     std::sort(order.begin(), order.end(), [&](int a, int b) {
         return d->rows[std::size_t(a)].changeSeq < d->rows[std::size_t(b)].changeSeq;
     });
-    // Applying alone keeps all rows or none: without the caller's transaction, one of ours.
-    Database *db = database();
-    const bool ownTransaction = db && db->Connected() && !db->InTransaction();
-    if (ownTransaction)
-        db->StartTransaction();
+    // Bind every row first, then send the statements back to back.
+    std::vector<std::vector<Param>> bound;
+    std::vector<Database::BatchItem> items;
+    std::vector<int> itemRow;
+    bound.reserve(order.size());
+    items.reserve(order.size());
     d->applying = true;
     try {
         for (int r : order) {
             const RowData &row = d->rows[std::size_t(r)];
-            d->peekRow = r;
             const UpdateKind kind = row.status == UpdateStatus::Inserted ? UpdateKind::Insert
                 : row.status == UpdateStatus::Deleted                    ? UpdateKind::Delete
                                                                          : UpdateKind::Modify;
-            try {
-                d->updateObject->Apply(kind);
-            } catch (...) {
-                d->peekRow = -1;
-                // Stand on the failing row so the user sees what was refused.
-                const int v = visibleIndexOf(*d, d->rows[std::size_t(r)].id);
-                if (v >= 0)
-                    d->pos = v;
-                throw;
+            d->peekRow = r;
+            bound.emplace_back();
+            Database::BatchItem item;
+            if (d->updateObject->bindRow(kind, bound.back(), item.sql, item.logSql)) {
+                items.push_back(std::move(item));
+                itemRow.push_back(r);
             }
             d->peekRow = -1;
         }
+    } catch (...) {
+        d->peekRow = -1;
+        d->applying = false;
+        throw;
+    }
+    d->applying = false;
+    if (items.empty())
+        return; // an in-memory list: nothing to send
+    // Attach the bound values (kept alive in `bound`) to their items.
+    {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < order.size() && k < items.size(); ++i) {
+            if (order[i] != itemRow[k])
+                continue;
+            for (const Param &p : bound[i])
+                items[k].values.push_back(&p);
+            ++k;
+        }
+    }
+    Database *db = database();
+    if (!db)
+        throw EDatabaseError(QStringLiteral("Dataset has no database"));
+    // Applying alone keeps all rows or none: without the caller's transaction, one of ours.
+    const bool ownTransaction = !db->InTransaction();
+    if (ownTransaction)
+        db->StartTransaction();
+    int failed = -1;
+    try {
+        db->runBatch(items, failed);
         if (ownTransaction)
             db->Commit();
     } catch (...) {
-        d->applying = false;
         if (ownTransaction && db->InTransaction()) {
             try {
                 db->Rollback();
@@ -1185,10 +1208,15 @@ void DataSet::ApplyUpdates()
                 // The apply error is the one to report.
             }
         }
+        // Stand on the failing row so the user sees what was refused.
+        if (failed >= 0) {
+            const int v = visibleIndexOf(*d, d->rows[std::size_t(itemRow[std::size_t(failed)])].id);
+            if (v >= 0)
+                d->pos = v;
+        }
         notify(*d, Note::Scroll);
         throw;
     }
-    d->applying = false;
 }
 
 void DataSet::CommitUpdates()

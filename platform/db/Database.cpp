@@ -513,6 +513,95 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
     return main.release();
 }
 
+void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
+{
+    failedIndex = -1;
+    pg_conn *conn = d->conn();
+    if (!conn)
+        throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name));
+    if (items.empty())
+        return;
+    const bool savepoint = d->inTransaction;
+    if (savepoint)
+        Execute(QStringLiteral("SAVEPOINT kv_batch"));
+    if (!PQenterPipelineMode(conn))
+        throw resultError(nullptr, conn, items.front().logSql);
+
+    // Statements are sent in chunks and their results read after each, so neither side's
+    // socket buffer fills while the other waits.
+    constexpr std::size_t Chunk = 500;
+    struct Sent
+    {
+        int item;
+        bool prepare;
+        QByteArray key;
+        QByteArray name;
+    };
+    PgResultPtr failure;
+    std::size_t next = 0;
+    while (next < items.size() && !failure) {
+        std::vector<Sent> sent;
+        std::vector<std::unique_ptr<Bound>> bound;
+        const std::size_t end = std::min(items.size(), next + Chunk);
+        QHash<QByteArray, QByteArray> pending;
+        for (; next < end; ++next) {
+            const BatchItem &item = items[next];
+            if (d->logEnabled) {
+                LoggedStatement entry{item.logSql, {}};
+                for (const Param *p : item.values)
+                    entry.params << p->Name() + QLatin1Char('=') + p->logText();
+                d->log.append(entry);
+            }
+            bound.push_back(std::make_unique<Bound>(item.values));
+            const Bound &b = *bound.back();
+            QByteArray key = item.sql;
+            for (Oid t : b.types)
+                key += '\x01' + QByteArray::number(t);
+            QByteArray name = d->prepared.value(key, pending.value(key));
+            if (name.isEmpty()) {
+                name = "kv_stmt_" + QByteArray::number(++d->preparedCount);
+                pending.insert(key, name);
+                PQsendPrepare(conn, name.constData(), item.sql.constData(), b.count(),
+                              b.types.data());
+                sent.push_back({int(next), true, key, name});
+            }
+            PQsendQueryPrepared(conn, name.constData(), b.count(), b.values.data(),
+                                b.lengths.data(), b.formats.data(), 0);
+            sent.push_back({int(next), false, QByteArray(), QByteArray()});
+        }
+        PQpipelineSync(conn);
+        for (const Sent &s : sent) {
+            while (PGresult *r = PQgetResult(conn)) {
+                PgResultPtr holder(r);
+                const ExecStatusType st = PQresultStatus(r);
+                if (st == PGRES_FATAL_ERROR && !failure) {
+                    failure = std::move(holder);
+                    failedIndex = s.item;
+                } else if (s.prepare && st == PGRES_COMMAND_OK) {
+                    d->prepared.insert(s.key, s.name);
+                }
+            }
+        }
+        while (PGresult *r = PQgetResult(conn)) {
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync)
+                break;
+        }
+    }
+    PQexitPipelineMode(conn);
+    if (failure) {
+        EDatabaseError error = resultError(failure.get(), conn, items[std::size_t(failedIndex)].logSql);
+        if (savepoint) {
+            PgResultPtr undo(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_batch; "
+                                          "RELEASE SAVEPOINT kv_batch"));
+        }
+        throw error;
+    }
+    if (savepoint)
+        Execute(QStringLiteral("RELEASE SAVEPOINT kv_batch"));
+}
+
 FieldType Database::columnType(unsigned int typeOid, int typmod, int &size)
 {
     size = 0;

@@ -99,6 +99,18 @@ public:
     // Returns the result (the caller owns it); throws EDatabaseError on failure.
     pg_result *run(const QByteArray &sql, const std::vector<const Param *> &values,
                    const QString &logSql, bool prepared = false);
+    // One statement of a batch: SQL with $n binds, its values and the text for the log.
+    struct BatchItem
+    {
+        QByteArray sql;
+        std::vector<const Param *> values;
+        QString logSql;
+    };
+    // Runs statements back to back in a pipeline, each prepared once per connection. Inside a
+    // transaction the whole batch runs under one savepoint: a failure undoes the batch and
+    // leaves the transaction usable. Throws EDatabaseError and sets failedIndex on failure.
+    void runBatch(const std::vector<BatchItem> &items, int &failedIndex);
+
     // The field type of a result column (domains and the orafce types resolved to their base).
     FieldType columnType(unsigned int typeOid, int typmod, int &size);
     void registerDataSet(DataSet *dataSet);

@@ -48,7 +48,8 @@ const Strings &UpdateSQL::SQL(UpdateKind kind) const
     return const_cast<UpdateSQL *>(this)->SQL(kind);
 }
 
-void UpdateSQL::Apply(UpdateKind kind)
+bool UpdateSQL::bindRow(UpdateKind kind, std::vector<Param> &params, QByteArray &wire,
+                        QString &logSql)
 {
     if (!m_dataSet)
         throw EDatabaseError(QStringLiteral("Update object has no dataset"));
@@ -59,9 +60,9 @@ void UpdateSQL::Apply(UpdateKind kind)
         prep->text = SqlText::parse(prep->source);
     }
     if (prep->text.onlyComments)
-        return;
+        return false;
     // :FIELD is the row as edited, :OLD_FIELD the row as read.
-    std::vector<Param> params;
+    params.clear();
     params.reserve(std::size_t(prep->text.names.size()));
     for (const QString &name : prep->text.names) {
         Field *field = nullptr;
@@ -76,8 +77,7 @@ void UpdateSQL::Apply(UpdateKind kind)
             throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name), QString(),
                                  prep->source);
         Param p(name);
-        const QVariant value = useOld ? field->OldValue() : field->Value();
-        p.setValue(value);
+        p.setValue(useOld ? field->OldValue() : field->Value());
         switch (field->DataType()) {
         case FieldType::String:
         case FieldType::Memo:
@@ -85,6 +85,7 @@ void UpdateSQL::Apply(UpdateKind kind)
         case FieldType::DateTime:
         case FieldType::Boolean:
         case FieldType::Unknown:
+            // Sent untyped, so the server reads the text as the column needs.
             p.setDataType(FieldType::Unknown);
             break;
         default:
@@ -92,13 +93,25 @@ void UpdateSQL::Apply(UpdateKind kind)
         }
         params.push_back(std::move(p));
     }
+    wire = prep->text.wire;
+    logSql = prep->source;
+    return true;
+}
+
+void UpdateSQL::Apply(UpdateKind kind)
+{
+    std::vector<Param> params;
+    QByteArray wire;
+    QString logSql;
+    if (!bindRow(kind, params, wire, logSql))
+        return;
     std::vector<const Param *> values;
     for (const Param &p : params)
         values.push_back(&p);
     Database *db = m_dataSet->database();
     if (!db)
-        throw EDatabaseError(QStringLiteral("Dataset has no database"), QString(), prep->source);
-    PgResultPtr res(db->run(prep->text.wire, values, prep->source, true));
+        throw EDatabaseError(QStringLiteral("Dataset has no database"), QString(), logSql);
+    PgResultPtr res(db->run(wire, values, logSql, true));
 }
 
 } // namespace kv::db

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/db/Param.h"
 #include "platform/db/Strings.h"
 #include "platform/db/Types.h"
 
+#include <QByteArray>
+
 #include <memory>
+#include <vector>
 
 namespace kv::db {
 
@@ -31,6 +35,9 @@ public:
 
     // Runs the statement for the dataset's current row (what ApplyUpdates does per row).
     void Apply(UpdateKind kind);
+    // Binds the statement to the dataset's current row without running it: the SQL with $n
+    // binds, the values and the text for the log. False when the statement is only comments.
+    bool bindRow(UpdateKind kind, std::vector<Param> &params, QByteArray &wire, QString &logSql);
 
 private:
     friend class DataSet;

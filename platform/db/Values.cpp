@@ -16,6 +16,14 @@ EDatabaseError badValue(const QVariant &value, const QString &what)
     return EDatabaseError(QStringLiteral("'%1' is not a valid %2").arg(value.toString(), what));
 }
 
+// Wall-clock times in the system zone. Qt's own zone data is looked up in memory, where the
+// plain local-time constructor asks the C library, which checks the zone file on every call.
+QDateTime localDateTime(const QDate &date, const QTime &time)
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime(date, time, zone);
+}
+
 int digits(const char *p, int count)
 {
     int v = 0;
@@ -42,7 +50,7 @@ QDateTime parseIsoTimestamp(const char *t, int len)
         }
         time = QTime(digits(t + 11, 2), digits(t + 14, 2), digits(t + 17, 2), ms);
     }
-    return QDateTime(date, time);
+    return localDateTime(date, time);
 }
 
 QString digitsOnlyText(const QString &text)

@@ -81,6 +81,9 @@ TEST_F(CachedUpdatesTest, FailedApplyRollsBackAndKeepsTheCache)
 
     db->StartTransaction();
     EXPECT_THROW(q.ApplyUpdates(), EDatabaseError);
+    // The failed apply left nothing behind and the transaction still works.
+    EXPECT_EQ(stored(), QStringLiteral("1:one:1.10,2:two:2.20"));
+    EXPECT_NO_THROW(exec("INSERT INTO item (id) VALUES (9)"));
     db->Rollback();
     EXPECT_EQ(stored(), QStringLiteral("1:one:1.10,2:two:2.20"));
     EXPECT_TRUE(q.UpdatesPending());
