@@ -48,14 +48,14 @@ DBEdit::DBEdit(QWidget *parent, const QString &name, const ControlKind &kind)
     : Edit(parent, name, kind)
     , m_link(this, [this] { showField(); }, [this] { writeField(); })
 {
-    connect(this, &QLineEdit::textEdited, this, [this] {
+    connect(this, &QLineEdit::textEdited, this, guarded([this] {
         if (m_loading)
             return;
         if (m_link.edit())
             m_link.setModified();
         else
             refuse(m_link);
-    });
+    }));
 }
 
 void DBEdit::bind(kv::db::DataSource *source, const QString &field)
@@ -164,14 +164,14 @@ DBMemo::DBMemo(QWidget *parent, const QString &name, const ControlKind &kind)
                   f->setAsString(toPlainText());
           })
 {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    connect(this, &QPlainTextEdit::textChanged, this, guarded([this] {
         if (m_loading)
             return;
         if (m_link.edit())
             m_link.setModified();
         else
             refuse(m_link);
-    });
+    }));
 }
 
 void DBMemo::bind(kv::db::DataSource *source, const QString &field)
@@ -272,14 +272,14 @@ DBComboBox::DBComboBox(QWidget *parent, const QString &name, bool editable, cons
                   f->setAsString(currentText());
           })
 {
-    auto changed = [this] {
+    auto changed = guarded([this] {
         if (m_loading)
             return;
         if (m_link.edit())
             m_link.setModified();
         else
             refuse(m_link);
-    };
+    });
     connect(this, &QComboBox::activated, this, changed);
     if (editable)
         connect(lineEdit(), &QLineEdit::textEdited, this, changed);

@@ -67,6 +67,9 @@ bool FieldLink::edit()
         return false;
     if (editing())
         return true;
+    kv::db::DataSet *ds = m_source->dataSet();
+    if (!ds->CachedUpdates() && !ds->UpdateObject())
+        return false; // a read-only dataset: the change is refused, not an error
     // The state change must not put the field's value back over what the user is typing.
     m_writing = true;
     bool ok = false;
