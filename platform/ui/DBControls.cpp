@@ -132,6 +132,9 @@ void DBDateEdit::showField()
     Loading loading(m_loading);
     kv::db::Field *f = m_link.field();
     setText(f && !f->IsNull() ? f->AsDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    // An empty mask is typed from its first position.
+    if (!f || f->IsNull())
+        setCursorPosition(0);
     QLineEdit::setReadOnly(ReadOnly() || !f || f->ReadOnly());
 }
 
