@@ -141,7 +141,7 @@ void GridModel::sortBy(const GridColumn *column, bool descending)
     const int fieldIndex = field->Index();
     m_order.resize(size_t(n));
     std::iota(m_order.begin(), m_order.end(), 0);
-    std::vector<char> nulls(size_t(n));
+    std::vector<char> nulls(static_cast<size_t>(n));
 
     using kv::db::FieldType;
     switch (field->DataType()) {
@@ -152,7 +152,7 @@ void GridModel::sortBy(const GridColumn *column, bool descending)
     case FieldType::Date:
     case FieldType::DateTime:
     case FieldType::Boolean: {
-        std::vector<qint64> keys(size_t(n));
+        std::vector<qint64> keys(static_cast<size_t>(n));
         for (int r = 0; r < n; ++r) {
             const QVariant v = ds->valueAt(r, fieldIndex);
             nulls[size_t(r)] = v.isNull();
@@ -171,7 +171,7 @@ void GridModel::sortBy(const GridColumn *column, bool descending)
         break;
     }
     case FieldType::Float: {
-        std::vector<double> keys(size_t(n));
+        std::vector<double> keys(static_cast<size_t>(n));
         for (int r = 0; r < n; ++r) {
             const QVariant v = ds->valueAt(r, fieldIndex);
             nulls[size_t(r)] = v.isNull();
@@ -182,7 +182,7 @@ void GridModel::sortBy(const GridColumn *column, bool descending)
     }
     default: {
         // Text sorts ignoring case, as the user reads it.
-        std::vector<QString> keys(size_t(n));
+        std::vector<QString> keys(static_cast<size_t>(n));
         for (int r = 0; r < n; ++r) {
             const QVariant v = ds->valueAt(r, fieldIndex);
             nulls[size_t(r)] = v.isNull();

@@ -2,6 +2,8 @@
 
 #include "platform/grid/GridColumn.h"
 
+#include "platform/db/DataSource.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -16,7 +18,6 @@ class QKeyEvent;
 
 namespace kv::db {
 class DataSet;
-class DataSource;
 } // namespace kv::db
 
 namespace kv::grid {
