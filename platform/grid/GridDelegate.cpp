@@ -82,17 +82,12 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     if (!column)
         return;
     CellStyle style;
-    style.row = index.row();
-    style.column = column;
-    style.selected = option->state.testFlag(QStyle::State_Selected);
-    if (!style.selected && column->band() >= 0 && column->band() < m_view.bandCount())
-        style.background = m_view.band(column->band()).color;
-    style.font = option->font;
-    if (m_view.onCustomDrawCell)
-        detail::runGuarded([&] { m_view.onCustomDrawCell(style); });
+    const bool selected = option->state.testFlag(QStyle::State_Selected);
+    if (!detail::runGuarded([&] { style = m_view.cellStyle(index.row(), *column, selected, option->font); }))
+        return;
     if (style.background.isValid()) {
         option->backgroundBrush = style.background;
-        if (style.selected)
+        if (selected)
             option->palette.setColor(QPalette::Highlight, style.background);
     }
     if (style.foreground.isValid()) {

@@ -340,6 +340,21 @@ QString GridView::displayText(int viewRow, const GridColumn &column) const
     return field->formatValue(v, true);
 }
 
+CellStyle GridView::cellStyle(int viewRow, const GridColumn &column, bool selected,
+                             const QFont &font) const
+{
+    CellStyle style;
+    style.row = viewRow;
+    style.column = &column;
+    style.selected = selected;
+    style.font = font;
+    if (!selected && column.band() >= 0 && column.band() < bandCount())
+        style.background = band(column.band()).color;
+    if (onCustomDrawCell)
+        onCustomDrawCell(style);
+    return style;
+}
+
 int GridView::focusedRow() const
 {
     const kv::db::DataSet *ds = dataSet();

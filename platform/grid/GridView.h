@@ -135,6 +135,10 @@ public:
     // Re-applies columns, widths and visibility after a batch of settings.
     void updateLayout();
 
+    // How a cell is drawn: the band's colour, then the custom-draw handler.
+    CellStyle cellStyle(int viewRow, const GridColumn &column, bool selected,
+                        const QFont &font = {}) const;
+
     std::function<void(CellStyle &)> onCustomDrawCell;
     // Keys reaching the grid; setting key to 0 consumes it.
     std::function<void(int &key, Qt::KeyboardModifiers modifiers)> onKeyDown;
