@@ -68,7 +68,7 @@ TEST_F(GridFixture, BandedViewShowsEachBandsFieldsUnderItsCaption)
 
 TEST_F(GridFixture, CheckBoxColumnStoresItsValuesThroughTheDataSetsPost)
 {
-    GridView &v = makeView(GridView::Kind::Banded);
+    GridView &v = makeView(GridView::Kind::Table);
     GridColumn &check = v.addColumn(QStringLiteral("ATUALIZADO"));
     check.setEditor(EditorKind::CheckBox);
     v.addColumn(QStringLiteral("NOME"));
@@ -194,7 +194,7 @@ TEST_F(GridFixture, DataGridTitleClickOnlyReports)
 
 TEST_F(GridFixture, ButtonKeyOnAButtonColumnCallsItsHandlerOnTheFocusedRow)
 {
-    GridView &v = makeView(GridView::Kind::Banded);
+    GridView &v = makeView(GridView::Kind::Table);
     v.addColumn(QStringLiteral("NOME"));
     GridColumn &chave = v.addColumn(QStringLiteral("CHAVE"));
     chave.setEditor(EditorKind::ButtonEdit);
@@ -230,7 +230,7 @@ TEST_F(GridFixture, ValidationHandlerSeesTheEditedRowAndMayRefuse)
             error = true;
             errorText = QStringLiteral("Título não encontrado");
         } else {
-            value = value.toString() + u'0';
+            value = QString(value.toString() + u'0');
         }
     };
     query.Open();
