@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
@@ -123,7 +124,10 @@ private:
     bool m_readOnly = false;
     bool m_visible = true;
     bool m_modified = false;
+    bool m_declared = false; // added by AddField, not by a result
     int m_displayWidth = 0;
 };
 
 } // namespace kv::db
+
+Q_DECLARE_METATYPE(kv::db::Field *)
