@@ -115,21 +115,25 @@ void GridView::setDataSource(kv::db::DataSource *source)
     m_source = source;
     if (source) {
         using kv::db::DataSource;
-        m_sourceConnections = {
-            connect(source, &DataSource::dataSetChanged, this, &GridView::onDataSetChanged),
-            connect(source, &DataSource::dataChanged, this,
-                    [this] {
-                        const kv::db::DataSet *ds = dataSet();
-                        if (ds)
-                            m_model->rowChanged(viewRow(ds->currentRow()));
-                        invalidateFooter();
-                    }),
-            connect(source, &DataSource::scrolled, this, [this] { syncCurrentFromDataSet(); }),
-            connect(source, &DataSource::stateChanged, this, [this] { m_table->viewport()->update(); }),
-            connect(source, &QObject::destroyed, this, [this] { onDataSetChanged(); }),
-        };
+        m_sourceConnections.push_back(
+            connect(source, &DataSource::dataSetChanged, this, &GridView::onDataSetChanged));
+        m_sourceConnections.push_back(
+            connect(source, &DataSource::dataChanged, this, &GridView::onRowDataChanged));
+        m_sourceConnections.push_back(
+            connect(source, &DataSource::scrolled, this, &GridView::syncCurrentFromDataSet));
+        m_sourceConnections.push_back(connect(source, &DataSource::stateChanged,
+                                              m_table->viewport(), qOverload<>(&QWidget::update)));
+        m_sourceConnections.push_back(
+            connect(source, &QObject::destroyed, this, &GridView::onDataSetChanged));
     }
     onDataSetChanged();
+}
+
+void GridView::onRowDataChanged()
+{
+    if (const kv::db::DataSet *ds = dataSet())
+        m_model->rowChanged(viewRow(ds->currentRow()));
+    invalidateFooter();
 }
 
 void GridView::onDataSetChanged()

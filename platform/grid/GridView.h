@@ -164,6 +164,7 @@ private:
     void syncCurrentFromDataSet();
     void onCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
     void onDataSetChanged();
+    void onRowDataChanged();
     bool moveDataSetTo(int viewRow);
     void invalidateFooter();
     void handleKey(QKeyEvent *event, bool &consumed);
