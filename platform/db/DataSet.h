@@ -1,0 +1,164 @@
+#pragma once
+
+#include "platform/core/Money.h"
+#include "platform/db/Field.h"
+#include "platform/db/Types.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+struct pg_result;
+
+namespace kv::db {
+
+class Database;
+class DataSource;
+class UpdateSQL;
+
+// A position in a dataset that survives inserts, deletes and filtering.
+struct Bookmark
+{
+    quint64 id = 0;
+    bool isValid() const { return id != 0; }
+    friend bool operator==(const Bookmark &, const Bookmark &) = default;
+};
+
+// Rows of a result with a current row, editing, client fields, events and cached updates.
+// Query adds the SQL and parameters; this class holds everything that works on the rows.
+//
+// Events are plain replaceable handlers. A Before event that throws kv::EAbort cancels the
+// action: the exception reaches the caller and the state is as before. Every other exception
+// of a handler propagates as well, after the dataset has been put back as it was.
+class DataSet
+{
+public:
+    using Event = std::function<void(DataSet &)>;
+
+    DataSet();
+    DataSet(const DataSet &) = delete;
+    DataSet &operator=(const DataSet &) = delete;
+    virtual ~DataSet();
+
+    // Open and close.
+    void Open();
+    void Close();
+    bool Active() const;
+    void setActive(bool active);
+    DataSetState State() const;
+    // Re-reads the rows (closing and opening), keeping the current position by bookmark when
+    // that row is still there.
+    virtual void Refresh();
+
+    // Fields: the result's columns in order, then the client fields.
+    int FieldCount() const;
+    Field &Fields(int index) const;
+    QList<Field *> FieldList() const;
+    Field *FindField(const QString &name) const;
+    // Throws EDatabaseError ("Field 'X' not found") when missing.
+    Field &FieldByName(const QString &name) const;
+    // Declares a field before opening: a client field (Calculated or Lookup) that rules can
+    // write on any row, or a data field whose settings should exist before the first open.
+    Field &AddField(const QString &name, FieldType type, FieldKind kind = FieldKind::Calculated,
+                    int size = 0);
+
+    // Navigation over the visible (filtered) rows.
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int MoveBy(int distance);
+    bool Eof() const;
+    bool Bof() const;
+    bool IsEmpty() const;
+    int RecordCount() const;
+    int RecNo() const; // 1-based, 0 when empty
+    void setRecNo(int recNo);
+    Bookmark GetBookmark() const;
+    void GotoBookmark(const Bookmark &bookmark); // throws EDatabaseError if the row is gone
+    bool BookmarkValid(const Bookmark &bookmark) const;
+    // Key fields separated by ';', one value per key field (a single QVariant for one field).
+    bool Locate(const QString &keyFields, const QVariant &keyValues, LocateOptions options = {});
+    // The result fields' values of the first row matching, without moving; null when none.
+    QVariant Lookup(const QString &keyFields, const QVariant &keyValues,
+                    const QString &resultFields);
+
+    // Editing.
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    bool Modified() const; // the row being edited has changes
+    // Writes values into the current row and into the row as read, logging no change (a
+    // refresh of what the database now holds, e.g. after a stored procedure changed the row).
+    void SetFieldsWithoutChange(const QList<QPair<QString, QVariant>> &values);
+    // Same for one field by name.
+    void SetFieldWithoutChange(const QString &name, const QVariant &value);
+
+    // Filtering with OnFilterRecord.
+    bool Filtered() const;
+    void setFiltered(bool filtered);
+
+    // Controls.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const;
+
+    // Cached updates: edits stay in memory until ApplyUpdates runs the update object's
+    // statements. Changing the mode needs a closed dataset.
+    bool CachedUpdates() const;
+    void setCachedUpdates(bool cached);
+    UpdateSQL *UpdateObject() const;
+    void setUpdateObject(UpdateSQL *updateObject);
+    bool UpdatesPending() const;
+    kv::db::UpdateStatus UpdateStatus() const; // of the current row
+    // Runs the statements for every changed row in change order, inside the database's
+    // transaction when one is open. On failure throws, the cache stays and the position is
+    // on the failing row. The cache is kept until CommitUpdates.
+    void ApplyUpdates();
+    void CommitUpdates();  // forgets the cache, the edited rows become the rows as read
+    void CancelUpdates();  // puts every row back as read
+    void RevertRecord();   // puts the current row back as read
+
+    // Rows for grids without moving the current row; row is 0-based among visible rows.
+    QVariant valueAt(int row, int fieldIndex) const;
+    int currentRow() const; // 0-based, -1 when empty
+
+    // Data sources see state, data and scroll changes.
+    void attachDataSource(DataSource *source);
+    void detachDataSource(DataSource *source);
+
+    // The database the update statements run on.
+    virtual Database *database() const { return nullptr; }
+
+    Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    Event BeforeInsert, AfterInsert, OnNewRecord;
+    Event BeforeEdit, AfterEdit;
+    Event BeforePost, AfterPost;
+    Event BeforeCancel, AfterCancel;
+    Event BeforeDelete, AfterDelete;
+    Event BeforeScroll, AfterScroll;
+    Event OnCalcFields;
+    std::function<bool(DataSet &)> OnFilterRecord; // true accepts the row
+
+protected:
+    // Subclasses fill the rows here (Query runs its SQL); takes ownership of the result.
+    virtual void openCursor() {}
+    void setResult(pg_result *result);
+
+private:
+    friend class Field;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+
+    QVariant fieldValue(const Field &field) const;
+    QVariant fieldOldValue(const Field &field) const;
+    void setFieldValue(Field &field, const QVariant &value);
+};
+
+} // namespace kv::db

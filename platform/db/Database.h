@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/db/Strings.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace kv::db {
+
+class DataSet;
+class Param;
+
+// One statement as the layer sent it, for tests and diagnostics: the SQL with :NAME binds and
+// the values as "NAME=value" (NULL for null, blobs as their size).
+struct LoggedStatement
+{
+    QString sql;
+    QStringList params;
+};
+
+// A named connection. Queries find it by alias ("Data_Base") through byName. It either logs in
+// from its Params or adopts a connection handle that the host owns.
+//
+// Params are "NAME=value" lines. These names are read (case-insensitive), everything else is
+// ignored:
+//   SERVER NAME     -> host (a socket folder or host name; "host:port" also sets the port)
+//   HOST            -> host
+//   PORT            -> port
+//   DATABASE NAME   -> dbname
+//   USER NAME       -> user
+//   PASSWORD        -> password (never logged nor put into an error text)
+//   CONNECT STRING  -> a whole libpq connection string, taken as it is (keywords above win)
+// A ROLE line asks for SET ROLE after the login (the application role, e.g. kalvo_user).
+class Database
+{
+public:
+    explicit Database(const QString &databaseName = QStringLiteral("Data_Base"));
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+    ~Database();
+
+    // The registered database of that alias (case-insensitive), or nullptr.
+    static Database *byName(const QString &databaseName);
+
+    const QString &DatabaseName() const;
+    void setDatabaseName(const QString &databaseName);
+    Strings &Params();
+    const Strings &Params() const;
+
+    // Logs in from Params; AfterConnect fires once connected. Throws EDatabaseError (without
+    // the password) when the login fails.
+    void Open();
+    // Closes every dataset of this database, then the connection (an adopted handle is only
+    // let go, never closed).
+    void Close();
+    bool Connected() const;
+    void setConnected(bool connected);
+
+    // Adopts a connection that someone else owns: no login, no AfterConnect, never closed here.
+    // nullptr lets the adopted handle go.
+    void setHandle(pg_conn *handle);
+    pg_conn *Handle() const;
+
+    void CloseDataSets();
+    int DataSetCount() const;
+
+    void StartTransaction(); // throws EDatabaseError when one is already open
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    // Runs a statement that has no :NAME binds (SET, DDL, a plain CALL); throws on failure.
+    void Execute(const QString &sql);
+
+    std::function<void(Database &)> BeforeConnect;
+    std::function<void(Database &)> AfterConnect;
+    std::function<void(Database &)> AfterDisconnect;
+
+    // Statement log, off by default.
+    void setLogEnabled(bool enabled);
+    bool logEnabled() const;
+    const QList<LoggedStatement> &statementLog() const;
+    void clearStatementLog();
+
+    // --- used by the layer itself ---------------------------------------------------------
+    // Runs SQL whose binds were turned into $1..$n with these values, under a savepoint when a
+    // transaction is open. `logSql` is the text with :NAME binds as the caller wrote it.
+    // With `prepared`, the statement is prepared once per connection and reused.
+    // Returns the result (the caller owns it); throws EDatabaseError on failure.
+    pg_result *run(const QByteArray &sql, const std::vector<const Param *> &values,
+                   const QString &logSql, bool prepared = false);
+    void registerDataSet(DataSet *dataSet);
+    void unregisterDataSet(DataSet *dataSet);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace kv::db
