@@ -12,29 +12,42 @@ namespace R61940_KV27315 {
 
 namespace {
 
+// These live on the heap for good: the library's unload handler still reaches them after the
+// static objects of the library have gone.
 FabricaIntegracaoDDA &fabrica()
 {
-    static FabricaIntegracaoDDA f;
-    return f;
+    static auto *f = new FabricaIntegracaoDDA;
+    return *f;
 }
 
-RelogioLocal &relogio()
+Relogio &relogioLocal()
 {
-    static RelogioLocal r;
-    return r;
+    static auto *r = new Relogio;
+    return *r;
+}
+
+Relogio &relogioServidor()
+{
+    static auto *r = new Relogio;
+    return *r;
 }
 
 // Non-modal windows stay until the library goes; the application object would otherwise
 // destroy them after their code was unloaded.
 QList<QPointer<QDialog>> &janelasAbertas()
 {
-    static QList<QPointer<QDialog>> janelas;
-    return janelas;
+    static auto *janelas = new QList<QPointer<QDialog>>;
+    return *janelas;
 }
 
 QDateTime agora()
 {
-    return relogio() ? relogio()() : QDateTime::currentDateTime();
+    return relogioLocal() ? relogioLocal()() : QDateTime::currentDateTime();
+}
+
+QDateTime horaServidor()
+{
+    return relogioServidor() ? relogioServidor()() : DataHoraServidor();
 }
 
 TDataModule_Library &dataModule()
@@ -56,9 +69,14 @@ void DefineFabricaIntegracaoDDA(FabricaIntegracaoDDA f)
     fabrica() = std::move(f);
 }
 
-void DefineRelogioLocal(RelogioLocal r)
+void DefineRelogioLocal(Relogio r)
 {
-    relogio() = std::move(r);
+    relogioLocal() = std::move(r);
+}
+
+void DefineRelogioServidor(Relogio r)
+{
+    relogioServidor() = std::move(r);
 }
 
 void DefineFormatoData()
@@ -97,6 +115,9 @@ int IdiomaDosParametros(const QString &valor)
 void DBSync(void *, pg_conn *handle, void *)
 {
     TDataModule_Library &dm = dataModule();
+    // Without the host's connection there is nothing to adopt; the module never logs in here.
+    if (!handle)
+        throw kv::Error(QStringLiteral("DBSync: o host não passou a conexão com o banco de dados."));
     // The exception window installs itself as the application's exception handler here once
     // it lands (F_Erro's Translate); until then the UI platform's default handler reports.
     dm.Database1.Close();
@@ -123,7 +144,7 @@ void Ex_F_IntegracaoDDA(void *, bool modal)
     std::unique_ptr<QDialog> janela = fabrica()();
     F_IntegracaoDDA = janela.get();
     if (modal) {
-        const QDateTime servidor = DataHoraServidor();
+        const QDateTime servidor = horaServidor();
         const QDateTime local = agora();
         if (!RelogiosCompativeis(servidor, local))
             kv::ui::Dialogs::warning(

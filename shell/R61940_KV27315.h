@@ -27,9 +27,11 @@ inline QString ShortDateFormat;
 using FabricaIntegracaoDDA = std::function<std::unique_ptr<QDialog>()>;
 void DefineFabricaIntegracaoDDA(FabricaIntegracaoDDA fabrica);
 
-// The local clock the modal path compares with the server's; tests install their own.
-using RelogioLocal = std::function<QDateTime()>;
-void DefineRelogioLocal(RelogioLocal relogio);
+// The clocks the modal path compares: the local one, and the server's (DataHoraServidor).
+// Tests install their own; an empty function puts the real one back.
+using Relogio = std::function<QDateTime()>;
+void DefineRelogioLocal(Relogio relogio);
+void DefineRelogioServidor(Relogio relogio);
 
 // Load-time steps of the shell, in the library's order.
 void DefineFormatoData();

@@ -56,6 +56,19 @@ QString TDataModule_Library::ValorParametro(const kv::db::Strings &parametros, c
     return QString();
 }
 
+QStringList TDataModule_Library::ConnectionParams() const
+{
+    QStringList linhas;
+    for (const QString &linha : Database1.Params().lines()) {
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual >= 0 && linha.left(igual).trimmed().compare(u"PASSWORD", Qt::CaseInsensitive) == 0)
+            linhas << linha.left(igual + 1) + QStringLiteral("****");
+        else
+            linhas << linha;
+    }
+    return linhas;
+}
+
 QString TDataModule_Library::SincronizaSessaoBDE()
 {
     kv::db::Query q(QStringLiteral("Data_Base"));

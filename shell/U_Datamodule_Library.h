@@ -7,12 +7,17 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 // What every window of the module shares: the one database connection "Data_Base", the
 // language dispatcher and the grid's localizer. One instance lives from library load to LibExit.
 class TDataModule_Library : public QObject
 {
     Q_OBJECT
+    // For a host-side view of the hand-over (the stand-in host and its tests read these through
+    // the meta-object, as they link nothing of the module). Passwords are masked.
+    Q_PROPERTY(QStringList ConnectionParams READ ConnectionParams)
+    Q_PROPERTY(int ActiveLanguage READ ActiveLanguage)
 
 public:
     // Runs DataModuleCreate.
@@ -33,6 +38,9 @@ public:
     // Loads the localizer from that file when it exists; the module uses the host's folder.
     void CarregaLocalizador(const QString &arquivo);
     void SetEmpresa(double codigo_empresa);
+
+    QStringList ConnectionParams() const;
+    int ActiveLanguage() const { return siLangDispatcher_Main.languageNumber(); }
 
     // The value of a "NAME=value" line (name compared ignoring case); empty when missing.
     static QString ValorParametro(const kv::db::Strings &parametros, const QString &nome);
