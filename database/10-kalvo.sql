@@ -72,3 +72,7 @@ BEGIN
     PERFORM set_config('DateStyle', 'ISO, DMY', false);
     PERFORM set_config('kalvo.nls_parameters', 'set', false);
 END $$;
+
+-- The session key reads the backend's start time, which pg_stat_activity shows only to the
+-- login role: after SET ROLE kalvo_user the key must still come out the same.
+ALTER FUNCTION kalvo.session_key() SECURITY DEFINER SET search_path = pg_catalog;

@@ -55,6 +55,10 @@ QString comoTexto(const QVariant &valor)
     if (valor.metaType() == QMetaType::fromType<kv::Money>())
         return valor.value<kv::Money>().toString();
     switch (valor.typeId()) {
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::Int:
+        return QString::number(valor.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float:
         return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);

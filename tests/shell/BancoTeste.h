@@ -5,6 +5,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "tests/shell/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QString>

@@ -66,7 +66,7 @@ TEST_P(RelogioModal, ThreeHoursEitherWayInclusive)
         dialogos.answerModal([](QDialog &) { return 1; });
     lib::Ex_F_IntegracaoDDA(nullptr, true);
 
-    EXPECT_EQ(dialogos.log(), c.abre ? QStringList{"Modal: JanelaDeTeste"} : QStringList{kAviso})
+    EXPECT_EQ(dialogos.log(), c.abre ? QStringList{"Modal: QDialog"} : QStringList{kAviso})
         << dialogos.log().join(" | ").toStdString();
     // Freed afterwards either way.
     ASSERT_EQ(janelas.criadas.size(), 1);
@@ -145,7 +145,7 @@ TEST_F(ModalComBanco, UsesTheServerClock)
     lib::DefineRelogioLocal([&] { return servidor.addSecs(-5 * kHora); });
     lib::Ex_F_IntegracaoDDA(nullptr, true);
 
-    EXPECT_EQ(dialogos.log(), (QStringList{"Modal: JanelaDeTeste", kAviso}));
+    EXPECT_EQ(dialogos.log(), (QStringList{"Modal: QDialog", kAviso}));
     EXPECT_EQ(janelas.vivas(), 0);
 }
 

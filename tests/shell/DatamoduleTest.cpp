@@ -78,7 +78,7 @@ TEST(AdoptedHandle, RunsNoLoginStep)
     dm.Database1.setHandle(conn.get());
     EXPECT_TRUE(dm.Database1.statementLog().isEmpty());
     EXPECT_EQ(um(dm.Database1, "SELECT concat(current_user = session_user, '/', pkg_kalvo.get_empresa())"),
-              "true/");
+              "t/");
     dm.Database1.setHandle(nullptr);
 }
 

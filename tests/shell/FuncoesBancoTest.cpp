@@ -177,6 +177,7 @@ TEST_F(FuncoesBanco, DatasetAlterado)
     EXPECT_FALSE(DatasetAlterado(nullptr));
 
     kv::db::Query q(*db);
+    q.setCachedUpdates(true);
     q.SQL().Add("SELECT id_entidade, nome, ativa FROM kalvo_ven.entidade WHERE id_entidade = :id");
     q.ParamByName("id").setAsInteger(30);
     EXPECT_FALSE(DatasetAlterado(&q)); // closed

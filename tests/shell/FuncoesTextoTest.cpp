@@ -1,5 +1,7 @@
 #include "shell/U_Funcoes_Texto.h"
 
+#include "tests/shell/QtPrint.h"
+
 #include <gtest/gtest.h>
 
 namespace {
