@@ -1,5 +1,5 @@
-// erp-host: opens the application and a database connection, leaves the session hand-over
-// rows, loads the module and calls its three exports in the order the ERP does.
+// erp-host: opens the application and a database connection, loads the module, leaves the
+// session hand-over rows and calls the module's three exports in the order the ERP does.
 //
 //   erp-host --module libR61940_KV27315.so [--db NAME] [--non-modal] [--language N] [--company N]
 //
@@ -71,8 +71,9 @@ int main(int argc, char **argv)
 
     try {
         HostSession session(options);
-        session.writeHandOverRows();
 
+        // The module is loaded before the rows are written, so that a module that cannot load
+        // leaves no hand-over rows behind in the session.
         QLibrary library(parser.value(moduleOpt));
         if (!library.load()) {
             std::fprintf(stderr, "erp-host: %s\n", qPrintable(library.errorString()));
@@ -86,6 +87,7 @@ int main(int argc, char **argv)
             return 1;
         }
 
+        session.writeHandOverRows();
         bool failed = false;
         dbSync(nullptr, session.handle(), nullptr);
         failed = exportFailed(app);

@@ -48,6 +48,7 @@ struct RelogioCase
     const char *nome;
     qint64 servidorMenosLocalSegundos;
     bool abre;
+    friend void PrintTo(const RelogioCase &c, std::ostream *os) { *os << c.nome; }
 };
 
 class RelogioModal : public ::testing::TestWithParam<RelogioCase>
@@ -163,6 +164,7 @@ struct IdiomaCase
 {
     const char *linha; // hand-over LANGUAGE row value, nullptr for none
     int idioma;
+    friend void PrintTo(const IdiomaCase &c, std::ostream *os) { *os << (c.linha ? c.linha : "(none)"); }
 };
 
 class DBSyncIdioma : public ::testing::TestWithParam<IdiomaCase>

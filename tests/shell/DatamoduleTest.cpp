@@ -43,6 +43,7 @@ struct EmpresaCase
 {
     const char *linha; // "" for none
     int empresa;
+    friend void PrintTo(const EmpresaCase &c, std::ostream *os) { *os << c.linha; }
 };
 
 class OwnLogin : public ::testing::TestWithParam<EmpresaCase>

@@ -84,6 +84,7 @@ struct NomeInvalido
     const char *tabela;
     const char *campo;
     const char *chave;
+    friend void PrintTo(const NomeInvalido &c, std::ostream *os) { *os << c.tabela << "|" << c.campo << "|" << c.chave; }
 };
 
 class NomesRecusados : public BancoTeste, public ::testing::WithParamInterface<NomeInvalido>
@@ -208,6 +209,7 @@ struct ClausulaCase
     const char *nome;
     QVariant valor;
     const char *linha; // NUMERO|DATA|CARACTER as the table holds it
+    friend void PrintTo(const ClausulaCase &c, std::ostream *os) { *os << c.nome; }
 };
 
 class ClausulaIn : public BancoTeste, public ::testing::WithParamInterface<ClausulaCase>

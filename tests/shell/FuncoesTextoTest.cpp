@@ -25,6 +25,7 @@ struct ZerosCase
     const char *texto;
     int largura;
     const char *esperado;
+    friend void PrintTo(const ZerosCase &c, std::ostream *os) { *os << c.texto << "/" << c.largura; }
 };
 
 class ZerosEsquerdaTest : public ::testing::TestWithParam<ZerosCase>
@@ -49,6 +50,7 @@ struct CodigoCase
     const char *nome;
     const char *codigo;
     bool valido;
+    friend void PrintTo(const CodigoCase &c, std::ostream *os) { *os << c.nome; }
 };
 
 std::string nomeDoCaso(const ::testing::TestParamInfo<CodigoCase> &caso)
@@ -116,6 +118,7 @@ struct ContaCase
 {
     const char *conta;
     const char *digito;
+    friend void PrintTo(const ContaCase &c, std::ostream *os) { *os << c.conta; }
 };
 
 class DigitoConta7Test : public ::testing::TestWithParam<ContaCase>
@@ -138,6 +141,7 @@ struct ModuloCase
     const char *digitos;
     int modulo;
     int digito;
+    friend void PrintTo(const ModuloCase &c, std::ostream *os) { *os << c.digitos << "/" << c.modulo; }
 };
 
 class CalculaDVModuloTest : public ::testing::TestWithParam<ModuloCase>
@@ -221,6 +225,7 @@ struct EstacaoCase
 {
     const char *clientName;
     const char *esperado;
+    friend void PrintTo(const EstacaoCase &c, std::ostream *os) { *os << c.clientName; }
 };
 
 class NomeEstacaoTest : public ::testing::TestWithParam<EstacaoCase>
