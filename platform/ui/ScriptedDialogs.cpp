@@ -130,12 +130,12 @@ T ScriptedDialogs::take(const ShownDialog &shown)
 {
     if (m_answers.empty())
         unexpected(shown, QStringLiteral("no answer left"));
-    T *answer = std::get_if<T>(&m_answers.front());
-    if (!answer)
-        unexpected(shown, QStringLiteral("the next answer is for another kind of dialog"));
-    T value = std::move(*answer);
-    m_answers.pop_front();
-    return value;
+    if (T *answer = std::get_if<T>(&m_answers.front())) {
+        T value = std::move(*answer);
+        m_answers.pop_front();
+        return value;
+    }
+    unexpected(shown, QStringLiteral("the next answer is for another kind of dialog"));
 }
 
 ModalResult ScriptedDialogs::message(const MessageRequest &request)

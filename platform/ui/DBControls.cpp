@@ -1,0 +1,472 @@
+#include "platform/ui/DBControls.h"
+
+#include "platform/core/Errors.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
+
+#include <QLineEdit>
+
+namespace kv::ui {
+
+namespace {
+
+// A guard for the moments a control shows its field, so that the change signals it causes
+// are not taken for the user's typing.
+class Loading
+{
+public:
+    explicit Loading(bool &flag)
+        : m_flag(flag)
+        , m_old(std::exchange(flag, true))
+    {
+    }
+    ~Loading() { m_flag = m_old; }
+    Loading(const Loading &) = delete;
+    Loading &operator=(const Loading &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_old;
+};
+
+// The user tried to change a control whose dataset cannot be edited: refuse and show the
+// field again.
+void refuse(FieldLink &link)
+{
+    Dialogs::beep();
+    link.refresh();
+}
+
+} // namespace
+
+// ---- DBEdit
+
+DBEdit::DBEdit(QWidget *parent, const QString &name, const ControlKind &kind)
+    : Edit(parent, name, kind)
+    , m_link(this, [this] { showField(); }, [this] { writeField(); })
+{
+    connect(this, &QLineEdit::textEdited, this, guarded([this] {
+        if (m_loading)
+            return;
+        if (m_link.edit())
+            m_link.setModified();
+        else
+            refuse(m_link);
+    }));
+}
+
+void DBEdit::bind(kv::db::DataSource *source, const QString &field)
+{
+    m_link.SetDataField(field);
+    m_link.SetDataSource(source);
+}
+
+void DBEdit::showField()
+{
+    Loading loading(m_loading);
+    kv::db::Field *f = m_link.field();
+    if (!f)
+        setText(QString());
+    else
+        setText(hasFocus() && m_link.editing() ? f->EditText() : f->DisplayText());
+    QLineEdit::setReadOnly(ReadOnly() || !f || f->ReadOnly());
+}
+
+void DBEdit::writeField()
+{
+    if (kv::db::Field *f = m_link.field())
+        f->setAsString(text());
+}
+
+void DBEdit::DoExit()
+{
+    m_link.updateRecord();
+    Control::DoExit();
+}
+
+void DBEdit::focusInEvent(QFocusEvent *event)
+{
+    Edit::focusInEvent(event);
+    if (!m_link.modified() && m_link.editing())
+        showField();
+}
+
+void DBEdit::focusOutEvent(QFocusEvent *event)
+{
+    Edit::focusOutEvent(event);
+    if (!m_link.modified())
+        showField();
+}
+
+void DBEdit::applyReadOnly(bool)
+{
+    showField();
+}
+
+// ---- DBDateEdit
+
+DBDateEdit::DBDateEdit(QWidget *parent, const QString &name, const ControlKind &kind)
+    : DBEdit(parent, name, kind)
+{
+    setInputMask(QStringLiteral("99/99/9999;_"));
+}
+
+QDate DBDateEdit::Date() const
+{
+    const QString typed = text();
+    QString digits = typed;
+    digits.remove(QLatin1Char('/')).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
+    if (digits.isEmpty())
+        return {};
+    const QDate date = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid())
+        throw kv::Error(QStringLiteral("'") + typed + QStringLiteral("' não é uma data válida"));
+    return date;
+}
+
+void DBDateEdit::showField()
+{
+    Loading loading(m_loading);
+    kv::db::Field *f = m_link.field();
+    setText(f && !f->IsNull() ? f->AsDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    // An empty mask is typed from its first position.
+    if (!f || f->IsNull())
+        setCursorPosition(0);
+    QLineEdit::setReadOnly(ReadOnly() || !f || f->ReadOnly());
+}
+
+void DBDateEdit::writeField()
+{
+    kv::db::Field *f = m_link.field();
+    if (!f)
+        return;
+    const QDate date = Date();
+    if (date.isValid())
+        f->setAsDate(date);
+    else
+        f->Clear();
+}
+
+// ---- DBMemo
+
+DBMemo::DBMemo(QWidget *parent, const QString &name, const ControlKind &kind)
+    : Memo(parent, name, kind)
+    , m_link(
+          this,
+          [this] {
+              Loading loading(m_loading);
+              kv::db::Field *f = m_link.field();
+              setPlainText(f ? f->AsString() : QString());
+              QPlainTextEdit::setReadOnly(ReadOnly() || !f || f->ReadOnly());
+          },
+          [this] {
+              if (kv::db::Field *f = m_link.field())
+                  f->setAsString(toPlainText());
+          })
+{
+    connect(this, &QPlainTextEdit::textChanged, this, guarded([this] {
+        if (m_loading)
+            return;
+        if (m_link.edit())
+            m_link.setModified();
+        else
+            refuse(m_link);
+    }));
+}
+
+void DBMemo::bind(kv::db::DataSource *source, const QString &field)
+{
+    m_link.SetDataField(field);
+    m_link.SetDataSource(source);
+}
+
+void DBMemo::DoExit()
+{
+    m_link.updateRecord();
+    Control::DoExit();
+}
+
+void DBMemo::applyReadOnly(bool)
+{
+    m_link.refresh();
+}
+
+// ---- DBCheckBox
+
+DBCheckBox::DBCheckBox(QWidget *parent, const QString &name, const QString &caption,
+                       const ControlKind &kind)
+    : CheckBox(parent, name, caption, kind)
+    , m_link(
+          this,
+          [this] {
+              Loading loading(m_loading);
+              kv::db::Field *f = m_link.field();
+              bool on = false;
+              if (f && !f->IsNull()) {
+                  if (f->DataType() == kv::db::FieldType::Boolean)
+                      on = f->AsBoolean();
+                  else
+                      on = f->AsString().compare(ValueChecked, Qt::CaseInsensitive) == 0;
+              }
+              setChecked(on);
+          },
+          [this] {
+              kv::db::Field *f = m_link.field();
+              if (!f)
+                  return;
+              if (f->DataType() == kv::db::FieldType::Boolean)
+                  f->setAsBoolean(isChecked());
+              else
+                  f->setAsString(isChecked() ? ValueChecked : ValueUnchecked);
+          })
+{
+}
+
+void DBCheckBox::bind(kv::db::DataSource *source, const QString &field)
+{
+    m_link.SetDataField(field);
+    m_link.SetDataSource(source);
+}
+
+void DBCheckBox::nextCheckState()
+{
+    if (ReadOnly())
+        return;
+    if (!m_link.edit()) {
+        refuse(m_link);
+        return;
+    }
+    CheckBox::nextCheckState();
+    m_link.setModified();
+}
+
+void DBCheckBox::Click()
+{
+    if (!m_loading)
+        CheckBox::Click();
+}
+
+void DBCheckBox::DoExit()
+{
+    m_link.updateRecord();
+    Control::DoExit();
+}
+
+// ---- DBComboBox
+
+DBComboBox::DBComboBox(QWidget *parent, const QString &name, bool editable, const ControlKind &kind)
+    : ComboBox(parent, name, editable, kind)
+    , m_link(
+          this,
+          [this] {
+              Loading loading(m_loading);
+              kv::db::Field *f = m_link.field();
+              const QString value = f ? f->AsString() : QString();
+              const int index = findText(value);
+              setCurrentIndex(index);
+              if (isEditable())
+                  setEditText(value);
+          },
+          [this] {
+              if (kv::db::Field *f = m_link.field())
+                  f->setAsString(currentText());
+          })
+{
+    auto changed = guarded([this] {
+        if (m_loading)
+            return;
+        if (m_link.edit())
+            m_link.setModified();
+        else
+            refuse(m_link);
+    });
+    connect(this, &QComboBox::activated, this, changed);
+    if (editable)
+        connect(lineEdit(), &QLineEdit::textEdited, this, changed);
+}
+
+void DBComboBox::bind(kv::db::DataSource *source, const QString &field)
+{
+    m_link.SetDataField(field);
+    m_link.SetDataSource(source);
+}
+
+void DBComboBox::DoExit()
+{
+    m_link.updateRecord();
+    Control::DoExit();
+}
+
+// ---- DBLookupComboBox
+
+DBLookupComboBox::DBLookupComboBox(QWidget *parent, const QString &name, const ControlKind &kind)
+    : ComboBox(parent, name, false, kind)
+    , m_link(this, [this] { showField(); },
+             [this] {
+                 kv::db::Field *f = m_link.field();
+                 const int index = currentIndex();
+                 if (f)
+                     f->setValue(index >= 0 ? m_keys[size_t(index)] : QVariant());
+             })
+{
+    connect(this, &QComboBox::activated, this, guarded([this](int index) { choose(index); }));
+}
+
+void DBLookupComboBox::bind(kv::db::DataSource *source, const QString &field)
+{
+    m_link.SetDataField(field);
+    m_link.SetDataSource(source);
+}
+
+void DBLookupComboBox::setList(kv::db::DataSource *listSource, const QString &keyField,
+                               const QString &listField)
+{
+    if (m_listSource)
+        disconnect(m_listSource, nullptr, this, nullptr);
+    m_listSource = listSource;
+    m_keyField = keyField;
+    m_listField = listField;
+    if (listSource)
+        connect(listSource, &kv::db::DataSource::dataSetChanged, this, &DBLookupComboBox::reloadList);
+    reloadList();
+}
+
+void DBLookupComboBox::reloadList()
+{
+    Loading loading(m_loading);
+    clear();
+    m_keys.clear();
+    kv::db::DataSet *ds = m_listSource ? m_listSource->dataSet() : nullptr;
+    kv::db::Field *key = ds && ds->Active() ? ds->FindField(m_keyField) : nullptr;
+    kv::db::Field *shown = ds && ds->Active() ? ds->FindField(m_listField) : nullptr;
+    if (key && shown) {
+        for (int row = 0; row < ds->RecordCount(); ++row) {
+            m_keys.push_back(ds->valueAt(row, key->Index()));
+            addItem(shown->formatValue(ds->valueAt(row, shown->Index()), true));
+        }
+    }
+    showField();
+}
+
+void DBLookupComboBox::showField()
+{
+    Loading loading(m_loading);
+    kv::db::Field *f = m_link.field();
+    int index = -1;
+    if (f && !f->IsNull()) {
+        const QString value = f->AsString();
+        for (size_t i = 0; i < m_keys.size(); ++i) {
+            if (m_keys[i].toString() == value) {
+                index = int(i);
+                break;
+            }
+        }
+    }
+    setCurrentIndex(index);
+}
+
+QVariant DBLookupComboBox::KeyValue() const
+{
+    const int index = currentIndex();
+    return index >= 0 ? m_keys[size_t(index)] : QVariant();
+}
+
+void DBLookupComboBox::choose(int index)
+{
+    if (m_loading || ReadOnly())
+        return;
+    if (!m_link.edit()) {
+        refuse(m_link);
+        return;
+    }
+    setCurrentIndex(index);
+    m_link.setModified();
+    m_link.updateRecord();
+}
+
+// ---- DBRadioGroup
+
+DBRadioGroup::DBRadioGroup(QWidget *parent, const QString &name, const QString &caption,
+                           const ControlKind &kind)
+    : RadioGroup(parent, name, caption, kind)
+    , m_link(this, [this] { showField(); },
+             [this] {
+                 if (kv::db::Field *f = m_link.field())
+                     f->setAsString(valueOf(ItemIndex()));
+             })
+{
+}
+
+void DBRadioGroup::bind(kv::db::DataSource *source, const QString &field)
+{
+    m_link.SetDataField(field);
+    m_link.SetDataSource(source);
+}
+
+QString DBRadioGroup::valueOf(int index) const
+{
+    if (index < 0 || index >= Count())
+        return {};
+    return index < Values.size() ? Values.at(index) : Items().at(index);
+}
+
+void DBRadioGroup::showField()
+{
+    Loading loading(m_loading);
+    kv::db::Field *f = m_link.field();
+    int index = -1;
+    if (f && !f->IsNull()) {
+        const QString value = f->AsString();
+        for (int i = 0; i < Count(); ++i) {
+            if (valueOf(i) == value)
+                index = i;
+        }
+    }
+    SetItemIndex(index);
+}
+
+void DBRadioGroup::itemChosen()
+{
+    if (m_loading)
+        return;
+    if (m_link.edit())
+        m_link.setModified();
+    else
+        refuse(m_link);
+}
+
+void DBRadioGroup::Click()
+{
+    if (!m_loading)
+        RadioGroup::Click();
+}
+
+void DBRadioGroup::DoExit()
+{
+    m_link.updateRecord();
+    Control::DoExit();
+}
+
+// ---- DBText
+
+DBText::DBText(QWidget *parent, const QString &name)
+    : Label(parent, name, {}, kinds::DBText)
+    , m_link(this,
+             [this] {
+                 kv::db::Field *f = m_link.field();
+                 setText(f ? f->DisplayText() : QString());
+             },
+             [] {})
+{
+}
+
+void DBText::bind(kv::db::DataSource *source, const QString &field)
+{
+    m_link.SetDataField(field);
+    m_link.SetDataSource(source);
+}
+
+} // namespace kv::ui

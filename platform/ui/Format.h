@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Money.h"
+
+#include <QDate>
+#include <QString>
+
+namespace kv::ui {
+
+// The display formats of the module's windows, in pt-BR.
+inline const QString MoneyFormat = QStringLiteral("##,###,##0.00");
+inline const QString MoneyFormatShort = QStringLiteral(",0.00");
+
+// "1.234,56" for MoneyFormat and MoneyFormatShort alike.
+inline QString formatMoney(const kv::Money &value, const QString &pattern = MoneyFormat)
+{
+    return value.format(pattern);
+}
+
+// "dd/mm/yyyy"; empty text for an invalid (empty) date.
+inline QString formatDate(const QDate &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// Reads "dd/mm/yyyy"; an invalid QDate for anything else.
+inline QDate parseDate(const QString &text)
+{
+    return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace kv::ui

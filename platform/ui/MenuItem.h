@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace kv::ui {
+
+// A pop-up menu of a window; its items' short-cuts work anywhere in the window.
+class PopupMenu : public QMenu, public Control
+{
+    Q_OBJECT
+
+public:
+    PopupMenu(QWidget *parent, const QString &name);
+};
+
+// A menu item. Its short-cut works wherever the focus is in the window (while the item is
+// enabled); the module's items do no work themselves but click their toolbar button.
+class MenuItem : public QAction, public Control
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+
+public:
+    MenuItem(PopupMenu *menu, const QString &name, const QString &caption,
+             const QKeySequence &shortCut = {});
+
+    QKeySequence ShortCut() const { return m_shortCut; }
+    void SetShortCut(const QKeySequence &shortCut);
+    // Binds the item to click a button of the same role.
+    void clicks(Control &button);
+
+    // Runs the handler only while the item is enabled.
+    void Click() override;
+
+protected:
+    void applyVisible(bool visible) override { setVisible(visible); }
+    void applyEnabled(bool enabled) override { setEnabled(enabled); }
+    void applyCaption(const QString &caption) override { setText(caption); }
+    void applyColor(const UiColor &) override {}
+    void applyTabStop(bool) override {}
+
+private:
+    QKeySequence m_shortCut;
+};
+
+} // namespace kv::ui

@@ -1,0 +1,365 @@
+#include "platform/ui/Window.h"
+
+#include "platform/core/Errors.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
+#include "platform/ui/KeyRouter.h"
+#include "platform/ui/MenuItem.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace kv::ui {
+
+Window::Window(QWidget *owner, const QString &name)
+    : QDialog(owner)
+    , Control(this, kinds::Form, name)
+{
+    KeyRouter::install();
+    setCaptionSilently(windowTitle());
+    // Our windows close only through their own protocol and never on a stray Enter.
+    setSizeGripEnabled(false);
+}
+
+Window::~Window() = default;
+
+void Window::Create()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    runGuarded([this] {
+        if (OnCreate)
+            OnCreate();
+    });
+}
+
+int Window::ShowModal()
+{
+    if (isVisible())
+        throw kv::Error(QStringLiteral("Não é possível tornar modal uma janela visível"));
+    m_modalResult = 0;
+    if (OnShow)
+        OnShow();
+    m_showRan = true;
+    m_modal = true;
+    int result = 0;
+    try {
+        result = Dialogs::execModal(*this);
+    } catch (...) {
+        m_modal = false;
+        m_showRan = false;
+        throw;
+    }
+    m_modal = false;
+    m_showRan = false;
+    // exec() ends with the code given to done(); a window closed otherwise reports Cancel.
+    if (m_modalResult == 0)
+        m_modalResult = result != 0 ? result : toInt(ModalResult::Cancel);
+    return m_modalResult;
+}
+
+void Window::Show()
+{
+    if (!isVisible()) {
+        if (OnShow)
+            OnShow();
+        m_showRan = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_showRan) {
+        m_showRan = false;
+        return;
+    }
+    runGuarded([this] {
+        if (OnShow)
+            OnShow();
+    });
+}
+
+bool Window::runCloseProtocol(CloseAction &action)
+{
+    bool canClose = true;
+    if (!runGuarded([&] {
+            if (OnCloseQuery)
+                OnCloseQuery(canClose);
+        }))
+        return false;
+    if (!canClose)
+        return false;
+    action = CloseAction::Hide;
+    if (!runGuarded([&] {
+            if (OnClose)
+                OnClose(action);
+        }))
+        return false;
+    return action != CloseAction::None;
+}
+
+void Window::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (!m_modal || result == 0 || m_inClose)
+        return;
+    m_inClose = true;
+    CloseAction action = CloseAction::Hide;
+    const bool closes = runCloseProtocol(action);
+    m_inClose = false;
+    if (!closes) {
+        m_modalResult = 0;
+        return;
+    }
+    done(result);
+    if (action == CloseAction::Free)
+        Release();
+}
+
+void Window::Close()
+{
+    if (m_inClose)
+        return;
+    if (m_modal) {
+        SetModalResult(ModalResult::Cancel);
+        return;
+    }
+    m_inClose = true;
+    CloseAction action = CloseAction::Hide;
+    const bool closes = runCloseProtocol(action);
+    m_inClose = false;
+    if (!closes)
+        return;
+    hide();
+    if (action == CloseAction::Free)
+        Release();
+}
+
+void Window::Release()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    runGuarded([this] {
+        if (OnDestroy)
+            OnDestroy();
+    });
+    deleteLater();
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    // A close from the title bar or QWidget::close() takes the same road as Close().
+    event->ignore();
+    if (!m_inClose)
+        Close();
+}
+
+void Window::reject()
+{
+    Close();
+}
+
+void Window::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    const bool active = isActiveWindow();
+    runGuarded([&] {
+        if (active && OnActivate)
+            OnActivate();
+        else if (!active && OnDeactivate)
+            OnDeactivate();
+    });
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    // Unlike a dialog, Esc and Enter do nothing unless the window's rules say so.
+    QWidget::keyPressEvent(event);
+}
+
+void Window::applyCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void Window::applyVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        hide();
+}
+
+QWidget *Window::ActiveControl() const
+{
+    QWidget *w = focusWidget();
+    return w && w != this ? w : nullptr;
+}
+
+void Window::SetActiveControl(QWidget *target)
+{
+    QWidget *current = ActiveControl();
+    if (current == target)
+        return;
+    if (Control *leaving = Control::of(current))
+        leaving->DoExit(); // throws: focus stays where it is
+    {
+        KeyRouter::FocusSuppressor quiet;
+        if (target)
+            target->setFocus(Qt::OtherFocusReason);
+        else if (current) {
+            current->clearFocus();
+            // clearFocus leaves the widget as the window's focus child; forget it too.
+            setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (Control *entering = Control::of(target))
+        entering->DoEnter();
+}
+
+QWidget *Window::nextInTabOrder(QWidget *from, bool forward) const
+{
+    QWidget *start = from ? from : const_cast<Window *>(this);
+    QWidget *w = start;
+    for (;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start)
+            return nullptr;
+        if (w != this && isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(const_cast<Window *>(this)) && !w->focusProxy())
+            return w;
+    }
+}
+
+void Window::SelectNext(bool forward)
+{
+    if (QWidget *next = nextInTabOrder(ActiveControl(), forward))
+        SetActiveControl(next);
+}
+
+void Window::EnterKeyRule(QChar &key, bool memoKeepsEnter)
+{
+    if (key != QLatin1Char('\r'))
+        return;
+    Control *active = Control::of(ActiveControl());
+    if (active && active->inheritsKind(kinds::CustomDBGrid)) {
+        if (auto *grid = dynamic_cast<GridNavigation *>(active))
+            grid->selectNextColumnWrapping();
+        return;
+    }
+    if (active && memoKeepsEnter && active->inheritsKind(kinds::CustomMemo))
+        return;
+    key = QChar();
+    SelectNext(true);
+}
+
+std::vector<Control *> Window::components() const
+{
+    std::vector<Control *> live;
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        if (m_objects[i])
+            live.push_back(m_controls[i]);
+    }
+    return live;
+}
+
+std::vector<Control *> Window::controlsOf(const QObject *container) const
+{
+    std::vector<Control *> children;
+    for (Control *c : components()) {
+        if (c->object()->parent() == container)
+            children.push_back(c);
+    }
+    return children;
+}
+
+Control *Window::findControl(const QString &name) const
+{
+    for (Control *c : components()) {
+        if (c->Name() == name)
+            return c;
+    }
+    return nullptr;
+}
+
+Control &Window::control(const QString &name) const
+{
+    Control *c = findControl(name);
+    if (!c)
+        throw kv::Error(objectName() + QStringLiteral(": controle não encontrado: ") + name);
+    return *c;
+}
+
+void Window::throwWrongClass(const QString &name)
+{
+    throw kv::Error(QStringLiteral("O controle ") + name
+                    + QStringLiteral(" não é da classe esperada"));
+}
+
+void Window::registerComponent(Control *control)
+{
+    m_objects.emplace_back(control->object());
+    m_controls.push_back(control);
+}
+
+bool Window::routeKey(QKeyEvent *event, QWidget *target)
+{
+    const QKeyCombination combination = event->keyCombination();
+    // 1. Short-cuts of the window's menu items, wherever the focus is.
+    const QKeySequence pressed(combination);
+    for (Control *c : components()) {
+        auto *item = dynamic_cast<MenuItem *>(c);
+        if (item && !item->ShortCut().isEmpty() && item->ShortCut() == pressed) {
+            if (!item->Enabled())
+                continue;
+            runGuarded([item] { item->Click(); });
+            return true;
+        }
+    }
+    Control *focused = Control::of(target);
+    // 2. The window sees the key before the control.
+    if (KeyPreview && OnKeyDown) {
+        int key = event->key();
+        if (!runGuarded([&] { OnKeyDown(key, event->modifiers()); }) || key == 0)
+            return true;
+    }
+    // 3. F3 in a code field clicks its look-up button.
+    if (event->key() == Qt::Key_F3 && focused) {
+        if (Control *button = focused->LookupButton()) {
+            runGuarded([button] { button->Click(); });
+            return true;
+        }
+    }
+    // 4. The character of the key.
+    if (KeyPreview && OnKeyPress) {
+        QChar ch;
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ch = QLatin1Char('\r');
+            break;
+        case Qt::Key_Escape:
+            ch = QChar(0x1b);
+            break;
+        default:
+            if (event->text().size() == 1)
+                ch = event->text().at(0);
+        }
+        if (!ch.isNull()) {
+            if (!runGuarded([&] { OnKeyPress(ch); }) || ch.isNull())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace kv::ui

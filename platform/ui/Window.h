@@ -1,0 +1,140 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+#include "platform/ui/ModalResult.h"
+
+#include <QDialog>
+#include <QKeySequence>
+
+#include <functional>
+#include <vector>
+
+namespace kv::ui {
+
+class MenuItem;
+
+// What a window does when it closes (set by the close handler).
+enum class CloseAction { None, Hide, Free };
+
+// The base of every window: replaceable handlers, modal and non-modal showing, the close
+// protocol, the active control with exit checks, the controls it owns in creation order, and
+// the keyboard routing (menu short-cuts, key preview, F3 look-up buttons).
+//
+// Handlers are plain members so that a descendant binds them in its constructor, may keep the
+// one it replaces to call it as its inherited step, and may take one away and give it back
+// later. Every handler the toolkit runs goes through guarded().
+class Window : public QDialog, public Control
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+
+public:
+    explicit Window(QWidget *owner = nullptr, const QString &name = {});
+    ~Window() override;
+
+    Handler OnCreate;
+    Handler OnShow;
+    Handler OnActivate;
+    Handler OnDeactivate;
+    Handler OnDestroy;
+    std::function<void(bool &canClose)> OnCloseQuery;
+    std::function<void(CloseAction &action)> OnClose;
+    // Seen before the focused control when KeyPreview is on; setting key to 0 consumes it.
+    std::function<void(int &key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    // The character of a key (Enter is '\r', Esc is '\x1b'); setting it to null consumes it.
+    std::function<void(QChar &key)> OnKeyPress;
+    bool KeyPreview = false;
+
+    // Runs OnCreate once (through guarded: a failure is reported and the window still exists).
+    // Descendants call it at the end of their constructor, or createWindow() does.
+    void Create();
+
+    // Shows the window modally through the dialog service and returns its modal result.
+    // Failures of OnShow reach the caller and the window is not shown.
+    int ShowModal();
+    void Show();
+    // The close protocol: close query, close handler, then hide (or free). On a modal window
+    // it sets the modal result to Cancel.
+    void Close();
+    void Hide() { hide(); }
+    // Runs OnDestroy and deletes the window once control returns to the event loop.
+    void Release();
+
+    int ModalResultValue() const { return m_modalResult; }
+    // Non-zero while modal ends the modal showing, through the close protocol (which may
+    // refuse and put the result back to 0).
+    void SetModalResult(int result);
+    void SetModalResult(ModalResult result) { SetModalResult(toInt(result)); }
+    bool Modal() const { return m_modal; }
+
+    // The control that has (or last had) the focus inside the window.
+    QWidget *ActiveControl() const;
+    // Moves the focus: the control being left runs its exit (data-aware controls write their
+    // field); when that throws, the focus stays and the error reaches the caller. nullptr
+    // leaves no control active.
+    void SetActiveControl(QWidget *control);
+    void SetActiveControl(Control &control) { SetActiveControl(control.widget()); }
+    // The next (or previous) control in tab order that can take the focus, as Tab.
+    void SelectNext(bool forward = true);
+    QWidget *nextInTabOrder(QWidget *from, bool forward = true) const;
+
+    // The Enter-key rule of the module's windows: in a data grid the selected column moves one
+    // to the right (wrapping, key kept); in a memo the key stays when memoKeepsEnter; anywhere
+    // else the key is consumed and the focus moves on.
+    void EnterKeyRule(QChar &key, bool memoKeepsEnter);
+
+    // Every control and menu item created on this window, in creation order.
+    std::vector<Control *> components() const;
+    // The controls whose parent is container, in creation order.
+    std::vector<Control *> controlsOf(const QObject *container) const;
+    Control *findControl(const QString &name) const;
+    // Throws kv::Error when the window has no control of that name.
+    Control &control(const QString &name) const;
+    template <class T>
+    T &get(const QString &name) const
+    {
+        T *typed = dynamic_cast<T *>(&control(name));
+        if (!typed)
+            throwWrongClass(name);
+        return *typed;
+    }
+
+    // Called by Control; not for window code.
+    void registerComponent(Control *control);
+    // Routes a key event aimed at target (a widget of this window); true when consumed.
+    bool routeKey(QKeyEvent *event, QWidget *target);
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void applyCaption(const QString &caption) override;
+    void applyVisible(bool visible) override;
+
+private:
+    bool runCloseProtocol(CloseAction &action);
+    [[noreturn]] static void throwWrongClass(const QString &name);
+
+    std::vector<QPointer<QObject>> m_objects;
+    std::vector<Control *> m_controls;
+    int m_modalResult = 0;
+    bool m_modal = false;
+    bool m_created = false;
+    bool m_showRan = false;
+    bool m_inClose = false;
+    bool m_released = false;
+};
+
+// Constructs a window and runs its OnCreate.
+template <class T, class... Args>
+T *createWindow(Args &&...args)
+{
+    T *window = new T(std::forward<Args>(args)...);
+    window->Create();
+    return window;
+}
+
+} // namespace kv::ui

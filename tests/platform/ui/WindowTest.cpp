@@ -1,0 +1,301 @@
+#include "platform/core/Errors.h"
+#include "platform/lang/Translator.h"
+#include "platform/ui/Guarded.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/StdControls.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/testing/ScriptedDialogsTest.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace kv::ui;
+using kv::ui::testing::TestDialogs;
+
+namespace {
+
+// A data grid stand-in: the Enter rule only needs the kind and the column step.
+class TestGrid : public QTableWidget, public Control, public GridNavigation
+{
+public:
+    TestGrid(QWidget *parent, const QString &name)
+        : QTableWidget(2, 3, parent)
+        , Control(this, kinds::DBGrid, name)
+    {
+        setCurrentCell(0, 0);
+    }
+    void selectNextColumnWrapping() override
+    {
+        setCurrentCell(currentRow(), (currentColumn() + 1) % columnCount());
+    }
+};
+
+// A small window of the usual shape: toolbar with look-up and close buttons, a code field with
+// its look-up button, a memo, a grid, a pop-up menu whose items click the buttons.
+class SampleWindow : public Window
+{
+public:
+    Panel *Panel_ToolBar = new Panel(this, "Panel_ToolBar");
+    SpeedButton *B_Localiza = new SpeedButton(Panel_ToolBar, "B_Localiza", "&Localizar");
+    SpeedButton *B_Sair = new SpeedButton(Panel_ToolBar, "B_Sair", "&Sair");
+    Edit *E_Codigo = new Edit(this, "E_Codigo");
+    SpeedButton *B_PesquisaCodigo = new SpeedButton(this, "B_PesquisaCodigo");
+    Memo *M_Obs = new Memo(this, "M_Obs");
+    Edit *E_Nome = new Edit(this, "E_Nome");
+    TestGrid *Grid = new TestGrid(this, "Grid");
+    PopupMenu *PopupMenu3 = new PopupMenu(this, "PopupMenu3");
+    MenuItem *Localiza1 = new MenuItem(PopupMenu3, "Localiza1", "&Localizar", QKeySequence(Qt::Key_F5));
+    MenuItem *Sair1 = new MenuItem(PopupMenu3, "Sair1", "&Sair", QKeySequence(Qt::Key_Escape));
+    kv::lang::Translator *siLang;
+    QStringList calls;
+    bool memoKeepsEnter = true;
+
+    explicit SampleWindow(kv::lang::LangDispatcher *dispatcher = nullptr)
+        : Window(nullptr, "F_Sample")
+        , siLang(new kv::lang::Translator(this, dispatcher))
+    {
+        SetCaption("Exemplo");
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *w : std::initializer_list<QWidget *>{Panel_ToolBar, E_Codigo, B_PesquisaCodigo,
+                                                           M_Obs, E_Nome, Grid})
+            layout->addWidget(w);
+        KeyPreview = true;
+        E_Codigo->SetLookupButton(B_PesquisaCodigo);
+        B_PesquisaCodigo->OnClick = [this] { calls << "B_PesquisaCodigoClick"; };
+        B_Localiza->OnClick = [this] { calls << "B_LocalizaClick"; };
+        B_Sair->OnClick = [this] { Close(); };
+        Localiza1->clicks(*B_Localiza);
+        Sair1->clicks(*B_Sair);
+        OnKeyPress = [this](QChar &key) { EnterKeyRule(key, memoKeepsEnter); };
+        siLang->add("F_Sample", "Caption", {"Exemplo", "Ejemplo", "Sample"})
+            .add("B_Sair", "Caption", {"&Sair", "&Salir", "E&xit"});
+    }
+
+    void showActive()
+    {
+        Show();
+        activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(this));
+    }
+};
+
+} // namespace
+
+TEST(Window, OwnedControlsAreWalkedInCreationOrder)
+{
+    SampleWindow w;
+    QStringList names;
+    for (Control *c : w.components())
+        names << c->Name();
+    EXPECT_EQ(names, QStringList({"Panel_ToolBar", "B_Localiza", "B_Sair", "E_Codigo",
+                                  "B_PesquisaCodigo", "M_Obs", "E_Nome", "Grid", "PopupMenu3",
+                                  "Localiza1", "Sair1"}));
+    EXPECT_EQ(w.controlsOf(w.Panel_ToolBar).size(), 2u);
+    delete w.E_Nome;
+    EXPECT_EQ(w.components().size(), 10u);
+    EXPECT_EQ(w.findControl("E_Nome"), nullptr);
+    EXPECT_THROW(w.control("E_Nome"), kv::Error);
+    EXPECT_THROW(w.get<Memo>("E_Codigo"), kv::Error);
+    EXPECT_EQ(&w.get<Edit>("E_Codigo"), w.E_Codigo);
+}
+
+TEST(Window, KindsAnswerExactAndInheritedTests)
+{
+    struct Case
+    {
+        const ControlKind &kind;
+        const ControlKind &asked;
+        bool exact;
+        bool inherits;
+    } cases[] = {
+        {kinds::DBEdit, kinds::DBEdit, true, true},
+        {kinds::DBEdit, kinds::Edit, false, false},
+        {kinds::DBEdit, kinds::CustomEdit, false, true},
+        {kinds::DBMemo, kinds::CustomMemo, false, true},
+        {kinds::RxDBDateEdit, kinds::CustomEdit, false, true},
+        {kinds::PackDBDateEdit, kinds::CustomEdit, false, false},
+        {kinds::DBGrid, kinds::CustomDBGrid, false, true},
+        {kinds::SpeedButton, kinds::WinControl, false, false},
+    };
+    QWidget parent;
+    for (const Case &c : cases) {
+        Edit probe(&parent, "probe", c.kind);
+        EXPECT_EQ(probe.isKind(c.asked), c.exact) << c.kind.name << " / " << c.asked.name;
+        EXPECT_EQ(probe.inheritsKind(c.asked), c.inherits) << c.kind.name << " / " << c.asked.name;
+    }
+}
+
+TEST(Window, ControlStateIsKeptWithoutTheWindowOnScreen)
+{
+    Window w(nullptr, "F_State");
+    auto *pages = new PageControl(&w, "PageControl1");
+    auto *first = new TabSheet(pages, "TabSheet1", "Dados");
+    auto *second = new TabSheet(pages, "TabSheet2", "Outros");
+    auto *onSecond = new Edit(second, "E_Outro");
+    auto *group = new RadioGroup(first, "RG_Tipo", "Tipo");
+
+    // Given rules that hide, lock and colour controls by name
+    w.control("E_Outro").SetReadOnly(true);
+    w.control("E_Outro").SetColor(colors::menu());
+    w.control("TabSheet1").SetVisible(false);
+    pages->SetActivePage(second);
+
+    // Then each control reports its own state, apart from what is on screen
+    EXPECT_TRUE(onSecond->Visible());
+    EXPECT_FALSE(onSecond->isVisible());
+    EXPECT_TRUE(onSecond->Enabled());
+    EXPECT_TRUE(onSecond->isReadOnly());
+    EXPECT_EQ(onSecond->Color(), colors::menu());
+    EXPECT_NE(onSecond->Color(), colors::btnFace());
+    EXPECT_FALSE(first->TabVisible());
+    EXPECT_EQ(pages->ActivePage(), second);
+    pages->SetActivePage(first); // a hidden page cannot become active
+    EXPECT_EQ(pages->ActivePageIndex(), 1);
+
+    // Radio items rebuilt in code and enabled one by one
+    int clicks = 0;
+    group->OnClick = [&] { ++clicks; };
+    group->SetItems({"Boleto", "Crédito", "PIX"});
+    group->SetItemEnabled(1, false);
+    group->SetItemIndex(2);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    EXPECT_FALSE(group->ItemEnabled(1));
+    EXPECT_TRUE(group->ItemEnabled(0));
+    group->SetItems({"Conta", "Poupança"});
+    EXPECT_EQ(group->ItemIndex(), -1);
+    EXPECT_TRUE(group->ItemEnabled(1));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Window, HandlerFailuresReachTheExceptionHandlerAndAbortShowsNothing)
+{
+    TestDialogs dialogs;
+    RecordingExceptionHandler handler;
+    SampleWindow w;
+    w.B_Localiza->OnClick = [] { throw kv::Error("Falha ao localizar"); };
+    w.B_PesquisaCodigo->OnClick = [] { kv::Abort(); };
+
+    QTest::mouseClick(w.B_Localiza, Qt::LeftButton);
+    QTest::mouseClick(w.B_PesquisaCodigo, Qt::LeftButton);
+
+    EXPECT_EQ(handler.messages(), QStringList({"Falha ao localizar"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST(Window, ModalResultAndCloseProtocol)
+{
+    TestDialogs dialogs;
+    SampleWindow w;
+    bool allowClose = false;
+    QStringList events;
+    w.OnShow = [&] { events << "show"; };
+    w.OnClose = [&](CloseAction &action) {
+        events << "close";
+        if (!allowClose)
+            action = CloseAction::None;
+    };
+    w.B_Localiza->OnClick = [&] { w.SetModalResult(ModalResult::OK); };
+
+    // When the first OK is refused by the close handler, the window stays open; the second
+    // one closes it with OK.
+    dialogs.answerModal([&](QDialog &) {
+        w.B_Localiza->Click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.ModalResultValue(), 0);
+        allowClose = true;
+        w.B_Localiza->Click();
+        return 0;
+    });
+    EXPECT_EQ(w.ShowModal(), toInt(ModalResult::OK));
+    EXPECT_FALSE(w.isVisible());
+
+    // Esc clicks Sair1, which clicks B_Sair, which closes with Cancel.
+    dialogs.answerModal([&](QDialog &shown) {
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        return 0;
+    });
+    EXPECT_EQ(w.ShowModal(), toInt(ModalResult::Cancel));
+    EXPECT_EQ(events, QStringList({"show", "close", "close", "show", "close"}));
+}
+
+TEST(Window, KeyboardRules)
+{
+    TestDialogs dialogs;
+    SampleWindow w;
+    w.showActive();
+
+    // F3 in the code field clicks its look-up button; F5 anywhere clicks the menu item
+    w.SetActiveControl(w.E_Codigo);
+    QTest::keyClick(w.E_Codigo, Qt::Key_F3);
+    QTest::keyClick(w.E_Codigo, Qt::Key_F5);
+    w.Localiza1->SetEnabled(false);
+    QTest::keyClick(w.E_Codigo, Qt::Key_F5);
+    EXPECT_EQ(w.calls, QStringList({"B_PesquisaCodigoClick", "B_LocalizaClick"}));
+
+    // Enter moves to the next control; the memo keeps it where the window says so
+    QTest::keyClick(w.E_Codigo, Qt::Key_Return);
+    EXPECT_EQ(w.ActiveControl(), w.M_Obs);
+    QTest::keyClicks(w.M_Obs, "a");
+    QTest::keyClick(w.M_Obs, Qt::Key_Return);
+    EXPECT_EQ(w.ActiveControl(), w.M_Obs);
+    EXPECT_EQ(w.M_Obs->Text(), "a\n");
+    w.memoKeepsEnter = false;
+    QTest::keyClick(w.M_Obs, Qt::Key_Return);
+    EXPECT_EQ(w.ActiveControl(), w.E_Nome);
+
+    // In a grid Enter steps through the columns and wraps, staying in the grid
+    w.SetActiveControl(w.Grid);
+    std::vector<int> columns;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(w.Grid, Qt::Key_Return);
+        columns.push_back(w.Grid->currentColumn());
+    }
+    EXPECT_EQ(columns, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(w.ActiveControl(), w.Grid);
+}
+
+TEST(Window, ExitHandlerThatAbortsKeepsTheFocus)
+{
+    TestDialogs dialogs;
+    SampleWindow w;
+    w.showActive();
+    int exits = 0;
+    w.E_Codigo->OnExit = [&] {
+        ++exits;
+        if (w.E_Codigo->Text().isEmpty()) {
+            kv::ui::Dialogs::warning("Informe o código.");
+            kv::Abort();
+        }
+    };
+    w.SetActiveControl(w.E_Codigo);
+    // Enter and a window-made move both stay in the field while it is refused
+    QTest::keyClick(w.E_Codigo, Qt::Key_Return);
+    EXPECT_EQ(w.ActiveControl(), w.E_Codigo);
+    EXPECT_THROW(w.SetActiveControl(nullptr), kv::EAbort);
+    EXPECT_EQ(w.ActiveControl(), w.E_Codigo);
+    // A mouse or Tab move is put back too
+    w.E_Nome->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), w.E_Codigo);
+    w.E_Codigo->SetText("12");
+    w.SetActiveControl(nullptr);
+    EXPECT_EQ(w.ActiveControl(), nullptr);
+    EXPECT_EQ(exits, 4);
+    EXPECT_EQ(dialogs.log().size(), 3);
+}
+
+TEST(Window, LanguageChangeTranslatesTheTableOnly)
+{
+    kv::lang::LangDispatcher dispatcher;
+    SampleWindow w(&dispatcher);
+    w.siLang->apply();
+    dispatcher.setLanguage(3);
+    EXPECT_EQ(w.windowTitle(), "Sample");
+    EXPECT_EQ(w.B_Sair->text(), "E&xit");
+    EXPECT_EQ(w.B_Localiza->text(), "&Localizar");
+    dispatcher.setLanguage(1);
+    EXPECT_EQ(w.B_Sair->Caption(), "&Sair");
+}
