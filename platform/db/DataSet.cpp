@@ -432,6 +432,20 @@ static void recalc(DataSet &ds, DataSet::Impl &d)
 {
     if (!ds.OnCalcFields || int(d.fields.size()) == d.dataCount)
         return;
+    if (d.calculating)
+        return;
+    if (d.state == DataSetState::Edit || d.state == DataSetState::Insert) {
+        // While editing, the rule reads and writes the edit buffer.
+        d.calculating = true;
+        try {
+            ds.OnCalcFields(ds);
+        } catch (...) {
+            d.calculating = false;
+            throw;
+        }
+        d.calculating = false;
+        return;
+    }
     const DataSetState saved = d.state;
     d.state = DataSetState::CalcFields;
     try {

@@ -46,6 +46,7 @@ struct DataSet::Impl
 
     int peekRow = -1; // rows index read instead of the current row (calc, filter, apply)
     bool applying = false;
+    bool calculating = false; // OnCalcFields is running
 
     bool filtered = false;
     int disableCount = 0;

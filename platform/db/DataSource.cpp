@@ -1,12 +1,15 @@
 #include "platform/db/DataSource.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 
 namespace kv::db {
 
 DataSource::DataSource(QObject *parent)
     : QObject(parent)
 {
+    // Queued connections and signal spies need the argument type by name.
+    qRegisterMetaType<kv::db::Field *>();
 }
 
 DataSource::~DataSource()

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
@@ -128,3 +129,5 @@ private:
 };
 
 } // namespace kv::db
+
+Q_DECLARE_METATYPE(kv::db::Field *)

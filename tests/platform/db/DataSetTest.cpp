@@ -1,0 +1,275 @@
+#include "DbFixture.h"
+
+#include "platform/core/Errors.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Errors.h"
+#include "platform/db/UpdateSQL.h"
+
+#include <QSignalSpy>
+
+using kv::Money;
+using kv::db::DataSet;
+using kv::db::DataSetState;
+using kv::db::EDatabaseError;
+using kv::db::FieldKind;
+using kv::db::FieldType;
+using kv::db::Query;
+using kv::db::UpdateSQL;
+
+namespace {
+
+// A cached query over three rows whose update statements are comments: an in-memory list.
+class DataSetTest : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("INSERT INTO item VALUES (1, 'Ana', 10.5, '2024-01-31', NULL),"
+             " (2, 'bia', 1234.56, NULL, 'x'), (3, 'Caio', NULL, '2024-03-01', NULL)");
+        q.SQL().Add(QStringLiteral("SELECT id, name, price, due, note FROM item ORDER BY id"));
+        for (auto kind : {kv::db::UpdateKind::Modify, kv::db::UpdateKind::Insert,
+                          kv::db::UpdateKind::Delete})
+            upd.SQL(kind).Add(QStringLiteral("/* kept in memory */"));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+    }
+
+    // Every row as one string, so a failure shows the whole list.
+    QString rows()
+    {
+        QStringList out;
+        const auto b = q.GetBookmark();
+        q.DisableControls();
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList cells;
+            for (auto *f : q.FieldList())
+                cells << f->DisplayText();
+            out << cells.join(QLatin1Char('|'));
+        }
+        if (q.BookmarkValid(b))
+            q.GotoBookmark(b);
+        q.EnableControls();
+        return out.join(QLatin1Char('\n'));
+    }
+
+    Query q;
+    UpdateSQL upd;
+};
+
+TEST_F(DataSetTest, FieldsCarryTypesNamesAndFormats)
+{
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 5);
+    EXPECT_EQ(q.Fields(0).FieldName(), QStringLiteral("ID"));
+    EXPECT_EQ(&q.FieldByName(QStringLiteral("Price")), &q.Fields(2));
+    EXPECT_EQ(q.FindField(QStringLiteral("nope")), nullptr);
+    EXPECT_THROW(q.FieldByName(QStringLiteral("nope")), EDatabaseError);
+    EXPECT_EQ(q.Fields(0).DataType(), FieldType::Integer);
+    EXPECT_EQ(q.Fields(1).DataType(), FieldType::String);
+    EXPECT_EQ(q.Fields(1).Size(), 40);
+    EXPECT_EQ(q.Fields(2).DataType(), FieldType::Currency);
+    // DATE columns are orafce's, with a time of day like the ERP's.
+    EXPECT_EQ(q.Fields(3).DataType(), FieldType::DateTime);
+    q.FieldByName(QStringLiteral("PRICE")).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    EXPECT_EQ(rows(), QStringLiteral("1|Ana|10,50|31/01/2024|\n"
+                                     "2|bia|1.234,56||x\n"
+                                     "3|Caio||01/03/2024|"));
+    // Settings stay with the field across reopening.
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PRICE")).DisplayFormat(),
+              QStringLiteral("##,###,##0.00"));
+}
+
+TEST_F(DataSetTest, NavigationLocateAndBookmarks)
+{
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_TRUE(q.Bof());
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 3);
+    q.Next();
+    EXPECT_EQ(q.RecNo(), 3);
+    q.Prior();
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(1).AsString(), QStringLiteral("bia"));
+    const auto mark = q.GetBookmark();
+    EXPECT_TRUE(q.Locate(QStringLiteral("NAME"), QStringLiteral("CA"),
+                         kv::db::LocateOption::CaseInsensitive | kv::db::LocateOption::PartialKey));
+    EXPECT_EQ(q.Fields(0).AsInteger(), 3);
+    EXPECT_FALSE(q.Locate(QStringLiteral("name"), QStringLiteral("ca")));
+    EXPECT_TRUE(q.Locate(QStringLiteral("ID;PRICE"), QVariantList{2, QStringLiteral("1.234,56")}));
+    q.First();
+    q.GotoBookmark(mark);
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(q.Lookup(QStringLiteral("ID"), 1, QStringLiteral("NAME")).toString(),
+              QStringLiteral("Ana"));
+    EXPECT_EQ(q.RecNo(), 2);
+}
+
+TEST_F(DataSetTest, EventsFireOnceInOrder)
+{
+    QStringList log;
+    auto rec = [&log](const char *name) {
+        return [&log, name](DataSet &) { log << QString::fromLatin1(name); };
+    };
+    q.BeforeOpen = rec("BeforeOpen");
+    q.AfterOpen = rec("AfterOpen");
+    q.BeforeInsert = rec("BeforeInsert");
+    q.OnNewRecord = [&log](DataSet &ds) {
+        log << QStringLiteral("OnNewRecord");
+        ds.FieldByName(QStringLiteral("ID")).setAsInteger(99);
+    };
+    q.AfterInsert = rec("AfterInsert");
+    q.BeforeEdit = rec("BeforeEdit");
+    q.AfterEdit = rec("AfterEdit");
+    q.BeforePost = rec("BeforePost");
+    q.AfterPost = rec("AfterPost");
+    q.BeforeCancel = rec("BeforeCancel");
+    q.AfterCancel = rec("AfterCancel");
+    q.BeforeDelete = rec("BeforeDelete");
+    q.AfterDelete = rec("AfterDelete");
+    q.AfterScroll = rec("AfterScroll");
+
+    q.Open();
+    q.Append();
+    EXPECT_FALSE(q.Modified()); // defaults of OnNewRecord are no user change
+    q.FieldByName(QStringLiteral("NAME")).setAsString(QStringLiteral("Novo"));
+    q.Post();
+    q.Edit();
+    q.Cancel();
+    q.Delete();
+    EXPECT_EQ(log.join(QLatin1Char(',')),
+              QStringLiteral("BeforeOpen,AfterOpen,AfterScroll,BeforeInsert,OnNewRecord,"
+                             "AfterInsert,AfterScroll,BeforePost,AfterPost,BeforeEdit,AfterEdit,"
+                             "BeforeCancel,AfterCancel,BeforeDelete,AfterDelete,AfterScroll"));
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(DataSetTest, AbortInABeforeEventCancelsSilently)
+{
+    q.Open();
+    q.BeforeEdit = [](DataSet &) { kv::Abort(); };
+    EXPECT_THROW(q.Edit(), kv::EAbort);
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+
+    q.BeforeInsert = [](DataSet &) { throw kv::EAbort(); };
+    EXPECT_THROW(q.Insert(), kv::EAbort);
+    EXPECT_EQ(q.RecordCount(), 3);
+
+    q.BeforeEdit = nullptr;
+    q.Edit();
+    q.FieldByName(QStringLiteral("NAME")).setAsString(QStringLiteral("changed"));
+    q.BeforePost = [](DataSet &) { throw kv::EAbort(); };
+    EXPECT_THROW(q.Post(), kv::EAbort);
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("changed"));
+
+    q.BeforePost = nullptr;
+    q.Cancel();
+    q.BeforeDelete = [](DataSet &) { throw kv::EAbort(); };
+    EXPECT_THROW(q.Delete(), kv::EAbort);
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_FALSE(q.UpdatesPending());
+}
+
+TEST_F(DataSetTest, FieldRulesValidateRequiredAndReadOnly)
+{
+    q.Open();
+    auto &price = q.FieldByName(QStringLiteral("PRICE"));
+    int changes = 0;
+    price.OnValidate = [](kv::db::Field &f) {
+        if (f.AsCurrency() < Money())
+            throw EDatabaseError(QStringLiteral("negative"));
+    };
+    price.OnChange = [&changes](kv::db::Field &) { ++changes; };
+    EXPECT_THROW(price.setAsCurrency(Money(1)), EDatabaseError); // browsing: not editable
+    q.Edit();
+    price.setAsString(QStringLiteral("1.000,25"));
+    EXPECT_EQ(price.AsCurrency(), *Money::parseMachine("1000.25"));
+    EXPECT_THROW(price.setAsString(QStringLiteral("-1")), EDatabaseError);
+    EXPECT_EQ(price.AsCurrency(), *Money::parseMachine("1000.25"));
+    EXPECT_THROW(q.FieldByName(QStringLiteral("ID")).setAsString(QStringLiteral("abc")),
+                 EDatabaseError);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(price.OldValue().value<Money>(), *Money::parseMachine("10.5"));
+
+    q.FieldByName(QStringLiteral("NAME")).setRequired(true);
+    q.FieldByName(QStringLiteral("NAME")).Clear();
+    EXPECT_THROW(q.Post(), EDatabaseError);
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    q.Cancel();
+
+    q.FieldByName(QStringLiteral("ID")).setReadOnly(true);
+    q.Edit();
+    EXPECT_THROW(q.FieldByName(QStringLiteral("ID")).setAsInteger(5), EDatabaseError);
+    q.Cancel();
+}
+
+TEST_F(DataSetTest, ClientFieldsAreWritableWithoutEditing)
+{
+    q.AddField(QStringLiteral("TOTAL"), FieldType::Currency, FieldKind::Calculated);
+    q.AddField(QStringLiteral("PICKED"), FieldType::Boolean, FieldKind::Lookup);
+    q.OnCalcFields = [](DataSet &ds) {
+        ds.FieldByName(QStringLiteral("TOTAL"))
+            .setAsCurrency(ds.FieldByName(QStringLiteral("PRICE")).AsCurrency() * 2);
+    };
+    q.Open();
+    EXPECT_EQ(q.FieldCount(), 7);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TOTAL")).AsCurrency(), Money(21));
+    q.FieldByName(QStringLiteral("PICKED")).setAsBoolean(true);
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+    EXPECT_FALSE(q.UpdatesPending());
+    q.Next();
+    q.Prior();
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("PICKED")).AsBoolean());
+    q.Edit();
+    q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money(3));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TOTAL")).AsCurrency(), Money(6));
+    q.Post();
+    EXPECT_EQ(q.valueAt(0, q.FieldByName(QStringLiteral("TOTAL")).Index()).value<Money>(),
+              Money(6));
+}
+
+TEST_F(DataSetTest, FilterAndDataSourceNotifications)
+{
+    kv::db::DataSource ds;
+    ds.setDataSet(&q);
+    QSignalSpy state(&ds, &kv::db::DataSource::stateChanged);
+    QSignalSpy data(&ds, &kv::db::DataSource::dataChanged);
+    QSignalSpy scroll(&ds, &kv::db::DataSource::scrolled);
+    q.Open();
+    EXPECT_EQ(state.count(), 1);
+    q.Next();
+    EXPECT_EQ(scroll.count(), 1);
+    data.clear();
+    EXPECT_TRUE(ds.Edit()); // AutoEdit
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    q.FieldByName(QStringLiteral("NAME")).setAsString(QStringLiteral("Bia"));
+    ASSERT_GE(data.count(), 1);
+    EXPECT_EQ(data.last().at(0).value<kv::db::Field *>(), &q.FieldByName(QStringLiteral("NAME")));
+    q.Post();
+
+    // Controls hear nothing while disabled and one change at the end.
+    scroll.clear();
+    QSignalSpy changed(&ds, &kv::db::DataSource::dataSetChanged);
+    q.DisableControls();
+    q.First();
+    q.Last();
+    EXPECT_EQ(scroll.count(), 0);
+    q.EnableControls();
+    EXPECT_EQ(changed.count(), 1);
+
+    q.OnFilterRecord = [](DataSet &d) { return !d.FieldByName(QStringLiteral("DUE")).IsNull(); };
+    q.setFiltered(true);
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.setFiltered(false);
+    EXPECT_EQ(q.RecordCount(), 3);
+
+    ds.setAutoEdit(false);
+    EXPECT_FALSE(ds.Edit());
+}
+
+} // namespace
