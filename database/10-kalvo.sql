@@ -54,3 +54,25 @@ CREATE TABLE kalvo.clausula_in_rows (
 CREATE INDEX clausula_in_rows_key ON kalvo.clausula_in_rows (session_key, chave);
 CREATE VIEW kalvo.clausula_in AS
 SELECT chave, numero, data, caracter FROM kalvo.clausula_in_rows WHERE session_key = kalvo.session_key();
+
+-- The system configuration: one row of columns read by name. Windows that read a column add it
+-- to this table in the file of their schema objects.
+CREATE TABLE IF NOT EXISTS kalvo.config_kalvo (
+    id_config integer PRIMARY KEY DEFAULT 1 CHECK (id_config = 1)
+);
+ALTER TABLE kalvo.config_kalvo
+    ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1),
+    ADD COLUMN IF NOT EXISTS mascara_cpf varchar(20),
+    ADD COLUMN IF NOT EXISTS mascara_cgc varchar(20);
+
+-- The ERP's NLS settings of a session: dates read and written day first, as the module does.
+CREATE OR REPLACE PROCEDURE kalvo.set_nls_parameters()
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM set_config('DateStyle', 'ISO, DMY', false);
+    PERFORM set_config('kalvo.nls_parameters', 'set', false);
+END $$;
+
+-- The session key reads the backend's start time, which pg_stat_activity shows only to the
+-- login role: after SET ROLE kalvo_user the key must still come out the same.
+ALTER FUNCTION kalvo.session_key() SECURITY DEFINER SET search_path = pg_catalog;

@@ -1,0 +1,121 @@
+// The library as the host sees it: load-time start-up, the three C exports and unload.
+
+#include "module/FabricaIntegracaoDDA.h"
+#include "platform/ui/Guarded.h"
+#include "shell/R61940_KV27315.h"
+
+#include <QCoreApplication>
+#include <QVariant>
+
+#include <cstdio>
+#include <exception>
+
+#define KV_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+bool g_carregada = false;
+
+// A failed export sets this property of the application object for the host to read, and says
+// the same on stderr: a C++ exception cannot cross the C boundary.
+constexpr const char *kErroExport = "kvModuleError";
+
+void reportaErro(const char *exportacao, std::exception_ptr erro) noexcept
+{
+    try {
+        const QString mensagem = kv::ui::exceptionMessage(erro);
+        std::fprintf(stderr, "R61940_KV27315: %s: %s\n", exportacao, qPrintable(mensagem));
+        if (auto *app = QCoreApplication::instance())
+            app->setProperty(kErroExport, mensagem);
+    } catch (...) {
+        std::fprintf(stderr, "R61940_KV27315: %s failed\n", exportacao);
+    }
+}
+
+template <class F>
+void naFronteira(const char *exportacao, F &&f) noexcept
+{
+    try {
+        if (auto *app = QCoreApplication::instance())
+            app->setProperty(kErroExport, QVariant());
+        f();
+    } catch (...) {
+        reportaErro(exportacao, std::current_exception());
+    }
+}
+
+// The library's main block, in the order the rest of the module relies on.
+void carregaBiblioteca()
+{
+    if (g_carregada)
+        return;
+    // LEAD: the SOAP contract units start first, as every unit's initialisation ran before the
+    // library's main block. Wire here once branch soap is merged:
+    //     #include "contracts/Startup.h"
+    //     StartContractUnits();
+
+    // 1. Grid set-up: our grid needs no unit loader of its own.
+    R61940_KV27315::DefineFabricaIntegracaoDDA(&CriaF_IntegracaoDDA);
+
+    // 2. Globals, each owned by the application object, in this order:
+    //    F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report
+    //    (look-up dialogs) and F_Erro (exception window) are created here by their issues.
+    R61940_KV27315::CriaDataModule();
+
+    // 3. The short date format.
+    R61940_KV27315::DefineFormatoData();
+    g_carregada = true;
+}
+
+// Widgets need the application object: a library loaded into a process that already has one
+// creates its globals now; otherwise the first DBSync does.
+__attribute__((constructor)) void aoCarregar()
+{
+    if (!QCoreApplication::instance())
+        return;
+    try {
+        carregaBiblioteca();
+    } catch (...) {
+        reportaErro("load", std::current_exception());
+    }
+}
+
+// Whatever the module still owns goes while its code is loaded: non-modal DDA windows, and the
+// globals themselves when the host skipped LibExit.
+__attribute__((destructor)) void aoDescarregar()
+{
+    try {
+        R61940_KV27315::LiberaJanelasIntegracaoDDA();
+        R61940_KV27315::LiberaDataModule();
+    } catch (...) {
+        std::fprintf(stderr, "R61940_KV27315: unload failed\n");
+    }
+}
+
+} // namespace
+
+// The host's register calling convention has no meaning here: plain C calls.
+KV_EXPORT void DBSync(void *reservado, void *handle, void *reservado2)
+{
+    naFronteira("DBSync", [&] {
+        carregaBiblioteca();
+        R61940_KV27315::DBSync(reservado, static_cast<pg_conn *>(handle), reservado2);
+    });
+}
+
+KV_EXPORT void Ex_F_IntegracaoDDA(void *reservado, unsigned char modal)
+{
+    naFronteira("Ex_F_IntegracaoDDA",
+                [&] { R61940_KV27315::Ex_F_IntegracaoDDA(reservado, modal != 0); });
+}
+
+KV_EXPORT void LibExit()
+{
+    naFronteira("LibExit", [] {
+        // F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and F_Erro are freed here,
+        // in that order, by their issues, before the data module.
+        R61940_KV27315::LiberaDataModule();
+        // Grid finalisation: nothing to undo.
+        g_carregada = false;
+    });
+}

@@ -1,0 +1,26 @@
+#include "shell/U_Funcoes_SQL.h"
+
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "shell/U_Funcoes_Texto.h"
+
+void SubstituiTextoSQL(kv::db::Query &query, const QString &procurado, const QString &substituto)
+{
+    kv::db::Strings &sql = query.SQL();
+    for (int i = 0; i < sql.Count(); ++i) {
+        const QString nova = SubstituiTodos(sql.lines().at(i), procurado, substituto);
+        if (nova != sql.lines().at(i))
+            sql.Set(i, nova);
+    }
+}
+
+void AlternaBlocosSQL(kv::db::Query &query, const QStringList &blocos, bool liga)
+{
+    if (query.Active())
+        throw kv::db::EDatabaseError(QStringLiteral("Cannot change the SQL text of an open query"));
+    // The whole text at once: a block may span lines.
+    const QString texto = query.SQL().lines().join(u'\n');
+    const QString novo = AlternaBlocosSQL(texto, blocos, liga);
+    if (novo != texto)
+        query.SQL().SetText(novo);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The "Data_Base" connection of a test: this process's own database, logged in from its
+// parameters, with the statement log on.
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "tests/shell/QtPrint.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kvtest {
+
+inline QString connectString()
+{
+    return QStringLiteral("CONNECT STRING=") + QString::fromStdString(testConnectionString());
+}
+
+class BancoTeste : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<kv::db::Database>(QStringLiteral("Data_Base"));
+        db->Params().Add(connectString());
+        db->Open();
+        db->setLogEnabled(true);
+    }
+
+    // Runs a statement on the test's own connection (session-private rows stay visible).
+    void exec(const QString &sql)
+    {
+        kv::db::Query q(*db);
+        q.SQL().Add(sql);
+        q.ExecSQL();
+    }
+
+    QString valor(const QString &sql)
+    {
+        kv::db::Query q(*db);
+        q.SQL().Add(sql);
+        q.Open();
+        return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields(0).AsString();
+    }
+
+    // The SQL texts sent since the log was last cleared.
+    QStringList enviados() const
+    {
+        QStringList sql;
+        for (const auto &s : db->statementLog())
+            sql << s.sql;
+        return sql;
+    }
+
+    std::unique_ptr<kv::db::Database> db;
+};
+
+} // namespace kvtest

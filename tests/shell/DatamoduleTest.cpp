@@ -1,0 +1,126 @@
+#include "shell/U_Datamodule_Library.h"
+
+#include "platform/db/Query.h"
+#include "shell/U_Funcoes_Banco.h"
+#include "tests/shell/BancoTeste.h"
+
+#include <QFile>
+
+#include <QTemporaryDir>
+
+#include <libpq-fe.h>
+
+namespace {
+
+// A data module whose database logs in by itself from the given extra parameter lines.
+std::unique_ptr<TDataModule_Library> conectaSozinho(const QStringList &extras)
+{
+    auto dm = std::make_unique<TDataModule_Library>();
+    dm->Database1.Params().Add(kvtest::connectString());
+    for (const QString &linha : extras)
+        dm->Database1.Params().Add(linha);
+    dm->Database1.setLogEnabled(true);
+    dm->Database1.Open();
+    return dm;
+}
+
+QString um(kv::db::Database &db, const QString &sql)
+{
+    kv::db::Query q(db);
+    q.SQL().Add(sql);
+    q.Open();
+    return q.Fields(0).AsString();
+}
+
+void exec(kv::db::Database &db, const QString &sql)
+{
+    kv::db::Query q(db);
+    q.SQL().Add(sql);
+    q.ExecSQL();
+}
+
+struct EmpresaCase
+{
+    const char *linha; // "" for none
+    int empresa;
+    friend void PrintTo(const EmpresaCase &c, std::ostream *os) { *os << c.linha; }
+};
+
+class OwnLogin : public ::testing::TestWithParam<EmpresaCase>
+{};
+
+TEST_P(OwnLogin, RunsRoleNlsAndCompanyInOrder)
+{
+    const auto &c = GetParam();
+    auto dm = conectaSozinho(*c.linha ? QStringList{c.linha} : QStringList{});
+    QStringList enviados;
+    for (const auto &s : dm->Database1.statementLog())
+        enviados << s.sql.trimmed() + (s.params.isEmpty() ? QString() : " [" + s.params.join(",") + "]");
+    ASSERT_EQ(enviados.size(), 3);
+    EXPECT_EQ(enviados[0], "SET ROLE kalvo_user");
+    EXPECT_EQ(enviados[1], "CALL kalvo.set_nls_parameters()");
+    EXPECT_TRUE(enviados[2].startsWith("CALL pkg_kalvo.set_empresa(:empresa) [")) << enviados[2].toStdString();
+
+    EXPECT_EQ(um(dm->Database1, "SELECT current_user"), "kalvo_user");
+    EXPECT_EQ(um(dm->Database1, "SELECT current_setting('kalvo.nls_parameters', true)"), "set");
+    EXPECT_EQ(um(dm->Database1, "SELECT pkg_kalvo.get_empresa()").toInt(), c.empresa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Empresa, OwnLogin,
+                         ::testing::Values(EmpresaCase{"", 1}, EmpresaCase{"DEFAULT COMPANY=7", 7},
+                                           EmpresaCase{"default company=4", 4},
+                                           EmpresaCase{"DEFAULT COMPANY=abc", 1}));
+
+TEST(AdoptedHandle, RunsNoLoginStep)
+{
+    std::unique_ptr<PGconn, void (*)(PGconn *)> conn(kvtest::connectTestDatabase(), PQfinish);
+    TDataModule_Library dm;
+    dm.Database1.setLogEnabled(true);
+    dm.Database1.setHandle(conn.get());
+    EXPECT_TRUE(dm.Database1.statementLog().isEmpty());
+    EXPECT_EQ(um(dm.Database1, "SELECT concat(current_user = session_user, '/', pkg_kalvo.get_empresa())"),
+              "t/");
+    dm.Database1.setHandle(nullptr);
+}
+
+TEST(Sessao, SincronizaSessaoBDEConsumesOnlyTheHandOverRows)
+{
+    auto dm = conectaSozinho({});
+    exec(dm->Database1,
+         "INSERT INTO kalvo.kalvo_session (name, c_value, n_value) VALUES "
+         "('*BDE*USER NAME', 'X', 2), ('*BDE*SERVER NAME', '/tmp/pg', 1), "
+         "('OUTRO', 'fica', 0), ('X*BDE*', 'fica também', 3), ('*BDE*A*BDE*B', 'duas', 5)");
+    EXPECT_EQ(dm->SincronizaSessaoBDE(), "SERVER NAME=/tmp/pg\nUSER NAME=X\nAB=duas\n");
+    EXPECT_EQ(um(dm->Database1, "SELECT string_agg(name, ',' ORDER BY n_value) FROM kalvo.kalvo_session"),
+              "OUTRO,X*BDE*");
+    EXPECT_EQ(dm->SincronizaSessaoBDE(), "");
+}
+
+TEST(Sessao, SetEmpresa)
+{
+    auto dm = conectaSozinho({});
+    dm->SetEmpresa(12);
+    EXPECT_EQ(EmpresaAtual(), 12);
+}
+
+TEST(Localizador, SecondLanguageOfTheFileWhenItExists)
+{
+    QTemporaryDir pasta;
+    TDataModule_Library dm;
+    dm.CarregaLocalizador(pasta.filePath("traducaodevexpress.ini"));
+    EXPECT_FALSE(dm.cxLocalizer.Active());
+    EXPECT_EQ(dm.cxLocalizer.text("GridNoDataInfoText", "<No data to display>"), "<No data to display>");
+
+    QFile arquivo(pasta.filePath("traducaodevexpress.ini"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("[English]\nGridNoDataInfoText=<No data>\n"
+                  "[Portuguese]\nGridNoDataInfoText=<Nenhum dado para exibir>\n"
+                  "[Spanish]\nGridNoDataInfoText=<Sin datos>\n");
+    arquivo.close();
+    dm.CarregaLocalizador(arquivo.fileName());
+    EXPECT_TRUE(dm.cxLocalizer.Active());
+    EXPECT_EQ(dm.cxLocalizer.text("GridNoDataInfoText", "x"), "<Nenhum dado para exibir>");
+    EXPECT_EQ(dm.cxLocalizer.text("Outro", "embutido"), "embutido");
+}
+
+} // namespace
