@@ -302,7 +302,8 @@ void ContractObject::setDocument(QStringView member, const QString &xml)
     written(s);
 }
 
-void ContractObject::setObject(QStringView member, std::unique_ptr<kv::soap::TRemotable> object)
+void ContractObject::setObject(QStringView member,
+                               std::unique_ptr<kv::soap::TRemotable> &&object)
 {
     Slot &s = slot(member, Holding::Object);
     if (object) {
@@ -317,7 +318,7 @@ void ContractObject::setObject(QStringView member, std::unique_ptr<kv::soap::TRe
     written(s);
 }
 
-void ContractObject::setObjects(QStringView member, ObjectArray items)
+void ContractObject::setObjects(QStringView member, ObjectArray &&items)
 {
     Slot &s = slot(member, Holding::Objects);
     const SchemaType &itemType = *s.member->type->itemType;

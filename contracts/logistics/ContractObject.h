@@ -52,9 +52,10 @@ public:
     void setAny(QStringView member, const QVariant &value);
     void setDocument(QStringView member, const QString &xml);
     // Contract, decimal and dateTime members; null leaves the member empty (and specified).
-    void setObject(QStringView member, std::unique_ptr<kv::soap::TRemotable> object);
+    // The object moves in only when it is accepted: on a refusal the caller still owns it.
+    void setObject(QStringView member, std::unique_ptr<kv::soap::TRemotable> &&object);
     // Arrays of contract objects: the object takes over the array, items included.
-    void setObjects(QStringView member, ObjectArray items);
+    void setObjects(QStringView member, ObjectArray &&items);
     // Arrays of built-in or enumeration values (enumeration items as their ordinals).
     void setValues(QStringView member, const QVariantList &items);
 
