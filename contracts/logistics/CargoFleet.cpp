@@ -5,35 +5,56 @@ using namespace contracts::flags;
 
 namespace WSCargas {
 
-KV_COMPLEX_TYPE(Proprietario, "Proprietario", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota,
+namespace {
+constexpr contracts::Member Proprietario_members[] = {
     {"CIOT", &contracts::xs::String, OptNil},
     {"FornecedorValePedagio", &Pessoa::type, OptNil},
     {"NumeroCompraValePedagio", &contracts::xs::String, OptNil},
     {"ResponsavelValePedagio", &Pessoa::type, OptNil},
     {"TipoTACVeiculo", &TipoProprietarioVeiculo, Opt},
     {"TransportadorTerceiro", &Embarcador_Pessoas_Empresa::type, OptNil},
-    {"ValorValePedagio", &contracts::xs::Decimal, Opt})
+    {"ValorValePedagio", &contracts::xs::Decimal, Opt}};
+}
+constinit const contracts::SchemaType Proprietario::type
+    = contracts::complexType<Proprietario>("Proprietario", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, Proprietario_members);
 
-KV_COMPLEX_TYPE(TipoComunicacaoRastreador, "TipoComunicacaoRastreador", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota,
+namespace {
+constexpr contracts::Member TipoComunicacaoRastreador_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType TipoComunicacaoRastreador::type
+    = contracts::complexType<TipoComunicacaoRastreador>("TipoComunicacaoRastreador", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, TipoComunicacaoRastreador_members);
 
-KV_COMPLEX_TYPE(Marca, "Marca", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota,
+namespace {
+constexpr contracts::Member Marca_members[] = {
     {"Ativo", &contracts::xs::Boolean, Opt},
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
-    {"TipoVeiculo", &TipoVeiculo, Opt})
+    {"TipoVeiculo", &TipoVeiculo, Opt}};
+}
+constinit const contracts::SchemaType Marca::type
+    = contracts::complexType<Marca>("Marca", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, Marca_members);
 
-KV_COMPLEX_TYPE(SegmentoVeiculo, "SegmentoVeiculo", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota,
+namespace {
+constexpr contracts::Member SegmentoVeiculo_members[] = {
     {"Codigo", &contracts::xs::Int, Opt},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType SegmentoVeiculo::type
+    = contracts::complexType<SegmentoVeiculo>("SegmentoVeiculo", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, SegmentoVeiculo_members);
 
-KV_COMPLEX_TYPE(TecnologiaRastreador, "TecnologiaRastreador", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota,
+namespace {
+constexpr contracts::Member TecnologiaRastreador_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"CodigoInterno", &contracts::xs::Int, Opt},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType TecnologiaRastreador::type
+    = contracts::complexType<TecnologiaRastreador>("TecnologiaRastreador", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, TecnologiaRastreador_members);
 
-KV_COMPLEX_TYPE(Equipamento, "Equipamento", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota,
+namespace {
+constexpr contracts::Member Equipamento_members[] = {
     {"AnoFabricacao", &contracts::xs::Int, Opt},
     {"AnoModelo", &contracts::xs::Int, Opt},
     {"Ativo", &contracts::xs::Boolean, Opt},
@@ -50,18 +71,26 @@ KV_COMPLEX_TYPE(Equipamento, "Equipamento", kUnit, ns::Dc_Dominio_ObjetosDeValor
     {"Modelo", &contracts::xs::String, OptNil},
     {"Numero", &contracts::xs::String, OptNil},
     {"Renavan", &contracts::xs::String, OptNil},
-    {"Segmento", &contracts::xs::String, OptNil})
+    {"Segmento", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Equipamento::type
+    = contracts::complexType<Equipamento>("Equipamento", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, Equipamento_members);
 
-KV_COMPLEX_TYPE(Modelo, "Modelo", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota,
+namespace {
+constexpr contracts::Member Modelo_members[] = {
     {"Ativo", &contracts::xs::Boolean, Opt},
     {"CodigoFIPE", &contracts::xs::String, OptNil},
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
     {"Marca", &Marca::type, OptNil},
     {"NumeroEixos", &contracts::xs::Int, Opt},
-    {"PossuiArla32", &contracts::xs::Boolean, Opt})
+    {"PossuiArla32", &contracts::xs::Boolean, Opt}};
+}
+constinit const contracts::SchemaType Modelo::type
+    = contracts::complexType<Modelo>("Modelo", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, Modelo_members);
 
-KV_COMPLEX_TYPE(Embarcador_Frota_Veiculo, "Embarcador.Frota.Veiculo", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota,
+namespace {
+constexpr contracts::Member Embarcador_Frota_Veiculo_members[] = {
     {"Anexos", &ArrayOfAnexo, OptNil, "Anexo"},
     {"AnoFabricacao", &contracts::xs::Int, Opt},
     {"AnoModelo", &contracts::xs::Int, Opt},
@@ -115,21 +144,32 @@ KV_COMPLEX_TYPE(Embarcador_Frota_Veiculo, "Embarcador.Frota.Veiculo", kUnit, ns:
     {"UF", &contracts::xs::String, OptNil},
     {"ValorContainerAverbacao", &contracts::xs::Decimal, Opt},
     {"XCampo", &contracts::xs::String, OptNil},
-    {"XTexto", &contracts::xs::String, OptNil})
+    {"XTexto", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Embarcador_Frota_Veiculo::type
+    = contracts::complexType<Embarcador_Frota_Veiculo>("Embarcador.Frota.Veiculo", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, Embarcador_Frota_Veiculo_members);
 
-KV_COMPLEX_TYPE(Fronteira, "Fronteira", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Logistica,
+namespace {
+constexpr contracts::Member Fronteira_members[] = {
     {"CodigoFronteiraEmbarcador", &contracts::xs::String, OptNil},
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
     {"FronteiraOutroLado", &Fronteira::type, OptNil},
-    {"Localidade", &Localidade::type, OptNil})
+    {"Localidade", &Localidade::type, OptNil}};
+}
+constinit const contracts::SchemaType Fronteira::type
+    = contracts::complexType<Fronteira>("Fronteira", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Logistica, Fronteira_members);
 
-KV_COMPLEX_TYPE(SubareaCliente, "SubareaCliente", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Logistica,
+namespace {
+constexpr contracts::Member SubareaCliente_members[] = {
     {"Area", &contracts::xs::String, OptNil},
     {"Codigo", &contracts::xs::Int, Opt},
     {"CodigoCliente", &contracts::xs::Double, Opt},
     {"Descricao", &contracts::xs::String, OptNil},
-    {"TipoSubarea", &TipoTipoSubareaCliente, Opt})
+    {"TipoSubarea", &TipoTipoSubareaCliente, Opt}};
+}
+constinit const contracts::SchemaType SubareaCliente::type
+    = contracts::complexType<SubareaCliente>("SubareaCliente", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Logistica, SubareaCliente_members);
 
 constinit const contracts::SchemaType ArrayOfEquipamento = contracts::arrayType("ArrayOfEquipamento", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, *&Equipamento::type);
 constinit const contracts::SchemaType Embarcador_Frota_ArrayOfVeiculo = contracts::arrayType("Embarcador.Frota.ArrayOfVeiculo", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Frota, *&Embarcador_Frota_Veiculo::type);

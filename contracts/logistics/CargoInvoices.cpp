@@ -5,22 +5,31 @@ using namespace contracts::flags;
 
 namespace WSCargas {
 
-KV_COMPLEX_TYPE(Lote, "Lote", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe,
+namespace {
+constexpr contracts::Member Lote_members[] = {
     {"DataFabricacao", &contracts::xs::DateTime, Opt},
     {"DataValidade", &contracts::xs::DateTime, Opt},
     {"NumeroLote", &contracts::xs::String, OptNil},
-    {"QuantidadeLote", &contracts::xs::Decimal, Opt})
+    {"QuantidadeLote", &contracts::xs::Decimal, Opt}};
+}
+constinit const contracts::SchemaType Lote::type
+    = contracts::complexType<Lote>("Lote", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe, Lote_members);
 
-KV_COMPLEX_TYPE(Volume, "Volume", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe,
+namespace {
+constexpr contracts::Member Volume_members[] = {
     {"Especie", &contracts::xs::String, OptNil},
     {"MarcaVolume", &contracts::xs::String, OptNil},
     {"Numeracao", &contracts::xs::String, OptNil},
     {"NumeroLacre", &contracts::xs::String, OptNil},
     {"PesoBruto", &contracts::xs::Decimal, Opt},
     {"PesoLiquido", &contracts::xs::Decimal, Opt},
-    {"Quantidade", &contracts::xs::Int, Opt})
+    {"Quantidade", &contracts::xs::Int, Opt}};
+}
+constinit const contracts::SchemaType Volume::type
+    = contracts::complexType<Volume>("Volume", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe, Volume_members);
 
-KV_COMPLEX_TYPE(NotaFiscalContabilizacao, "NotaFiscalContabilizacao", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe,
+namespace {
+constexpr contracts::Member NotaFiscalContabilizacao_members[] = {
     {"CFOPEntrada", &contracts::xs::String, OptNil},
     {"CalcularPisCofins", &contracts::xs::Boolean, Opt},
     {"CodigoEmpresa", &contracts::xs::Int, Opt},
@@ -38,9 +47,13 @@ KV_COMPLEX_TYPE(NotaFiscalContabilizacao, "NotaFiscalContabilizacao", kUnit, ns:
     {"OrdemVenda", &contracts::xs::String, OptNil},
     {"ReversaoRecebimento", &contracts::xs::Boolean, Opt},
     {"TransacaoRecebimento", &contracts::xs::String, OptNil},
-    {"UC", &contracts::xs::String, OptNil})
+    {"UC", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType NotaFiscalContabilizacao::type
+    = contracts::complexType<NotaFiscalContabilizacao>("NotaFiscalContabilizacao", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe, NotaFiscalContabilizacao_members);
 
-KV_COMPLEX_TYPE(Canhoto, "Canhoto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe,
+namespace {
+constexpr contracts::Member Canhoto_members[] = {
     {"ChaveAcesso", &contracts::xs::String, OptNil},
     {"DataEntregaNota", &contracts::xs::String, OptNil},
     {"DataEnvioCanhoto", &contracts::xs::String, OptNil},
@@ -52,9 +65,13 @@ KV_COMPLEX_TYPE(Canhoto, "Canhoto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarca
     {"Protocolo", &contracts::xs::Int, Opt},
     {"SituacaoCanhoto", &SituacaoCanhoto, Opt},
     {"SituacaoDigitalizacaoCanhoto", &SituacaoDigitalizacaoCanhoto, Opt},
-    {"TipoCanhoto", &TipoCanhoto, Opt})
+    {"TipoCanhoto", &TipoCanhoto, Opt}};
+}
+constinit const contracts::SchemaType Canhoto::type
+    = contracts::complexType<Canhoto>("Canhoto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe, Canhoto_members);
 
-KV_COMPLEX_TYPE(Embarcador_NFe_NotaFiscal, "Embarcador.NFe.NotaFiscal", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe,
+namespace {
+constexpr contracts::Member Embarcador_NFe_NotaFiscal_members[] = {
     {"AliquotaICMS", &contracts::xs::Decimal, Opt},
     {"BaseCalculoICMS", &contracts::xs::Decimal, Opt},
     {"BaseCalculoST", &contracts::xs::Decimal, Opt},
@@ -144,7 +161,10 @@ KV_COMPLEX_TYPE(Embarcador_NFe_NotaFiscal, "Embarcador.NFe.NotaFiscal", kUnit, n
     {"ValorTotalProdutos", &contracts::xs::Decimal, Opt},
     {"Veiculo", &Embarcador_Frota_Veiculo::type, OptNil},
     {"Volumes", &ArrayOfVolume, OptNil, "Volume"},
-    {"VolumesTotal", &contracts::xs::Decimal, Opt})
+    {"VolumesTotal", &contracts::xs::Decimal, Opt}};
+}
+constinit const contracts::SchemaType Embarcador_NFe_NotaFiscal::type
+    = contracts::complexType<Embarcador_NFe_NotaFiscal>("Embarcador.NFe.NotaFiscal", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe, Embarcador_NFe_NotaFiscal_members);
 
 constinit const contracts::SchemaType ArrayOfVolume = contracts::arrayType("ArrayOfVolume", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe, *&Volume::type);
 constinit const contracts::SchemaType Embarcador_NFe_ArrayOfNotaFiscal = contracts::arrayType("Embarcador.NFe.ArrayOfNotaFiscal", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_NFe, *&Embarcador_NFe_NotaFiscal::type);

@@ -5,22 +5,35 @@ using namespace contracts::flags;
 
 namespace WSCargas {
 
-KV_COMPLEX_TYPE(Certificado, "Certificado", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas,
+namespace {
+constexpr contracts::Member Certificado_members[] = {
     {"CertificadoAtivo", &contracts::xs::Boolean, Opt},
     {"DataFim", &contracts::xs::DateTime, Opt},
-    {"DataInicio", &contracts::xs::DateTime, Opt})
+    {"DataInicio", &contracts::xs::DateTime, Opt}};
+}
+constinit const contracts::SchemaType Certificado::type
+    = contracts::complexType<Certificado>("Certificado", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas, Certificado_members);
 
-KV_COMPLEX_TYPE(Banco, "Banco", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas,
+namespace {
+constexpr contracts::Member Banco_members[] = {
     {"CodigoBanco", &contracts::xs::String, OptNil},
-    {"NomeBanco", &contracts::xs::String, OptNil})
+    {"NomeBanco", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Banco::type
+    = contracts::complexType<Banco>("Banco", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas, Banco_members);
 
-KV_COMPLEX_TYPE(GrupoPessoa, "GrupoPessoa", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas,
+namespace {
+constexpr contracts::Member GrupoPessoa_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
     {"ModelosVeiculares", &ArrayOfModeloVeicular, OptNil, "ModeloVeicular"},
-    {"TiposOperacaoes", &ArrayOfTipoOperacao, OptNil, "TipoOperacao"})
+    {"TiposOperacaoes", &ArrayOfTipoOperacao, OptNil, "TipoOperacao"}};
+}
+constinit const contracts::SchemaType GrupoPessoa::type
+    = contracts::complexType<GrupoPessoa>("GrupoPessoa", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas, GrupoPessoa_members);
 
-KV_COMPLEX_TYPE(Embarcador_Pessoas_Empresa, "Embarcador.Pessoas.Empresa", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas,
+namespace {
+constexpr contracts::Member Embarcador_Pessoas_Empresa_members[] = {
     {"Atividade", &contracts::xs::Int, Opt},
     {"Ativo", &contracts::xs::Boolean, OptNil},
     {"CNPJ", &contracts::xs::String, OptNil},
@@ -39,17 +52,25 @@ KV_COMPLEX_TYPE(Embarcador_Pessoas_Empresa, "Embarcador.Pessoas.Empresa", kUnit,
     {"RNTRC", &contracts::xs::String, OptNil},
     {"RazaoSocial", &contracts::xs::String, OptNil},
     {"RegimeTributario", &RegimeTributario, Opt},
-    {"SimplesNacional", &contracts::xs::Boolean, Opt})
+    {"SimplesNacional", &contracts::xs::Boolean, Opt}};
+}
+constinit const contracts::SchemaType Embarcador_Pessoas_Empresa::type
+    = contracts::complexType<Embarcador_Pessoas_Empresa>("Embarcador.Pessoas.Empresa", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas, Embarcador_Pessoas_Empresa_members);
 
-KV_COMPLEX_TYPE(DadosBancarios, "DadosBancarios", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas,
+namespace {
+constexpr contracts::Member DadosBancarios_members[] = {
     {"Agencia", &contracts::xs::String, OptNil},
     {"Banco", &Banco::type, OptNil},
     {"DigitoAgencia", &contracts::xs::String, OptNil},
     {"NumeroConta", &contracts::xs::String, OptNil},
     {"PortadorConta", &Pessoa::type, OptNil},
-    {"TipoContaBanco", &TipoContaBanco, Opt})
+    {"TipoContaBanco", &TipoContaBanco, Opt}};
+}
+constinit const contracts::SchemaType DadosBancarios::type
+    = contracts::complexType<DadosBancarios>("DadosBancarios", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas, DadosBancarios_members);
 
-KV_COMPLEX_TYPE(Pessoa, "Pessoa", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas,
+namespace {
+constexpr contracts::Member Pessoa_members[] = {
     {"AdicionarComoOutroEndereco", &contracts::xs::Boolean, Opt},
     {"AtualizarEnderecoPessoa", &contracts::xs::Boolean, Opt},
     {"CNAE", &contracts::xs::String, OptNil},
@@ -92,26 +113,42 @@ KV_COMPLEX_TYPE(Pessoa, "Pessoa", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcado
     {"TipoEmissaoCTeDocumentosExclusivo", &TipoEmissaoCTeDocumentos, Opt},
     {"TipoFavorecidoCIOT", &TipoFavorecidoCIOT, OptNil},
     {"TipoPagamentoCIOT", &TipoPagamentoCIOT, OptNil},
-    {"TipoPessoa", &TipoPessoa, Opt})
+    {"TipoPessoa", &TipoPessoa, Opt}};
+}
+constinit const contracts::SchemaType Pessoa::type
+    = contracts::complexType<Pessoa>("Pessoa", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas, Pessoa_members);
 
-KV_COMPLEX_TYPE(Regiao, "Regiao", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Localidade,
+namespace {
+constexpr contracts::Member Regiao_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"CodigoIntegracaoLocalidadePolo", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
-    {"IBGELocalidadePolo", &contracts::xs::Int, Opt})
+    {"IBGELocalidadePolo", &contracts::xs::Int, Opt}};
+}
+constinit const contracts::SchemaType Regiao::type
+    = contracts::complexType<Regiao>("Regiao", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Localidade, Regiao_members);
 
-KV_COMPLEX_TYPE(Pais, "Pais", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Localidade,
+namespace {
+constexpr contracts::Member Pais_members[] = {
     {"CodigoPais", &contracts::xs::Int, Opt},
     {"NomePais", &contracts::xs::String, OptNil},
-    {"SiglaPais", &contracts::xs::String, OptNil})
+    {"SiglaPais", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Pais::type
+    = contracts::complexType<Pais>("Pais", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Localidade, Pais_members);
 
-KV_COMPLEX_TYPE(EnderecoDadosComplementares, "EnderecoDadosComplementares", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Localidade,
+namespace {
+constexpr contracts::Member EnderecoDadosComplementares_members[] = {
     {"Bairro", &contracts::xs::String, OptNil},
     {"Complemento", &contracts::xs::String, OptNil},
     {"Endereco", &contracts::xs::String, OptNil},
-    {"NumeroLote", &contracts::xs::String, OptNil})
+    {"NumeroLote", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType EnderecoDadosComplementares::type
+    = contracts::complexType<EnderecoDadosComplementares>("EnderecoDadosComplementares", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Localidade, EnderecoDadosComplementares_members);
 
-KV_COMPLEX_TYPE(Endereco, "Endereco", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Localidade,
+namespace {
+constexpr contracts::Member Endereco_members[] = {
     {"Bairro", &contracts::xs::String, OptNil},
     {"CEP", &contracts::xs::String, OptNil},
     {"CEPSemFormato", &contracts::xs::String, OptNil},
@@ -129,24 +166,35 @@ KV_COMPLEX_TYPE(Endereco, "Endereco", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embar
     {"Numero", &contracts::xs::String, OptNil},
     {"Telefone", &contracts::xs::String, OptNil},
     {"Telefone2", &contracts::xs::String, OptNil},
-    {"UF", &contracts::xs::String, OptNil})
+    {"UF", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Endereco::type
+    = contracts::complexType<Endereco>("Endereco", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Localidade, Endereco_members);
 
-KV_COMPLEX_TYPE(Embarcador_Filial_Filial, "Embarcador.Filial.Filial", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Filial,
+namespace {
+constexpr contracts::Member Embarcador_Filial_Filial_members[] = {
     {"Ativo", &contracts::xs::Boolean, Opt},
     {"CNPJ", &contracts::xs::String, OptNil},
     {"CodigoAtividade", &contracts::xs::Int, Opt},
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
     {"Endereco", &Endereco::type, OptNil},
-    {"TipoFilial", &TipoFilial, Opt})
+    {"TipoFilial", &TipoFilial, Opt}};
+}
+constinit const contracts::SchemaType Embarcador_Filial_Filial::type
+    = contracts::complexType<Embarcador_Filial_Filial>("Embarcador.Filial.Filial", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Filial, Embarcador_Filial_Filial_members);
 
-KV_COMPLEX_TYPE(PerfilAcesso, "PerfilAcesso", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Usuarios,
+namespace {
+constexpr contracts::Member PerfilAcesso_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
     {"HorarioFinalAcesso", &contracts::xs::String, OptNil},
     {"HorarioInicioAcesso", &contracts::xs::String, OptNil},
     {"Protocolo", &contracts::xs::Int, Opt},
-    {"Situacao", &contracts::xs::String, OptNil})
+    {"Situacao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType PerfilAcesso::type
+    = contracts::complexType<PerfilAcesso>("PerfilAcesso", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Usuarios, PerfilAcesso_members);
 
 constinit const contracts::SchemaType ArrayOfDadosBancarios = contracts::arrayType("ArrayOfDadosBancarios", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pessoas, *&DadosBancarios::type);
 

@@ -5,43 +5,72 @@ using namespace contracts::flags;
 
 namespace WSCargas {
 
-KV_COMPLEX_TYPE(FinalidadeProduto, "FinalidadeProduto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member FinalidadeProduto_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
     {"PlanoContaCredito", &PlanoDeConta::type, OptNil},
-    {"PlanoContaDebito", &PlanoDeConta::type, OptNil})
+    {"PlanoContaDebito", &PlanoDeConta::type, OptNil}};
+}
+constinit const contracts::SchemaType FinalidadeProduto::type
+    = contracts::complexType<FinalidadeProduto>("FinalidadeProduto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, FinalidadeProduto_members);
 
-KV_COMPLEX_TYPE(MarcaProduto, "MarcaProduto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member MarcaProduto_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType MarcaProduto::type
+    = contracts::complexType<MarcaProduto>("MarcaProduto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, MarcaProduto_members);
 
-KV_COMPLEX_TYPE(CanalEntrega, "CanalEntrega", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member CanalEntrega_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
-    {"Filial", &Embarcador_Filial_Filial::type, OptNil})
+    {"Filial", &Embarcador_Filial_Filial::type, OptNil}};
+}
+constinit const contracts::SchemaType CanalEntrega::type
+    = contracts::complexType<CanalEntrega>("CanalEntrega", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, CanalEntrega_members);
 
-KV_COMPLEX_TYPE(CanalVenda, "CanalVenda", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member CanalVenda_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
-    {"Filial", &Embarcador_Filial_Filial::type, OptNil})
+    {"Filial", &Embarcador_Filial_Filial::type, OptNil}};
+}
+constinit const contracts::SchemaType CanalVenda::type
+    = contracts::complexType<CanalVenda>("CanalVenda", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, CanalVenda_members);
 
-KV_COMPLEX_TYPE(BlocosPedidosCarregamento, "BlocosPedidosCarregamento", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member BlocosPedidosCarregamento_members[] = {
     {"BlocosCarregamento", &Embarcador_Carga_MontagemCarga_ArrayOfBlocoCarregamento, OptNil, "BlocoCarregamento"},
-    {"ProtocoloPedido", &contracts::xs::Int, Opt})
+    {"ProtocoloPedido", &contracts::xs::Int, Opt}};
+}
+constinit const contracts::SchemaType BlocosPedidosCarregamento::type
+    = contracts::complexType<BlocosPedidosCarregamento>("BlocosPedidosCarregamento", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, BlocosPedidosCarregamento_members);
 
-KV_COMPLEX_TYPE(LinhaSeparacao, "LinhaSeparacao", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member LinhaSeparacao_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
     {"Filial", &Embarcador_Filial_Filial::type, OptNil},
     {"NivelPrioridade", &contracts::xs::Int, Opt},
-    {"Roteiriza", &contracts::xs::Boolean, Opt})
+    {"Roteiriza", &contracts::xs::Boolean, Opt}};
+}
+constinit const contracts::SchemaType LinhaSeparacao::type
+    = contracts::complexType<LinhaSeparacao>("LinhaSeparacao", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, LinhaSeparacao_members);
 
-KV_COMPLEX_TYPE(RateioFreteProdutoComponentes, "RateioFreteProdutoComponentes", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member RateioFreteProdutoComponentes_members[] = {
     {"CodigoIntegracaoComponente", &contracts::xs::String, OptNil},
     {"DescricaoComponente", &contracts::xs::String, OptNil},
-    {"ValorRateadoComponete", &contracts::xs::Decimal, Opt})
+    {"ValorRateadoComponete", &contracts::xs::Decimal, Opt}};
+}
+constinit const contracts::SchemaType RateioFreteProdutoComponentes::type
+    = contracts::complexType<RateioFreteProdutoComponentes>("RateioFreteProdutoComponentes", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, RateioFreteProdutoComponentes_members);
 
-KV_COMPLEX_TYPE(RateioFreteProduto, "RateioFreteProduto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member RateioFreteProduto_members[] = {
     {"ChaveNFe", &contracts::xs::String, OptNil},
     {"CodigoProduto", &contracts::xs::String, OptNil},
     {"DescricaoProduto", &contracts::xs::String, OptNil},
@@ -51,22 +80,34 @@ KV_COMPLEX_TYPE(RateioFreteProduto, "RateioFreteProduto", kUnit, ns::Dc_Dominio_
     {"ValorRateado", &contracts::xs::Decimal, Opt},
     {"ValorRateadoFreteLiquido", &contracts::xs::Decimal, Opt},
     {"ValorRateadoICMS", &contracts::xs::Decimal, Opt},
-    {"ValorRateadoValePedagio", &contracts::xs::Decimal, Opt})
+    {"ValorRateadoValePedagio", &contracts::xs::Decimal, Opt}};
+}
+constinit const contracts::SchemaType RateioFreteProduto::type
+    = contracts::complexType<RateioFreteProduto>("RateioFreteProduto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, RateioFreteProduto_members);
 
-KV_COMPLEX_TYPE(ProdutoDivisaoCapacidade, "ProdutoDivisaoCapacidade", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member ProdutoDivisaoCapacidade_members[] = {
     {"Capacidade", &contracts::xs::Decimal, Opt},
     {"Coluna", &contracts::xs::Int, OptNil},
     {"Descricao", &contracts::xs::String, OptNil},
     {"Piso", &contracts::xs::Int, OptNil},
     {"Quantidade", &contracts::xs::Decimal, Opt},
     {"QuantidadePlanejada", &contracts::xs::Decimal, Opt},
-    {"UnidadeDeMedida", &UnidadeDeMedida::type, OptNil})
+    {"UnidadeDeMedida", &UnidadeDeMedida::type, OptNil}};
+}
+constinit const contracts::SchemaType ProdutoDivisaoCapacidade::type
+    = contracts::complexType<ProdutoDivisaoCapacidade>("ProdutoDivisaoCapacidade", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, ProdutoDivisaoCapacidade_members);
 
-KV_COMPLEX_TYPE(TipoEmbalagem, "TipoEmbalagem", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member TipoEmbalagem_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType TipoEmbalagem::type
+    = contracts::complexType<TipoEmbalagem>("TipoEmbalagem", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, TipoEmbalagem_members);
 
-KV_COMPLEX_TYPE(Embarcador_Pedido_Produto, "Embarcador.Pedido.Produto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member Embarcador_Pedido_Produto_members[] = {
     {"Altura", &contracts::xs::Decimal, Opt},
     {"AlturaCM", &contracts::xs::Decimal, Opt},
     {"Atualizar", &contracts::xs::Boolean, Opt},
@@ -129,11 +170,18 @@ KV_COMPLEX_TYPE(Embarcador_Pedido_Produto, "Embarcador.Pedido.Produto", kUnit, n
     {"UnidadeMedida", &contracts::xs::String, OptNil},
     {"ValorDesconto", &contracts::xs::Decimal, Opt},
     {"ValorTotal", &contracts::xs::Decimal, Opt},
-    {"ValorUnitario", &contracts::xs::Decimal, Opt})
+    {"ValorUnitario", &contracts::xs::Decimal, Opt}};
+}
+constinit const contracts::SchemaType Embarcador_Pedido_Produto::type
+    = contracts::complexType<Embarcador_Pedido_Produto>("Embarcador.Pedido.Produto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, Embarcador_Pedido_Produto_members);
 
-KV_COMPLEX_TYPE(Deposito, "Deposito", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido,
+namespace {
+constexpr contracts::Member Deposito_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Deposito::type
+    = contracts::complexType<Deposito>("Deposito", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, Deposito_members);
 
 constinit const contracts::SchemaType Embarcador_Pedido_ArrayOfProduto = contracts::arrayType("Embarcador.Pedido.ArrayOfProduto", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, *&Embarcador_Pedido_Produto::type);
 constinit const contracts::SchemaType ArrayOfBlocosPedidosCarregamento = contracts::arrayType("ArrayOfBlocosPedidosCarregamento", kUnit, ns::Dc_Dominio_ObjetosDeValor_Embarcador_Pedido, *&BlocosPedidosCarregamento::type);

@@ -6,7 +6,8 @@ using namespace contracts::flags;
 
 namespace WSCargas {
 
-KV_COMPLEX_TYPE(Dominio_ObjetosDeValor_Empresa, "Dominio.ObjetosDeValor.Empresa", kUnit, ns::Dc_Dominio_ObjetosDeValor,
+namespace {
+constexpr contracts::Member Dominio_ObjetosDeValor_Empresa_members[] = {
     {"ANTT", &contracts::xs::String, OptNil},
     {"Bairro", &contracts::xs::String, OptNil},
     {"CEP", &contracts::xs::String, OptNil},
@@ -43,22 +44,34 @@ KV_COMPLEX_TYPE(Dominio_ObjetosDeValor_Empresa, "Dominio.ObjetosDeValor.Empresa"
     {"Telefone", &contracts::xs::String, OptNil},
     {"TelefoneContador", &contracts::xs::String, OptNil},
     {"TelefoneContato", &contracts::xs::String, OptNil},
-    {"TipoInclusaoPedagioBaseCalculoICMS", &TipoInclusaoPedagioBaseCalculoICMS, Opt})
+    {"TipoInclusaoPedagioBaseCalculoICMS", &TipoInclusaoPedagioBaseCalculoICMS, Opt}};
+}
+constinit const contracts::SchemaType Dominio_ObjetosDeValor_Empresa::type
+    = contracts::complexType<Dominio_ObjetosDeValor_Empresa>("Dominio.ObjetosDeValor.Empresa", kUnit, ns::Dc_Dominio_ObjetosDeValor, Dominio_ObjetosDeValor_Empresa_members);
 
-KV_COMPLEX_TYPE(Dominio_ObjetosDeValor_Filial, "Dominio.ObjetosDeValor.Filial", kUnit, ns::Dc_Dominio_ObjetosDeValor,
+namespace {
+constexpr contracts::Member Dominio_ObjetosDeValor_Filial_members[] = {
     {"CNPJ", &contracts::xs::String, OptNil},
     {"Codigo", &contracts::xs::Int, Opt},
     {"NomeFantasia", &contracts::xs::String, OptNil},
-    {"RazaoSocial", &contracts::xs::String, OptNil})
+    {"RazaoSocial", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Dominio_ObjetosDeValor_Filial::type
+    = contracts::complexType<Dominio_ObjetosDeValor_Filial>("Dominio.ObjetosDeValor.Filial", kUnit, ns::Dc_Dominio_ObjetosDeValor, Dominio_ObjetosDeValor_Filial_members);
 
-KV_COMPLEX_TYPE(Dominio_ObjetosDeValor_Motorista, "Dominio.ObjetosDeValor.Motorista", kUnit, ns::Dc_Dominio_ObjetosDeValor,
+namespace {
+constexpr contracts::Member Dominio_ObjetosDeValor_Motorista_members[] = {
     {"Ativo", &contracts::xs::Boolean, Opt},
     {"CPF", &contracts::xs::String, OptNil},
     {"Codigo", &contracts::xs::Int, Opt},
     {"Excluir", &contracts::xs::Boolean, Opt},
-    {"Nome", &contracts::xs::String, OptNil})
+    {"Nome", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Dominio_ObjetosDeValor_Motorista::type
+    = contracts::complexType<Dominio_ObjetosDeValor_Motorista>("Dominio.ObjetosDeValor.Motorista", kUnit, ns::Dc_Dominio_ObjetosDeValor, Dominio_ObjetosDeValor_Motorista_members);
 
-KV_COMPLEX_TYPE(Localidade, "Localidade", kUnit, ns::Dc_Dominio_ObjetosDeValor,
+namespace {
+constexpr contracts::Member Localidade_members[] = {
     {"Atualizar", &contracts::xs::Boolean, Opt},
     {"Codigo", &contracts::xs::Int, Opt},
     {"CodigoDocumento", &contracts::xs::String, OptNil},
@@ -67,9 +80,13 @@ KV_COMPLEX_TYPE(Localidade, "Localidade", kUnit, ns::Dc_Dominio_ObjetosDeValor,
     {"IBGE", &contracts::xs::Int, Opt},
     {"Pais", &Pais::type, OptNil},
     {"Regiao", &Regiao::type, OptNil},
-    {"SiglaUF", &contracts::xs::String, OptNil})
+    {"SiglaUF", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Localidade::type
+    = contracts::complexType<Localidade>("Localidade", kUnit, ns::Dc_Dominio_ObjetosDeValor, Localidade_members);
 
-KV_COMPLEX_TYPE(Cliente, "Cliente", kUnit, ns::Dc_Dominio_ObjetosDeValor,
+namespace {
+constexpr contracts::Member Cliente_members[] = {
     {"Area", &contracts::xs::String, OptNil},
     {"Bairro", &contracts::xs::String, OptNil},
     {"CEP", &contracts::xs::String, OptNil},
@@ -115,26 +132,49 @@ KV_COMPLEX_TYPE(Cliente, "Cliente", kUnit, ns::Dc_Dominio_ObjetosDeValor,
     {"Telefone2", &contracts::xs::String, OptNil},
     {"Tipo", &contracts::xs::String, OptNil},
     {"TipoArea", &TipoArea, Opt},
-    {"UF", &contracts::xs::String, OptNil})
+    {"UF", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType Cliente::type
+    = contracts::complexType<Cliente>("Cliente", kUnit, ns::Dc_Dominio_ObjetosDeValor, Cliente_members);
 
-KV_COMPLEX_TYPE(MesoRegiao, "MesoRegiao", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService,
+namespace {
+constexpr contracts::Member MesoRegiao_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType MesoRegiao::type
+    = contracts::complexType<MesoRegiao>("MesoRegiao", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService, MesoRegiao_members);
 
-KV_COMPLEX_TYPE(InformacoesAdicionais, "InformacoesAdicionais", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService,
-    {"GlobalStatus", &contracts::xs::String, OptNil})
+namespace {
+constexpr contracts::Member InformacoesAdicionais_members[] = {
+    {"GlobalStatus", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType InformacoesAdicionais::type
+    = contracts::complexType<InformacoesAdicionais>("InformacoesAdicionais", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService, InformacoesAdicionais_members);
 
-KV_COMPLEX_TYPE(TipoDT, "TipoDT", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService,
+namespace {
+constexpr contracts::Member TipoDT_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType TipoDT::type
+    = contracts::complexType<TipoDT>("TipoDT", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService, TipoDT_members);
 
-KV_COMPLEX_TYPE(UnidadeNegocio, "UnidadeNegocio", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService,
+namespace {
+constexpr contracts::Member UnidadeNegocio_members[] = {
     {"CodigoIntegracao", &contracts::xs::String, OptNil},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType UnidadeNegocio::type
+    = contracts::complexType<UnidadeNegocio>("UnidadeNegocio", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService, UnidadeNegocio_members);
 
-KV_COMPLEX_TYPE(TipoPercurso, "TipoPercurso", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService,
+namespace {
+constexpr contracts::Member TipoPercurso_members[] = {
     {"Codigo", &contracts::xs::Int, Opt},
-    {"Descricao", &contracts::xs::String, OptNil})
+    {"Descricao", &contracts::xs::String, OptNil}};
+}
+constinit const contracts::SchemaType TipoPercurso::type
+    = contracts::complexType<TipoPercurso>("TipoPercurso", kUnit, ns::Dc_Dominio_ObjetosDeValor_WebService, TipoPercurso_members);
 
 constinit const contracts::SchemaType Dominio_ObjetosDeValor_ArrayOfMotorista = contracts::arrayType("Dominio.ObjetosDeValor.ArrayOfMotorista", kUnit, ns::Dc_Dominio_ObjetosDeValor, *&Dominio_ObjetosDeValor_Motorista::type);
 

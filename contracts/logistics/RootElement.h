@@ -27,7 +27,7 @@ const SchemaType RootElement<T>::type = rootElementType(T::type, &createObject<R
 
 // Declares the contract class of one complex type: the class is the type's identity for the
 // registries and the thing tests and callers create; its member table is data in the .cpp
-// (KV_COMPLEX_TYPE).
+// (contracts::complexType).
 #define KV_CONTRACT_CLASS(Cls)                                                                   \
     class Cls : public ::contracts::ContractObject                                               \
     {                                                                                            \
@@ -62,19 +62,3 @@ const SchemaType RootElement<T>::type = rootElementType(T::type, &createObject<R
         {                                                                                        \
         }                                                                                        \
     };
-
-// Defines the member table of a complex type declared with KV_CONTRACT_CLASS: the rows follow the
-// type's table, in order. `unit` and `nsValue` are the registering unit and the type's namespace.
-#define KV_COMPLEX_TYPE(Cls, specName, unit, nsValue, ...)                                      \
-    namespace {                                                                                  \
-    constexpr ::contracts::Member Cls##_members[] = {__VA_ARGS__};                               \
-    }                                                                                            \
-    constinit const ::contracts::SchemaType Cls::type                                            \
-        = ::contracts::complexType<Cls>(specName, unit, nsValue, Cls##_members);
-
-#define KV_DERIVED_COMPLEX_TYPE(Cls, Base, specName, unit, nsValue, ...)                         \
-    namespace {                                                                                  \
-    constexpr ::contracts::Member Cls##_members[] = {__VA_ARGS__};                               \
-    }                                                                                            \
-    constinit const ::contracts::SchemaType Cls::type                                            \
-        = ::contracts::complexType<Cls>(specName, unit, nsValue, Cls##_members, &Base::type);

@@ -162,6 +162,7 @@ TEST(ContractObject, RefusesToHoldItselfOrItsOwnerAndLeavesTheCallerTheObject)
 
     std::unique_ptr<kv::soap::TRemotable> outerAsRemotable = std::move(outer);
     EXPECT_THROW(inner->setObject(u"Next", std::move(outerAsRemotable)), std::invalid_argument);
+    // cppcheck-suppress accessMoved
     ASSERT_NE(outerAsRemotable, nullptr);
 
     ObjectArray self;
@@ -223,6 +224,7 @@ TEST(CargoObjects, MutuallyReferringPartiesAreFreedFromTheHead)
     holder->setObject(u"DadosBancarios", std::move(head));
     std::unique_ptr<kv::soap::TRemotable> cycle = std::move(holder);
     EXPECT_THROW(level->setObject(u"PortadorConta", std::move(cycle)), std::invalid_argument);
+    // cppcheck-suppress accessMoved
     EXPECT_NE(cycle, nullptr);
     cycle.reset(); // frees the whole chain; the sanitizer build would flag a double free
 }

@@ -17,13 +17,18 @@ constexpr const char *Color_values[] = {"Vermelho", "Poupança", "Azul"};
 constinit const contracts::SchemaType Color = contracts::enumeration("Color", kUnit, kNs,
                                                                      Color_values);
 
-KV_COMPLEX_TYPE(Leaf, "Leaf", kUnit, kNs,
+namespace {
+constexpr contracts::Member Leaf_members[] = {
     {"Name", &String, OptNil},
     {"Count", &Int, Opt},
-    {"Plain", &String, 0})
+    {"Plain", &String, 0}};
+}
+constinit const contracts::SchemaType Leaf::type
+    = contracts::complexType<Leaf>("Leaf", kUnit, kNs, Leaf_members);
 
 // The single object comes before the array on purpose: the array still goes first.
-KV_COMPLEX_TYPE(Holder, "Holder", kUnit, kNs,
+namespace {
+constexpr contracts::Member Holder_members[] = {
     {"Single", &Leaf::type, OptNil},
     {"Amount", &Decimal, Opt},
     {"Items", &ArrayOfLeaf, OptNil, "Leaf"},
@@ -33,14 +38,25 @@ KV_COMPLEX_TYPE(Holder, "Holder", kUnit, kNs,
     {"Flag", &Boolean, Opt},
     {"Small", &UnsignedByte, Opt},
     {"Any", &AnyType, OptNil},
-    {"When", &DateTime, Opt})
+    {"When", &DateTime, Opt}};
+}
+constinit const contracts::SchemaType Holder::type
+    = contracts::complexType<Holder>("Holder", kUnit, kNs, Holder_members);
 
-KV_DERIVED_COMPLEX_TYPE(Special, Holder, "Fixture.Special", kUnit, kNs,
-    {"Extra", &Leaf::type, OptNil})
+namespace {
+constexpr contracts::Member Special_members[] = {
+    {"Extra", &Leaf::type, OptNil}};
+}
+constinit const contracts::SchemaType Special::type
+    = contracts::complexType<Special>("Fixture.Special", kUnit, kNs, Special_members, &Holder::type);
 
-KV_COMPLEX_TYPE(Node, "Node", kUnit, kNs,
+namespace {
+constexpr contracts::Member Node_members[] = {
     {"Next", &Node::type, OptNil},
-    {"Children", &ArrayOfNode, OptNil, "Node"})
+    {"Children", &ArrayOfNode, OptNil, "Node"}};
+}
+constinit const contracts::SchemaType Node::type
+    = contracts::complexType<Node>("Node", kUnit, kNs, Node_members);
 
 constinit const contracts::SchemaType ArrayOfLeaf = contracts::arrayType("ArrayOfLeaf", kUnit,
                                                                          kNs, Leaf::type);
