@@ -64,7 +64,7 @@ TEST_F(CargoSchema, RegistriesMatchTheGoldenDump)
     const QStringList actual = kvtest::dumpRegistries().split(QLatin1Char('\n'));
     const QStringList expected = expectedDump().split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << "line " << i + 1;
+        ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
     EXPECT_EQ(actual.size(), expected.size());
 }
 
