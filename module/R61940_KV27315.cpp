@@ -1,5 +1,6 @@
 // The library as the host sees it: load-time start-up, the three C exports and unload.
 
+#include "contracts/Startup.h"
 #include "module/FabricaIntegracaoDDA.h"
 #include "platform/ui/Guarded.h"
 #include "shell/R61940_KV27315.h"
@@ -49,10 +50,11 @@ void carregaBiblioteca()
 {
     if (g_carregada)
         return;
-    // LEAD: the SOAP contract units start first, as every unit's initialisation ran before the
-    // library's main block. Wire here once branch soap is merged:
-    //     #include "contracts/Startup.h"
-    //     StartContractUnits();
+    // The SOAP contract units start first: every unit's own start-up runs before the
+    // library's main block. This may run from the load constructor, before the dynamic
+    // initialisers of other files: what it reaches must be constant-initialised or built on
+    // first use.
+    StartContractUnits();
 
     // 1. Grid set-up: our grid needs no unit loader of its own.
     R61940_KV27315::DefineFabricaIntegracaoDDA(&CriaF_IntegracaoDDA);
@@ -87,6 +89,7 @@ __attribute__((destructor)) void aoDescarregar()
     try {
         R61940_KV27315::LiberaJanelasIntegracaoDDA();
         R61940_KV27315::LiberaDataModule();
+        FinalizeContractUnits();
     } catch (...) {
         std::fprintf(stderr, "R61940_KV27315: unload failed\n");
     }

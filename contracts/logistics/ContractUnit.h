@@ -28,7 +28,7 @@ inline Registration info(const SchemaType &type)
 template <class T>
 Registration withRoot()
 {
-    return {Registration::TypeWithRoot, &T::type, &RootElement<T>::type};
+    return {Registration::TypeWithRoot, &T::type, &RootElement<T>::rootType()};
 }
 template <class T>
 Registration typeOnly()
@@ -38,7 +38,7 @@ Registration typeOnly()
 template <class T>
 Registration rootOf()
 {
-    return {Registration::Root, &RootElement<T>::type, nullptr};
+    return {Registration::Root, &RootElement<T>::rootType(), nullptr};
 }
 
 // The attribute text that registers the item element name of an array member.

@@ -11,17 +11,19 @@ template <class T>
 class RootElement final : public T
 {
 public:
-    static const SchemaType type;
+    // Built on first use from T's own (constant-initialised) description: the library's load
+    // code may start the units before the dynamic initialisers of other files have run.
+    static const SchemaType &rootType()
+    {
+        static const SchemaType type = rootElementType(T::type, &createObject<RootElement<T>>);
+        return type;
+    }
 
     RootElement()
-        : T(type)
+        : T(rootType())
     {
     }
 };
-
-// Built from T's own (constant-initialised) description, so it is ready before any unit starts.
-template <class T>
-const SchemaType RootElement<T>::type = rootElementType(T::type, &createObject<RootElement<T>>);
 
 } // namespace contracts
 

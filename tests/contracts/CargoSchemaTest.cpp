@@ -174,7 +174,7 @@ TEST_F(CargoSchema, LookUpsAnswerTheComplexTypeAndEachClassItsOwnEntry)
     const QString vez = WSCargas::ns::Dc_VEZ_WebService.uri();
     EXPECT_EQ(RemClassRegistry().URIToClass(vez, "RetornoOfboolean"), &WSCargas::RetornoOfboolean::type);
     const auto root = RemClassRegistry().ClassToURI(
-        contracts::RootElement<WSCargas::RetornoOfboolean>::type);
+        contracts::RootElement<WSCargas::RetornoOfboolean>::rootType());
     EXPECT_EQ(root, std::make_pair(vez, QStringLiteral("RetornoOfboolean")));
 
     // One XML name, two namespaces, two types.
@@ -188,7 +188,7 @@ TEST_F(CargoSchema, LookUpsAnswerTheComplexTypeAndEachClassItsOwnEntry)
     EXPECT_EQ(SchemaType::of(*pessoasEmpresa).memberCount, 19);
 
     // Item names through the root element; a member without one answers its own name.
-    const auto &clienteRoot = contracts::RootElement<WSCargas::Cliente>::type;
+    const auto &clienteRoot = contracts::RootElement<WSCargas::Cliente>::rootType();
     EXPECT_EQ(RemClassRegistry().GetExternalPropName(clienteRoot, "Subareas"),
               "[ArrayItemName=\"SubareaCliente\"]");
     EXPECT_EQ(RemClassRegistry().GetExternalPropName(clienteRoot, "Nome"), "Nome");

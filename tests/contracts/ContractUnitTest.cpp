@@ -50,7 +50,7 @@ TEST(ContractUnit, RegistersTypesItemNamesAndRootElementsInStepOrder)
     EXPECT_EQ(entries[0].info, &fixture::ArrayOfLeaf);
     EXPECT_EQ(entries[1].classType, &Holder::type);
     EXPECT_EQ(entries[1].externalPropNames.size(), 2);
-    EXPECT_EQ(entries[2].classType, &contracts::RootElement<Holder>::type);
+    EXPECT_EQ(entries[2].classType, &contracts::RootElement<Holder>::rootType());
     EXPECT_TRUE(entries[2].externalPropNames.isEmpty());
     // A spec name that differs from the XML name registers the XML name as external name.
     EXPECT_EQ(entries[3].name, "Fixture.Special");
@@ -60,14 +60,14 @@ TEST(ContractUnit, RegistersTypesItemNamesAndRootElementsInStepOrder)
     // The name look-up answers the complex type, the class look-up each class its own entry.
     EXPECT_EQ(r.URIToClass(ns, "Holder"), &Holder::type);
     EXPECT_EQ(r.URIToClass(ns, "Special"), &fixture::Special::type);
-    EXPECT_EQ(r.ClassToURI(contracts::RootElement<Holder>::type),
+    EXPECT_EQ(r.ClassToURI(contracts::RootElement<Holder>::rootType()),
               std::make_pair(ns, QStringLiteral("Holder")));
     // The root element finds its type's item names through its parent class.
-    EXPECT_EQ(r.GetExternalPropName(contracts::RootElement<Holder>::type, "Items"),
+    EXPECT_EQ(r.GetExternalPropName(contracts::RootElement<Holder>::rootType(), "Items"),
               "[ArrayItemName=\"Leaf\"]");
     EXPECT_EQ(r.GetExternalPropName(fixture::Special::type, "Texts"),
               "[ArrayItemName=\"string\"]");
-    EXPECT_EQ(r.GetExternalPropName(contracts::RootElement<Holder>::type, "Single"), "Single");
+    EXPECT_EQ(r.GetExternalPropName(contracts::RootElement<Holder>::rootType(), "Single"), "Single");
     // An array member without an item name registers none.
     EXPECT_EQ(r.GetExternalPropName(Holder::type, "Colors"), "Colors");
 }
