@@ -1,6 +1,12 @@
 #include "contracts/Startup.h"
 
+#include "contracts/logistics/ApisulLog.h"
+#include "contracts/logistics/U_AverbacaoSeguroATM.h"
+#include "contracts/logistics/U_RoterizacaoVisilogWS.h"
 #include "contracts/logistics/WSCargas.h"
+#include "contracts/logistics/WSIntegracaoRavex.h"
+#include "contracts/logistics/WSIntegracaoSafeTrace.h"
+#include "contracts/logistics/WS_PamCard.h"
 #include "platform/soap/Runtime.h"
 
 #include <array>
@@ -8,9 +14,17 @@
 namespace {
 
 // The contract units in start-up order; units still to come take their places in this list.
-std::array<contracts::ContractUnit *, 1> units()
+std::array<contracts::ContractUnit *, 7> units()
 {
-    return {&WSCargas::unit()};
+    return {
+        &WSIntegracaoRavex::unit(),
+        &WSIntegracaoSafeTrace::unit(),
+        &WSCargas::unit(),
+        &U_RoterizacaoVisilogWS::unit(),
+        &ApisulLog::unit(),
+        &WS_PamCard::unit(),
+        &U_AverbacaoSeguroATM::unit(),
+    };
 }
 
 } // namespace

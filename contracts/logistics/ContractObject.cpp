@@ -295,10 +295,10 @@ void ContractObject::setAny(QStringView member, const QVariant &value)
     written(s);
 }
 
-void ContractObject::setDocument(QStringView member, const QString &xml)
+void ContractObject::setDocument(QStringView member, kv::soap::XMLDocumentRef document)
 {
     Slot &s = slot(member, Holding::Value, ValueKind::Document);
-    s.value = xml;
+    s.value = std::move(document);
     written(s);
 }
 
@@ -408,11 +408,11 @@ QVariant ContractObject::any(QStringView member) const
     return v ? *v : QVariant();
 }
 
-QString ContractObject::document(QStringView member) const
+kv::soap::XMLDocumentRef ContractObject::document(QStringView member) const
 {
     const Slot &s = slot(member, Holding::Value, ValueKind::Document);
-    const auto *v = std::get_if<QString>(&s.value);
-    return v ? *v : QString();
+    const auto *v = std::get_if<kv::soap::XMLDocumentRef>(&s.value);
+    return v ? *v : nullptr;
 }
 
 kv::soap::TRemotable *ContractObject::object(QStringView member) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/logistics/Schema.h"
+#include "platform/soap/XMLDocument.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -50,7 +51,9 @@ public:
     void setEnum(QStringView member, int ordinal);
     void setEnum(QStringView member, const QString &valueName);
     void setAny(QStringView member, const QVariant &value);
-    void setDocument(QStringView member, const QString &xml);
+    // A document member shares the document: the object drops its reference when it goes, and
+    // the document lives on while anyone else still holds it.
+    void setDocument(QStringView member, kv::soap::XMLDocumentRef document);
     // Contract, decimal and dateTime members; null leaves the member empty (and specified).
     // The object moves in only when it is accepted: on a refusal the caller still owns it.
     void setObject(QStringView member, std::unique_ptr<kv::soap::TRemotable> &&object);
@@ -66,7 +69,7 @@ public:
     int enumOrdinal(QStringView member) const;
     QString enumName(QStringView member) const;
     QVariant any(QStringView member) const;
-    QString document(QStringView member) const;
+    kv::soap::XMLDocumentRef document(QStringView member) const;
     kv::soap::TRemotable *object(QStringView member) const;
     const ObjectArray &objects(QStringView member) const;
     QVariantList values(QStringView member) const;
@@ -86,7 +89,8 @@ protected:
 private:
     enum class Holding { Value, Object, Objects, Values };
     using Value = std::variant<std::monostate, QString, qint64, bool, double, QVariant,
-                               std::unique_ptr<kv::soap::TRemotable>, ObjectArray, QVariantList>;
+                               std::unique_ptr<kv::soap::TRemotable>, ObjectArray, QVariantList,
+                               kv::soap::XMLDocumentRef>;
     struct Slot
     {
         const Member *member = nullptr;

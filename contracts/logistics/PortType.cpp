@@ -1,6 +1,15 @@
 #include "contracts/logistics/PortType.h"
 
+#include <QStringList>
+
 namespace contracts {
+
+QString PortType::actionTemplate() const
+{
+    if (!actionPath)
+        return {};
+    return ns.uri() + QString::fromUtf8(actionPath);
+}
 
 QString returnNameText(const QString &returnName)
 {
@@ -9,16 +18,21 @@ QString returnNameText(const QString &returnName)
 
 QString paramNamespaceText(const SchemaType &type, const char *itemName)
 {
-    if (type.isBuiltIn())
-        return {};
-    QString text = QStringLiteral("[Namespace=\"") + type.ns.uri() + QLatin1Char('"');
+    QStringList keys;
+    if (!type.isBuiltIn())
+        keys.append(QStringLiteral("Namespace=\"") + type.ns.uri() + QLatin1Char('"'));
     if (itemName)
-        text += QStringLiteral(", ArrayItemName=\"") + QString::fromUtf8(itemName) + QLatin1Char('"');
-    return text + QLatin1Char(']');
+        keys.append(QStringLiteral("ArrayItemName=\"") + QString::fromUtf8(itemName)
+                    + QLatin1Char('"'));
+    if (keys.isEmpty())
+        return {};
+    return QLatin1Char('[') + keys.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
 QString returnNameOf(const Operation &operation)
 {
+    if (operation.returnName)
+        return QString::fromUtf8(operation.returnName);
     return QString::fromUtf8(operation.name) + QStringLiteral("Result");
 }
 
@@ -26,8 +40,8 @@ void registerPortType(kv::soap::TInvokableClassRegistry &registry, const PortTyp
 {
     using kv::soap::TIntfInvokeOption;
     const kv::soap::InterfaceInfo &intf = *port.intf;
-    registry.RegisterInterface(intf, port.ns.uri(), QString::fromUtf8(port.wsdlEncoding), {}, {});
-    registry.RegisterDefaultSOAPAction(intf, port.ns.uri() + QString::fromUtf8(port.actionPath));
+    registry.RegisterInterface(intf, port.ns.uri(), QString::fromUtf8(port.encoding), {}, {});
+    registry.RegisterDefaultSOAPAction(intf, port.actionTemplate());
     if (port.document)
         registry.RegisterInvokeOptions(intf, TIntfInvokeOption::ioDocument);
     for (const Operation &op : port.operations) {
@@ -41,7 +55,7 @@ void registerPortType(kv::soap::TInvokableClassRegistry &registry, const PortTyp
                                        paramNamespaceText(*p.type, p.itemName), p.flags);
         }
         registry.RegisterParamInfo(intf, name, returnName, {},
-                                   paramNamespaceText(*op.result, nullptr),
+                                   paramNamespaceText(*op.result, op.resultItemName),
                                    port.returnElementFlags);
     }
 }

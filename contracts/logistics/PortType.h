@@ -25,29 +25,35 @@ struct Operation
     const char *name = "";
     std::span<const Parameter> params;
     const SchemaType *result = nullptr;
+    // The return element's name; null: the operation's name followed by "Result".
+    const char *returnName = nullptr;
+    // The return element's item name, where the result is a bare list.
+    const char *resultItemName = nullptr;
 };
 
-// A port type as its unit registers it: the interface, its target namespace and encoding, the
-// SOAP-action template (the namespace base followed by `actionPath`), whether the unit adds
-// document style, and the operations with the flags of every result and return element.
+// A port type as its unit registers it: the interface, its target namespace and encoding (empty:
+// none registered), the SOAP-action template (the namespace base followed by `actionPath`; a null
+// path registers an empty template), whether the unit adds document style, and the operations
+// with the flags of every result and return element.
 struct PortType
 {
     const kv::soap::InterfaceInfo *intf = nullptr;
     Namespace ns;
-    const char *wsdlEncoding = "";
-    const char *actionPath = "";
+    const char *encoding = "";
+    const char *actionPath = nullptr;
     bool document = false;
     int resultFlags = 0;
     int returnElementFlags = 0;
-    std::span<const Operation> operations;
+    std::span<const Operation> operations{};
+
+    QString actionTemplate() const;
 };
 
 // The attribute texts of method and parameter information.
 QString returnNameText(const QString &returnName);
-// The namespace in which `type` is registered and, for an array, the item name; empty for a
-// built-in type.
+// The namespace in which `type` is registered (none for a built-in type) and the item name of an
+// array; empty when there is neither.
 QString paramNamespaceText(const SchemaType &type, const char *itemName);
-// The return element of an operation is named by the operation followed by "Result".
 QString returnNameOf(const Operation &operation);
 
 // RegisterInterface, RegisterDefaultSOAPAction, RegisterInvokeOptions where the unit gives

@@ -48,7 +48,7 @@ QString expectedDump()
 
 TEST_F(CargoSchema, RegistriesMatchTheGoldenDump)
 {
-    const QStringList actual = kvtest::dumpRegistries().split(QLatin1Char('\n'));
+    const QStringList actual = kvtest::dumpRegistries(QStringLiteral("WSCargas")).split(QLatin1Char('\n'));
     const QStringList expected = expectedDump().split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
         ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
@@ -179,10 +179,14 @@ TEST_F(CargoSchema, EveryRegisteredClassCreatesAnEmptyObject)
         const auto *contract = dynamic_cast<const contracts::ContractObject *>(object.get());
         ASSERT_NE(contract, nullptr);
         EXPECT_EQ(&contract->classType(), e.classType);
-        // Only the members without the optional bit (the booking records') count at once.
+        // A new object stores only the members that are always written (those without the
+        // optional flag), base members first.
+        QList<const SchemaType *> levels;
+        for (const SchemaType *t = &SchemaType::of(*e.classType); t; t = t->parentType())
+            levels.prepend(t);
         QStringList alwaysWritten;
-        for (const auto *t = &SchemaType::of(*e.classType); t; t = t->parentType()) {
-            for (const contracts::Member &m : t->ownMembers()) {
+        for (const SchemaType *level : levels) {
+            for (const contracts::Member &m : level->ownMembers()) {
                 if (!m.isOptional())
                     alwaysWritten.append(QString::fromUtf8(m.name));
             }

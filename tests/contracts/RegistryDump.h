@@ -6,6 +6,7 @@ namespace kvtest {
 
 // Both registries as text, in registration order, one item a line, tab-separated; namespaces
 // in their prefix form. The format is that of the soap-registry-dump tool.
-QString dumpRegistries();
+// With a unit name, only what that unit registered.
+QString dumpRegistries(const QString &unit = QString());
 
 } // namespace kvtest
