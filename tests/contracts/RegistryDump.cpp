@@ -66,8 +66,15 @@ QString kindText(const SchemaType &type)
 
 QString dumpRegistries()
 {
+    return dumpRegistries(QString());
+}
+
+QString dumpRegistries(const QString &unit)
+{
     QString out;
     for (const kv::soap::InterfaceEntry &e : kv::soap::InvRegistry().entries()) {
+        if (!unit.isEmpty() && QString::fromUtf8(e.intf->unitName) != unit)
+            continue;
         out += line({QStringLiteral("interface"), e.name, toPrefixForm(e.namespaceUri),
                      e.wsdlEncoding, toPrefixForm(e.soapActionTemplate), optionsText(e.options)});
         for (const kv::soap::MethodEntry &m : e.methods) {
@@ -81,6 +88,8 @@ QString dumpRegistries()
     }
     for (const kv::soap::RemotableEntry &e : kv::soap::RemClassRegistry().entries()) {
         const SchemaType &type = SchemaType::of(*e.type());
+        if (!unit.isEmpty() && type.unit() != unit)
+            continue;
         if (e.classType) {
             out += line({QStringLiteral("class"), type.unit(), toPrefixForm(e.namespaceUri),
                          e.name, e.externalName, baseText(type)});
