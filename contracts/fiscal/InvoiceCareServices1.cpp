@@ -25,7 +25,7 @@ constexpr contracts::SchemaType namedString(const char *name)
 // the operations are not listed.
 void registerAll()
 {
-    contracts::registerPortType(kv::soap::InvRegistry(), InvoiceCareServicesSoap);
+    contracts::registerPortType(kv::soap::InvRegistry(), InvoiceCareServicesSoap::portType());
     contracts::registerTypeInfo(kv::soap::RemClassRegistry(), ObterDadosNFeResult);
     contracts::registerTypeInfo(kv::soap::RemClassRegistry(), ObterListagemNFeResult);
 }
@@ -38,15 +38,13 @@ constinit const contracts::SchemaType ObterDadosNFeResult = namedString("ObterDa
 constinit const contracts::SchemaType ObterListagemNFeResult = namedString("ObterListagemNFeResult");
 
 // The action is the namespace followed directly by the operation: no port-type segment.
-constinit const contracts::PortType InvoiceCareServicesSoap = {
-    {"InvoiceCareServicesSoap",
-     QUuid(0xFD8528D2, 0x28B5, 0x6B58, 0xDB, 0x7B, 0x2B, 0x48, 0x0F, 0x85, 0x64, 0x75), kUnit},
-    kTns,
-    "%operationName%",
-    true,
-    false,
-    {},
-    {}};
+constinit const kv::soap::InterfaceInfo InvoiceCareServicesSoap::info{"InvoiceCareServicesSoap", QUuid(0xFD8528D2, 0x28B5, 0x6B58, 0xDB, 0x7B, 0x2B, 0x48, 0x0F, 0x85, 0x64, 0x75), kUnit};
+
+const contracts::PortType &InvoiceCareServicesSoap::portType()
+{
+    static constexpr contracts::PortType port{&info, kTns, "utf-8", "%operationName%", true, 0, 0, {}};
+    return port;
+}
 
 contracts::ContractUnit &unit()
 {

@@ -9,7 +9,7 @@ namespace {
 
 void registerAll()
 {
-    contracts::registerPortType(kv::soap::InvRegistry(), ICTe);
+    contracts::registerPortType(kv::soap::InvRegistry(), ICTe::portType());
     for (const auto batch : typeBatches())
         contracts::registerTypes(kv::soap::RemClassRegistry(), batch);
 }

@@ -1,170 +1,174 @@
-// The port type ICTe: its operations with their parameters, in declaration order, and what is
-// registered for each.
+// The port type ICTe: its operations with their parameters, in declaration order. Parameters
+// without flags have no parameter information of their own.
 #include "contracts/fiscal/WSCTe.h"
 
 #include "contracts/fiscal/WSCTeSchema.h"
 
+using namespace contracts::flags;
+
 namespace WSCTe {
+
+constinit const kv::soap::InterfaceInfo ICTe::info{"ICTe", QUuid(0x34419398, 0x8DEB, 0x8BCA, 0x36, 0x92, 0x08, 0xAB, 0xF2, 0xF5, 0xE6, 0x22), kUnit};
 
 namespace {
 
 constexpr contracts::Parameter BuscarAverbacaoCTes_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCTes_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCTesTk_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"token", &contracts::xs::String, true, 4},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"token", &contracts::xs::String, Nil},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCTesPorCarga_params[] = {
-    {"protocoloIntegracaoCarga", &contracts::xs::Int, false, 0},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"protocoloIntegracaoCarga", &contracts::xs::Int},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCTesPorOcorrencia_params[] = {
-    {"protocoloIntegracaoOcorrencia", &contracts::xs::Int, false, 0},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"protocoloIntegracaoOcorrencia", &contracts::xs::Int},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCTesPorBoleto_params[] = {
-    {"nossoNumeroBoleto", &contracts::xs::String, true, 4},
-    {"numeroBanco", &contracts::xs::String, true, 4},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"nossoNumeroBoleto", &contracts::xs::String, Nil},
+    {"numeroBanco", &contracts::xs::String, Nil},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCTesPorPeriodo_params[] = {
-    {"dataInicial", &contracts::xs::String, true, 4},
-    {"dataFinal", &contracts::xs::String, true, 4},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0},
-    {"codigoTipoOperacao", &contracts::xs::String, true, 4},
-    {"situacao", &contracts::xs::String, true, 4}};
+    {"dataInicial", &contracts::xs::String, Nil},
+    {"dataFinal", &contracts::xs::String, Nil},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int},
+    {"codigoTipoOperacao", &contracts::xs::String, Nil},
+    {"situacao", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter BuscarCTesPorPeriodoTk_params[] = {
-    {"dataInicial", &contracts::xs::String, true, 4},
-    {"dataFinal", &contracts::xs::String, true, 4},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0},
-    {"codigoTipoOperacao", &contracts::xs::String, true, 4},
-    {"situacao", &contracts::xs::String, true, 4},
-    {"token", &contracts::xs::String, true, 4}};
+    {"dataInicial", &contracts::xs::String, Nil},
+    {"dataFinal", &contracts::xs::String, Nil},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int},
+    {"codigoTipoOperacao", &contracts::xs::String, Nil},
+    {"situacao", &contracts::xs::String, Nil},
+    {"token", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter BuscarCTesComplementaresAguardandoIntegracao_params[] = {
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"codificarUTF8", &contracts::xs::String, true, 4},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"codificarUTF8", &contracts::xs::String, Nil},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter ConfirmarIntegracaoCTeComplementar_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0}};
+    {"protocoloCTe", &contracts::xs::Int}};
 constexpr contracts::Parameter GerarCCe_params[] = {
-    {"camposCCe", &WSCTe::CamposCCe::type, true, 4},
-    {"protocoloCTe", &contracts::xs::Int, false, 0}};
+    {"camposCCe", &WSCTe::CamposCCe::type, Nil},
+    {"protocoloCTe", &contracts::xs::Int}};
 constexpr contracts::Parameter EnviarCCe_params[] = {
-    {"cce", &WSCTe::CCe::type, true, 4}};
+    {"cce", &WSCTe::CCe::type, Nil}};
 constexpr contracts::Parameter ConfirmarRecebimentoCancelamentoCTeComplementar_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0}};
+    {"protocoloCTe", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCTePorProtocolo_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0}};
+    {"protocoloCTe", &contracts::xs::Int},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0}};
 constexpr contracts::Parameter InformarPrevisaoPagamentoCTe_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0},
-    {"dataPrevisaoPagamento", &contracts::xs::String, true, 4},
-    {"observacao", &contracts::xs::String, true, 4}};
+    {"protocoloCTe", &contracts::xs::Int},
+    {"dataPrevisaoPagamento", &contracts::xs::String, Nil},
+    {"observacao", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter ConfirmarPagamentoCTe_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0},
-    {"dataPagamento", &contracts::xs::String, true, 4},
-    {"observacao", &contracts::xs::String, true, 4}};
+    {"protocoloCTe", &contracts::xs::Int},
+    {"dataPagamento", &contracts::xs::String, Nil},
+    {"observacao", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter BuscarProtocoloCTesCanceladosAguardandoConfirmacaoConsulta_params[] = {
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarTitulosPorPeriodo_params[] = {
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0},
-    {"dataInicial", &contracts::xs::String, true, 4},
-    {"dataFinal", &contracts::xs::String, true, 4}};
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int},
+    {"dataInicial", &contracts::xs::String, Nil},
+    {"dataFinal", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter BuscarCTeCanceladoPorProtocolo_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0},
-    {"statusCTe", &contracts::xs::String, true, 4}};
+    {"protocoloCTe", &contracts::xs::Int},
+    {"statusCTe", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter ConfirmarConsultaCTeCancelado_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0}};
+    {"protocoloCTe", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarOutrosDocsPorPeriodo_params[] = {
-    {"dataInicial", &contracts::xs::String, true, 4},
-    {"dataFinal", &contracts::xs::String, true, 4},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"dataInicial", &contracts::xs::String, Nil},
+    {"dataFinal", &contracts::xs::String, Nil},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarFaturaCTes_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, true, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"tipoDocumentoRetorno", &WSCTe::TipoDocumentoRetorno, 0},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter QuitarTituloCTe_params[] = {
-    {"codigoTitulo", &contracts::xs::Int, false, 0},
-    {"dataPagamento", &contracts::xs::String, true, 4},
-    {"observacao", &contracts::xs::String, true, 4},
-    {"valorAcrescimo", &contracts::xs::Decimal, false, 0},
-    {"valorDesconto", &contracts::xs::Decimal, false, 0}};
+    {"codigoTitulo", &contracts::xs::Int},
+    {"dataPagamento", &contracts::xs::String, Nil},
+    {"observacao", &contracts::xs::String, Nil},
+    {"valorAcrescimo", &contracts::xs::Decimal},
+    {"valorDesconto", &contracts::xs::Decimal}};
 constexpr contracts::Parameter BuscarFaturasCTePorProtocolo_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0}};
+    {"protocoloCTe", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarNotaFiscal_params[] = {
-    {"chaveNFe", &contracts::xs::String, true, 4}};
+    {"chaveNFe", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter BuscarCTesFaturadosPendenteDeIntegracao_params[] = {
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter ConfirmarIntegracaoCTeFaturado_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0}};
+    {"protocoloCTe", &contracts::xs::Int}};
 constexpr contracts::Parameter VerificarSituacaoCTe_params[] = {
-    {"chavesCTe", &WSCargas::ArrayOfstring, true, 4, "string"}};
+    {"chavesCTe", &WSCargas::ArrayOfstring, Nil, "string"}};
 constexpr contracts::Parameter EnviarArquivoXMLCTe_params[] = {
-    {"arquivo", &WSNFe::StreamBody, true, 0}};
+    {"arquivo", &WSNFe::StreamBody, 0}};
 constexpr contracts::Parameter AnularCTe_params[] = {
-    {"protocoloCTe", &contracts::xs::Int, false, 0},
-    {"dataEventoDesacordo", &contracts::xs::String, true, 4},
-    {"valorCTeSustituicao", &contracts::xs::Decimal, false, 0},
-    {"cnpjTomador", &contracts::xs::String, true, 4},
-    {"observacaoCTeAnulacao", &contracts::xs::String, true, 4},
-    {"observacaoCTeSustituicao", &contracts::xs::String, true, 4}};
+    {"protocoloCTe", &contracts::xs::Int},
+    {"dataEventoDesacordo", &contracts::xs::String, Nil},
+    {"valorCTeSustituicao", &contracts::xs::Decimal},
+    {"cnpjTomador", &contracts::xs::String, Nil},
+    {"observacaoCTeAnulacao", &contracts::xs::String, Nil},
+    {"observacaoCTeSustituicao", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter IntegrarDadosCTesAnteriores_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"Ctes", &WSCargas::Embarcador_CTe_ArrayOfCTe, true, 4, "CTe"}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"Ctes", &WSCargas::Embarcador_CTe_ArrayOfCTe, Nil, "CTe"}};
 constexpr contracts::Parameter IntegrarCTesAnteriores_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"TokensXMLCtes", &WSCTe::ArrayOfTokenCte, true, 4, "TokenCte"}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"TokensXMLCtes", &WSCTe::ArrayOfTokenCte, Nil, "TokenCte"}};
 constexpr contracts::Parameter ReemitirCTesRejeitados_params[] = {
-    {"protocoloCarga", &contracts::xs::Int, false, 0}};
+    {"protocoloCarga", &contracts::xs::Int}};
 constexpr contracts::Parameter RetornarIntegracaoPagamento_params[] = {
-    {"retornoIntegracaoPagamento", &WSCTe::RetornoIntegracaoPagamento::type, true, 4}};
+    {"retornoIntegracaoPagamento", &WSCTe::RetornoIntegracaoPagamento::type, Nil}};
 constexpr contracts::Parameter BuscarCTePorChave_params[] = {
-    {"chaveCTe", &contracts::xs::String, true, 4}};
+    {"chaveCTe", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter EnviarCTeAnterior_params[] = {
-    {"cte", &WSCargas::Embarcador_CTe_CTe::type, true, 4},
-    {"numeroCarga", &contracts::xs::String, true, 4},
-    {"numeroBooking", &contracts::xs::String, true, 4},
-    {"numeroOS", &contracts::xs::String, true, 4}};
+    {"cte", &WSCargas::Embarcador_CTe_CTe::type, Nil},
+    {"numeroCarga", &contracts::xs::String, Nil},
+    {"numeroBooking", &contracts::xs::String, Nil},
+    {"numeroOS", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter EnviarDadosAverbacao_params[] = {
-    {"dadosAverbacao", &WSCTe::DadosAverbacao::type, true, 4},
-    {"numeroCarga", &contracts::xs::String, true, 4},
-    {"numeroBooking", &contracts::xs::String, true, 4},
-    {"numeroOS", &contracts::xs::String, true, 4}};
+    {"dadosAverbacao", &WSCTe::DadosAverbacao::type, Nil},
+    {"numeroCarga", &contracts::xs::String, Nil},
+    {"numeroBooking", &contracts::xs::String, Nil},
+    {"numeroOS", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter BuscarDadosAverbacao_params[] = {
-    {"chaveCTe", &contracts::xs::String, true, 4}};
+    {"chaveCTe", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter SalvarDadosDoMercante_params[] = {
-    {"dadosDoMercante", &WSCTe::DadosDoMercante::type, true, 4}};
+    {"dadosDoMercante", &WSCTe::DadosDoMercante::type, Nil}};
 constexpr contracts::Parameter IntegrarDadosCTeAnteriores_params[] = {
-    {"dadosCtes", &WSCTe::DadosCTes::type, true, 4}};
+    {"dadosCtes", &WSCTe::DadosCTes::type, Nil}};
 constexpr contracts::Parameter RealizarAnulacaoGerencial_params[] = {
-    {"requestAnulacao", &WSCTe::RequestAnulacaoGerencial::type, true, 4}};
+    {"requestAnulacao", &WSCTe::RequestAnulacaoGerencial::type, Nil}};
 constexpr contracts::Parameter EnviarCTe_params[] = {
-    {"cte", &WSCargas::Embarcador_CTe_CTe::type, true, 4},
-    {"protocoloCarga", &contracts::xs::Int, false, 0}};
+    {"cte", &WSCargas::Embarcador_CTe_CTe::type, Nil},
+    {"protocoloCarga", &contracts::xs::Int}};
 
 constexpr contracts::Operation kOperations[] = {
     {"BuscarAverbacaoCTes", BuscarAverbacaoCTes_params, &WSCTe::RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU::type},
@@ -210,15 +214,21 @@ constexpr contracts::Operation kOperations[] = {
     {"RealizarAnulacaoGerencial", RealizarAnulacaoGerencial_params, &WSCargas::RetornoOfboolean::type},
     {"EnviarCTe", EnviarCTe_params, &WSCargas::RetornoOfboolean::type}};
 
+// Results are optional and nillable; the return elements, in the envelopes' namespace, nillable.
+constexpr contracts::PortType kPortType{&ICTe::info, contracts::Namespace{contracts::NsPrefix::Tns, ""},
+                                        "utf-8", "ICTe/%operationName%", true, OptNil, Nil,
+                                        kOperations};
+
 } // namespace
 
-constinit const contracts::PortType ICTe = {
-    {"ICTe", QUuid(0x34419398, 0x8DEB, 0x8BCA, 0x36, 0x92, 0x08, 0xAB, 0xF2, 0xF5, 0xE6, 0x22), kUnit},
-    {contracts::NsPrefix::Tns, ""},
-    "ICTe/%operationName%",
-    true,
-    true,
-    ns::Dc_VEZ_WebService,
-    kOperations};
+const contracts::PortType &ICTe::portType()
+{
+    return kPortType;
+}
+
+std::span<const contracts::Operation> ICTe::operations()
+{
+    return kOperations;
+}
 
 } // namespace WSCTe

@@ -5,7 +5,6 @@
 // names, dots written as underscores.
 
 #include "contracts/fiscal/WSNFeSchema.h"
-#include "contracts/fiscal/CargoPendingStubs.h"
 #include "contracts/fiscal/SharedType.h"
 #include "contracts/logistics/CargoSchema.h"
 

@@ -9,7 +9,7 @@ namespace {
 
 void registerAll()
 {
-    contracts::registerPortType(kv::soap::InvRegistry(), IMDFe);
+    contracts::registerPortType(kv::soap::InvRegistry(), IMDFe::portType());
     for (const auto batch : typeBatches())
         contracts::registerTypes(kv::soap::RemClassRegistry(), batch);
 }

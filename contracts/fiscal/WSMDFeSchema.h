@@ -6,7 +6,6 @@
 
 #include "contracts/fiscal/WSNFeSchema.h"
 #include "contracts/fiscal/WSCTeSchema.h"
-#include "contracts/fiscal/CargoPendingStubs.h"
 #include "contracts/fiscal/SharedType.h"
 #include "contracts/logistics/CargoSchema.h"
 

@@ -9,7 +9,7 @@ namespace {
 
 void registerAll()
 {
-    contracts::registerPortType(kv::soap::InvRegistry(), INFe);
+    contracts::registerPortType(kv::soap::InvRegistry(), INFe::portType());
     for (const auto batch : typeBatches())
         contracts::registerTypes(kv::soap::RemClassRegistry(), batch);
 }

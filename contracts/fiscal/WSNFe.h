@@ -1,7 +1,8 @@
 #pragma once
 
-#include "contracts/fiscal/PortType.h"
 #include "contracts/logistics/ContractUnit.h"
+#include "contracts/logistics/PortType.h"
+#include "platform/soap/Invokable.h"
 
 #include <span>
 
@@ -9,9 +10,17 @@
 // type of the schema that its operations reach.
 namespace WSNFe {
 
-contracts::ContractUnit &unit();
+// Nothing in the module invokes the port type: what it is to the module is its registration,
+// so the operations stand as a table (name, parameters in order, result).
+class INFe : public kv::soap::IInvokable
+{
+public:
+    static const kv::soap::InterfaceInfo info;
+    static const contracts::PortType &portType();
+    static std::span<const contracts::Operation> operations();
+};
 
-extern const contracts::PortType INFe;
+contracts::ContractUnit &unit();
 
 // The unit's type registrations, batch by batch, in registration order.
 std::span<const std::span<const contracts::Registration>> typeBatches();

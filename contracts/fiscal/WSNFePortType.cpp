@@ -1,123 +1,127 @@
-// The port type INFe: its operations with their parameters, in declaration order, and what is
-// registered for each.
+// The port type INFe: its operations with their parameters, in declaration order. Parameters
+// without flags have no parameter information of their own.
 #include "contracts/fiscal/WSNFe.h"
 
 #include "contracts/fiscal/WSNFeSchema.h"
 
+using namespace contracts::flags;
+
 namespace WSNFe {
+
+constinit const kv::soap::InterfaceInfo INFe::info{"INFe", QUuid(0x962A44B6, 0x80C1, 0x3A54, 0x84, 0xD7, 0x09, 0xA8, 0x93, 0xF3, 0x6B, 0xCC), kUnit};
 
 namespace {
 
 constexpr contracts::Parameter BuscarNotasFiscaisVinculadas_params[] = {
-    {"protocoloCarga", &contracts::xs::Int, false, 0},
-    {"protocoloPedido", &contracts::xs::Int, false, 0},
-    {"chaveCTe", &contracts::xs::String, true, 4},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"protocoloCarga", &contracts::xs::Int},
+    {"protocoloPedido", &contracts::xs::Int},
+    {"chaveCTe", &contracts::xs::String, Nil},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter EnviarStreamImagemCanhoto_params[] = {
-    {"imagem", &WSNFe::StreamBody, true, 0}};
+    {"imagem", &WSNFe::StreamBody, 0}};
 constexpr contracts::Parameter EnviarImagemCanhotoLeituraOCR_params[] = {
-    {"usuario", &contracts::xs::Int, false, 0},
-    {"tokenImagem", &contracts::xs::String, true, 4}};
+    {"usuario", &contracts::xs::Int},
+    {"tokenImagem", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter EnviarImagemCanhoto_params[] = {
-    {"latitude", &contracts::xs::String, true, 4},
-    {"longitude", &contracts::xs::String, true, 4},
-    {"usuario", &contracts::xs::Int, false, 0},
-    {"canhoto", &contracts::xs::Int, false, 0},
-    {"tokenImagem", &contracts::xs::String, true, 4},
-    {"dataEntregaNotaCliente", &contracts::xs::DateTime, true, 4},
-    {"chaveNFe", &contracts::xs::String, true, 4},
-    {"numeroNota", &contracts::xs::Int, false, 0},
-    {"serieNota", &contracts::xs::Int, false, 0},
-    {"cnpjCpfEmissor", &contracts::xs::String, true, 4}};
+    {"latitude", &contracts::xs::String, Nil},
+    {"longitude", &contracts::xs::String, Nil},
+    {"usuario", &contracts::xs::Int},
+    {"canhoto", &contracts::xs::Int},
+    {"tokenImagem", &contracts::xs::String, Nil},
+    {"dataEntregaNotaCliente", &contracts::xs::DateTime, Nil},
+    {"chaveNFe", &contracts::xs::String, Nil},
+    {"numeroNota", &contracts::xs::Int},
+    {"serieNota", &contracts::xs::Int},
+    {"cnpjCpfEmissor", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter BuscarCargasAguardandoNotasFiscais_params[] = {
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0},
-    {"codigoTipoOperacao", &contracts::xs::String, true, 4}};
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int},
+    {"codigoTipoOperacao", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter ConfirmarRecebimentoCargaAguardandoNotasFiscais_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil}};
 constexpr contracts::Parameter EnviarArquivoXMLNFe_params[] = {
-    {"arquivo", &WSNFe::StreamBody, true, 0}};
+    {"arquivo", &WSNFe::StreamBody, 0}};
 constexpr contracts::Parameter IntegrarNotasFiscais_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"TokensXMLNotasFiscais", &WSNFe::ArrayOfTokenNF, true, 4, "TokenNF"}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"TokensXMLNotasFiscais", &WSNFe::ArrayOfTokenNF, Nil, "TokenNF"}};
 constexpr contracts::Parameter IntegrarNotasFiscaisComAverbacaoeValePedagio_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"TokensXMLNotasFiscais", &WSNFe::ArrayOfTokenNF, true, 4, "TokenNF"},
-    {"Averbacao", &WSCargas::Averbacao::type, true, 4},
-    {"ValePedagio", &WSNFe::MDFe_ValePedagio::type, true, 4}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"TokensXMLNotasFiscais", &WSNFe::ArrayOfTokenNF, Nil, "TokenNF"},
+    {"Averbacao", &WSCargas::Averbacao::type, Nil},
+    {"ValePedagio", &WSNFe::MDFe_ValePedagio::type, Nil}};
 constexpr contracts::Parameter IntegrarNotaFiscal_params[] = {
-    {"tokenXML", &WSNFe::TokenNF::type, true, 4}};
+    {"tokenXML", &WSNFe::TokenNF::type, Nil}};
 constexpr contracts::Parameter InformarCancelamentoNotaFiscal_params[] = {
-    {"protocoloNFe", &contracts::xs::Int, false, 0}};
+    {"protocoloNFe", &contracts::xs::Int}};
 constexpr contracts::Parameter IntegrarNotaFiscalPorPedido_params[] = {
-    {"Pedido", &WSCargas::WebService_Carga_Pedido::type, true, 4},
-    {"TokenXMLNotaFiscal", &WSNFe::TokenNF::type, true, 4}};
+    {"Pedido", &WSCargas::WebService_Carga_Pedido::type, Nil},
+    {"TokenXMLNotaFiscal", &WSNFe::TokenNF::type, Nil}};
 constexpr contracts::Parameter SolicitarNotasFiscais_params[] = {
-    {"protocoloCarga", &contracts::xs::Int, false, 0}};
+    {"protocoloCarga", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCanhotosAvulsos_params[] = {
-    {"protocoloIntegracaoCarga", &contracts::xs::Int, false, 0},
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"protocoloIntegracaoCarga", &contracts::xs::Int},
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario_params[] = {
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter ConfirmarRecebimentoNotaFiscalComRecebimentoConfirmadoNoDestinatario_params[] = {
-    {"protocoloNFe", &contracts::xs::Int, false, 0}};
+    {"protocoloNFe", &contracts::xs::Int}};
 constexpr contracts::Parameter ExcluirNotaFiscalPorChave_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"chaveNFe", &contracts::xs::String, true, 4}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"chaveNFe", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter ExcluirNotaFiscal_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"protocoloNotaFiscal", &contracts::xs::Int, false, 0}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"protocoloNotaFiscal", &contracts::xs::Int}};
 constexpr contracts::Parameter RemoverNotaFiscal_params[] = {
-    {"notaFiscal", &WSCargas::WebService_Carga_NotaFiscal::type, true, 4}};
+    {"notaFiscal", &WSCargas::WebService_Carga_NotaFiscal::type, Nil}};
 constexpr contracts::Parameter InformarNotasFiscaisPorNumeroControle_params[] = {
-    {"notasFiscais", &WSCargas::Embarcador_NFe_ArrayOfNotaFiscal, true, 4, "NotaFiscal"},
-    {"NumeroControle", &contracts::xs::String, true, 4}};
+    {"notasFiscais", &WSCargas::Embarcador_NFe_ArrayOfNotaFiscal, Nil, "NotaFiscal"},
+    {"NumeroControle", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter InformarDadosContabeisNotaFiscal_params[] = {
-    {"notasFiscais", &WSCargas::Embarcador_NFe_ArrayOfNotaFiscal, true, 4, "NotaFiscal"}};
+    {"notasFiscais", &WSCargas::Embarcador_NFe_ArrayOfNotaFiscal, Nil, "NotaFiscal"}};
 constexpr contracts::Parameter IntegrarDadosNotasFiscais_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"notasFiscais", &WSCargas::Embarcador_NFe_ArrayOfNotaFiscal, true, 4, "NotaFiscal"}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"notasFiscais", &WSCargas::Embarcador_NFe_ArrayOfNotaFiscal, Nil, "NotaFiscal"}};
 constexpr contracts::Parameter EnviarStreamImagemOcorrencia_params[] = {
-    {"imagem", &WSNFe::StreamBody, true, 0}};
+    {"imagem", &WSNFe::StreamBody, 0}};
 constexpr contracts::Parameter EnviarDigitalizacaoCanhoto_params[] = {
-    {"canhotoIntegracao", &WSCargas::Canhoto::type, true, 4}};
+    {"canhotoIntegracao", &WSCargas::Canhoto::type, Nil}};
 constexpr contracts::Parameter EnviarImagemOcorrencia_params[] = {
-    {"usuario", &contracts::xs::Int, false, 0},
-    {"ocorrencia", &contracts::xs::Int, false, 0},
-    {"tokenImagem", &contracts::xs::String, true, 4}};
+    {"usuario", &contracts::xs::Int},
+    {"ocorrencia", &contracts::xs::Int},
+    {"tokenImagem", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter BuscarCanhotosNotasFiscaisDigitalizados_params[] = {
-    {"inicio", &contracts::xs::Int, false, 0},
-    {"limite", &contracts::xs::Int, false, 0}};
+    {"inicio", &contracts::xs::Int},
+    {"limite", &contracts::xs::Int}};
 constexpr contracts::Parameter ConfirmarIntegracaoDigitalizacaoCanhotoNotasFiscais_params[] = {
-    {"protocolo", &contracts::xs::Int, false, 0}};
+    {"protocolo", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCanhoto_params[] = {
-    {"protocolo", &contracts::xs::Int, false, 0}};
+    {"protocolo", &contracts::xs::Int}};
 constexpr contracts::Parameter BuscarCanhotoPorChaveNFe_params[] = {
-    {"chaveNFe", &contracts::xs::String, true, 4}};
+    {"chaveNFe", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter SolicitarCancelamentoDoPedido_params[] = {
-    {"protocoloIntegracaoPedido", &contracts::xs::Int, false, 0},
-    {"motivoDoCancelamento", &contracts::xs::String, true, 4}};
+    {"protocoloIntegracaoPedido", &contracts::xs::Int},
+    {"motivoDoCancelamento", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter EnvioNFeColeta_params[] = {
-    {"numeroOS", &contracts::xs::String, true, 4},
-    {"numeroContainer", &contracts::xs::String, true, 4},
-    {"taraContainer", &contracts::xs::Decimal, false, 0},
-    {"listaLacres", &WSCargas::ArrayOfstring, true, 4, "string"},
-    {"listaChaves", &WSCargas::ArrayOfstring, true, 4, "string"}};
+    {"numeroOS", &contracts::xs::String, Nil},
+    {"numeroContainer", &contracts::xs::String, Nil},
+    {"taraContainer", &contracts::xs::Decimal},
+    {"listaLacres", &WSCargas::ArrayOfstring, Nil, "string"},
+    {"listaChaves", &WSCargas::ArrayOfstring, Nil, "string"}};
 constexpr contracts::Parameter BuscarNotasPorNumeroCarga_params[] = {
-    {"numerosCarga", &WSCargas::ArrayOfstring, true, 4, "string"},
-    {"dataCriacaoCargaInicial", &contracts::xs::String, true, 4},
-    {"dataCriacaoCargaFinal", &contracts::xs::String, true, 4},
-    {"codigoIntegracaoFilial", &contracts::xs::String, true, 4},
-    {"destinatario", &contracts::xs::String, true, 4},
-    {"codigoTipoOperacao", &contracts::xs::String, true, 4}};
+    {"numerosCarga", &WSCargas::ArrayOfstring, Nil, "string"},
+    {"dataCriacaoCargaInicial", &contracts::xs::String, Nil},
+    {"dataCriacaoCargaFinal", &contracts::xs::String, Nil},
+    {"codigoIntegracaoFilial", &contracts::xs::String, Nil},
+    {"destinatario", &contracts::xs::String, Nil},
+    {"codigoTipoOperacao", &contracts::xs::String, Nil}};
 constexpr contracts::Parameter EnviarXMLNotaFiscal_params[] = {
-    {"arquivo", &WSNFe::StreamBody, true, 0}};
+    {"arquivo", &WSNFe::StreamBody, 0}};
 constexpr contracts::Parameter VincularNotaFiscal_params[] = {
-    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, true, 4},
-    {"listaNotasFiscaisChaves", &WSNFe::ArrayOfNotaFiscalChave, true, 4, "NotaFiscalChave"}};
+    {"protocolo", &WSCargas::WebService_Carga_Protocolos::type, Nil},
+    {"listaNotasFiscaisChaves", &WSNFe::ArrayOfNotaFiscalChave, Nil, "NotaFiscalChave"}};
 
 constexpr contracts::Operation kOperations[] = {
     {"BuscarNotasFiscaisVinculadas", BuscarNotasFiscaisVinculadas_params, &WSNFe::RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU::type},
@@ -155,15 +159,21 @@ constexpr contracts::Operation kOperations[] = {
     {"EnviarXMLNotaFiscal", EnviarXMLNotaFiscal_params, &WSCargas::RetornoOfstring::type},
     {"VincularNotaFiscal", VincularNotaFiscal_params, &WSCargas::RetornoOfboolean::type}};
 
+// Results are optional and nillable; the return elements, in the envelopes' namespace, nillable.
+constexpr contracts::PortType kPortType{&INFe::info, contracts::Namespace{contracts::NsPrefix::Tns, ""},
+                                        "utf-8", "INFe/%operationName%", true, OptNil, Nil,
+                                        kOperations};
+
 } // namespace
 
-constinit const contracts::PortType INFe = {
-    {"INFe", QUuid(0x962A44B6, 0x80C1, 0x3A54, 0x84, 0xD7, 0x09, 0xA8, 0x93, 0xF3, 0x6B, 0xCC), kUnit},
-    {contracts::NsPrefix::Tns, ""},
-    "INFe/%operationName%",
-    true,
-    true,
-    ns::Dc_VEZ_WebService,
-    kOperations};
+const contracts::PortType &INFe::portType()
+{
+    return kPortType;
+}
+
+std::span<const contracts::Operation> INFe::operations()
+{
+    return kOperations;
+}
 
 } // namespace WSNFe

@@ -4,7 +4,6 @@
 // transport-management schema that its port type reaches. Names follow the schema's spec
 // names, dots written as underscores.
 
-#include "contracts/fiscal/CargoPendingStubs.h"
 #include "contracts/fiscal/SharedType.h"
 #include "contracts/logistics/CargoSchema.h"
 

@@ -35,7 +35,7 @@ constexpr contracts::Member CepStruct_members[] = {
 
 void registerAll()
 {
-    registerLookup(ISDMCep, CepStruct::type, CepStructArray);
+    registerLookup(ISDMCep::portType(), CepStruct::type, CepStructArray);
 }
 
 contracts::ContractUnit theUnit{kUnit, &registerAll};
@@ -47,15 +47,13 @@ constinit const contracts::SchemaType CepStruct::type
 constinit const contracts::SchemaType CepStructArray
     = contracts::arrayType("CepStructArray", kUnit, kActionWebService, CepStruct::type);
 
-constinit const contracts::PortType ISDMCep = {
-    {"ISDMCep", QUuid(0xFBC15975, 0x7967, 0xBAC4, 0x30, 0x87, 0x4A, 0xD4, 0x30, 0x87, 0xF3, 0x4B),
-     kUnit},
-    {contracts::NsPrefix::None, "urn:U_SDM-ISDMCep"},
-    "#%operationName%",
-    false,
-    false,
-    {},
-    {}};
+constinit const kv::soap::InterfaceInfo ISDMCep::info{"ISDMCep", QUuid(0xFBC15975, 0x7967, 0xBAC4, 0x30, 0x87, 0x4A, 0xD4, 0x30, 0x87, 0xF3, 0x4B), kUnit};
+
+const contracts::PortType &ISDMCep::portType()
+{
+    static constexpr contracts::PortType port{&info, contracts::Namespace{contracts::NsPrefix::None, "urn:U_SDM-ISDMCep"}, "utf-8", "#%operationName%", false, 0, 0, {}};
+    return port;
+}
 
 contracts::ContractUnit &unit()
 {

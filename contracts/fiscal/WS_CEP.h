@@ -1,7 +1,8 @@
 #pragma once
 
-#include "contracts/fiscal/PortType.h"
 #include "contracts/logistics/ContractUnit.h"
+#include "contracts/logistics/PortType.h"
+#include "platform/soap/Invokable.h"
 
 // The data-module server's postal-code look-up: the port type ISDMCep (rpc style, in a urn:
 // namespace), CepStruct with plain, always-written members and no root-element class, and CepStructArray.
@@ -11,7 +12,12 @@ inline constexpr const char *kUnit = "WS_CEP";
 
 KV_CONTRACT_CLASS(CepStruct)
 extern const contracts::SchemaType CepStructArray;
-extern const contracts::PortType ISDMCep;
+class ISDMCep : public kv::soap::IInvokable
+{
+public:
+    static const kv::soap::InterfaceInfo info;
+    static const contracts::PortType &portType();
+};
 
 contracts::ContractUnit &unit();
 

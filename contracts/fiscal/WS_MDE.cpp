@@ -43,7 +43,7 @@ constexpr contracts::Member NFeStruct_members[] = {
 
 void registerAll()
 {
-    registerLookup(ISDM, NFeStruct::type, NFeStructArray);
+    registerLookup(ISDM::portType(), NFeStruct::type, NFeStructArray);
 }
 
 contracts::ContractUnit theUnit{kUnit, &registerAll};
@@ -55,15 +55,13 @@ constinit const contracts::SchemaType NFeStruct::type
 constinit const contracts::SchemaType NFeStructArray
     = contracts::arrayType("NFeStructArray", kUnit, kUSdm, NFeStruct::type);
 
-constinit const contracts::PortType ISDM = {
-    {"ISDM", QUuid(0x6607CE3B, 0xB9F4, 0x6F4A, 0x23, 0xF9, 0xA2, 0xB5, 0xF0, 0x1A, 0xC1, 0x81),
-     kUnit},
-    {contracts::NsPrefix::None, "urn:U_SDM-ISDM"},
-    "#%operationName%",
-    false,
-    false,
-    {},
-    {}};
+constinit const kv::soap::InterfaceInfo ISDM::info{"ISDM", QUuid(0x6607CE3B, 0xB9F4, 0x6F4A, 0x23, 0xF9, 0xA2, 0xB5, 0xF0, 0x1A, 0xC1, 0x81), kUnit};
+
+const contracts::PortType &ISDM::portType()
+{
+    static constexpr contracts::PortType port{&info, contracts::Namespace{contracts::NsPrefix::None, "urn:U_SDM-ISDM"}, "utf-8", "#%operationName%", false, 0, 0, {}};
+    return port;
+}
 
 contracts::ContractUnit &unit()
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "contracts/fiscal/PortType.h"
 #include "contracts/logistics/ContractUnit.h"
+#include "contracts/logistics/PortType.h"
+#include "platform/soap/Invokable.h"
 
 // The data-module server's invoice look-up: the port type ISDM (rpc style, in a urn:
 // namespace), NFeStruct with plain, always-written members and no root-element class, and NFeStructArray.
@@ -11,7 +12,12 @@ inline constexpr const char *kUnit = "WS_MDE";
 
 KV_CONTRACT_CLASS(NFeStruct)
 extern const contracts::SchemaType NFeStructArray;
-extern const contracts::PortType ISDM;
+class ISDM : public kv::soap::IInvokable
+{
+public:
+    static const kv::soap::InterfaceInfo info;
+    static const contracts::PortType &portType();
+};
 
 contracts::ContractUnit &unit();
 

@@ -41,6 +41,14 @@ inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_Carga
 inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_CargaCancelamento{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.WebService.CargaCancelamento"};
 inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_Pedido{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.WebService.Pedido"};
 inline constexpr contracts::Namespace Dc_VEZ_WebService{contracts::NsPrefix::Dc, "VEZ.WebService"};
+inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_CTe{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.CTe"};
+inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_Embarcador_CTe{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.Embarcador.CTe"};
+inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_CTe{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.WebService.CTe"};
+inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_Carga_Agrupamento{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"};
+inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_Carregamento_EncaixeRetira{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"};
+inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_GestaoPatio{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.WebService.GestaoPatio"};
+inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_Rest{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.WebService.Rest"};
+inline constexpr contracts::Namespace Dc_Dominio_ObjetosDeValor_WebService_Rest_Tarvenic{contracts::NsPrefix::Dc, "Dominio.ObjetosDeValor.WebService.Rest.Tarvenic"};
 } // namespace ns
 
 // Complex types.
@@ -171,6 +179,113 @@ KV_CONTRACT_CLASS(WebService_CargaCancelamento_CargaCancelamento)
 KV_CONTRACT_CLASS(CarregamentoPreCarga)
 KV_CONTRACT_CLASS(EDINotfis)
 KV_CONTRACT_CLASS(Embarcador_Carga_Carregamento)
+KV_CONTRACT_CLASS(PropostaComercial)
+KV_CONTRACT_CLASS(CargaPedidoProduto)
+KV_CONTRACT_CLASS(Transbordo)
+KV_CONTRACT_CLASS(TerminalPorto)
+KV_CONTRACT_CLASS(MotoristaContato)
+KV_CONTRACT_CLASS(TipoContainer)
+KV_CONTRACT_CLASS(CentroCusto)
+KV_CONTRACT_CLASS(Navio)
+KV_CONTRACT_CLASS(Distribuicao)
+KV_CONTRACT_CLASS(TipoDetalhe)
+KV_CONTRACT_CLASS(FaixaTemperatura)
+KV_CONTRACT_CLASS(EmpresaResponsavel)
+KV_CONTRACT_CLASS(Doca)
+KV_CONTRACT_CLASS(Embarcador_Carga_BlocoCarregamento)
+KV_CONTRACT_CLASS(Schedule)
+KV_CONTRACT_CLASS(Averbacao)
+KV_CONTRACT_CLASS(DivisaoCapacidadeModeloVeicular)
+KV_CONTRACT_CLASS(FreteNegociadoAprovador)
+KV_CONTRACT_CLASS(FreteNegociado)
+KV_CONTRACT_CLASS(Funcionario)
+KV_CONTRACT_CLASS(InformacaoCarga)
+KV_CONTRACT_CLASS(Duplicata)
+KV_CONTRACT_CLASS(Embarcador_CTe_CTeComplementar)
+KV_CONTRACT_CLASS(CTeAnulacao)
+KV_CONTRACT_CLASS(CTeSubstituicao)
+KV_CONTRACT_CLASS(Embarcador_CTe_Observacao)
+KV_CONTRACT_CLASS(Embarcador_CTe_CTe)
+KV_CONTRACT_CLASS(NFe)
+KV_CONTRACT_CLASS(DocumentoAnteriorPapel)
+KV_CONTRACT_CLASS(DocumentoAnterior)
+KV_CONTRACT_CLASS(Embarcador_CTe_NotaFiscal)
+KV_CONTRACT_CLASS(QuantidadeCarga)
+KV_CONTRACT_CLASS(ProdutoPerigoso)
+KV_CONTRACT_CLASS(OutroDocumento)
+KV_CONTRACT_CLASS(Seguro)
+KV_CONTRACT_CLASS(Embarcador_CTe_UnidadeMedida)
+KV_CONTRACT_CLASS(CTe_Observacao)
+KV_CONTRACT_CLASS(InformacaoModal)
+KV_CONTRACT_CLASS(ModalDutoviario)
+KV_CONTRACT_CLASS(ModalAquaviarioContainerDocumento)
+KV_CONTRACT_CLASS(ModalAquaviarioContainer)
+KV_CONTRACT_CLASS(ModalRodoviario)
+KV_CONTRACT_CLASS(ModalMultimodal)
+KV_CONTRACT_CLASS(ModalFerroviarioFerrovia)
+KV_CONTRACT_CLASS(ModalMultimodalContainerDocumento)
+KV_CONTRACT_CLASS(ModalMultimodalContainer)
+KV_CONTRACT_CLASS(ModalFerroviario)
+KV_CONTRACT_CLASS(ModalAereo)
+KV_CONTRACT_CLASS(ModalAquaviarioBalsa)
+KV_CONTRACT_CLASS(ModalAquaviario)
+KV_CONTRACT_CLASS(ModalAereoManuseio)
+KV_CONTRACT_CLASS(CTeAnteriorNota)
+KV_CONTRACT_CLASS(CTeAnterior)
+KV_CONTRACT_CLASS(DocumentosCTe)
+KV_CONTRACT_CLASS(WebService_CTe_CTe)
+KV_CONTRACT_CLASS(CargaIntegracaoCompleta)
+KV_CONTRACT_CLASS(CargaFilhaAguardandoIntegracao)
+KV_CONTRACT_CLASS(CodigosIntegracao)
+KV_CONTRACT_CLASS(CargaDocumentos)
+KV_CONTRACT_CLASS(DadosTransporte)
+KV_CONTRACT_CLASS(CargaAtualizacaoRolagem)
+KV_CONTRACT_CLASS(EmbarqueContainer)
+KV_CONTRACT_CLASS(PostagemCorreios)
+KV_CONTRACT_CLASS(AjusteDatasPedido)
+KV_CONTRACT_CLASS(CargaRotaFrete)
+KV_CONTRACT_CLASS(CargaPreCalculoFrete)
+KV_CONTRACT_CLASS(CargaPreCalculoFreteDadosPedido)
+KV_CONTRACT_CLASS(PracaValePedagio)
+KV_CONTRACT_CLASS(DadosTransporteMaritimo)
+KV_CONTRACT_CLASS(NavioViagem)
+KV_CONTRACT_CLASS(PortoViagem)
+KV_CONTRACT_CLASS(Despachante)
+KV_CONTRACT_CLASS(Especie)
+KV_CONTRACT_CLASS(InLand)
+KV_CONTRACT_CLASS(ViaTransporte)
+KV_CONTRACT_CLASS(WebService_Carga_Pedido)
+KV_CONTRACT_CLASS(WebService_Carga_NotaFiscal)
+KV_CONTRACT_CLASS(Booking)
+KV_CONTRACT_CLASS(BookingStatus)
+KV_CONTRACT_CLASS(BookingStatusMaritme)
+KV_CONTRACT_CLASS(BookingStatusAir)
+KV_CONTRACT_CLASS(BookingPortage)
+KV_CONTRACT_CLASS(BookingPortageFreight)
+KV_CONTRACT_CLASS(BookingPortageRoutingInformation)
+KV_CONTRACT_CLASS(BookingPortageCargoDetails)
+KV_CONTRACT_CLASS(BookingContainer)
+KV_CONTRACT_CLASS(BookingContainerDetails)
+KV_CONTRACT_CLASS(RetornoBooking)
+KV_CONTRACT_CLASS(Agrupador)
+KV_CONTRACT_CLASS(PedidoAgrupamento)
+KV_CONTRACT_CLASS(Roteirizacao)
+KV_CONTRACT_CLASS(WebService_Carga_Resumo_Pedido)
+KV_CONTRACT_CLASS(Documento)
+KV_CONTRACT_CLASS(EnvioCancelamentoCarga)
+KV_CONTRACT_CLASS(EnvioCancelamentoCTe)
+KV_CONTRACT_CLASS(EnvioCancelamentoAverbacaoCTe)
+KV_CONTRACT_CLASS(JustificativaCancelamento)
+KV_CONTRACT_CLASS(WebService_Carregamento_EncaixeRetira_Carregamento)
+KV_CONTRACT_CLASS(WebService_Carregamento_EncaixeRetira_Pedido)
+KV_CONTRACT_CLASS(WebService_Carregamento_EncaixeRetira_Produto)
+KV_CONTRACT_CLASS(AtualizacaoStatusEtapa)
+KV_CONTRACT_CLASS(AlteracaoPedido)
+KV_CONTRACT_CLASS(DocumentoTransporte)
+KV_CONTRACT_CLASS(WebService_Rest_Veiculo)
+KV_CONTRACT_CLASS(WebService_Rest_Motorista)
+KV_CONTRACT_CLASS(WebService_Rest_Tarvenic_Pedido)
+KV_CONTRACT_CLASS(Stage)
 
 // Array types and enumerations.
 extern const contracts::SchemaType Dominio_Enumeradores_UnidadeMedida;
@@ -304,5 +419,54 @@ extern const contracts::SchemaType WebService_Carga_ArrayOfProtocolos;
 extern const contracts::SchemaType ArrayOfTipoCargaEmbarcador;
 extern const contracts::SchemaType ArrayOfEDINotfis;
 extern const contracts::SchemaType ArrayOfCarregamento;
+extern const contracts::SchemaType ArrayOfCargaPedidoProduto;
+extern const contracts::SchemaType ArrayOfTransbordo;
+extern const contracts::SchemaType ArrayOfDistribuicao;
+extern const contracts::SchemaType ArrayOfSchedule;
+extern const contracts::SchemaType Embarcador_Carga_ArrayOfBlocoCarregamento;
+extern const contracts::SchemaType ArrayOfDivisaoCapacidadeModeloVeicular;
+extern const contracts::SchemaType ArrayOfMotoristaContato;
+extern const contracts::SchemaType ArrayOfFreteNegociadoAprovador;
+extern const contracts::SchemaType ArrayOfDocumentoAnteriorPapel;
+extern const contracts::SchemaType ArrayOfDocumentoAnterior;
+extern const contracts::SchemaType ArrayOfSeguro;
+extern const contracts::SchemaType ArrayOfQuantidadeCarga;
+extern const contracts::SchemaType ArrayOfProdutoPerigoso;
+extern const contracts::SchemaType ArrayOfOutroDocumento;
+extern const contracts::SchemaType ArrayOfNFe;
+extern const contracts::SchemaType Embarcador_CTe_ArrayOfObservacao;
+extern const contracts::SchemaType Embarcador_CTe_ArrayOfNotaFiscal;
+extern const contracts::SchemaType Embarcador_CTe_ArrayOfCTe;
+extern const contracts::SchemaType CTe_ArrayOfObservacao;
+extern const contracts::SchemaType ArrayOfModalAquaviarioContainer;
+extern const contracts::SchemaType ArrayOfModalAquaviarioContainerDocumento;
+extern const contracts::SchemaType ArrayOfModalMultimodalContainer;
+extern const contracts::SchemaType ArrayOfModalMultimodalContainerDocumento;
+extern const contracts::SchemaType ArrayOfModalFerroviarioFerrovia;
+extern const contracts::SchemaType ArrayOfModalAereoManuseio;
+extern const contracts::SchemaType ArrayOfModalAquaviarioBalsa;
+extern const contracts::SchemaType ArrayOfCTeAnteriorNota;
+extern const contracts::SchemaType WebService_CTe_ArrayOfCTe;
+extern const contracts::SchemaType ArrayOfCTeAnterior;
+extern const contracts::SchemaType ArrayOfDocumentosCTe;
+extern const contracts::SchemaType ArrayOfCargaFilhaAguardandoIntegracao;
+extern const contracts::SchemaType ArrayOfPostagemCorreios;
+extern const contracts::SchemaType ArrayOfCargaPreCalculoFreteDadosPedido;
+extern const contracts::SchemaType ArrayOfPracaValePedagio;
+extern const contracts::SchemaType WebService_Carga_ArrayOfPedido;
+extern const contracts::SchemaType WebService_Carga_ArrayOfNotaFiscal;
+extern const contracts::SchemaType ArrayOfPedidoAgrupamento;
+extern const contracts::SchemaType ArrayOfRoteirizacao;
+extern const contracts::SchemaType ArrayOfDocumento;
+extern const contracts::SchemaType WebService_Carga_Resumo_ArrayOfPedido;
+extern const contracts::SchemaType ArrayOfEnvioCancelamentoCTe;
+extern const contracts::SchemaType ArrayOfEnvioCancelamentoAverbacaoCTe;
+extern const contracts::SchemaType WebService_Carregamento_EncaixeRetira_ArrayOfPedido;
+extern const contracts::SchemaType WebService_Carregamento_EncaixeRetira_ArrayOfProduto;
+extern const contracts::SchemaType ArrayOfAtualizacaoStatusEtapa;
+extern const contracts::SchemaType WebService_Rest_ArrayOfVeiculo;
+extern const contracts::SchemaType WebService_Rest_ArrayOfMotorista;
+extern const contracts::SchemaType WebService_Rest_Tarvenic_ArrayOfPedido;
+extern const contracts::SchemaType ArrayOfStage;
 
 } // namespace WSCargas

@@ -38,11 +38,39 @@ void registerTypeInfo(kv::soap::TRemotableTypeRegistry &registry, const SchemaTy
     registry.RegisterXSInfo(type, type.ns.uri(), type.specName(), externalNameOf(type));
 }
 
+int registrationCount(const Registration &step)
+{
+    return step.kind == Registration::TypeWithRoot ? 2 : 1;
+}
+
+std::vector<std::vector<Registration>> splitIntoBatches(std::span<const Registration> steps,
+                                                        int size)
+{
+    std::vector<std::vector<Registration>> batches;
+    int inBatch = size;
+    auto add = [&](const Registration &step) {
+        if (inBatch == size) {
+            batches.emplace_back();
+            inBatch = 0;
+        }
+        batches.back().push_back(step);
+        inBatch += registrationCount(step);
+    };
+    for (const Registration &step : steps) {
+        if (step.kind == Registration::TypeWithRoot && inBatch == size - 1) {
+            // The type closes this batch and its root element opens the next.
+            add({Registration::Type, step.type, nullptr});
+            add({Registration::Root, step.root, nullptr});
+        } else {
+            add(step);
+        }
+    }
+    return batches;
+}
+
 void registerTypes(kv::soap::TRemotableTypeRegistry &registry,
                    std::span<const Registration> steps)
 {
-    // The original splits long lists into batches of a hundred registrations; the split changes
-    // nothing in what the registry ends up holding, so the list is simply walked in order.
     for (const Registration &step : steps) {
         switch (step.kind) {
         case Registration::Info:

@@ -4,6 +4,7 @@
 #include "platform/soap/RemotableRegistry.h"
 
 #include <span>
+#include <vector>
 
 namespace contracts {
 
@@ -50,6 +51,13 @@ QString arrayItemNameText(const QString &itemName);
 void registerComplexType(kv::soap::TRemotableTypeRegistry &registry, const SchemaType &type);
 void registerRootElement(kv::soap::TRemotableTypeRegistry &registry, const SchemaType &root);
 void registerTypeInfo(kv::soap::TRemotableTypeRegistry &registry, const SchemaType &type);
+// Splits a unit's registration steps into batches of exactly `size` registrations of types
+// (the last batch the rest); the item names of a complex type ride with it and do not count. A
+// complex type and its root-element class may fall into different batches.
+std::vector<std::vector<Registration>> splitIntoBatches(std::span<const Registration> steps,
+                                                        int size);
+// The number of RegisterXSClass and RegisterXSInfo calls a step makes.
+int registrationCount(const Registration &step);
 // Runs a unit's registration steps in order.
 void registerTypes(kv::soap::TRemotableTypeRegistry &registry,
                    std::span<const Registration> steps);

@@ -1,6 +1,7 @@
 #include "contracts/logistics/WSCargas.h"
 
 #include "contracts/logistics/CargoSchema.h"
+#include "contracts/logistics/ICargas.h"
 #include "platform/soap/Runtime.h"
 
 namespace WSCargas {
@@ -9,7 +10,9 @@ namespace {
 
 void registerAll()
 {
-    contracts::registerTypes(kv::soap::RemClassRegistry(), typeRegistrations());
+    contracts::registerPortType(kv::soap::InvRegistry(), ICargas::portType());
+    for (const auto &batch : typeBatches())
+        contracts::registerTypes(kv::soap::RemClassRegistry(), batch);
 }
 
 contracts::ContractUnit theUnit{kUnit, &registerAll};
@@ -19,6 +22,12 @@ contracts::ContractUnit theUnit{kUnit, &registerAll};
 contracts::ContractUnit &unit()
 {
     return theUnit;
+}
+
+const std::vector<std::vector<contracts::Registration>> &typeBatches()
+{
+    static const auto batches = contracts::splitIntoBatches(typeRegistrations(), kBatchSize);
+    return batches;
 }
 
 } // namespace WSCargas

@@ -3,6 +3,7 @@
 #include "contracts/logistics/ContractUnit.h"
 
 #include <span>
+#include <vector>
 
 // The cargo service's contract unit: the port type ICargas and the transport-management schema
 // that the fiscal units share.
@@ -12,5 +13,9 @@ contracts::ContractUnit &unit();
 
 // The unit's type registrations, in registration order.
 std::span<const contracts::Registration> typeRegistrations();
+
+// The unit registers its types in batches of this many registrations (item names ride along).
+constexpr int kBatchSize = 100;
+const std::vector<std::vector<contracts::Registration>> &typeBatches();
 
 } // namespace WSCargas

@@ -42,19 +42,6 @@ protected:
             names.insert(e.namespaceUri + QLatin1Char('|') + e.xmlName());
         return names;
     }
-
-    // Empty when `type` is built in or registered under its namespace and XML name; a pending
-    // type (another part of the schema, not transcribed yet) is reported apart.
-    static QString unresolved(const SchemaType &type, const QSet<QString> &names)
-    {
-        if (type.isBuiltIn())
-            return {};
-        const QString key = type.ns.uri() + QLatin1Char('|') + type.xml();
-        if (names.contains(key))
-            return {};
-        return (type.pending ? QStringLiteral("pending ") : QStringLiteral("missing "))
-               + type.specName();
-    }
 };
 
 QString expectedDump()
@@ -77,17 +64,13 @@ TEST_F(CargoSchema, RegistriesMatchTheGoldenDump)
     EXPECT_EQ(actual.size(), expected.size());
 }
 
-TEST_F(CargoSchema, EveryMemberAndItemTypeIsRegisteredOrStillPending)
+TEST_F(CargoSchema, EveryMemberAndItemTypeIsRegistered)
 {
     const QSet<QString> names = registeredNames();
     QStringList missing;
-    QSet<const SchemaType *> pending;
     auto check = [&](const SchemaType &type, const QString &where) {
-        const QString problem = unresolved(type, names);
-        if (problem.startsWith(QLatin1String("missing")))
-            missing.append(where + QStringLiteral(": ") + problem);
-        else if (!problem.isEmpty())
-            pending.insert(&type);
+        if (!type.isBuiltIn() && !names.contains(type.ns.uri() + QLatin1Char('|') + type.xml()))
+            missing.append(where + QStringLiteral(": ") + type.specName());
     };
     for (const auto &e : entries()) {
         const SchemaType &type = SchemaType::of(*e.type());
@@ -100,14 +83,6 @@ TEST_F(CargoSchema, EveryMemberAndItemTypeIsRegisteredOrStillPending)
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
-    // Pending types belong to parts of the schema outside these tables; none of them lives in a
-    // namespace whose types are all here.
-    for (const SchemaType *type : pending) {
-        const QString ns = QString::fromUtf8(type->ns.path);
-        EXPECT_TRUE(ns.startsWith(QLatin1String("Dominio.ObjetosDeValor.Embarcador.Carga"))
-                    || ns.startsWith(QLatin1String("Dominio.ObjetosDeValor.WebService.")))
-            << type->specName().toStdString();
-    }
 }
 
 TEST_F(CargoSchema, EnumerationsHaveTheirValueCounts)
@@ -213,7 +188,15 @@ TEST_F(CargoSchema, EveryRegisteredClassCreatesAnEmptyObject)
         const auto *contract = dynamic_cast<const contracts::ContractObject *>(object.get());
         ASSERT_NE(contract, nullptr);
         EXPECT_EQ(&contract->classType(), e.classType);
-        EXPECT_TRUE(contract->storedMembers().isEmpty()) << e.name.toStdString();
+        // Only the members without the optional bit (the booking records') count at once.
+        QStringList alwaysWritten;
+        for (const auto *t = &SchemaType::of(*e.classType); t; t = t->parentType()) {
+            for (const contracts::Member &m : t->ownMembers()) {
+                if (!m.isOptional())
+                    alwaysWritten.append(QString::fromUtf8(m.name));
+            }
+        }
+        EXPECT_EQ(contract->storedMembers(), alwaysWritten) << e.name.toStdString();
     }
 }
 

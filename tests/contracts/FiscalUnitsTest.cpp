@@ -144,14 +144,14 @@ TEST_P(FiscalFigures, RegistryHoldsTheUnitsFigures)
 
 INSTANTIATE_TEST_SUITE_P(
     Units, FiscalFigures,
-    ::testing::Values(Figures{"WS_CEP", &WS_CEP::ISDMCep.info, 0, 0, 1, 1, 0, 0, 0},
-                      Figures{"WSNFe", &WSNFe::INFe.info, 34, 82, 174, 30, 50, 0, 32},
-                      Figures{"WSCTe", &WSCTe::ICTe.info, 42, 110, 238, 49, 62, 0, 53},
-                      Figures{"WSMDFe", &WSMDFe::IMDFe.info, 11, 28, 94, 17, 32, 0, 21},
+    ::testing::Values(Figures{"WS_CEP", &WS_CEP::ISDMCep::info, 0, 0, 1, 1, 0, 0, 0},
+                      Figures{"WSNFe", &WSNFe::INFe::info, 34, 82, 174, 30, 50, 0, 32},
+                      Figures{"WSCTe", &WSCTe::ICTe::info, 42, 110, 238, 49, 62, 0, 53},
+                      Figures{"WSMDFe", &WSMDFe::IMDFe::info, 11, 28, 94, 17, 32, 0, 21},
                       Figures{"InvoiceCareServices1",
-                              &InvoiceCareServices1::InvoiceCareServicesSoap.info, 0, 0, 0, 0, 0,
+                              &InvoiceCareServices1::InvoiceCareServicesSoap::info, 0, 0, 0, 0, 0,
                               2, 0},
-                      Figures{"WS_MDE", &WS_MDE::ISDM.info, 0, 0, 1, 1, 0, 0, 0}),
+                      Figures{"WS_MDE", &WS_MDE::ISDM::info, 0, 0, 1, 1, 0, 0, 0}),
     [](const auto &testCase) { return std::string(testCase.param.unit); });
 
 // A batch holds a hundred type registrations (a complex type with its root counts two), the
@@ -182,8 +182,9 @@ TEST_F(FiscalUnits, EachUnitRegistersExactlyWhatItsPortTypeReaches)
         const char *unit;
         const contracts::PortType *port;
     };
-    for (const Port &p : {Port{"WSNFe", &WSNFe::INFe}, Port{"WSCTe", &WSCTe::ICTe},
-                          Port{"WSMDFe", &WSMDFe::IMDFe}}) {
+    for (const Port &p : {Port{"WSNFe", &WSNFe::INFe::portType()},
+                          Port{"WSCTe", &WSCTe::ICTe::portType()},
+                          Port{"WSMDFe", &WSMDFe::IMDFe::portType()}}) {
         QSet<QString> reached;
         QList<const SchemaType *> pending;
         auto reach = [&](const SchemaType *t) {
@@ -269,13 +270,14 @@ TEST_F(FiscalUnits, ReRegisteredTypesShareTheDeclaringUnitsTables)
             EXPECT_EQ(mine.specName(), theirs.specName());
         }
     }
-    // NF-e 72 + 24 + 47, CT-e all but its own 36 + 10 + 9, MDF-e all but its own 10 + 4 + 1.
-    EXPECT_EQ(shared, (72 + 24 + 47) + (119 - 36 + 49 - 10 + 62 - 9) + (47 - 10 + 17 - 4 + 32 - 1));
+    // NF-e 72 + 24 + 47; the CT-e unit all but its own 36 + 10 + 10 (TipoDocumentoRetorno
+    // included, which it registers before the MDF-e unit); the MDF-e unit all but its 10 + 4 + 1.
+    EXPECT_EQ(shared, (72 + 24 + 47) + (119 - 36 + 49 - 10 + 62 - 10) + (47 - 10 + 17 - 4 + 32 - 1));
 }
 
 struct ActionCase
 {
-    const contracts::PortType *port;
+    const kv::soap::InterfaceInfo *port;
     const char *operation;
     QString expected;
 };
@@ -284,16 +286,16 @@ TEST_F(FiscalUnits, SoapActionsPutTheOperationInTheTemplate)
 {
     const QString tns = contracts::namespaceBase(contracts::NsPrefix::Tns);
     const ActionCase cases[] = {
-        {&WSNFe::INFe, "BuscarCanhoto", tns + QStringLiteral("INFe/BuscarCanhoto")},
-        {&WSCTe::ICTe, "BuscarCTes", tns + QStringLiteral("ICTe/BuscarCTes")},
-        {&WSMDFe::IMDFe, "BuscarMDFes", tns + QStringLiteral("IMDFe/BuscarMDFes")},
-        {&InvoiceCareServices1::InvoiceCareServicesSoap, "ObterDadosNFe",
+        {&WSNFe::INFe::info, "BuscarCanhoto", tns + QStringLiteral("INFe/BuscarCanhoto")},
+        {&WSCTe::ICTe::info, "BuscarCTes", tns + QStringLiteral("ICTe/BuscarCTes")},
+        {&WSMDFe::IMDFe::info, "BuscarMDFes", tns + QStringLiteral("IMDFe/BuscarMDFes")},
+        {&InvoiceCareServices1::InvoiceCareServicesSoap::info, "ObterDadosNFe",
          tns + QStringLiteral("ObterDadosNFe")},
-        {&WS_CEP::ISDMCep, "ConsultaCep", QStringLiteral("urn:U_SDM-ISDMCep#ConsultaCep")},
-        {&WS_MDE::ISDM, "XmlArmazenado", QStringLiteral("urn:U_SDM-ISDM#XmlArmazenado")},
+        {&WS_CEP::ISDMCep::info, "ConsultaCep", QStringLiteral("urn:U_SDM-ISDMCep#ConsultaCep")},
+        {&WS_MDE::ISDM::info, "XmlArmazenado", QStringLiteral("urn:U_SDM-ISDM#XmlArmazenado")},
     };
     for (const ActionCase &c : cases) {
-        EXPECT_EQ(InvRegistry().GetActionURIOfInfo(c.port->info, QString::fromUtf8(c.operation)),
+        EXPECT_EQ(InvRegistry().GetActionURIOfInfo(*c.port, QString::fromUtf8(c.operation)),
                   c.expected);
     }
 }
