@@ -1,7 +1,7 @@
 #pragma once
 
 // The NF-e service unit's schema: its own types, and its own classes for the shared types of the
-// transport-management schema that its port type reaches. Names follow the schema's spec
+// transport-management schema that its port type reaches. Names follow the schema's own
 // names, dots written as underscores.
 
 #include "contracts/fiscal/SharedType.h"
