@@ -1,5 +1,11 @@
 #include "contracts/Startup.h"
 
+#include "contracts/fiscal/InvoiceCareServices1.h"
+#include "contracts/fiscal/WSCTe.h"
+#include "contracts/fiscal/WSMDFe.h"
+#include "contracts/fiscal/WSNFe.h"
+#include "contracts/fiscal/WS_CEP.h"
+#include "contracts/fiscal/WS_MDE.h"
 #include "contracts/logistics/ApisulLog.h"
 #include "contracts/logistics/U_AverbacaoSeguroATM.h"
 #include "contracts/logistics/U_RoterizacaoVisilogWS.h"
@@ -13,13 +19,19 @@
 
 namespace {
 
-// The contract units in start-up order; units still to come take their places in this list.
-std::array<contracts::ContractUnit *, 7> units()
+// The contract units in start-up order.
+std::array<contracts::ContractUnit *, 13> units()
 {
     return {
+        &WS_CEP::unit(),
         &WSIntegracaoRavex::unit(),
         &WSIntegracaoSafeTrace::unit(),
         &WSCargas::unit(),
+        &WSNFe::unit(),
+        &WSCTe::unit(),
+        &WSMDFe::unit(),
+        &InvoiceCareServices1::unit(),
+        &WS_MDE::unit(),
         &U_RoterizacaoVisilogWS::unit(),
         &ApisulLog::unit(),
         &WS_PamCard::unit(),

@@ -83,7 +83,10 @@ struct SchemaType : kv::soap::TypeInfo
         return {members, static_cast<std::size_t>(memberCount)};
     }
     const SchemaType *parentType() const { return static_cast<const SchemaType *>(parent); }
-    bool isBuiltIn() const { return kind == kv::soap::TypeKind::Simple && !ns.path[0]; }
+    bool isBuiltIn() const
+    {
+        return kind == kv::soap::TypeKind::Simple && ns.prefix == NsPrefix::None && !ns.path[0];
+    }
     // Held as an owned object: a contract type or a decimal or dateTime holder.
     bool isObjectType() const
     {

@@ -24,7 +24,16 @@ class CargoSchema : public ::testing::Test
 protected:
     static void SetUpTestSuite() { StartContractUnits(); }
 
-    static QList<kv::soap::RemotableEntry> entries() { return RemClassRegistry().entries(); }
+    // The cargo unit's entries; the fiscal units register some of the same types again.
+    static QList<kv::soap::RemotableEntry> entries()
+    {
+        QList<kv::soap::RemotableEntry> own;
+        for (const auto &e : RemClassRegistry().entries()) {
+            if (SchemaType::of(*e.type()).unit() == QLatin1String(WSCargas::kUnit))
+                own.append(e);
+        }
+        return own;
+    }
 
     static QSet<QString> registeredNames()
     {
@@ -48,7 +57,7 @@ QString expectedDump()
 
 TEST_F(CargoSchema, RegistriesMatchTheGoldenDump)
 {
-    const QStringList actual = kvtest::dumpRegistries(QStringLiteral("WSCargas")).split(QLatin1Char('\n'));
+    const QStringList actual = kvtest::dumpRegistries(WSCargas::kUnit).split(QLatin1Char('\n'));
     const QStringList expected = expectedDump().split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
         ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
@@ -197,9 +206,9 @@ TEST_F(CargoSchema, EveryRegisteredClassCreatesAnEmptyObject)
 
 TEST_F(CargoSchema, StartingAgainRegistersNothing)
 {
-    const auto before = entries().size();
+    const auto before = RemClassRegistry().entries().size();
     StartContractUnits();
-    EXPECT_EQ(entries().size(), before);
+    EXPECT_EQ(RemClassRegistry().entries().size(), before);
     EXPECT_LT(WSCargas::unit().startCounter(), -1);
 }
 

@@ -4,10 +4,12 @@
 
 #include <cstdio>
 
-int main()
+// With a unit name as argument, prints only that unit's registrations.
+int main(int argc, char **argv)
 {
     StartContractUnits();
-    const QByteArray text = kvtest::dumpRegistries().toUtf8();
+    const QString unit = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QByteArray text = kvtest::dumpRegistries(unit).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
     return 0;
 }
