@@ -1,9 +1,12 @@
 // The library as the host sees it: load-time start-up, the three C exports and unload.
 
 #include "contracts/Startup.h"
+#include "framework/Globais.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "module/FabricaIntegracaoDDA.h"
 #include "platform/ui/Guarded.h"
 #include "shell/R61940_KV27315.h"
+#include "shell/U_Erro.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -59,9 +62,11 @@ void carregaBiblioteca()
     // 1. Grid set-up: our grid needs no unit loader of its own.
     R61940_KV27315::DefineFabricaIntegracaoDDA(&CriaF_IntegracaoDDA);
 
-    // 2. Globals, each owned by the application object, in this order:
-    //    F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report
-    //    (look-up dialogs) and F_Erro (exception window) are created here by their issues.
+    // 2. Globals, in this order: the look-up dialogs, the exception window, the data module.
+    //    F_PesquisaGlobal5Report joins with the multi-select look-up dialog.
+    CriaDialogosPesquisa();
+    R61940_KV27315::CriaF_Erro();
+    DefineListaInconsistencias(&ExibeInconsistenciasContabeis);
     R61940_KV27315::CriaDataModule();
 
     // 3. The short date format.
@@ -88,6 +93,8 @@ __attribute__((destructor)) void aoDescarregar()
 {
     try {
         R61940_KV27315::LiberaJanelasIntegracaoDDA();
+        LiberaDialogosPesquisa();
+        R61940_KV27315::LiberaF_Erro();
         R61940_KV27315::LiberaDataModule();
         FinalizeContractUnits();
     } catch (...) {
@@ -115,8 +122,8 @@ KV_EXPORT void Ex_F_IntegracaoDDA(void *reservado, unsigned char modal)
 KV_EXPORT void LibExit()
 {
     naFronteira("LibExit", [] {
-        // F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and F_Erro are freed here,
-        // in that order, by their issues, before the data module.
+        LiberaDialogosPesquisa();
+        R61940_KV27315::LiberaF_Erro();
         R61940_KV27315::LiberaDataModule();
         // Grid finalisation: nothing to undo.
         g_carregada = false;

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Datamodule_Library.h"
+#include "shell/U_Erro.h"
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QCoreApplication>
@@ -118,8 +119,7 @@ void DBSync(void *, pg_conn *handle, void *)
     // Without the host's connection there is nothing to adopt; the module never logs in here.
     if (!handle)
         throw kv::Error(QStringLiteral("DBSync: o host não passou a conexão com o banco de dados."));
-    // The exception window installs itself as the application's exception handler here once
-    // it lands (F_Erro's Translate); until then the UI platform's default handler reports.
+    InstalaTratadorExcecoes();
     dm.Database1.Close();
     dm.Database1.setHandle(handle);
     const QString linhas = dm.SincronizaSessaoBDE();

@@ -1,0 +1,186 @@
+#include "shell/U_Erro.h"
+
+#include "platform/core/Errors.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Guarded.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <libpq-fe.h>
+
+using namespace kv::ui;
+
+namespace {
+
+const QString MarcaContabil = QStringLiteral("CTB_ONLINE");
+
+ListaInconsistencias &lista()
+{
+    static auto *l = new ListaInconsistencias;
+    return *l;
+}
+
+kv::db::Database &baseDeDados()
+{
+    kv::db::Database *db = kv::db::Database::byName(QStringLiteral("Data_Base"));
+    if (!db)
+        throw kv::Error(QStringLiteral("A conexão \"Data_Base\" não existe."));
+    return *db;
+}
+
+// A statement that failed outside our savepoints leaves the whole transaction failed; nothing,
+// not even the message query, runs until it is rolled back.
+void recuperaTransacao(kv::db::Database &db)
+{
+    pg_conn *conexao = db.Handle();
+    if (!conexao || PQtransactionStatus(conexao) != PQTRANS_INERROR)
+        return;
+    if (db.InTransaction())
+        db.Rollback();
+    else
+        db.Execute(QStringLiteral("ROLLBACK"));
+}
+
+void limpaInconsistencias(kv::db::Database &db)
+{
+    db.Execute(QStringLiteral("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"));
+    db.Execute(QStringLiteral("DELETE FROM kalvo_fis.inconsistencia_contabilizacao"));
+}
+
+} // namespace
+
+QString OcultaSegredos(const QString &texto)
+{
+    static const QRegularExpression padroes[] = {
+        // key=value pairs of connection strings and parameter lines
+        QRegularExpression(QStringLiteral("(password|passwd|pwd|senha)(\\s*[=:]\\s*)('[^']*'|\"[^\"]*\"|\\S+)"),
+                           QRegularExpression::CaseInsensitiveOption),
+        // SET ROLE ... IDENTIFIED BY secret
+        QRegularExpression(QStringLiteral("(identified\\s+by)(\\s+)(\"[^\"]*\"|\\S+)"),
+                           QRegularExpression::CaseInsensitiveOption),
+    };
+    QString r = texto;
+    for (const QRegularExpression &p : padroes)
+        r.replace(p, QStringLiteral("\\1\\2***"));
+    return r;
+}
+
+void DefineListaInconsistencias(ListaInconsistencias l)
+{
+    lista() = std::move(l);
+}
+
+TF_Erro::TF_Erro(QWidget *owner)
+    : Window(owner, QStringLiteral("F_Erro"))
+{
+    SetCaption(QStringLiteral("Mensagem"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetColor(colors::white());
+    setAutoFillBackground(true);
+    Memo1 = new Memo(this, QStringLiteral("Memo1"));
+    Memo1->SetReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Text, colors::navy().rgb);
+    Memo1->setPalette(p);
+    SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"));
+    SpeedButton1->setAutoRaise(true);
+    QFont f = SpeedButton1->font();
+    f.setBold(true);
+    SpeedButton1->setFont(f);
+    PopupMenu1 = new PopupMenu(this, QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1 = new MenuItem(PopupMenu1, QStringLiteral("Copiarinformaestcnicas1"),
+                                           QStringLiteral("Copiar informações técnicas"));
+    Fechar1 = new MenuItem(PopupMenu1, QStringLiteral("Fechar1"), QStringLiteral("Fechar"),
+                           QKeySequence(Qt::Key_Return));
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, PopupMenu1,
+            [this](const QPoint &pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(SpeedButton1, 0, Qt::AlignRight);
+    resize(420, 200);
+
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    Fechar1->OnClick = [this] { SpeedButton1Click(); };
+    Copiarinformaestcnicas1->OnClick = [this] { Copiarinformaestcnicas1Click(); };
+}
+
+void TF_Erro::Translate(std::exception_ptr E)
+{
+    const QString mensagem = OcultaSegredos(exceptionMessage(E));
+    kv::db::Database &db = baseDeDados();
+    recuperaTransacao(db);
+    if (!mensagem.contains(MarcaContabil)) {
+        sMensagemTecnica = mensagem;
+        {
+            kv::db::Query consulta(db);
+            consulta.SQL().Add(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
+            consulta.ParamByName(QStringLiteral("1")).setValue(mensagem);
+            consulta.Open();
+            Memo1->SetText(consulta.FieldByName(QStringLiteral("mensagem")).AsString());
+        }
+        ShowModal();
+        return;
+    }
+    db.Execute(QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()"));
+    try {
+        if (lista())
+            lista()();
+    } catch (...) {
+        limpaInconsistencias(db);
+        throw;
+    }
+    limpaInconsistencias(db);
+}
+
+void TF_Erro::SpeedButton1Click()
+{
+    SetModalResult(ModalResult::OK);
+}
+
+QString TF_Erro::InformacoesTecnicas() const
+{
+    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->Text(),
+                             QString(), QStringLiteral("****** Mensagem Técnica ******"),
+                             sMensagemTecnica};
+    QString texto;
+    for (const QString &linha : linhas)
+        texto += linha + QLatin1Char('\n');
+    return texto;
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    QApplication::clipboard()->setText(InformacoesTecnicas());
+}
+
+namespace R61940_KV27315 {
+
+void CriaF_Erro()
+{
+    // A top-level window: LibExit (or the library's unload) frees it.
+    F_Erro = new TF_Erro;
+}
+
+void LiberaF_Erro()
+{
+    std::unique_ptr<TF_Erro> janela(F_Erro.data());
+    F_Erro = nullptr;
+}
+
+void InstalaTratadorExcecoes()
+{
+    setExceptionHandler([](std::exception_ptr erro) {
+        if (!F_Erro)
+            std::rethrow_exception(erro);
+        F_Erro->Translate(erro);
+    });
+}
+
+} // namespace R61940_KV27315

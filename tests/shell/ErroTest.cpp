@@ -1,0 +1,144 @@
+#include "shell/U_Erro.h"
+
+#include "platform/core/Errors.h"
+#include "platform/ui/Guarded.h"
+#include "platform/ui/testing/ScriptedDialogsTest.h"
+#include "tests/shell/BancoTeste.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+using kv::ui::testing::TestDialogs;
+
+class ErroTeste : public kvtest::BancoTeste
+{
+protected:
+    void SetUp() override
+    {
+        BancoTeste::SetUp();
+        R61940_KV27315::CriaF_Erro();
+        R61940_KV27315::InstalaTratadorExcecoes();
+        exec("DELETE FROM kalvo.mensagem_erro");
+        exec("INSERT INTO kalvo.mensagem_erro (ordem, padrao, mensagem) VALUES "
+             "(1, '%division by zero%', 'Divisão por zero no cálculo.'), "
+             "(2, '%duplicate key%', 'Registro já cadastrado.')");
+    }
+    void TearDown() override
+    {
+        kv::ui::setExceptionHandler({});
+        DefineListaInconsistencias({});
+        R61940_KV27315::LiberaF_Erro();
+    }
+
+    // Runs a handler that fails with a statement, the way a window's handler would.
+    void falhaNoHandler(const QString &sql)
+    {
+        kv::ui::runGuarded([&] { exec(sql); });
+    }
+
+    int inconsistencias() { return valor("SELECT count(*) FROM kalvo_fis.inconsistencia_contabilizacao").toInt(); }
+};
+
+TEST_F(ErroTeste, DatabaseErrorShowsTheMappedMessageAndCopiesFiveLines)
+{
+    // Given a handler whose statement fails on the server
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        F_Erro->Copiarinformaestcnicas1->Click();
+        F_Erro->Fechar1->Click();
+        return 0;
+    });
+    // When it runs
+    falhaNoHandler("SELECT 1 / 0");
+    // Then the window shows the user's text and the clipboard holds both texts
+    EXPECT_EQ(dialogs.log(), QStringList{"Modal: TF_Erro"});
+    EXPECT_EQ(mostrado, "Divisão por zero no cálculo.");
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.contains("division by zero"));
+    const QStringList linhas = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(linhas.size(), 6); // five lines, each ended by a line break
+    EXPECT_EQ(linhas[0], "****** Mensagem Exibida ******");
+    EXPECT_EQ(linhas[1], "Divisão por zero no cálculo.");
+    EXPECT_EQ(linhas[2], "");
+    EXPECT_EQ(linhas[3], "****** Mensagem Técnica ******");
+    EXPECT_EQ(linhas[4], F_Erro->sMensagemTecnica);
+    EXPECT_EQ(linhas[5], "");
+}
+
+TEST_F(ErroTeste, UnmappedTextIsShownAsItCame)
+{
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        return 0;
+    });
+    kv::ui::runGuarded([] { throw kv::Error("Título sem fornecedor"); });
+    EXPECT_EQ(mostrado, "Título sem fornecedor");
+}
+
+TEST_F(ErroTeste, FailedTransactionIsRolledBackBeforeTheMessageQuery)
+{
+    // Given a statement that failed inside a transaction outside the layer's savepoints
+    db->StartTransaction();
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { db->Execute("SELECT 1 / 0"); });
+    // Then the message could still be asked, and the connection is usable
+    EXPECT_EQ(mostrado, "Divisão por zero no cálculo.");
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(valor("SELECT 7"), "7");
+}
+
+TEST_F(ErroTeste, SecretsNeverReachTheTechnicalText)
+{
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        return 0;
+    });
+    kv::ui::runGuarded([] {
+        throw kv::Error("falha: host=/tmp user=erp password=s3cr3t; SET ROLE KALVO_USER IDENTIFIED BY xyz");
+    });
+    EXPECT_FALSE(F_Erro->sMensagemTecnica.contains("s3cr3t"));
+    EXPECT_FALSE(F_Erro->sMensagemTecnica.contains("xyz"));
+    EXPECT_FALSE(mostrado.contains("s3cr3t"));
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.contains("password=***"));
+}
+
+TEST_F(ErroTeste, AccountingErrorListsInconsistenciesWithoutABoxAndClearsThem)
+{
+    exec("INSERT INTO kalvo_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
+         "VALUES (1, DATE '2024-03-01', 'K1', 'NF', '123', 'Conta sem plano')");
+    int listadas = -1;
+    DefineListaInconsistencias([&] { listadas = inconsistencias(); });
+    TestDialogs dialogs;
+    dialogs.setStrict(true);
+    db->clearStatementLog();
+    kv::ui::runGuarded([] { throw kv::Error("ORA-20001: CTB_ONLINE conta inválida"); });
+    EXPECT_TRUE(dialogs.log().isEmpty());
+    EXPECT_EQ(listadas, 1);
+    EXPECT_EQ(inconsistencias(), 0);
+    EXPECT_EQ(enviados().first(), "CALL pkg_inconsistencia_contabil.grava_inconsistencia()");
+    EXPECT_TRUE(enviados().contains("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"));
+}
+
+TEST_F(ErroTeste, AccountingClearUpRunsWhenListingFails)
+{
+    exec("INSERT INTO kalvo_fis.inconsistencia_contabilizacao (codigo_empresa, chave) VALUES (1, 'K1')");
+    DefineListaInconsistencias([] { throw kv::Error("lista falhou"); });
+    TestDialogs dialogs;
+    dialogs.setStrict(true);
+    EXPECT_THROW(F_Erro->Translate(std::make_exception_ptr(kv::Error("CTB_ONLINE"))), kv::Error);
+    EXPECT_EQ(inconsistencias(), 0);
+}
+
+} // namespace
