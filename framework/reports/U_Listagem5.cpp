@@ -15,9 +15,9 @@ namespace {
 // The field types printed to the right.
 constexpr std::array kDireitaGrade{FieldType::SmallInt, FieldType::Integer, FieldType::LargeInt,
                                    FieldType::Float, FieldType::Currency};
-constexpr std::array kDireitaVisao{FieldType::Memo,     FieldType::SmallInt, FieldType::Integer,
-                                   FieldType::LargeInt, FieldType::Float,    FieldType::Currency,
-                                   FieldType::DateTime};
+constexpr std::array kDireitaVisao{FieldType::String,   FieldType::Memo,  FieldType::SmallInt,
+                                   FieldType::Integer,  FieldType::LargeInt, FieldType::Float,
+                                   FieldType::Currency, FieldType::DateTime};
 
 template <size_t N>
 Qt::Alignment alinhamento(const kv::grid::GridColumn &c, const std::array<FieldType, N> &direita)

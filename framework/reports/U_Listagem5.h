@@ -17,7 +17,7 @@ public:
     kv::report::Band *DetailBand1;
 
     // A data grid or a table view prints every column, hidden ones too; a banded view only
-    // the visible ones, band by band. Numbers (and, from the views, texts and date-times) are
-    // right-aligned.
+    // the visible ones, band by band. Numbers are right-aligned; from the views also texts and
+    // date-times, as the views always printed them.
     void CriaRelatorio(kv::grid::GridView &Grid);
 };

@@ -147,8 +147,12 @@ void TF_Preview::FormShow()
     Executed = false;
     AdrockComboBox1->SetItemIndex(0);
     ppViewer1->setZoomMode(ReportViewer::ZoomMode::PageWidth);
-    // The page box is the first control that takes the focus: entering it generates.
-    SetActiveControl(NumEdit1);
+    // The page box is the first control that takes the focus: entering it generates. Shown
+    // again, it may still be the active control and get no new entry.
+    if (ActiveControl() == NumEdit1)
+        NumEdit1Enter();
+    else
+        SetActiveControl(NumEdit1);
 }
 
 void TF_Preview::B_SairClick()
