@@ -4,6 +4,7 @@
 #include "framework/reports/RelatorioInconsistencias.h"
 #include "framework/reports/U_Listagem.h"
 #include "framework/reports/U_Listagem5.h"
+#include "platform/report/ReportOutput.h"
 
 namespace {
 
@@ -36,5 +37,6 @@ void ImprimeListagem(GeracaoListagem geracao, kv::grid::GridView *Grid,
 
 void InstalaImpressaoRelatorios()
 {
+    kv::report::keepPrintSupportLoaded();
     DefineImpressaoInconsistencias(ImprimeRelatorioInconsistencias);
 }
