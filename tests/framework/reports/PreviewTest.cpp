@@ -139,6 +139,10 @@ TEST_F(Preview, EachShowingGeneratesOnceAndMenuKeysReachTheBoxAndList)
         EXPECT_EQ(f->ActiveControl(), f->AdrockComboBox1);
         QTest::keyClick(f->AdrockComboBox1, Qt::Key_G, Qt::ControlModifier);
         EXPECT_EQ(f->ActiveControl(), f->NumEdit1);
+        // Ctrl+P prints what the viewer holds, through the print dialog
+        dialogs.answerPrint(false);
+        QTest::keyClick(f->NumEdit1, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.log().last(), QStringLiteral("Print: Visualização"));
     });
     EXPECT_EQ(geracoes, 1);
     executa([] {});
