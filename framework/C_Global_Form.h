@@ -3,7 +3,7 @@
 #include "platform/ui/StdControls.h"
 #include "platform/ui/Window.h"
 
-class QVBoxLayout;
+#include <QVBoxLayout>
 
 // The toolbar strip shared by both generations of windows: a white panel on top holding a thin
 // top panel, the tool bar and a bottom line. Buttons on the tool bar are placed by position

@@ -9,7 +9,7 @@
 
 #include <QRadioButton>
 
-class QVBoxLayout;
+#include <QVBoxLayout>
 
 namespace kv::ui::kinds {
 inline constexpr ControlKind RadioButton{"RadioButton", &WinControl};

@@ -14,7 +14,9 @@ int UltimaLinhaCom(const kv::db::Strings &sql, const QString &marcador)
 
 QString NomeEntreAspas(const QString &nome)
 {
-    QString interno = nome;
+    // The dataset layer gives the server's unquoted names (folded to lower case) in upper case,
+    // as the module knows them; quoted, the server needs them as it stores them.
+    QString interno = nome == nome.toUpper() ? nome.toLower() : nome;
     interno.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + interno + QLatin1Char('"');
 }

@@ -16,7 +16,8 @@ inline const QString MarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */")
 // The last line that holds the marker text, or -1.
 int UltimaLinhaCom(const kv::db::Strings &sql, const QString &marcador);
 
-// A column name as an SQL identifier in double quotes (inner quotes doubled).
+// A column name as an SQL identifier in double quotes (inner quotes doubled). An upper-case
+// name stands for the server's unquoted, lower-case one.
 QString NomeEntreAspas(const QString &nome);
 
 // Drops the ordering (the last ORDER BY marker and every line after it) and appends the marker

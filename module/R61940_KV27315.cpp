@@ -6,6 +6,7 @@
 #include "framework/reports/ImpressaoRelatorios.h"
 #include "module/FabricaIntegracaoDDA.h"
 #include "platform/ui/Guarded.h"
+#include "platform/ui/KeyRouter.h"
 #include "shell/R61940_KV27315.h"
 #include "shell/U_Erro.h"
 
@@ -99,6 +100,13 @@ __attribute__((destructor)) void aoDescarregar()
         R61940_KV27315::LiberaF_Erro();
         R61940_KV27315::LiberaDataModule();
         FinalizeContractUnits();
+        // The keyboard router our windows installed on the application object runs our code:
+        // it goes with the library, not with the host's application object.
+        if (auto *app = QCoreApplication::instance()) {
+            for (kv::ui::KeyRouter *router :
+                 app->findChildren<kv::ui::KeyRouter *>(Qt::FindDirectChildrenOnly))
+                delete router;
+        }
     } catch (...) {
         std::fprintf(stderr, "R61940_KV27315: unload failed\n");
     }
