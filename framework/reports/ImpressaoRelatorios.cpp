@@ -4,7 +4,6 @@
 #include "framework/reports/RelatorioInconsistencias.h"
 #include "framework/reports/U_Listagem.h"
 #include "framework/reports/U_Listagem5.h"
-#include "platform/report/ReportOutput.h"
 
 namespace {
 
@@ -37,6 +36,5 @@ void ImprimeListagem(GeracaoListagem geracao, kv::grid::GridView *Grid,
 
 void InstalaImpressaoRelatorios()
 {
-    kv::report::keepPrintSupportLoaded();
     DefineImpressaoInconsistencias(ImprimeRelatorioInconsistencias);
 }

@@ -8,10 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
-
-#include <dlfcn.h>
 
 namespace kv::report {
 
@@ -84,16 +81,6 @@ bool printDocument(const Document &doc)
         return false;
     printTo(doc, printer);
     return true;
-}
-
-void keepPrintSupportLoaded()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<const void *>(&QPrintDialog::staticMetaObject), &info) != 0
-        && info.dli_fname) {
-        // Already loaded: this only marks it to stay. The handle is deliberately kept.
-        dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    }
 }
 
 } // namespace kv::report

@@ -15,8 +15,4 @@ bool printDocument(const Document &doc);
 // Prints on a printer already set up (pages as the printer's range asks).
 void printTo(const Document &doc, QPrinter &printer);
 
-// A library that prints loads Qt's print support; Qt keeps routines of it that run when the
-// application object ends. Unloading the library must not take the print support with it.
-void keepPrintSupportLoaded();
-
 } // namespace kv::report
