@@ -3,6 +3,7 @@
 #include "contracts/Startup.h"
 #include "framework/Globais.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/reports/ImpressaoRelatorios.h"
 #include "module/FabricaIntegracaoDDA.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/KeyRouter.h"
@@ -68,6 +69,7 @@ void carregaBiblioteca()
     CriaDialogosPesquisa();
     R61940_KV27315::CriaF_Erro();
     DefineListaInconsistencias(&ExibeInconsistenciasContabeis);
+    InstalaImpressaoRelatorios();
     R61940_KV27315::CriaDataModule();
 
     // 3. The short date format.
