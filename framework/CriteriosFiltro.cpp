@@ -93,7 +93,7 @@ CriteriosTraduzidos TraduzCriterios(const std::vector<LinhaCriterio> &linhas,
         if (!op)
             throw ErroCriterio("operador desconhecido");
 
-        auto liga = [&](const QString &texto) {
+        auto liga = [&](const QString &texto) -> QString {
             const QString nome = prefixo + QString::number(r.valores.size() + 1);
             ValorLigado v{nome, texto, kv::db::FieldType::Unknown};
             if (campo->tipo == TipoCampoCriterio::Data) {
@@ -118,7 +118,10 @@ CriteriosTraduzidos TraduzCriterios(const std::vector<LinhaCriterio> &linhas,
         else if (nome == QLatin1String("FINALIZADO"))
             valor = liga(QLatin1Char('%') + l.valor1);
         else if (nome == QLatin1String("ENTRE"))
-            valor = liga(l.valor1) + QStringLiteral(" AND ") + liga(l.valor2);
+        {
+            const QString de = liga(l.valor1);
+            valor = de + QStringLiteral(" AND ") + liga(l.valor2);
+        }
         else if (nome == QLatin1String("DENTRO")) {
             QStringList itens;
             for (const QString &item : l.valor1.split(QLatin1Char(',')))
