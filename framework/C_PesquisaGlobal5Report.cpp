@@ -73,7 +73,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner)
         chkInativos->SetChecked(false);
         chkAtivos->OnClick = a;
         chkInativos->OnClick = i;
-        runGuarded([this] { localiza(); });
     };
 }
 
@@ -190,6 +189,16 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::abreDialogo()
     ComboBox2->SetItemIndex(operador >= 1 && operador <= ComboBox2->count() ? operador - 1 : -1);
     B_Localiza->SetEnabled(!Word_Search->Text().isEmpty());
 
+    // The search of the showing runs before the window appears, so that a single hit ends the
+    // dialog at once; its errors reach the exception window and the dialog still shows.
+    chkAtivos->OnClick.swap(m_cliqueAtivos);
+    chkInativos->OnClick.swap(m_cliqueInativos);
+    chkAtivos->SetChecked(true);
+    chkInativos->SetChecked(false);
+    chkAtivos->OnClick.swap(m_cliqueAtivos);
+    chkInativos->OnClick.swap(m_cliqueInativos);
+    if (runGuarded([this] { localiza(); }) && Query.Active() && Query.RecordCount() == 1)
+        return resultado();
     if (ShowModal() != toInt(ModalResult::OK))
         return std::nullopt;
     return resultado();

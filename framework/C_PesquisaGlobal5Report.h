@@ -63,6 +63,8 @@ private:
     void reabre();
 
     kv::db::UpdateSQL m_update;
+    Handler m_cliqueAtivos;
+    Handler m_cliqueInativos;
     bool m_multipla = false;
 };
 
