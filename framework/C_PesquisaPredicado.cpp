@@ -90,25 +90,29 @@ QString TF_PesquisaPredicado::Predicado(const QString &operador, const QString &
     return operador + QLatin1Char(' ') + parametro;
 }
 
+QString TF_PesquisaPredicado::ExpressaoColuna(const QString &operador, QString &valor) const
+{
+    const QString coluna = NomeEntreAspas(ComboBox1->Text());
+    // Any column type can be searched as text; an exact comparison keeps the column's own type,
+    // so numbers and dates compare as such.
+    if (RadioMaiuscula->Checked()) {
+        valor = MaiusculasAZ(valor);
+        return QStringLiteral("Upper(CAST(") + coluna + QStringLiteral(" AS text))");
+    }
+    if (RadioMinuscula->Checked()) {
+        valor = MinusculasAZ(valor);
+        return QStringLiteral("Lower(CAST(") + coluna + QStringLiteral(" AS text))");
+    }
+    return operadorLike(operador) ? QStringLiteral("CAST(") + coluna + QStringLiteral(" AS text)")
+                                  : coluna;
+}
+
 void TF_PesquisaPredicado::Pesquisa()
 {
     BusyCursor ampulheta;
-    const QString coluna = NomeEntreAspas(ComboBox1->Text());
     const QString operador = ComboBox2->Text();
     QString valor = Word_Search->Text();
-    // Any column type can be searched as text; an exact comparison keeps the column's own type,
-    // so numbers and dates compare as such.
-    QString expressao;
-    if (RadioMaiuscula->Checked()) {
-        expressao = QStringLiteral("Upper(CAST(") + coluna + QStringLiteral(" AS text))");
-        valor = MaiusculasAZ(valor);
-    } else if (RadioMinuscula->Checked()) {
-        expressao = QStringLiteral("Lower(CAST(") + coluna + QStringLiteral(" AS text))");
-        valor = MinusculasAZ(valor);
-    } else {
-        expressao = operadorLike(operador) ? QStringLiteral("CAST(") + coluna + QStringLiteral(" AS text)")
-                                           : coluna;
-    }
+    const QString expressao = ExpressaoColuna(operador, valor);
     const QString predicado = Predicado(operador, valor);
     Query.Close();
     TrocaPredicado(Query.SQL(), QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + predicado);

@@ -53,6 +53,8 @@ public:
     static inline const QString ParametroPesquisa = QStringLiteral("VALOR_PESQUISA");
 
 protected:
+    // The searched column as the case mode compares it; valor takes the same case.
+    QString ExpressaoColuna(const QString &operador, QString &valor) const;
     QVariant abre(const QString &sql, int resultField, int defaultField, int defaultOperator,
                   pgStyle style, const QString &orderField);
     void pesquisaPeloCampo() override;

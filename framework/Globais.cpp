@@ -3,6 +3,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobal5Report.h"
 
 #include <memory>
 
@@ -22,6 +23,9 @@ void CriaDialogosPesquisa()
     F_PesquisaGlobal = new TF_PesquisaGlobal;
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    // Outlives LibExit: a second load finds it still there.
+    if (!F_PesquisaGlobal5Report)
+        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
 }
 
 void LiberaDialogosPesquisa()
@@ -29,4 +33,9 @@ void LiberaDialogosPesquisa()
     libera(F_PesquisaGlobal);
     libera(F_PesquisaGlobal2);
     libera(F_PesquisaGlobal5);
+}
+
+void LiberaPesquisaGlobal5Report()
+{
+    libera(F_PesquisaGlobal5Report);
 }

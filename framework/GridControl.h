@@ -15,4 +15,8 @@ public:
     GridControl(QWidget *parent, const QString &name, Kind kind = Kind::DataGrid);
 
     void selectNextColumnWrapping() override;
+
+protected:
+    // Read-only mode of the record windows blocks a data grid through the control's state.
+    void applyReadOnly(bool readOnly) override { setReadOnly(readOnly); }
 };

@@ -65,7 +65,6 @@ void carregaBiblioteca()
     R61940_KV27315::DefineFabricaIntegracaoDDA(&CriaF_IntegracaoDDA);
 
     // 2. Globals, in this order: the look-up dialogs, the exception window, the data module.
-    //    F_PesquisaGlobal5Report joins with the multi-select look-up dialog.
     CriaDialogosPesquisa();
     R61940_KV27315::CriaF_Erro();
     DefineListaInconsistencias(&ExibeInconsistenciasContabeis);
@@ -97,6 +96,7 @@ __attribute__((destructor)) void aoDescarregar()
     try {
         R61940_KV27315::LiberaJanelasIntegracaoDDA();
         LiberaDialogosPesquisa();
+        LiberaPesquisaGlobal5Report();
         R61940_KV27315::LiberaF_Erro();
         R61940_KV27315::LiberaDataModule();
         // The keyboard router our windows installed on the application object runs our code:

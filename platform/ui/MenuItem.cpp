@@ -36,6 +36,19 @@ void MenuItem::clicks(Control &button)
     OnClick = [target] { target->Click(); };
 }
 
+void MenuItem::SetShortCutScope(QWidget *scope)
+{
+    m_scope = scope;
+    m_scoped = true;
+}
+
+bool MenuItem::ShortCutAppliesTo(const QWidget *target) const
+{
+    if (!m_scoped)
+        return true;
+    return m_scope && target && (target == m_scope || m_scope->isAncestorOf(target));
+}
+
 void MenuItem::Click()
 {
     if (Enabled())

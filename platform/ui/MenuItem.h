@@ -33,6 +33,14 @@ public:
     void SetShortCut(const QKeySequence &shortCut);
     // Binds the item to click a button of the same role.
     void clicks(Control &button);
+    // Limits the short-cut to the focus being inside scope (the control whose own pop-up menu
+    // this is, e.g. a grid's), so that two menus of one window can share a key. A scoped item
+    // wins over the window's items while the focus is inside its scope; with a null scope the
+    // short-cut stays dormant.
+    void SetShortCutScope(QWidget *scope);
+    bool ShortCutScoped() const { return m_scoped; }
+    // Whether the short-cut applies to a key aimed at target.
+    bool ShortCutAppliesTo(const QWidget *target) const;
 
     // Runs the handler only while the item is enabled.
     void Click() override;
@@ -46,6 +54,8 @@ protected:
 
 private:
     QKeySequence m_shortCut;
+    QPointer<QWidget> m_scope;
+    bool m_scoped = false;
 };
 
 } // namespace kv::ui

@@ -314,12 +314,16 @@ void Window::registerComponent(Control *control)
 bool Window::routeKey(QKeyEvent *event, QWidget *target)
 {
     const QKeyCombination combination = event->keyCombination();
-    // 1. Short-cuts of the window's menu items, wherever the focus is.
+    // 1. Short-cuts of the menu items: first those scoped to the control that has the focus
+    //    (a grid's own menu), then the window's, wherever the focus is.
     const QKeySequence pressed(combination);
-    for (Control *c : components()) {
-        auto *item = dynamic_cast<MenuItem *>(c);
-        if (item && !item->ShortCut().isEmpty() && item->ShortCut() == pressed) {
-            if (!item->Enabled())
+    for (const bool scoped : {true, false}) {
+        for (Control *c : components()) {
+            auto *item = dynamic_cast<MenuItem *>(c);
+            if (!item || item->ShortCutScoped() != scoped || item->ShortCut().isEmpty()
+                || item->ShortCut() != pressed)
+                continue;
+            if (!item->Enabled() || !item->ShortCutAppliesTo(target))
                 continue;
             runGuarded([item] { item->Click(); });
             return true;

@@ -1,0 +1,333 @@
+#include "framework/ExpressaoFiltro.h"
+
+#include "framework/ClausulaSQL.h"
+
+#include <QDate>
+
+namespace {
+
+enum class Tipo { Nome, NomeAspas, Texto, Numero, Simbolo, Fim };
+
+struct Token
+{
+    Tipo tipo;
+    QString texto; // name, literal value or symbol
+    int posicao;
+};
+
+[[noreturn]] void recusa(const QString &motivo)
+{
+    throw ErroExpressaoFiltro(motivo);
+}
+
+std::vector<Token> separa(const QString &s)
+{
+    std::vector<Token> tokens;
+    int i = 0;
+    const int n = int(s.size());
+    while (i < n) {
+        const QChar c = s.at(i);
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        const int inicio = i;
+        if (c.isLetter() || c == QLatin1Char('_')) {
+            while (i < n && (s.at(i).isLetterOrNumber() || s.at(i) == QLatin1Char('_')))
+                ++i;
+            tokens.push_back({Tipo::Nome, s.mid(inicio, i - inicio), inicio});
+        } else if (c.isDigit()) {
+            while (i < n && s.at(i).isDigit())
+                ++i;
+            if (i + 1 < n && s.at(i) == QLatin1Char('.') && s.at(i + 1).isDigit()) {
+                ++i;
+                while (i < n && s.at(i).isDigit())
+                    ++i;
+            }
+            if (i < n && (s.at(i).isLetter() || s.at(i) == QLatin1Char('_')))
+                recusa(QStringLiteral("Número inválido na posição %1.").arg(inicio + 1));
+            tokens.push_back({Tipo::Numero, s.mid(inicio, i - inicio), inicio});
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            QString valor;
+            ++i;
+            for (;;) {
+                if (i >= n)
+                    recusa(QStringLiteral("Texto sem fim na posição %1.").arg(inicio + 1));
+                if (s.at(i) == c) {
+                    if (i + 1 < n && s.at(i + 1) == c) {
+                        valor += c;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                valor += s.at(i++);
+            }
+            tokens.push_back({c == QLatin1Char('"') ? Tipo::NomeAspas : Tipo::Texto, valor, inicio});
+        } else {
+            static const QStringList simbolos{QStringLiteral("<>"), QStringLiteral("!="),
+                                              QStringLiteral("<="), QStringLiteral(">="),
+                                              QStringLiteral("="),  QStringLiteral("<"),
+                                              QStringLiteral(">"),  QStringLiteral("("),
+                                              QStringLiteral(")"),  QStringLiteral(",")};
+            bool achou = false;
+            for (const QString &sim : simbolos) {
+                if (s.mid(i, sim.size()) == sim) {
+                    tokens.push_back({Tipo::Simbolo, sim, inicio});
+                    i += int(sim.size());
+                    achou = true;
+                    break;
+                }
+            }
+            if (!achou)
+                recusa(QStringLiteral("Caractere não permitido \"%1\" na posição %2.")
+                           .arg(c)
+                           .arg(inicio + 1));
+        }
+    }
+    tokens.push_back({Tipo::Fim, QString(), int(n)});
+    return tokens;
+}
+
+class Leitor
+{
+public:
+    Leitor(const QString &texto, const QStringList &colunas, const QString &prefixo)
+        : m_tokens(separa(texto))
+        , m_colunas(colunas)
+        , m_prefixo(prefixo)
+    {
+    }
+
+    ExpressaoTraduzida traduz()
+    {
+        ExpressaoTraduzida r;
+        r.sql = expressao();
+        if (atual().tipo != Tipo::Fim)
+            inesperado();
+        r.valores = std::move(m_valores);
+        return r;
+    }
+
+private:
+    const Token &atual() const { return m_tokens[m_pos]; }
+    bool ehPalavra(const char *palavra) const
+    {
+        return atual().tipo == Tipo::Nome
+            && atual().texto.compare(QLatin1String(palavra), Qt::CaseInsensitive) == 0;
+    }
+    bool ehSimbolo(const char *simbolo) const
+    {
+        return atual().tipo == Tipo::Simbolo && atual().texto == QLatin1String(simbolo);
+    }
+    bool aceitaPalavra(const char *palavra)
+    {
+        if (!ehPalavra(palavra))
+            return false;
+        ++m_pos;
+        return true;
+    }
+    void exigeSimbolo(const char *simbolo)
+    {
+        if (!ehSimbolo(simbolo))
+            inesperado();
+        ++m_pos;
+    }
+    [[noreturn]] void inesperado() const
+    {
+        if (atual().tipo == Tipo::Fim)
+            recusa(QStringLiteral("O critério termina antes do esperado."));
+        recusa(QStringLiteral("\"%1\" não esperado na posição %2.")
+                   .arg(atual().texto)
+                   .arg(atual().posicao + 1));
+    }
+
+    static bool reservada(const QString &nome)
+    {
+        static const QStringList palavras{"AND", "OR", "NOT", "LIKE", "IN", "BETWEEN",
+                                          "IS", "NULL", "TO_DATE"};
+        return palavras.contains(nome, Qt::CaseInsensitive);
+    }
+
+    QString expressao()
+    {
+        QString s = termo();
+        while (aceitaPalavra("OR"))
+            s += QStringLiteral(" OR ") + termo();
+        return s;
+    }
+
+    QString termo()
+    {
+        QString s = fator();
+        while (aceitaPalavra("AND"))
+            s += QStringLiteral(" AND ") + fator();
+        return s;
+    }
+
+    QString fator()
+    {
+        if (aceitaPalavra("NOT"))
+            return QStringLiteral("NOT ") + fator();
+        if (ehSimbolo("(")) {
+            ++m_pos;
+            const QString dentro = expressao();
+            exigeSimbolo(")");
+            return QLatin1Char('(') + dentro + QLatin1Char(')');
+        }
+        return predicado();
+    }
+
+    QString predicado()
+    {
+        const QString esquerda = operando();
+        static const QStringList comparacoes{"=", "<>", "!=", "<", ">", "<=", ">="};
+        if (atual().tipo == Tipo::Simbolo && comparacoes.contains(atual().texto)) {
+            const QString op = atual().texto == QLatin1String("!=") ? QStringLiteral("<>")
+                                                                     : atual().texto;
+            ++m_pos;
+            return esquerda + QLatin1Char(' ') + op + QLatin1Char(' ') + operando();
+        }
+        if (aceitaPalavra("IS")) {
+            const bool nao = aceitaPalavra("NOT");
+            if (!aceitaPalavra("NULL"))
+                inesperado();
+            return esquerda + (nao ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+        }
+        const QString nao = aceitaPalavra("NOT") ? QStringLiteral(" NOT") : QString();
+        if (aceitaPalavra("LIKE"))
+            return esquerda + nao + QStringLiteral(" LIKE ") + operando();
+        if (aceitaPalavra("BETWEEN")) {
+            const QString de = operando();
+            if (!aceitaPalavra("AND"))
+                inesperado();
+            return esquerda + nao + QStringLiteral(" BETWEEN ") + de + QStringLiteral(" AND ")
+                + operando();
+        }
+        if (aceitaPalavra("IN")) {
+            exigeSimbolo("(");
+            QStringList itens{operando()};
+            while (ehSimbolo(",")) {
+                ++m_pos;
+                itens << operando();
+            }
+            exigeSimbolo(")");
+            return esquerda + nao + QStringLiteral(" IN (") + itens.join(QStringLiteral(", "))
+                + QLatin1Char(')');
+        }
+        inesperado();
+    }
+
+    QString liga(const QVariant &valor, kv::db::FieldType tipo)
+    {
+        const QString nome = m_prefixo + QString::number(m_valores.size() + 1);
+        m_valores.push_back({nome, valor, tipo});
+        return QLatin1Char(':') + nome;
+    }
+
+    QString coluna(const QString &nome, bool entreAspas)
+    {
+        for (const QString &c : m_colunas) {
+            const bool igual = entreAspas
+                ? (c == nome || NomeEntreAspas(c) == NomeEntreAspas(nome))
+                : c.compare(nome, Qt::CaseInsensitive) == 0;
+            if (igual)
+                return NomeEntreAspas(c);
+        }
+        recusa(QStringLiteral("\"%1\" não é um campo da lista.").arg(nome));
+    }
+
+    QString operando()
+    {
+        const Token t = atual();
+        switch (t.tipo) {
+        case Tipo::Texto:
+            ++m_pos;
+            return liga(t.texto, kv::db::FieldType::Unknown);
+        case Tipo::Numero:
+            ++m_pos;
+            return liga(t.texto, kv::db::FieldType::Unknown);
+        case Tipo::NomeAspas:
+            ++m_pos;
+            return coluna(t.texto, true);
+        case Tipo::Nome:
+            if (t.texto.compare(QLatin1String("TO_DATE"), Qt::CaseInsensitive) == 0) {
+                ++m_pos;
+                return data();
+            }
+            if (reservada(t.texto))
+                inesperado();
+            ++m_pos;
+            return coluna(t.texto, false);
+        default:
+            inesperado();
+        }
+    }
+
+    // The form the dialog itself writes for a date field.
+    QString data()
+    {
+        exigeSimbolo("(");
+        if (atual().tipo != Tipo::Texto)
+            inesperado();
+        const QString texto = atual().texto;
+        ++m_pos;
+        exigeSimbolo(",");
+        if (atual().tipo != Tipo::Texto
+            || atual().texto.compare(QLatin1String("DD-MM-YYYY"), Qt::CaseInsensitive) != 0)
+            inesperado();
+        ++m_pos;
+        exigeSimbolo(")");
+        const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            recusa(QStringLiteral("Data inválida: %1.").arg(texto));
+        return liga(d, kv::db::FieldType::Date);
+    }
+
+    std::vector<Token> m_tokens;
+    std::size_t m_pos = 0;
+    const QStringList &m_colunas;
+    QString m_prefixo;
+    std::vector<ValorLigado> m_valores;
+};
+
+} // namespace
+
+ExpressaoTraduzida TraduzCriterio(const QString &criterio, const QStringList &colunas,
+                                  const QString &prefixo)
+{
+    if (criterio.trimmed().isEmpty())
+        return {};
+    return Leitor(criterio, colunas, prefixo).traduz();
+}
+
+QString TraduzOrdenacao(const QString &ordem, const QStringList &colunas)
+{
+    QStringList saida;
+    for (const QString &bruta : ordem.split(QLatin1Char(','))) {
+        const QString entrada = bruta.trimmed();
+        const std::vector<Token> t = separa(entrada);
+        // name [asc|desc] <end>
+        const bool nomeOk = t.size() >= 2 && (t[0].tipo == Tipo::Nome || t[0].tipo == Tipo::NomeAspas);
+        QString direcao;
+        if (nomeOk && t.size() == 3 && t[1].tipo == Tipo::Nome)
+            direcao = t[1].texto.toLower();
+        if (!nomeOk || t.size() > 3 || (t.size() == 3 && direcao != QLatin1String("desc")
+                                         && direcao != QLatin1String("asc")))
+            recusa(QStringLiteral("Classificação inválida: %1").arg(entrada));
+        QString achada;
+        for (const QString &c : colunas) {
+            if (t[0].tipo == Tipo::Nome ? c.compare(t[0].texto, Qt::CaseInsensitive) == 0
+                                        : (c == t[0].texto || NomeEntreAspas(c) == NomeEntreAspas(t[0].texto)))
+                achada = c;
+        }
+        if (achada.isEmpty())
+            recusa(QStringLiteral("\"%1\" não é um campo da lista.").arg(t[0].texto));
+        if (direcao == QLatin1String("desc"))
+            saida << NomeEntreAspas(achada) + QStringLiteral(" desc");
+        else
+            saida << entrada;
+    }
+    return saida.join(QLatin1Char(','));
+}

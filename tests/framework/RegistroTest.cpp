@@ -1,0 +1,313 @@
+#include "framework/C_DetailGrid5.h"
+#include "framework/C_EntryGrid2.h"
+#include "framework/C_EntryGrid5.h"
+#include "platform/db/Errors.h"
+#include "platform/db/UpdateSQL.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Guarded.h"
+#include "platform/ui/testing/ScriptedDialogsTest.h"
+#include "tests/shell/BancoTeste.h"
+
+#include <QTest>
+
+using namespace kv::ui;
+using kv::ui::testing::TestDialogs;
+
+namespace {
+
+// A small record window over fw2_banco: code and name edits and a grid of lines.
+class TF_BancoTeste : public TF_DetailGrid5
+{
+public:
+    TF_BancoTeste()
+    {
+        E_Codigo = new DBEdit(this, "E_Codigo");
+        E_Nome = new DBEdit(this, "E_Nome");
+        Grade = new GridControl(this, "DBGrid1");
+        clientLayout()->addWidget(E_Codigo);
+        clientLayout()->addWidget(E_Nome);
+        clientLayout()->addWidget(Grade);
+        Create();
+    }
+    void liga(kv::db::DataSource &ds)
+    {
+        E_Codigo->bind(&ds, "CODIGO");
+        E_Nome->bind(&ds, "NOME");
+    }
+    DBEdit *E_Codigo;
+    DBEdit *E_Nome;
+    GridControl *Grade;
+};
+
+class RegistroTest : public kvtest::BancoTeste
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        kvtest::execSql("create table if not exists fw2_banco (codigo integer primary key,"
+                        " nome varchar(40))");
+    }
+    void SetUp() override
+    {
+        BancoTeste::SetUp();
+        exec("delete from fw2_banco");
+        exec("insert into fw2_banco values (1, 'ACME'), (2, 'BETA')");
+        direitos(0, 0, 0);
+        q.SQL().SetText("select codigo, nome from fw2_banco order by codigo");
+        upd.InsertSQL().SetText("insert into fw2_banco (codigo, nome) values (:CODIGO, :NOME)");
+        upd.ModifySQL().SetText("update fw2_banco set nome = :NOME where codigo = :OLD_CODIGO");
+        upd.DeleteSQL().SetText("delete from fw2_banco where codigo = :OLD_CODIGO");
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&upd);
+        ds.setDataSet(&q);
+        q.Open();
+        janela.liga(ds);
+    }
+    void TearDown() override { ds.setDataSet(nullptr); }
+    void direitos(int insert, int update, int del)
+    {
+        exec(QString("select set_config('pkg_kalvo.no_insert', '%1', false),"
+                     " set_config('pkg_kalvo.no_update', '%2', false),"
+                     " set_config('pkg_kalvo.no_delete', '%3', false)")
+                 .arg(insert)
+                 .arg(update)
+                 .arg(del));
+    }
+    QString banco() { return valor("select string_agg(codigo || ' ' || nome, ', ' order by codigo) from fw2_banco"); }
+
+    TestDialogs dialogs;
+    kv::db::Query q{QStringLiteral("Data_Base")};
+    kv::db::UpdateSQL upd;
+    kv::db::DataSource ds;
+    TF_BancoTeste janela;
+};
+
+TEST_F(RegistroTest, FailedApplyRollsBackAndKeepsTheUsersValuesInEdit)
+{
+    bool aberta = false;
+    dialogs.answerModal([&](QDialog &) {
+        q.FieldByName("CODIGO").setAsInteger(1); // the key exists: the insert fails
+        q.FieldByName("NOME").setAsString("NOVO");
+        EXPECT_THROW(janela.B_Grava->Click(), kv::db::EDatabaseError);
+        aberta = janela.isVisible();
+        EXPECT_EQ(q.State(), kv::db::DataSetState::Edit);
+        EXPECT_EQ(q.FieldByName("NOME").AsString(), "NOVO");
+        EXPECT_FALSE(db->InTransaction());
+        // Closing asks; No discards the cached insert.
+        dialogs.answer(ModalResult::No);
+        janela.B_Sair->Click();
+        return 0;
+    });
+    janela.NovoRegistro(q);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(banco(), "1 ACME, 2 BETA");
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(dialogs.log().last(), "Confirmation: Dados alterados. Deseja gravar o registro?");
+}
+
+struct Fecho
+{
+    const char *nome;
+    ModalResult resposta;
+    bool fica;
+    const char *gravado;
+};
+
+class FechoComAlteracao : public RegistroTest, public ::testing::WithParamInterface<Fecho>
+{
+};
+
+TEST_P(FechoComAlteracao, AnswersDecideWhatHappens)
+{
+    bool fica = false;
+    dialogs.answerModal([&](QDialog &) {
+        q.FieldByName("NOME").setAsString("ALTERADO");
+        dialogs.answer(GetParam().resposta);
+        janela.B_Sair->Click();
+        fica = janela.isVisible();
+        if (fica) {
+            EXPECT_EQ(q.FieldByName("NOME").AsString(), "ALTERADO");
+            dialogs.answer(ModalResult::No);
+            janela.B_Sair->Click();
+        }
+        return 0;
+    });
+    janela.AlteraRegistro(q);
+    EXPECT_EQ(fica, GetParam().fica);
+    EXPECT_EQ(banco(), GetParam().gravado);
+    EXPECT_EQ(q.State(), kv::db::DataSetState::Browse);
+}
+
+const Fecho Fechos[] = {
+    {"Yes", ModalResult::Yes, false, "1 ALTERADO, 2 BETA"},
+    {"No", ModalResult::No, false, "1 ACME, 2 BETA"},
+    {"Cancel", ModalResult::Cancel, true, "1 ACME, 2 BETA"},
+};
+INSTANTIATE_TEST_SUITE_P(Registro, FechoComAlteracao, ::testing::ValuesIn(Fechos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(RegistroTest, DeleteWithoutQuestionFollowsRetorno)
+{
+    janela.ExcluiRegistro(q, false, 0);
+    EXPECT_EQ(banco(), "1 ACME, 2 BETA");
+    janela.ExcluiRegistro(q, false, 6);
+    EXPECT_EQ(banco(), "2 BETA");
+    EXPECT_TRUE(dialogs.log().isEmpty());
+}
+
+TEST_F(RegistroTest, ReadOnlyModeLeavesOnlyExitAndNovoRegistroRestores)
+{
+    direitos(0, 1, 0);
+    int mostrou = 0;
+    const auto mostra = janela.OnShow;
+    janela.OnShow = [&] {
+        ++mostrou;
+        mostra();
+    };
+    QStringList usaveis;
+    dialogs.answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (Control *c : janela.components()) {
+            if ((c->isKind(kinds::SpeedButton) || c->isKind(kinds::MenuItem)) && c->Enabled())
+                usaveis << c->Name();
+        }
+        EXPECT_TRUE(janela.Grade->isReadOnly());
+        janela.B_Sair->Click(); // asks nothing
+        return 0;
+    });
+    janela.AlteraRegistro(q);
+    EXPECT_EQ(usaveis, QStringList({"B_Sair", "Sair1"}));
+    EXPECT_EQ(mostrou, 1);
+
+    direitos(0, 0, 0);
+    dialogs.answerModal([&](QDialog &) {
+        EXPECT_TRUE(janela.B_Grava->Enabled());
+        EXPECT_TRUE(janela.Novo1->Enabled());
+        EXPECT_FALSE(janela.Grade->isReadOnly());
+        janela.B_Sair->Click();
+        return 0;
+    });
+    dialogs.answer(ModalResult::No);
+    janela.NovoRegistro(q);
+    EXPECT_EQ(mostrou, 2);
+}
+
+TEST_F(RegistroTest, ReadOnlyModeRemembersAtMost512Components)
+{
+    for (int i = 0; i < 600; ++i)
+        new SpeedButton(janela.ToolBar1, QString("B_Extra%1").arg(i));
+    direitos(0, 1, 0);
+    dialogs.answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        janela.B_Sair->Click();
+        return 0;
+    });
+    janela.AlteraRegistro(q);
+    EXPECT_EQ(janela.SavedObjectsInUse(), 513);
+}
+
+TEST_F(RegistroTest, ExitRuleRunsOnceAndARaisingOneBlocksTheSave)
+{
+    int saidas = 0;
+    int saidasAoGravar = -1;
+    bool recusa = false;
+    janela.OnCommit = [&](int) { saidasAoGravar = saidas; };
+    janela.E_Nome->OnExit = [&] {
+        ++saidas;
+        if (recusa)
+            throw kv::Error("nome recusado");
+    };
+    dialogs.answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        janela.SetActiveControl(*janela.E_Nome);
+        janela.E_Nome->selectAll();
+        QTest::keyClicks(janela.E_Nome, "PELO EDIT");
+        recusa = true;
+        EXPECT_THROW(janela.B_Grava->Click(), kv::Error);
+        EXPECT_EQ(saidas, 1);
+        EXPECT_EQ(janela.ActiveControl(), janela.E_Nome);
+        recusa = false;
+        janela.B_Grava->Click();
+        EXPECT_EQ(saidasAoGravar, 2);
+        return 0;
+    });
+    janela.AlteraRegistro(q);
+    EXPECT_EQ(banco(), "1 PELO EDIT, 2 BETA");
+}
+
+// A list of each generation over the same table.
+class TF_Lista2 : public TF_EntryGrid2
+{
+public:
+    TF_Lista2()
+    {
+        MainTable = &tabela;
+        tabela.SQL().SetText("select codigo, nome from fw2_banco order by codigo");
+        Create();
+    }
+    kv::db::Query tabela{QStringLiteral("Data_Base")};
+};
+
+class TF_Lista5 : public TF_EntryGrid5
+{
+public:
+    TF_Lista5()
+    {
+        MainTable.SQL().SetText("select codigo, nome from fw2_banco where codigo > :MINIMO");
+        MainTable.ParamByName("MINIMO").setAsInteger(0);
+        UPD_MainTable.InsertSQL().SetText("insert into fw2_banco values (:CODIGO, :NOME)");
+        Create();
+    }
+};
+
+TEST_F(RegistroTest, ListButtonsFollowRightsAndRows)
+{
+    direitos(1, 1, 1);
+    TF_Lista2 dois;
+    dois.FormShow();
+    EXPECT_EQ(dois.B_Altera->Caption(), "&Visualiza");
+    EXPECT_FALSE(dois.B_Novo->Enabled());
+    EXPECT_FALSE(dois.B_Exclui->Enabled());
+    EXPECT_FALSE(dois.Exclui1->Enabled());
+
+    TF_Lista5 cinco;
+    cinco.FormShow();
+    EXPECT_FALSE(cinco.B_Novo->Enabled());
+    EXPECT_TRUE(cinco.B_Altera->Enabled());
+    EXPECT_FALSE(cinco.B_Exclui->Enabled());
+    EXPECT_FALSE(cinco.Exclui1->Enabled());
+
+    direitos(0, 0, 0);
+    exec("delete from fw2_banco");
+    TF_Lista5 vazia;
+    vazia.FormShow();
+    EXPECT_FALSE(vazia.B_Altera->Enabled());
+    EXPECT_FALSE(vazia.B_Exclui->Enabled());
+    EXPECT_FALSE(vazia.B_Print->Enabled());
+    vazia.MainTable.Append();
+    vazia.MainTable.FieldByName("CODIGO").setAsInteger(9);
+    vazia.MainTable.Post();
+    EXPECT_TRUE(vazia.B_Altera->Enabled());
+    EXPECT_TRUE(vazia.B_Exclui->Enabled());
+    EXPECT_TRUE(vazia.Imprime1->Enabled());
+}
+
+TEST_F(RegistroTest, TitleClicksOfTheTwoListAlternateAndFeedTheFilter)
+{
+    TF_Lista2 lista;
+    lista.FormShow();
+    GridControl grade(&lista, "Grid");
+    kv::db::DataSource fonte;
+    fonte.setDataSet(lista.MainTable);
+    grade.setDataSource(&fonte);
+    grade.createColumnsFromFields();
+    lista.OnCliqueTitulo(grade.columnByField("NOME"));
+    lista.OnCliqueTitulo(grade.columnByField("NOME"));
+    EXPECT_EQ(lista.MainTable->SQL().lines().mid(1),
+              QStringList({"/* Clausula ORDER BY */", "ORDER BY \"nome\" DESC /* ORDER DESC */"}));
+    EXPECT_EQ(lista.ULTIMO_ORDER_BY_Filtro, "\"nome\"");
+    EXPECT_EQ(lista.MainTable->Fields(1).AsString(), "BETA");
+    grade.setDataSource(nullptr);
+}
+
+} // namespace
