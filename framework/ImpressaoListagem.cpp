@@ -4,15 +4,15 @@
 
 namespace {
 
-ImprimeListagem &impressao()
+ImpressaoListagem &impressao()
 {
-    static ImprimeListagem instalada;
+    static ImpressaoListagem instalada;
     return instalada;
 }
 
 } // namespace
 
-void DefineImpressaoListagem(ImprimeListagem imprime)
+void DefineImpressaoListagem(ImpressaoListagem imprime)
 {
     impressao() = std::move(imprime);
 }

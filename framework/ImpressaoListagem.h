@@ -14,7 +14,7 @@ enum class ModeloListagem { Listagem, Listagem5 };
 
 // Builds the listing from the grid, previews it and frees it (also when the preview fails).
 // The report layer installs it; until then printing says that it is not available.
-using ImprimeListagem
+using ImpressaoListagem
     = std::function<void(ModeloListagem modelo, kv::grid::GridView &grid, const QString &titulo)>;
-void DefineImpressaoListagem(ImprimeListagem imprime);
+void DefineImpressaoListagem(ImpressaoListagem imprime);
 void ImprimeListagemDaGrade(ModeloListagem modelo, kv::grid::GridView &grid, const QString &titulo);

@@ -1,5 +1,6 @@
 #include "framework/reports/ImpressaoRelatorios.h"
 
+#include "framework/ImpressaoListagem.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/reports/RelatorioInconsistencias.h"
 #include "framework/reports/U_Listagem.h"
@@ -37,4 +38,11 @@ void ImprimeListagem(GeracaoListagem geracao, kv::grid::GridView *Grid,
 void InstalaImpressaoRelatorios()
 {
     DefineImpressaoInconsistencias(ImprimeRelatorioInconsistencias);
+    // The list windows already know which listing their grid takes.
+    DefineImpressaoListagem(
+        [](ModeloListagem modelo, kv::grid::GridView &grade, const QString &titulo) {
+            ImprimeListagem(modelo == ModeloListagem::Listagem ? GeracaoListagem::Base2
+                                                               : GeracaoListagem::Base5,
+                            &grade, nullptr, nullptr, titulo);
+        });
 }

@@ -115,7 +115,7 @@ const Recusa Recusas[] = {
     {"DanglingOperator", "codigo ="},
 };
 INSTANTIATE_TEST_SUITE_P(Filtro, CriterioRecusado, ::testing::ValuesIn(Recusas),
-                         [](const auto &info) { return std::string(info.param.nome); });
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST(CriteriosFiltro, RowsBecomeBoundLines)
 {

@@ -144,7 +144,7 @@ const Fecho Fechos[] = {
     {"Cancel", ModalResult::Cancel, true, "1 ACME, 2 BETA"},
 };
 INSTANTIATE_TEST_SUITE_P(Registro, FechoComAlteracao, ::testing::ValuesIn(Fechos),
-                         [](const auto &info) { return std::string(info.param.nome); });
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST_F(RegistroTest, DeleteWithoutQuestionFollowsRetorno)
 {

@@ -1,6 +1,7 @@
 #include "RelatorioFixture.h"
 
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/ImpressaoListagem.h"
 #include "framework/reports/ImpressaoRelatorios.h"
 #include "framework/reports/RelatorioInconsistencias.h"
 #include "framework/reports/U_Listagem5.h"
@@ -110,6 +111,29 @@ TEST_F(RelatorioFixture, ImprimeListagemEscolheAGradeEPoeOTitulo)
     // Nothing set: nothing happens
     ImprimeListagem(GeracaoListagem::Base5, nullptr, nullptr, nullptr, QStringLiteral("x"));
     EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(RelatorioFixture, AsListasImprimemPelaListagemInstalada)
+{
+    // Given the report printing installed as the module does at load
+    abre(2);
+    kv::grid::GridView tabela(kv::grid::GridView::Kind::Table);
+    tabela.setDataSource(&fonte);
+    tabela.addColumn(QStringLiteral("NOME"), QStringLiteral("Fornecedor"));
+    kv::ui::testing::TestDialogs dialogs;
+    QStringList vistos;
+    dialogs.answerModal([&](QDialog &d) {
+        vistos = dynamic_cast<PreviewWindow &>(d).viewer()->document()->pageTexts(0);
+        return 0;
+    });
+    InstalaImpressaoRelatorios();
+
+    // When a list window prints its grid
+    ImprimeListagemDaGrade(ModeloListagem::Listagem5, tabela, QStringLiteral("Listagem Bancos"));
+
+    // Then the listing is previewed with the list's title and rows
+    EXPECT_EQ(vistos.mid(0, 4),
+              QStringList({"Listagem Bancos", "Fornecedor", "Fornecedor 1", "Fornecedor 2"}));
 }
 
 TEST_F(RelatorioFixture, InconsistenciasImpressasComEmpresaPeriodoETextoInteiro)
