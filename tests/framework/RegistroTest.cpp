@@ -216,3 +216,58 @@ TEST_F(RegistroTest, TitleClicksOfTheTwoListAlternateAndFeedTheFilter)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegistroTest, InsAndEnterFollowTheFocusBetweenTheLinesGridAndTheRecord)
+{
+    QStringList linhas;
+    janela.AssociaMenuDetalhe(janela.Grade);
+    janela.Adiciona1->OnClick = [&] { linhas << "Adiciona1"; };
+    janela.Modifica1->OnClick = [&] { linhas << "Modifica1"; };
+    dialogs.answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        // Given the focus in the lines grid, Ins adds a line and Enter changes it
+        janela.SetActiveControl(janela.Grade);
+        QWidget *grade = QApplication::focusWidget();
+        QTest::keyClick(grade, Qt::Key_Insert);
+        QTest::keyClick(grade, Qt::Key_Return);
+        EXPECT_EQ(linhas, QStringList({"Adiciona1", "Modifica1"}));
+        EXPECT_EQ(q.State(), kv::db::DataSetState::Edit);
+
+        // Given the focus in an edit, Enter moves on and Ins saves and starts a new record
+        janela.SetActiveControl(janela.E_Codigo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(janela.ActiveControl(), janela.E_Nome);
+        janela.E_Nome->selectAll();
+        QTest::keyClicks(janela.E_Nome, "PELO INS");
+        QTest::keyClick(janela.E_Nome, Qt::Key_Insert);
+        EXPECT_EQ(q.State(), kv::db::DataSetState::Insert);
+        EXPECT_EQ(linhas.size(), 2);
+        q.Cancel();
+        janela.B_Sair->Click();
+        return 0;
+    });
+    janela.AlteraRegistro(q);
+    EXPECT_EQ(banco(), "1 PELO INS, 2 BETA");
+}
+
+TEST_F(RegistroTest, LinesMenuKeysSleepUntilAGridTakesTheMenu)
+{
+    int adicionadas = 0;
+    janela.Adiciona1->OnClick = [&] { ++adicionadas; };
+    dialogs.answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        // Given no grid took the lines menu, Ins in the grid is the window's Novo
+        janela.SetActiveControl(janela.Grade);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        EXPECT_EQ(adicionadas, 0);
+        EXPECT_EQ(q.State(), kv::db::DataSetState::Insert);
+        q.Cancel();
+        janela.B_Sair->Click();
+        return 0;
+    });
+    janela.AlteraRegistro(q);
+}
+
+} // namespace
