@@ -1,0 +1,151 @@
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/testing/ScriptedDialogsTest.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace kv::ui;
+using kv::ui::testing::TestDialogs;
+
+namespace {
+
+// A routine of the kind the windows have: a question decides what happens next.
+QString deleteIfConfirmed()
+{
+    if (!Dialogs::confirm(QStringLiteral("Deseja excluir registro?")))
+        return QStringLiteral("mantido");
+    Dialogs::information(QStringLiteral("Registro excluído."));
+    return QStringLiteral("excluído");
+}
+
+} // namespace
+
+TEST(Dialogs, ScriptedAnswerDrivesTheYesNoBranch)
+{
+    TestDialogs dialogs;
+    dialogs.answer(ModalResult::Yes).answer(ModalResult::No);
+
+    EXPECT_EQ(deleteIfConfirmed(), "excluído");
+    EXPECT_EQ(deleteIfConfirmed(), "mantido");
+    EXPECT_EQ(dialogs.log(), QStringList({"Confirmation: Deseja excluir registro?",
+                                          "Information: Registro excluído.",
+                                          "Confirmation: Deseja excluir registro?"}));
+    EXPECT_EQ(dialogs.shown().front().caption, "Confirmação");
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST(Dialogs, UnexpectedDialogFailsAtOnceInsteadOfWaiting)
+{
+    ScriptedDialogs dialogs; // no failure reporter: this test expects the failure
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(Dialogs::confirm(QStringLiteral("Sem resposta?")), UnexpectedDialog);
+    // An answer of the wrong sort or a button the box does not have is unexpected too.
+    dialogs.answerFile(QStringLiteral("/tmp/a.txt"));
+    EXPECT_THROW(Dialogs::confirm(QStringLiteral("Arquivo?")), UnexpectedDialog);
+    dialogs.answer(ModalResult::Cancel);
+    EXPECT_THROW(Dialogs::confirm(QStringLiteral("Cancelar?")), UnexpectedDialog);
+    QDialog window;
+    EXPECT_THROW(Dialogs::execModal(window), UnexpectedDialog);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(dialogs.failures().size(), 4);
+}
+
+TEST(Dialogs, UnexpectedDialogInsideAGuardedHandlerIsReportedToTheTest)
+{
+    QStringList failures;
+    ScriptedDialogs dialogs([&](const QString &text) { failures << text; });
+    RecordingExceptionHandler handler;
+    runGuarded([] { Dialogs::warning(QStringLiteral("a")); Dialogs::confirm(QStringLiteral("b")); });
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_EQ(handler.messages().size(), 1);
+    EXPECT_EQ(dialogs.log(), QStringList({"Warning: a", "Confirmation: b"}));
+}
+
+TEST(Dialogs, OkOnlyBoxesNeedNoAnswerUnlessStrict)
+{
+    ScriptedDialogs dialogs;
+    Dialogs::error(QStringLiteral("Extensão de arquivo não suportada!"));
+    dialogs.setStrict(true);
+    EXPECT_THROW(Dialogs::warning(QStringLiteral("x")), UnexpectedDialog);
+    dialogs.answer(ModalResult::OK);
+    EXPECT_NO_THROW(Dialogs::warning(QStringLiteral("y")));
+}
+
+TEST(Dialogs, InputBoxGivesTheDefaultWhenCancelled)
+{
+    TestDialogs dialogs;
+    dialogs.answerInput(QStringLiteral("123")).answerInput(std::nullopt).answerInput(std::nullopt);
+
+    EXPECT_EQ(Dialogs::inputBox("Maior que", "Valor", ""), "123");
+    EXPECT_EQ(Dialogs::inputBox("Maior que", "Valor", "padrão"), "padrão");
+    QString value = QStringLiteral("antes");
+    EXPECT_FALSE(Dialogs::inputQuery("Período", "Valor Inicial", value));
+    EXPECT_EQ(value, "antes");
+    EXPECT_EQ(dialogs.lastInputRequest()->caption, "Período");
+}
+
+TEST(Dialogs, SaveDialogAddsTheSelectedFiltersExtensionToABareName)
+{
+    const QString filter = QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
+    struct Case
+    {
+        QString typed;
+        int filterIndex;
+        QString defaultExt;
+        QString expected;
+    } cases[] = {
+        {"/tmp/dados", 1, "Null", "/tmp/dados.XLSX"},
+        {"/tmp/dados", 2, "Null", "/tmp/dados.XLS"},
+        {"/tmp/dados.csv", 1, "Null", "/tmp/dados.csv"},
+        {"/tmp/dados", 1, "", "/tmp/dados"},
+        {"", 1, "Null", ""},
+    };
+    for (const Case &c : cases) {
+        TestDialogs dialogs;
+        dialogs.answerFile(c.typed, c.filterIndex);
+        FileRequest request;
+        request.title = QStringLiteral("Exportar dados do grid");
+        request.filter = filter;
+        request.defaultExt = c.defaultExt;
+        EXPECT_EQ(Dialogs::saveFileName(request), c.expected) << c.typed.toStdString();
+        EXPECT_EQ(dialogs.log(), QStringList({"SaveFile: Exportar dados do grid"}));
+    }
+    EXPECT_EQ(qtFileFilter(filter), "Excel XLSX (*.xlsx) (*.XLSX);;Excel XLS (*.xls) (*.XLS)");
+}
+
+TEST(Dialogs, ModalRunShowsTheWindowAndReturnsItsResult)
+{
+    TestDialogs dialogs;
+    QDialog window;
+    auto *ok = new QPushButton(QStringLiteral("OK"), &window);
+    QObject::connect(ok, &QPushButton::clicked, &window, [&] { window.done(6); });
+    bool wasVisible = false;
+    dialogs.answerModal([&](QDialog &shown) {
+        wasVisible = shown.isVisible();
+        ok->click();
+        return 0;
+    });
+    EXPECT_EQ(Dialogs::execModal(window), 6);
+    EXPECT_TRUE(wasVisible);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(Dialogs, BeepsAndHourglassAreCounted)
+{
+    TestDialogs dialogs;
+    Dialogs::beep();
+    {
+        BusyCursor outer;
+        BusyCursor inner;
+        EXPECT_TRUE(dialogs.busyNow());
+    }
+    EXPECT_FALSE(dialogs.busyNow());
+    EXPECT_EQ(dialogs.busyCount(), 1);
+    EXPECT_EQ(dialogs.beeps(), 1);
+}
