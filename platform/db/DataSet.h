@@ -136,6 +136,8 @@ public:
     // The database the update statements run on.
     virtual Database *database() const { return nullptr; }
 
+    struct Impl; // the row store, internal to the layer
+
     Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
     Event BeforeInsert, AfterInsert, OnNewRecord;
     Event BeforeEdit, AfterEdit;
@@ -153,7 +155,6 @@ protected:
 
 private:
     friend class Field;
-    struct Impl;
     std::unique_ptr<Impl> d;
 
     QVariant fieldValue(const Field &field) const;

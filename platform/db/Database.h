@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Strings.h"
+#include "platform/db/Types.h"
 
 #include <QByteArray>
 #include <QList>
@@ -98,6 +99,8 @@ public:
     // Returns the result (the caller owns it); throws EDatabaseError on failure.
     pg_result *run(const QByteArray &sql, const std::vector<const Param *> &values,
                    const QString &logSql, bool prepared = false);
+    // The field type of a result column (domains and the orafce types resolved to their base).
+    FieldType columnType(unsigned int typeOid, int typmod, int &size);
     void registerDataSet(DataSet *dataSet);
     void unregisterDataSet(DataSet *dataSet);
 

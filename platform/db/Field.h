@@ -123,6 +123,7 @@ private:
     bool m_readOnly = false;
     bool m_visible = true;
     bool m_modified = false;
+    bool m_declared = false; // added by AddField, not by a result
     int m_displayWidth = 0;
 };
 

@@ -74,6 +74,8 @@ public:
     // Throws EDatabaseError when the statement has no parameter of that name.
     Param &ParamByName(const QString &name) const;
     int IndexOf(const QString &name) const;
+    // Adds a parameter (or returns the one of that name): for parameter lists built by hand.
+    Param &Add(const QString &name);
 
     // Rebuilds the list for new names, keeping the value of every name that stays.
     void rebuild(const QStringList &names);
@@ -81,6 +83,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Param>> m_items;
+    std::vector<std::unique_ptr<Param>> m_dormant; // names the text lost, values kept
 };
 
 } // namespace kv::db

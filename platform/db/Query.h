@@ -48,11 +48,12 @@ public:
     // EDatabaseError otherwise.
     void OpenSingleRow();
 
+    struct Impl; // internal to the layer
+
 protected:
     void openCursor() override;
 
 private:
-    struct Impl;
     std::unique_ptr<Impl> q;
 };
 

@@ -1,0 +1,591 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DataSet.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Param.h"
+#include "platform/db/PgHandles.h"
+
+#include <QHash>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+
+namespace kv::db {
+
+namespace {
+
+QList<Database *> &registry()
+{
+    static QList<Database *> list;
+    return list;
+}
+
+EDatabaseError resultError(const PGresult *res, const pg_conn *conn, const QString &sql)
+{
+    const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    QString message = primary ? QString::fromUtf8(primary)
+                              : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (message.isEmpty())
+        message = QStringLiteral("Database error");
+    return EDatabaseError(message, state ? QString::fromLatin1(state) : QStringLiteral("08006"),
+                          sql);
+}
+
+bool resultOk(const PGresult *res)
+{
+    const ExecStatusType st = PQresultStatus(res);
+    return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY;
+}
+
+// Parameter type a typed setter asks for; everything else goes untyped so the server reads the
+// text as the column or argument needs. Only types with implicit casts to their relatives are
+// fixed here (int4 widens to int8/numeric/float, numeric to float, date to timestamp).
+Oid wireType(const Param &p)
+{
+    switch (p.DataType()) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt: {
+        const qint64 v = p.Value().toLongLong();
+        return (v >= INT32_MIN && v <= INT32_MAX) ? 23 : 20;
+    }
+    case FieldType::Currency:
+        return 1700;
+    case FieldType::Date:
+        return 1082;
+    case FieldType::Blob:
+        return 17;
+    default:
+        return 0;
+    }
+}
+
+struct Bound
+{
+    std::vector<QByteArray> data;
+    std::vector<const char *> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+
+    explicit Bound(const std::vector<const Param *> &params)
+    {
+        const std::size_t n = params.size();
+        data.resize(n);
+        values.resize(n);
+        lengths.resize(n);
+        formats.resize(n);
+        types.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Param &p = *params[i];
+            const bool null = p.IsNull();
+            types[i] = wireType(p);
+            formats[i] = p.isBinary() ? 1 : 0;
+            if (!null) {
+                data[i] = p.wireValue();
+                values[i] = data[i].constData();
+                lengths[i] = int(data[i].size());
+            }
+        }
+    }
+    int count() const { return int(values.size()); }
+};
+
+} // namespace
+
+struct Database::Impl
+{
+    QString name;
+    Strings params;
+    PgConnPtr owned;
+    pg_conn *adopted = nullptr;
+    bool inTransaction = false;
+    std::vector<DataSet *> dataSets;
+    bool logEnabled = false;
+    QList<LoggedStatement> log;
+    QHash<QByteArray, QByteArray> prepared; // SQL + types -> statement name
+    int preparedCount = 0;
+    QHash<unsigned int, QPair<FieldType, int>> typeCache;
+
+    pg_conn *conn() const { return owned ? owned.get() : adopted; }
+};
+
+Database::Database(const QString &databaseName)
+    : d(std::make_unique<Impl>())
+{
+    d->name = databaseName;
+    registry().append(this);
+}
+
+Database::~Database()
+{
+    registry().removeAll(this);
+    const auto sets = d->dataSets;
+    for (DataSet *ds : sets) {
+        try {
+            ds->Close();
+        } catch (...) {
+            // A closing dataset's handlers must not keep the database alive.
+        }
+    }
+    d->dataSets.clear();
+}
+
+Database *Database::byName(const QString &databaseName)
+{
+    const auto &list = registry();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->d->name.compare(databaseName, Qt::CaseInsensitive) == 0)
+            return *it;
+    return nullptr;
+}
+
+const QString &Database::DatabaseName() const
+{
+    return d->name;
+}
+
+void Database::setDatabaseName(const QString &databaseName)
+{
+    d->name = databaseName;
+}
+
+Strings &Database::Params()
+{
+    return d->params;
+}
+
+const Strings &Database::Params() const
+{
+    return d->params;
+}
+
+void Database::Open()
+{
+    if (Connected())
+        return;
+    if (BeforeConnect)
+        BeforeConnect(*this);
+
+    // Keyword/value arrays: nothing from the parameter lines is ever spliced into a
+    // connection string, so a value cannot add keywords of its own.
+    QList<QByteArray> keys;
+    QList<QByteArray> vals;
+    QString role;
+    auto set = [&](const char *key, const QString &value) {
+        const qsizetype i = keys.indexOf(QByteArray(key));
+        if (i >= 0)
+            vals[i] = value.toUtf8();
+        else {
+            keys << QByteArray(key);
+            vals << value.toUtf8();
+        }
+    };
+    QString connectString;
+    for (const QString &line : d->params.lines()) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toUpper();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("CONNECT STRING"))
+            connectString = value;
+    }
+    if (!connectString.isEmpty()) {
+        set("dbname", connectString); // libpq expands a connection string given as dbname
+    }
+    for (const QString &line : d->params.lines()) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toUpper();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("SERVER NAME") || key == QLatin1String("HOST")) {
+            const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
+            if (colon > 0 && !value.startsWith(QLatin1Char('/'))) {
+                set("host", value.left(colon));
+                set("port", value.mid(colon + 1));
+            } else {
+                set("host", value);
+            }
+        } else if (key == QLatin1String("PORT")) {
+            set("port", value);
+        } else if (key == QLatin1String("DATABASE NAME")) {
+            if (connectString.isEmpty())
+                set("dbname", value);
+        } else if (key == QLatin1String("USER NAME")) {
+            set("user", value);
+        } else if (key == QLatin1String("PASSWORD")) {
+            set("password", value);
+        } else if (key == QLatin1String("ROLE")) {
+            role = value;
+        }
+    }
+    set("client_encoding", QStringLiteral("UTF8"));
+    std::vector<const char *> kw;
+    std::vector<const char *> vv;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        kw.push_back(keys[i].constData());
+        vv.push_back(vals[i].constData());
+    }
+    kw.push_back(nullptr);
+    vv.push_back(nullptr);
+    PgConnPtr conn(PQconnectdbParams(kw.data(), vv.data(), 1));
+    if (!conn || PQstatus(conn.get()) != CONNECTION_OK) {
+        // libpq's message names host and user, never the password.
+        const QString why = conn ? QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()
+                                 : QStringLiteral("out of memory");
+        throw EDatabaseError(QStringLiteral("Unable to connect to the database: %1").arg(why),
+                             QStringLiteral("08001"));
+    }
+    d->adopted = nullptr;
+    d->owned = std::move(conn);
+    d->prepared.clear();
+    d->typeCache.clear();
+    d->inTransaction = false;
+    try {
+        if (!role.isEmpty()) {
+            const QByteArray r = role.toUtf8();
+            char *quoted = PQescapeIdentifier(d->owned.get(), r.constData(), std::size_t(r.size()));
+            const QString sql = QStringLiteral("SET ROLE ") + QString::fromUtf8(quoted);
+            PQfreemem(quoted);
+            Execute(sql);
+        }
+        if (AfterConnect)
+            AfterConnect(*this);
+    } catch (...) {
+        // A connect whose set-up failed is no connect.
+        d->owned.reset();
+        throw;
+    }
+}
+
+void Database::Close()
+{
+    CloseDataSets();
+    const bool was = Connected();
+    d->owned.reset();
+    d->adopted = nullptr;
+    d->inTransaction = false;
+    d->prepared.clear();
+    d->typeCache.clear();
+    if (was && AfterDisconnect)
+        AfterDisconnect(*this);
+}
+
+bool Database::Connected() const
+{
+    return d->conn() != nullptr;
+}
+
+void Database::setConnected(bool connected)
+{
+    if (connected)
+        Open();
+    else
+        Close();
+}
+
+void Database::setHandle(pg_conn *handle)
+{
+    if (d->owned)
+        Close();
+    d->adopted = handle;
+    d->prepared.clear();
+    d->typeCache.clear();
+    // The host may have a transaction open on its handle.
+    d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;
+}
+
+pg_conn *Database::Handle() const
+{
+    return d->conn();
+}
+
+void Database::CloseDataSets()
+{
+    const auto sets = d->dataSets;
+    for (DataSet *ds : sets)
+        ds->Close();
+}
+
+int Database::DataSetCount() const
+{
+    return int(d->dataSets.size());
+}
+
+void Database::StartTransaction()
+{
+    if (d->inTransaction)
+        throw EDatabaseError(QStringLiteral("A transaction is already active"));
+    Execute(QStringLiteral("BEGIN"));
+    d->inTransaction = true;
+}
+
+void Database::Commit()
+{
+    if (!d->inTransaction)
+        throw EDatabaseError(QStringLiteral("No transaction is active"));
+    d->inTransaction = false;
+    Execute(QStringLiteral("COMMIT"));
+}
+
+void Database::Rollback()
+{
+    if (!d->inTransaction)
+        throw EDatabaseError(QStringLiteral("No transaction is active"));
+    d->inTransaction = false;
+    Execute(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::InTransaction() const
+{
+    return d->inTransaction;
+}
+
+void Database::Execute(const QString &sql)
+{
+    pg_conn *conn = d->conn();
+    if (!conn)
+        throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name),
+                             QString(), sql);
+    if (d->logEnabled)
+        d->log.append({sql, {}});
+    PgResultPtr res(PQexec(conn, sql.toUtf8().constData()));
+    if (!res || !resultOk(res.get()))
+        throw resultError(res.get(), conn, sql);
+}
+
+void Database::setLogEnabled(bool enabled)
+{
+    d->logEnabled = enabled;
+}
+
+bool Database::logEnabled() const
+{
+    return d->logEnabled;
+}
+
+const QList<LoggedStatement> &Database::statementLog() const
+{
+    return d->log;
+}
+
+void Database::clearStatementLog()
+{
+    d->log.clear();
+}
+
+void Database::registerDataSet(DataSet *dataSet)
+{
+    if (std::find(d->dataSets.begin(), d->dataSets.end(), dataSet) == d->dataSets.end())
+        d->dataSets.push_back(dataSet);
+}
+
+void Database::unregisterDataSet(DataSet *dataSet)
+{
+    d->dataSets.erase(std::remove(d->dataSets.begin(), d->dataSets.end(), dataSet),
+                      d->dataSets.end());
+}
+
+pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *> &values,
+                         const QString &logSql, bool prepared)
+{
+    pg_conn *conn = d->conn();
+    if (!conn)
+        throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name),
+                             QString(), logSql);
+    if (d->logEnabled) {
+        LoggedStatement entry{logSql, {}};
+        for (const Param *p : values)
+            entry.params << p->Name() + QLatin1Char('=') + p->logText();
+        d->log.append(entry);
+    }
+    const Bound b(values);
+
+    // Statements prepared once per connection, keyed by text and parameter types.
+    QByteArray stmtName;
+    QByteArray pendingKey; // prepared in the pipeline below; cached once that succeeded
+    if (prepared) {
+        QByteArray key = sql;
+        for (Oid t : b.types)
+            key += '\x01' + QByteArray::number(t);
+        auto it = d->prepared.constFind(key);
+        if (it != d->prepared.constEnd()) {
+            stmtName = it.value();
+        } else {
+            stmtName = "kv_stmt_" + QByteArray::number(++d->preparedCount);
+            if (d->inTransaction) {
+                pendingKey = key;
+            } else {
+                PgResultPtr pr(PQprepare(conn, stmtName.constData(), sql.constData(), b.count(),
+                                         b.types.data()));
+                if (!pr || !resultOk(pr.get()))
+                    throw resultError(pr.get(), conn, logSql);
+                d->prepared.insert(key, stmtName);
+            }
+        }
+    }
+    const bool needPrepare = !pendingKey.isEmpty();
+
+    auto sendMain = [&]() {
+        if (prepared)
+            return PQsendQueryPrepared(conn, stmtName.constData(), b.count(), b.values.data(),
+                                       b.lengths.data(), b.formats.data(), 0);
+        return PQsendQueryParams(conn, sql.constData(), b.count(), b.types.data(),
+                                 b.values.data(), b.lengths.data(), b.formats.data(), 0);
+    };
+
+    if (!d->inTransaction) {
+        PgResultPtr res(prepared ? PQexecPrepared(conn, stmtName.constData(), b.count(),
+                                                  b.values.data(), b.lengths.data(),
+                                                  b.formats.data(), 0)
+                                 : PQexecParams(conn, sql.constData(), b.count(), b.types.data(),
+                                                b.values.data(), b.lengths.data(),
+                                                b.formats.data(), 0));
+        if (!res || !resultOk(res.get()))
+            throw resultError(res.get(), conn, logSql);
+        return res.release();
+    }
+
+    // Inside a transaction the statement runs under a savepoint, sent in one round trip
+    // with it: a failure the caller catches then undoes only this statement, as the ERP's
+    // database does, instead of aborting the whole transaction.
+    if (!PQenterPipelineMode(conn))
+        throw resultError(nullptr, conn, logSql);
+    int sent = 0;
+    bool ok = PQsendQueryParams(conn, "SAVEPOINT kv_statement", 0, nullptr, nullptr, nullptr,
+                                nullptr, 0);
+    sent += ok;
+    const int prepareIndex = needPrepare ? sent : -1;
+    if (ok && needPrepare) {
+        ok = PQsendPrepare(conn, stmtName.constData(), sql.constData(), b.count(),
+                           b.types.data());
+        sent += ok;
+    }
+    const int mainIndex = sent;
+    if (ok) {
+        ok = sendMain();
+        sent += ok;
+    }
+    if (ok) {
+        ok = PQsendQueryParams(conn, "RELEASE SAVEPOINT kv_statement", 0, nullptr, nullptr,
+                               nullptr, nullptr, 0);
+        sent += ok;
+    }
+    PQpipelineSync(conn);
+
+    PgResultPtr main;
+    PgResultPtr failure;
+    bool failed = !ok;
+    for (int i = 0; i < sent; ++i) {
+        while (PGresult *r = PQgetResult(conn)) {
+            PgResultPtr holder(r);
+            const ExecStatusType st = PQresultStatus(r);
+            if (st == PGRES_FATAL_ERROR) {
+                failed = true;
+                if (!failure)
+                    failure = std::move(holder);
+            } else if (i == mainIndex && st != PGRES_PIPELINE_ABORTED) {
+                main = std::move(holder);
+            }
+            if (i == prepareIndex && st == PGRES_COMMAND_OK)
+                d->prepared.insert(pendingKey, stmtName);
+        }
+    }
+    // The sync result closes the pipeline.
+    while (PGresult *r = PQgetResult(conn)) {
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (sync)
+            break;
+    }
+    PQexitPipelineMode(conn);
+
+    if (failed) {
+        EDatabaseError error = resultError(failure.get(), conn, logSql);
+        PgResultPtr undo(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_statement; "
+                                      "RELEASE SAVEPOINT kv_statement"));
+        throw error;
+    }
+    return main.release();
+}
+
+FieldType Database::columnType(unsigned int typeOid, int typmod, int &size)
+{
+    size = 0;
+    switch (typeOid) {
+    case 16:
+        return FieldType::Boolean;
+    case 17:
+        return FieldType::Blob;
+    case 18:
+    case 19:
+    case 25:
+        return FieldType::String;
+    case 1042:
+    case 1043:
+        size = typmod > 4 ? typmod - 4 : 0;
+        return FieldType::String;
+    case 21:
+        return FieldType::SmallInt;
+    case 23:
+    case 26:
+        return FieldType::Integer;
+    case 20:
+        return FieldType::LargeInt;
+    case 700:
+    case 701:
+        return FieldType::Float;
+    case 1700: {
+        if (typmod < 4)
+            return FieldType::Currency;
+        const int precision = ((typmod - 4) >> 16) & 0xffff;
+        const int scale = (typmod - 4) & 0xffff;
+        size = scale;
+        if (scale == 0)
+            return precision <= 18 ? FieldType::LargeInt : FieldType::Currency;
+        return scale <= kv::Money::Scale ? FieldType::Currency : FieldType::Float;
+    }
+    case 1082:
+        return FieldType::Date;
+    case 1114:
+    case 1184:
+        return FieldType::DateTime;
+    default:
+        break;
+    }
+    // Domains and extension types (orafce's varchar2 and date): ask the catalog once.
+    auto it = d->typeCache.constFind(typeOid);
+    if (it != d->typeCache.constEnd()) {
+        size = it->second;
+        return it->first;
+    }
+    FieldType type = FieldType::String;
+    pg_conn *conn = d->conn();
+    if (conn) {
+        const QByteArray oid = QByteArray::number(typeOid);
+        const char *vals[] = {oid.constData()};
+        PgResultPtr res(PQexecParams(
+            conn,
+            "SELECT CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE 0 END, t.typname "
+            "FROM pg_type t WHERE t.oid = $1",
+            1, nullptr, vals, nullptr, nullptr, 0));
+        if (res && PQresultStatus(res.get()) == PGRES_TUPLES_OK && PQntuples(res.get()) == 1) {
+            const unsigned int base = unsigned(QByteArray(PQgetvalue(res.get(), 0, 0)).toUInt());
+            const QByteArray name = PQgetvalue(res.get(), 0, 1);
+            if (base != 0 && base != typeOid)
+                type = columnType(base, typmod, size);
+            else if (name == "date")
+                type = FieldType::DateTime; // orafce's date carries a time like Oracle's
+            else if (name == "varchar2" || name == "nvarchar2")
+                size = typmod > 4 ? typmod - 4 : 0;
+        }
+    }
+    d->typeCache.insert(typeOid, {type, size});
+    return type;
+}
+
+} // namespace kv::db
