@@ -2,16 +2,11 @@
 
 #include "dda/RegistrosDDA.h"
 
-#include <QString>
+#include "platform/ui/testing/QtPrinters.h"
 
-#include <ostream>
+#include <QString>
 
 // A document as one line, so a failed comparison shows every column.
 QString descreve(const ItemDDA &item);
 QString descreve(const CabecalhoDDA &cabecalho);
 QString valorTexto(const std::optional<kv::Money> &valor);
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
