@@ -50,15 +50,15 @@ void ImportaArquivoDDA(JanelaImportacaoDDA &janela)
     pedido.defaultExt = QStringLiteral("ret");
     pedido.filter = QStringLiteral("Arquivos Texto (*.ret)|*.ret|Arquivos Texto (*.txt)|*.txt|"
                                    "Arquivos OFX (*.ofx)|*.ofx|Todos (*.*)|*.*");
-    const kv::ui::FileAnswer resposta = kv::ui::Dialogs::fileDialog(pedido);
+    // The name as typed: a blank one must not become ".ret" before it is checked.
+    const kv::ui::FileAnswer resposta = kv::ui::dialogResponder().file(pedido);
     if (resposta.fileName.isEmpty())
         kv::Abort();
-    janela.nomeArquivo = resposta.fileName;
-
-    if (janela.nomeArquivo.trimmed().isEmpty()) {
+    if (resposta.fileName.trimmed().isEmpty()) {
         kv::ui::Dialogs::error(QStringLiteral("É necessário informar um arquivo para ser importado !"));
         kv::Abort();
     }
+    janela.nomeArquivo = kv::ui::applyDefaultExtension(pedido, resposta);
     if (!QFileInfo(janela.nomeArquivo).isFile()) {
         kv::ui::Dialogs::error(QStringLiteral("Arquivo Inexistente !"));
         kv::Abort();
