@@ -266,6 +266,9 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
         setaTexto(cab, "CODIGO_CONVENIO_BANCO", cabecalho.codigoConvenioBanco);
         cab.ExecSQL();
 
+        // One plan for the whole file: the per-document statement is the same every time, and
+        // planning it again per document would cost more than running it.
+        db.Execute(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
         kv::db::Query item(db);
         item.SQL().Assign(SqlItem);
         item.setPrepared(true);
