@@ -1,0 +1,76 @@
+#include "dda/ArquivoDDA.h"
+
+#include <QFile>
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+ArquivoDDA::ArquivoDDA(QByteArray conteudo)
+    : m_conteudo(std::move(conteudo))
+{
+}
+
+ArquivoDDA ArquivoDDA::carrega(const QString &nomeArquivo)
+{
+    QFile arquivo(nomeArquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                .arg(nomeArquivo, arquivo.errorString())
+                .toStdString());
+    return ArquivoDDA(arquivo.readAll());
+}
+
+bool ArquivoDDA::Cursor::proxima()
+{
+    if (m_posicao >= m_conteudo.size())
+        return false;
+    qsizetype fim = m_conteudo.indexOf('\n', m_posicao);
+    qsizetype proximo;
+    if (fim < 0) {
+        fim = m_conteudo.size();
+        proximo = fim;
+    } else {
+        proximo = fim + 1;
+    }
+    qsizetype tamanho = fim - m_posicao;
+    if (tamanho > 0 && m_conteudo[m_posicao + tamanho - 1] == '\r')
+        --tamanho;
+    m_linha = m_conteudo.sliced(m_posicao, tamanho);
+    m_posicao = proximo;
+    ++m_numero;
+    return true;
+}
+
+QString ArquivoDDA::texto() const
+{
+    QString texto;
+    texto.reserve(m_conteudo.size() + m_conteudo.size() / 100);
+    Cursor c = cursor();
+    bool primeira = true;
+    while (c.proxima()) {
+        if (!primeira)
+            texto += QLatin1String("\r\n");
+        primeira = false;
+        texto += decodificaWindows1252(c.linha());
+    }
+    return texto;
+}
+
+QString decodificaWindows1252(QByteArrayView bytes)
+{
+    // 0x80..0x9F differ from Latin-1; the rest is the same code point.
+    static constexpr std::array<char16_t, 32> faixa80 = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar *destino = texto.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        destino[i] = (b >= 0x80 && b <= 0x9F) ? QChar(faixa80[b - 0x80]) : QChar(b);
+    }
+    return texto;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// A DDA return file as the bank delivered it: bytes, split into lines on LF with one trailing CR
+// dropped, so CR LF and LF files read alike. Lengths and positions count bytes; text is decoded
+// from Windows-1252, the banks' code page.
+class ArquivoDDA
+{
+public:
+    ArquivoDDA() = default;
+    explicit ArquivoDDA(QByteArray conteudo);
+
+    // Reads the whole file; throws std::runtime_error when it cannot be read.
+    static ArquivoDDA carrega(const QString &nomeArquivo);
+
+    const QByteArray &conteudo() const { return m_conteudo; }
+
+    // Walks the lines without keeping an index of them. A final LF ends the last line and does not
+    // start an empty one; an empty line before it is a line of its own.
+    class Cursor
+    {
+    public:
+        explicit Cursor(const QByteArray &conteudo) : m_conteudo(conteudo) {}
+        bool proxima();
+        QByteArrayView linha() const { return m_linha; }
+        int numero() const { return m_numero; } // 1-based
+    private:
+        QByteArrayView m_conteudo;
+        qsizetype m_posicao = 0;
+        QByteArrayView m_linha;
+        int m_numero = 0;
+    };
+    Cursor cursor() const { return Cursor(m_conteudo); }
+
+    // The file as stored with the header row: its lines joined by CR LF.
+    QString texto() const;
+
+private:
+    QByteArray m_conteudo;
+};
+
+// Windows-1252 to Unicode; the five undefined bytes map to the C1 controls of the same value.
+QString decodificaWindows1252(QByteArrayView bytes);

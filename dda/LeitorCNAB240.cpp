@@ -1,0 +1,269 @@
+#include "dda/LeitorCNAB240.h"
+
+#include "dda/LinhaDDA.h"
+
+#include <array>
+
+EBoletoNaoConfigurado::EBoletoNaoConfigurado(const QString &banco)
+    : kv::Error(QStringLiteral("Boleto não configurado, Banco: ") + banco
+                + QStringLiteral("! Por favor, verifique! "))
+{
+}
+
+namespace {
+
+// The discount codes of FEBRABAN: a value, or a percentage of the amount to pay.
+enum class TipoDesconto { Nenhum, Valor, Percentual };
+
+TipoDesconto tipoDesconto(char codigo)
+{
+    switch (codigo) {
+    case '1':
+    case '3':
+    case '4':
+        return TipoDesconto::Valor;
+    case '2':
+    case '5':
+    case '6':
+        return TipoDesconto::Percentual;
+    default:
+        return TipoDesconto::Nenhum;
+    }
+}
+
+// Amount to pay times a percentage, both in hundredths, rounded half to even to cents.
+kv::Money percentualDe(kv::Money valor, kv::Money percentual)
+{
+    __extension__ using Largo = __int128;
+    const Largo centavos = valor.raw() / 100; // amounts here are whole cents
+    const Largo centesimos = percentual.raw() / 100;
+    const Largo produto = centavos * centesimos; // cents times 10,000
+    Largo quociente = produto / 10000;
+    Largo resto = produto % 10000;
+    if (resto < 0) {
+        resto += 10000;
+        quociente -= 1;
+    }
+    if (resto > 5000 || (resto == 5000 && quociente % 2 != 0))
+        ++quociente;
+    return kv::Money::fromCents(static_cast<std::int64_t>(quociente));
+}
+
+void aplicaDesconto(ItemDDA &item, char codigo, kv::Money valor)
+{
+    switch (tipoDesconto(codigo)) {
+    case TipoDesconto::Valor:
+        item.valorDesconto = valor;
+        break;
+    case TipoDesconto::Percentual:
+        item.valorDesconto = percentualDe(item.valorPagamento.value_or(kv::Money()), valor);
+        break;
+    case TipoDesconto::Nenhum:
+        break;
+    }
+}
+
+QString corta(const QString &codigoBarras, const std::optional<CampoLayoutBoleto> &campo)
+{
+    if (!campo || campo->tamanho <= 0)
+        return {};
+    const int inicio = qMax(campo->posicao, 1) - 1;
+    return aparaDDA(codigoBarras.mid(inicio, campo->tamanho));
+}
+
+} // namespace
+
+LeitorCNAB240::LeitorCNAB240(const ArquivoDDA &arquivo, Banco banco, LayoutBoleto &layout)
+    : m_arquivo(arquivo)
+    , m_banco(banco)
+    , m_layout(layout)
+    , m_cursor(arquivo.cursor())
+{
+}
+
+int LeitorCNAB240::codigoBanco() const
+{
+    return m_banco == Banco::Bradesco ? 237 : 33;
+}
+
+LeitorCNAB240::Segmento LeitorCNAB240::segmento(QByteArrayView linha)
+{
+    if (linha.size() < 14 || linha[7] != '3')
+        return Segmento::Outro;
+    switch (linha[13]) {
+    case 'G':
+        return Segmento::G;
+    case 'H':
+        return Segmento::H;
+    default:
+        return Segmento::Outro;
+    }
+}
+
+bool LeitorCNAB240::estruturaValida()
+{
+    ArquivoDDA::Cursor c = m_arquivo.cursor();
+    bool temG = false;
+    int linhas = 0;
+    while (c.proxima()) {
+        ++linhas;
+        if (c.linha().size() != TamanhoLinha)
+            return false;
+        switch (segmento(c.linha())) {
+        case Segmento::G:
+            temG = true;
+            break;
+        case Segmento::H:
+            if (!temG)
+                throw kv::Error(QStringLiteral("Estrutura do arquivo inválida! O segmento H da "
+                                               "linha %1 não segue um segmento G.")
+                                    .arg(c.numero()));
+            break;
+        case Segmento::Outro:
+            break;
+        }
+    }
+    return linhas > 0;
+}
+
+CabecalhoDDA LeitorCNAB240::cabecalho()
+{
+    ArquivoDDA::Cursor c = m_arquivo.cursor();
+    c.proxima();
+    const LinhaDDA l(c.linha(), 1);
+    CabecalhoDDA h;
+    h.codigoBanco = codigoBanco();
+    h.cnpjEmpresa = l.bruto(19, 14);
+    h.codigoConvenioBanco = l.texto(33, 20);
+    h.remessa = l.caractere(143) == '1';
+    h.dataArquivo = l.data(148, 4, 146, 144, 144, 8);
+    h.numeroRetornoBanco = l.numero(158, 6);
+    if (m_banco == Banco::Bradesco)
+        h.codigoComunicacao = l.texto(158, 6);
+    return h;
+}
+
+bool LeitorCNAB240::proximoDocumento(ItemDDA &item)
+{
+    while (m_cursor.proxima()) {
+        switch (segmento(m_cursor.linha())) {
+        case Segmento::G: {
+            ItemDDA novo = leSegmentoG(m_cursor.linha(), m_cursor.numero());
+            const bool anteriorPendente = m_gPendente;
+            std::optional<ItemDDA> anterior = std::move(m_g);
+            m_g = std::move(novo);
+            m_gPendente = true;
+            if (anteriorPendente) {
+                item = std::move(*anterior);
+                return true;
+            }
+            break;
+        }
+        case Segmento::H:
+            if (!m_g)
+                throw kv::Error(QStringLiteral("Estrutura do arquivo inválida! O segmento H da "
+                                               "linha %1 não segue um segmento G.")
+                                    .arg(m_cursor.numero()));
+            // Each H completes a copy of its G: a second H gives a further document with the
+            // G's values and its own discounts.
+            item = *m_g;
+            aplicaSegmentoH(item, m_cursor.linha(), m_cursor.numero());
+            m_gPendente = false;
+            return true;
+        case Segmento::Outro:
+            break;
+        }
+    }
+    if (m_gPendente) {
+        m_gPendente = false;
+        item = std::move(*m_g);
+        return true;
+    }
+    return false;
+}
+
+ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
+{
+    const LinhaDDA l(bytes, numero);
+    ItemDDA d;
+    d.codigoBarraBoleto = l.bruto(18, 44);
+    d.tipoInscricaoFornecedor = l.numero(62, 1);
+    d.cnpjFornecedor = l.texto(64, 14);
+    d.raizCnpj = l.texto(64, 8);
+    d.nomeFornecedor = l.texto(78, 30);
+    const int bancoBoleto = int(l.numero(18, 3));
+    d.codigoBancoFornecedor = bancoBoleto;
+
+    const QString vencimento = l.bruto(108, 8);
+    if (vencimento == u"11111111")
+        d.dataVencimento = l.data(186, 4, 184, 182, 182, 8);
+    else if (vencimento == u"99999999")
+        d.dataVencimento = l.data(236, 4, 234, 232, 232, 8);
+    else
+        d.dataVencimento = l.dataOuNula(112, 4, 110, 108);
+
+    d.valorDoc = l.valor(116, 13, 129);
+    d.moeda = [&] {
+        const auto moeda = l.numeroOuNulo(146, 2);
+        return moeda ? QString::number(*moeda) : QString();
+    }();
+    d.numeroPagamento = l.texto(148, 15);
+    d.seuNumero = d.numeroPagamento;
+    d.agenciaFornecedor = l.texto(163, 5);
+    d.digitoAgenciaFornecedor = l.texto(168, 1);
+    d.carteira = l.texto(179, 1);
+    d.dataEmissaoDoc = l.dataOuNula(186, 4, 184, 182);
+
+    // The amount to pay and the bar code's pieces sit where the boleto's bank puts them.
+    const auto valorDocumento = m_layout.campo(bancoBoleto, QStringLiteral("VALOR_DOCUMENTO"));
+    if (!valorDocumento)
+        throw EBoletoNaoConfigurado(l.bruto(18, 3));
+    const QString codigo = d.codigoBarraBoleto;
+    const QString valorPagamento = corta(codigo, valorDocumento);
+    const auto valor = valorCentavosDDA(valorPagamento);
+    if (!valor)
+        throw EConversaoDDA(numero, 18 + qMax(valorDocumento->posicao, 1) - 1,
+                            valorDocumento->tamanho, valorPagamento,
+                            QStringLiteral("o valor do código de barras"));
+    d.valorPagamento = *valor;
+    d.idTipoCodbar = valorDocumento->idTipoCodbar;
+    d.fatorVencimento = corta(codigo, m_layout.campo(bancoBoleto, QStringLiteral("FATOR_VENCIMENTO")));
+    d.campoLivre = corta(codigo, m_layout.campo(bancoBoleto, QStringLiteral("CAMPO_LIVRE")));
+    const auto digito = m_layout.campo(bancoBoleto, QStringLiteral("DIGITO_CODIGO_BARRA"));
+    const QString textoDigito = corta(codigo, digito);
+    if (!textoDigito.isEmpty()) {
+        const auto n = numeroDDA(textoDigito);
+        if (!n)
+            throw EConversaoDDA(numero, 18 + qMax(digito->posicao, 1) - 1, digito->tamanho,
+                                textoDigito, QStringLiteral("o dígito do código de barras"));
+        d.digitoCodigoBarra = *n;
+    }
+
+    d.modalidadePagamento = bancoBoleto == codigoBanco() ? QStringLiteral("30")
+                                                         : QStringLiteral("31");
+    d.finalidadeDoc = 3;
+    d.tipoConta = 1;
+
+    aplicaDesconto(d, l.caractere(205), [&] {
+        // Only a code that gives a discount makes its amount count.
+        return tipoDesconto(l.caractere(205)) == TipoDesconto::Nenhum ? kv::Money()
+                                                                      : l.valor(214, 13, 227);
+    }());
+    return d;
+}
+
+void LeitorCNAB240::aplicaSegmentoH(ItemDDA &item, QByteArrayView bytes, int numero) const
+{
+    const LinhaDDA l(bytes, numero);
+    const char codigo2 = l.caractere(74);
+    if (tipoDesconto(codigo2) != TipoDesconto::Nenhum)
+        aplicaDesconto(item, codigo2, l.valor(83, 11, 94));
+    const char codigo3 = l.caractere(98);
+    if (tipoDesconto(codigo3) != TipoDesconto::Nenhum)
+        aplicaDesconto(item, codigo3, l.valor(107, 11, 128));
+    if (m_banco == Banco::Bradesco) {
+        const QString nossoNumero = l.texto(161, 20);
+        if (!nossoNumero.isEmpty())
+            item.nossoNumero = nossoNumero;
+    }
+}

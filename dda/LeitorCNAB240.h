@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Errors.h"
+
+#include "dda/ArquivoDDA.h"
+#include "dda/LayoutBoleto.h"
+#include "dda/RegistrosDDA.h"
+
+// The bar code's bank has no VALOR_DOCUMENTO row in the boleto field layout: the amount to pay
+// cannot be read. The text is the warning the user sees.
+class EBoletoNaoConfigurado : public kv::Error
+{
+public:
+    explicit EBoletoNaoConfigurado(const QString &banco);
+};
+
+// The FEBRABAN CNAB 240 DDA return file of Bradesco and Santander: per boleto a segment G, and
+// optionally segments H with further discounts that complete the G before them.
+class LeitorCNAB240 : public LeitorDDA
+{
+public:
+    static constexpr int TamanhoLinha = 240;
+
+    enum class Banco { Bradesco, Santander };
+
+    LeitorCNAB240(const ArquivoDDA &arquivo, Banco banco, LayoutBoleto &layout);
+
+    // Also throws kv::Error when a segment H comes before any segment G.
+    bool estruturaValida() override;
+    CabecalhoDDA cabecalho() override;
+    bool proximoDocumento(ItemDDA &item) override;
+
+    int codigoBanco() const;
+
+private:
+    enum class Segmento { Outro, G, H };
+    static Segmento segmento(QByteArrayView linha);
+    ItemDDA leSegmentoG(QByteArrayView linha, int numero);
+    void aplicaSegmentoH(ItemDDA &item, QByteArrayView linha, int numero) const;
+
+    const ArquivoDDA &m_arquivo;
+    Banco m_banco;
+    LayoutBoleto &m_layout;
+    ArquivoDDA::Cursor m_cursor;
+    // The segment G being read: its own item is written unless a segment H takes it up.
+    std::optional<ItemDDA> m_g;
+    bool m_gPendente = false;
+};

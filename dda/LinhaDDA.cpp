@@ -1,0 +1,133 @@
+#include "dda/LinhaDDA.h"
+
+#include "dda/ArquivoDDA.h"
+
+#include <limits>
+
+EConversaoDDA::EConversaoDDA(int linha, int posicao, int tamanho, const QString &encontrado,
+                             const QString &esperado)
+    : kv::Error(QStringLiteral("Arquivo inválido: na linha %1, posições %2 a %3, era esperado %4 "
+                               "e foi encontrado \"%5\". Nada foi importado.")
+                    .arg(linha)
+                    .arg(posicao)
+                    .arg(posicao + tamanho - 1)
+                    .arg(esperado, encontrado))
+{
+}
+
+QString aparaDDA(const QString &texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto[inicio].unicode() <= 0x20)
+        ++inicio;
+    while (fim > inicio && texto[fim - 1].unicode() <= 0x20)
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
+std::optional<qint64> numeroDDA(const QString &texto)
+{
+    const QString t = aparaDDA(texto);
+    if (t.isEmpty() || t.size() > 18)
+        return std::nullopt;
+    qint64 n = 0;
+    for (QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+std::optional<kv::Money> valorCentavosDDA(const QString &digitos)
+{
+    // Fifteen digits of cents is the widest amount of the layouts and still fits the store.
+    if (digitos.size() < 1 || digitos.size() > 17)
+        return std::nullopt;
+    const auto centavos = numeroDDA(digitos);
+    if (!centavos || aparaDDA(digitos).size() != digitos.size())
+        return std::nullopt;
+    return kv::Money::fromCents(*centavos);
+}
+
+QByteArrayView LinhaDDA::fatia(int posicao, int tamanho) const
+{
+    const qsizetype inicio = qMax(posicao, 1) - 1;
+    if (tamanho <= 0 || inicio >= m_bytes.size())
+        return {};
+    return m_bytes.sliced(inicio, qMin<qsizetype>(tamanho, m_bytes.size() - inicio));
+}
+
+QString LinhaDDA::bruto(int posicao, int tamanho) const
+{
+    return decodificaWindows1252(fatia(posicao, tamanho));
+}
+
+QString LinhaDDA::texto(int posicao, int tamanho) const
+{
+    return aparaDDA(bruto(posicao, tamanho));
+}
+
+char LinhaDDA::caractere(int posicao) const
+{
+    const QByteArrayView f = fatia(posicao, 1);
+    return f.isEmpty() ? ' ' : f[0];
+}
+
+qint64 LinhaDDA::numero(int posicao, int tamanho) const
+{
+    const auto n = numeroDDA(bruto(posicao, tamanho));
+    if (!n)
+        throw EConversaoDDA(m_numero, posicao, tamanho, bruto(posicao, tamanho),
+                            QStringLiteral("um número"));
+    return *n;
+}
+
+std::optional<qint64> LinhaDDA::numeroOuNulo(int posicao, int tamanho,
+                                             const QString &textoNulo) const
+{
+    const QString t = texto(posicao, tamanho);
+    if (t.isEmpty() || (!textoNulo.isNull() && t == textoNulo))
+        return std::nullopt;
+    return numero(posicao, tamanho);
+}
+
+kv::Money LinhaDDA::valor(int posicaoInteiros, int tamanhoInteiros, int posicaoDecimais) const
+{
+    const QString inteiros = texto(posicaoInteiros, tamanhoInteiros);
+    const QString decimais = bruto(posicaoDecimais, 2);
+    const auto v = inteiros.isEmpty() ? std::nullopt : valorCentavosDDA(inteiros + decimais);
+    if (!v) {
+        // Report the amount as one field when its two parts are adjacent, as they always are
+        // in the integer-then-cents layouts.
+        const bool contiguo = posicaoDecimais == posicaoInteiros + tamanhoInteiros;
+        const int tamanho = contiguo ? tamanhoInteiros + 2 : tamanhoInteiros;
+        QString encontrado = bruto(posicaoInteiros, tamanho);
+        if (!contiguo)
+            encontrado += QStringLiteral("\" e \"") + decimais;
+        throw EConversaoDDA(m_numero, posicaoInteiros, tamanho, encontrado,
+                            QStringLiteral("um valor"));
+    }
+    return *v;
+}
+
+QDate LinhaDDA::dataOuNula(int posicaoAno, int tamanhoAno, int posicaoMes, int posicaoDia) const
+{
+    const auto ano = numeroDDA(bruto(posicaoAno, tamanhoAno));
+    const auto mes = numeroDDA(bruto(posicaoMes, 2));
+    const auto dia = numeroDDA(bruto(posicaoDia, 2));
+    if (!ano || !mes || !dia || *ano < 1 || *ano > 9999)
+        return {};
+    return QDate(int(*ano), int(*mes), int(*dia)); // invalid when impossible
+}
+
+QDate LinhaDDA::data(int posicaoAno, int tamanhoAno, int posicaoMes, int posicaoDia, int inicio,
+                     int tamanho) const
+{
+    const QDate d = dataOuNula(posicaoAno, tamanhoAno, posicaoMes, posicaoDia);
+    if (!d.isValid())
+        throw EConversaoDDA(m_numero, inicio, tamanho, bruto(inicio, tamanho),
+                            QStringLiteral("uma data"));
+    return d;
+}

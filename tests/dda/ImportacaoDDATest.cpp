@@ -1,0 +1,391 @@
+#include "dda/LinhaDDA.h"
+#include "dda/U_ImportacaoDDABradesco.h"
+#include "dda/U_ImportacaoDDABradescoCNAB240.h"
+#include "dda/U_ImportacaoDDASantander.h"
+#include "platform/core/Errors.h"
+#include "tests/dda/BaseImportacaoDDA.h"
+
+#include <functional>
+
+using gerador::Linha;
+using kv::ui::ModalResult;
+
+namespace {
+
+const QString Concluida = QStringLiteral("Information: Importação do Arquivo Concluída.");
+const QString PerguntaReimportar = QStringLiteral(
+    "Confirmation: Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as "
+    "informações? ");
+
+const QString ColunasCabecalho = QStringLiteral(
+    "SELECT codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco, data_arquivo, "
+    "codigo_convenio_banco, data_importacao <= oracle.sysdate() FROM kalvo_fin.importacao_dda "
+    "ORDER BY id_importacao_dda");
+
+const QString ColunasItem = QStringLiteral(
+    "SELECT sequencial_titulo_pagar, tipo_inscricao_fornecedor, codigo_fornecedor, "
+    "cnpj_fornecedor, nome_fornecedor, cnpj_filial, codigo_banco_fornecedor, agencia_fornecedor, "
+    "digito_agencia_fornecedor, numero_conta_fornecedor, digito_conta_fornecedor, "
+    "numero_pagamento, carteira, nosso_numero, seu_numero, data_vencimento, data_emissao_doc, "
+    "valor_doc, valor_pagamento, valor_desconto, valor_acrescimo, tipo_documento, "
+    "numero_nota_fiscal, serie_nota_fiscal, modalidade_pagamento, data_efetivacao_pag, moeda, "
+    "situacao_agendamento, codigo_movimento, tipo_movimento, finalidade_doc, tipo_conta, "
+    "reconhecimento_divida, codigo_motivo_alegacao, digito_codigo_barra, campo_livre, "
+    "codigo_barra_boleto, id_tipo_codbar, fator_vencimento, atualizado, id_historico_ocorrencia "
+    "FROM kalvo_fin.importacao_dda_item i JOIN kalvo_fin.importacao_dda d USING (id_importacao_dda) "
+    "ORDER BY id_importacao_dda_item");
+
+QByteArray arquivo500(const QList<Linha> &documentos, const Linha &cabecalho = gerador::cabecalho500())
+{
+    QList<Linha> linhas{cabecalho};
+    linhas += documentos;
+    linhas += gerador::trailer500();
+    return gerador::arquivo(linhas);
+}
+
+QByteArray arquivo240(const QList<Linha> &segmentos, const Linha &cabecalho = gerador::cabecalho240())
+{
+    QList<Linha> linhas{cabecalho, gerador::outroRegistro240('1')};
+    linhas += segmentos;
+    linhas += {gerador::outroRegistro240('5'), gerador::outroRegistro240('9')};
+    return gerador::arquivo(linhas);
+}
+
+using Importador = void (*)(JanelaImportacaoDDA &);
+
+} // namespace
+
+class ImportacaoDDA : public BaseImportacaoDDA
+{
+protected:
+    // Runs an importer as the window's handler does: false when it stopped silently.
+    bool importa(Importador importador, const QByteArray &conteudo, qint64 empresaFiltro = 0)
+    {
+        JanelaImportacaoDDA j = janela(grava(conteudo), empresaFiltro);
+        try {
+            importador(j);
+            return true;
+        } catch (const kv::EAbort &) {
+            return false;
+        }
+    }
+    void titulo(qint64 chave, qint64 fornecedor, const char *valor, const char *vencimentoOriginal,
+                const char *vencimento, qint64 empresaLocal = 1, const char *baixa = nullptr)
+    {
+        sql(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
+                           "codigo_empresa_local, codigo_fornecedor, numero_titulo, valor, "
+                           "data_vencimento_original, data_vencimento, data_baixa) VALUES "
+                           "(%1, 1, %2, %3, 'T%1', %4, '%5', '%6', %7)")
+                .arg(chave)
+                .arg(empresaLocal)
+                .arg(fornecedor)
+                .arg(QLatin1String(valor), QLatin1String(vencimentoOriginal), QLatin1String(vencimento),
+                     baixa ? QStringLiteral("'%1'").arg(QLatin1String(baixa)) : QStringLiteral("null")));
+    }
+    QStringList titulosVinculados()
+    {
+        return linhas(QStringLiteral("SELECT coalesce(CAST(sequencial_titulo_pagar AS text), 'null') "
+                                     "|| '/' || coalesce(CAST(codigo_fornecedor AS text), 'null') "
+                                     "FROM kalvo_fin.importacao_dda_item ORDER BY id_importacao_dda_item"));
+    }
+};
+
+TEST_F(ImportacaoDDA, bradesco500WritesHeaderItemsAndTheStoredFile)
+{
+    titulo(500, 10, "1500.00", "2024-03-20", "2024-03-25");
+    Linha rastreado = gerador::documento500();
+    rastreado.em(4, "55555555000100").em(96, "341").em(264, "30").numero(195, 10, 98765);
+    rastreado.em(374, "1234567890123456789012345").em(399, "7").em(400, "9").em(401, "01").em(403, "0012");
+    const QByteArray conteudo = arquivo500({gerador::documento500(), rastreado});
+
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, conteudo));
+
+    EXPECT_EQ(dialogos->log(), QStringList{Concluida});
+    EXPECT_EQ(linhas(ColunasCabecalho),
+              QStringList{"1|237|12345678|42|2024-03-15|null|true"});
+    EXPECT_EQ(linhas(ColunasItem),
+              (QStringList{
+                  "500|2|10|12345678000190|FORNECEDOR EXEMPLO LTDA|0001|237|01234|5|987654|7"
+                  "|PAG0000000000001|009|000000012345|NF 1001|2024-03-20|2024-03-01|1500.00"
+                  "|1500.00|0.00|0.00|DM|1001|1|31|null|009|01|01|1|5|1|null|null|null|null"
+                  "|null|null|null|null|null",
+                  "null|2|null|55555555000100|FORNECEDOR EXEMPLO LTDA|0001|341|01234|5|987654|7"
+                  "|PAG0000000000001|009|000000012345|NF 1001|2024-03-20|2024-03-01|987.65"
+                  "|1500.00|0.00|0.00|DM|1001|1|30|null|9|01|01|1|null|1|1|12|7"
+                  "|1234567890123456789012345|null|null|null|null|null"}));
+    // The whole file is kept with its header row, lines joined by line breaks.
+    const QStringList guardado = linhas(QStringLiteral("SELECT arquivo FROM kalvo_fin.importacao_dda"));
+    EXPECT_EQ(guardado.value(0).toLatin1(), conteudo.chopped(2));
+    EXPECT_EQ(chamadasJanela, QStringList{"aplica"});
+}
+
+TEST_F(ImportacaoDDA, cnab240WritesHeaderAndItemsOfEachBank)
+{
+    struct Caso
+    {
+        const char *nome;
+        Importador importador;
+        QByteArray bancoBoleto;
+        QStringList cabecalho;
+        QStringList itens;
+    } casos[] = {
+        {"bradesco", &ImportacaoDDABradescoCNAB240, "237",
+         {"1|237|000077|77|2024-03-15|CONV123|true"},
+         {"null|2|10|12345678000190|FORNECEDOR EXEMPLO LTDA|null|237|01234|5|null|null"
+          "|PAG000000000001|9|NOSSO9|PAG000000000001|2024-03-20|2024-03-01|1300.00|1234.56"
+          "|12.35|null|null|null|null|30|null|9|null|null|null|3|1|null|null|4"
+          "|1234567890123456789012345|23794965000001234561234567890123456789012345|3|9650"
+          "|null|null"}},
+        {"santander", &ImportacaoDDASantander, "033",
+         {"1|33|null|77|2024-03-15|CONV123|true"},
+         {"null|2|10|12345678000190|FORNECEDOR EXEMPLO LTDA|null|33|01234|5|null|null"
+          "|PAG000000000001|9|null|PAG000000000001|2024-03-20|2024-03-01|1300.00|1234.56"
+          "|12.35|null|null|null|null|30|null|9|null|null|null|3|1|null|null|4"
+          "|1234567890123456789012345|03394965000001234561234567890123456789012345|5|9650"
+          "|null|null"}},
+    };
+    for (const Caso &c : casos) {
+        SetUp();
+        Linha h = gerador::segmentoH();
+        h.em(74, "2").numero(83, 13, 100).em(161, "NOSSO9");
+        ASSERT_TRUE(importa(c.importador, arquivo240({gerador::segmentoG(c.bancoBoleto), h}))) << c.nome;
+        EXPECT_EQ(linhas(ColunasCabecalho), c.cabecalho) << c.nome;
+        EXPECT_EQ(linhas(ColunasItem), c.itens) << c.nome;
+        TearDown();
+    }
+    SetUp(); // TearDown of the fixture runs once more
+}
+
+TEST_F(ImportacaoDDA, badStructureWritesNothing)
+{
+    struct Caso
+    {
+        const char *nome;
+        Importador importador;
+        QByteArray conteudo;
+    } casos[] = {
+        {"500ShortLine", &ImportacaoDDABradesco,
+         gerador::arquivo({gerador::cabecalho500(), Linha(gerador::documento500()).comTamanho(499),
+                           gerador::trailer500()})},
+        {"500EmptyLastLine", &ImportacaoDDABradesco, arquivo500({gerador::documento500()}) + "\r\n"},
+        {"240LongLine", &ImportacaoDDABradescoCNAB240,
+         arquivo240({Linha(gerador::segmentoG()).comTamanho(241)})},
+        {"240EmptyLastLine", &ImportacaoDDASantander, arquivo240({gerador::segmentoG("033")}) + "\n"},
+        {"emptyFile", &ImportacaoDDABradesco, QByteArray()},
+    };
+    for (const Caso &c : casos) {
+        novosDialogos();
+        EXPECT_FALSE(importa(c.importador, c.conteudo)) << c.nome;
+        EXPECT_EQ(dialogos->log(), QStringList{"Error: Estrutura do arquivo inválida!"}) << c.nome;
+        EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0) << c.nome;
+    }
+}
+
+TEST_F(ImportacaoDDA, remittanceIsRefused)
+{
+    const QString aviso = QStringLiteral("Warning: Atenção! Arquivo não pode ser importado porque não é "
+                                         "um arquivo de Retorno! Por favor, verifique! ");
+    EXPECT_FALSE(importa(&ImportacaoDDABradesco,
+                         arquivo500({gerador::documento500()}, Linha(gerador::cabecalho500()).em(106, "0"))));
+    EXPECT_FALSE(importa(&ImportacaoDDASantander,
+                         arquivo240({gerador::segmentoG("033")}, Linha(gerador::cabecalho240()).em(143, "1"))));
+    EXPECT_EQ(dialogos->log(), (QStringList{aviso, aviso}));
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
+}
+
+TEST_F(ImportacaoDDA, companyOfTheFile)
+{
+    const QString naoCadastrada = QStringLiteral(
+        "Warning: O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa "
+        "cadastrada no Sistema! Por favor, verifique! ");
+    const QString outraEmpresa = QStringLiteral(
+        "Warning: A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, "
+        "verifique! ");
+    const QByteArray daEmpresa1 = arquivo500({gerador::documento500()});
+
+    EXPECT_FALSE(importa(&ImportacaoDDABradesco,
+                         arquivo500({gerador::documento500()},
+                                    Linha(gerador::cabecalho500()).em(11, "055666777000199"))));
+    EXPECT_FALSE(importa(&ImportacaoDDABradesco, daEmpresa1, 2));
+    EXPECT_EQ(dialogos->log(), (QStringList{naoCadastrada, outraEmpresa}));
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
+
+    // "( 00) TODAS" accepts any registered company; the filter's own company too.
+    EXPECT_TRUE(importa(&ImportacaoDDABradesco, daEmpresa1, 0));
+    sql(QStringLiteral("TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item"));
+    EXPECT_TRUE(importa(&ImportacaoDDABradesco, daEmpresa1, 1));
+}
+
+TEST_F(ImportacaoDDA, reimportAnsweredNoChangesNothing)
+{
+    const QByteArray conteudo = arquivo500({gerador::documento500()});
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, conteudo));
+    const QStringList antes = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda"));
+
+    novosDialogos();
+    dialogos->answer(ModalResult::No);
+    EXPECT_FALSE(importa(&ImportacaoDDABradesco, conteudo));
+    EXPECT_EQ(dialogos->log(), QStringList{PerguntaReimportar});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda")), antes);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 1);
+}
+
+TEST_F(ImportacaoDDA, reimportAnsweredYesReplacesTheEarlierImport)
+{
+    struct Caso
+    {
+        const char *nome;
+        Importador importador;
+        QByteArray conteudo;
+    } casos[] = {
+        {"500", &ImportacaoDDABradesco, arquivo500({gerador::documento500()})},
+        // The agreement code compares trimmed on both sides, also when blank.
+        {"240Trailing", &ImportacaoDDABradescoCNAB240,
+         arquivo240({gerador::segmentoG()}, Linha(gerador::cabecalho240()).em(33, "  CONV123   "))},
+        {"240Blank", &ImportacaoDDASantander,
+         arquivo240({gerador::segmentoG("033")},
+                    Linha(gerador::cabecalho240()).em(33, QByteArray(20, ' ')))},
+    };
+    for (const Caso &c : casos) {
+        sql(QStringLiteral("TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item"));
+        titulo(900, 10, "1300.00", "2024-03-20", "2024-03-20");
+        ASSERT_TRUE(importa(c.importador, c.conteudo)) << c.nome;
+        const QString primeiro =
+            linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda")).value(0);
+
+        novosDialogos();
+        dialogos->answer(ModalResult::Yes);
+        ASSERT_TRUE(importa(c.importador, c.conteudo)) << c.nome;
+        EXPECT_EQ(dialogos->log(), (QStringList{PerguntaReimportar, Concluida})) << c.nome;
+        const QStringList ids = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda"));
+        ASSERT_EQ(ids.size(), 1) << c.nome;
+        EXPECT_NE(ids[0], primeiro) << c.nome;
+        EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 1) << c.nome;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT rotina || ' ' || id_importacao_dda FROM "
+                                        "pkg_importacao_dda_item.chamadas")),
+                  QStringList{"desfazer_importacao_dda " + primeiro})
+            << c.nome;
+        sql(QStringLiteral("DELETE FROM pkg_importacao_dda_item.chamadas; "
+                           "DELETE FROM kalvo_fin.titulo_pagar"));
+    }
+}
+
+TEST_F(ImportacaoDDA, replacingKeepsTheEarlierImportWhenTheNewOneStops)
+{
+    const QByteArray conteudo = arquivo500({gerador::documento500()});
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, conteudo));
+    const QStringList antes = linhas(ColunasItem);
+
+    // Yes, then the company check fails.
+    novosDialogos();
+    dialogos->answer(ModalResult::Yes);
+    EXPECT_FALSE(importa(&ImportacaoDDABradesco, conteudo, 2));
+    EXPECT_EQ(linhas(ColunasItem), antes);
+
+    // Yes, then a document that cannot be read.
+    Linha ruim = gerador::documento500();
+    ruim.em(252, "12A4567890");
+    const QByteArray comErro = arquivo500({gerador::documento500(), ruim});
+    novosDialogos();
+    dialogos->answer(ModalResult::Yes);
+    chamadasJanela.clear();
+    EXPECT_THROW(importa(&ImportacaoDDABradesco, comErro), EConversaoDDA);
+    EXPECT_EQ(dialogos->log(), QStringList{PerguntaReimportar}); // and no success message
+    EXPECT_EQ(chamadasJanela, QStringList{"edita"});
+    EXPECT_EQ(linhas(ColunasItem), antes);
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(ImportacaoDDA, unreadableFieldStopsWithLineAndPositionAndWritesNothing)
+{
+    Linha g = gerador::segmentoG();
+    g.em(62, "X");
+    try {
+        importa(&ImportacaoDDABradescoCNAB240, arquivo240({gerador::segmentoG(), g}));
+        ADD_FAILURE() << "the import went on";
+    } catch (const EConversaoDDA &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Arquivo inválido: na linha 4, posições 62 a 62, era "
+                                              "esperado um número e foi encontrado \"X\". Nada foi importado."));
+    }
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
+}
+
+TEST_F(ImportacaoDDA, missingBoletoLayoutWarnsAndWritesNothing)
+{
+    EXPECT_FALSE(importa(&ImportacaoDDABradescoCNAB240,
+                         arquivo240({gerador::segmentoG(), gerador::segmentoG("104")})));
+    EXPECT_EQ(dialogos->log(),
+              QStringList{"Warning: Boleto não configurado, Banco: 104! Por favor, verifique! "});
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
+}
+
+TEST_F(ImportacaoDDA, successIsShownOnlyOnceCommitted)
+{
+    class Verificador : public kv::ui::testing::TestDialogs
+    {
+    public:
+        std::function<void()> aoInformar;
+        ModalResult message(const kv::ui::MessageRequest &r) override
+        {
+            if (r.kind == kv::ui::MessageKind::Information && aoInformar)
+                aoInformar();
+            return TestDialogs::message(r);
+        }
+    };
+    dialogos.reset();
+    auto verificador = std::make_unique<Verificador>();
+    int vistos = -1;
+    verificador->aoInformar = [&] { vistos = contaComitado(QStringLiteral("kalvo_fin.importacao_dda_item")); };
+    dialogos = std::move(verificador);
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo500({gerador::documento500(), gerador::documento500()})));
+    EXPECT_EQ(vistos, 2);
+    EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(ImportacaoDDA, supplierByCnpjRoot)
+{
+    // 30 matches by its own CNPJ, 20 only by its head office's: 30 wins though its code is higher.
+    sql(QStringLiteral("DELETE FROM kalvo_mat.fornecedor; "
+                       "INSERT INTO kalvo_mat.fornecedor (codigo_fornecedor, cgc, cgc_matriz) VALUES "
+                       "(20, '98.765.432/0001-00', '12.345.678/0001-90'), "
+                       "(30, '12.345.678/0002-71', null), (35, '12345678000352', null), "
+                       "(40, '77.777.777/0001-77', null)"));
+    Linha semFornecedor = gerador::documento500();
+    semFornecedor.em(4, "99999999000199");
+    Linha soMatriz = gerador::documento500();
+    sql(QStringLiteral("UPDATE kalvo_mat.fornecedor SET cgc_matriz = '55.444.333/0001-22' WHERE codigo_fornecedor = 40"));
+    soMatriz.em(4, "55444333000122");
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco,
+                        arquivo500({gerador::documento500(), semFornecedor, soMatriz})));
+    // A document never keeps the previous document's supplier.
+    EXPECT_EQ(titulosVinculados(), (QStringList{"null/30", "null/null", "null/40"}));
+}
+
+TEST_F(ImportacaoDDA, titleMatchAtImport)
+{
+    sql(QStringLiteral("INSERT INTO kalvo_mat.fornecedor (codigo_fornecedor, cgc_matriz) "
+                       "VALUES (11, '12.345.678/0001-90')"));
+    // Candidates for value 1500.00 due 2024-03-20: the earliest current due date comes first.
+    titulo(101, 10, "1500.00", "2024-03-20", "2024-04-10");
+    titulo(102, 11, "1500.00", "2024-03-20", "2024-04-05");
+    titulo(103, 10, "1500.00", "2024-03-20", "2024-04-01", 1, "2024-03-01"); // settled
+    titulo(104, 10, "1500.00", "2024-03-21", "2024-03-21");                 // other due date
+    titulo(105, 10, "1500.01", "2024-03-20", "2024-03-20");                 // other value
+    titulo(106, 10, "1500.00", "2024-03-20", "2024-03-30", 2);              // other local company
+
+    const Linha doc = gerador::documento500();
+    // Three equal documents: each takes its own title; the third finds none left (filter 1).
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo500({doc, doc, doc}), 1));
+    EXPECT_EQ(titulosVinculados(), (QStringList{"102/11", "101/10", "null/10"}));
+
+    // In a later import the titles linked before are skipped; with every company allowed the
+    // other company's title is free, and without a due date the value alone decides.
+    Linha semVencimento = gerador::documento500();
+    semVencimento.em(166, "00000000");
+    sql(QStringLiteral("DELETE FROM kalvo_fin.importacao_dda_item WHERE sequencial_titulo_pagar IS NULL"));
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco,
+                        arquivo500({doc, semVencimento}, Linha(gerador::cabecalho500()).numero(74, 5, 43)), 0));
+    EXPECT_EQ(titulosVinculados(), (QStringList{"102/11", "101/10", "106/10", "104/10"}));
+}
