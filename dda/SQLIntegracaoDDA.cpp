@@ -18,7 +18,7 @@ QStringList linhas(std::initializer_list<const char *> texto)
 QStringList Empresas()
 {
     return linhas({
-        "SELECT E.CODIGO_EMPRESA,",
+        "SELECT CAST(E.CODIGO_EMPRESA AS integer) CODIGO_EMPRESA,",
         "       concat('(', to_char(E.CODIGO_EMPRESA, '09'), ') ', E.RAZAO_SOCIAL) RAZAO_SOCIAL",
         "  FROM KALVO_FIS.EMPRESA E",
         " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KALVO.EMPRESAS_PERMITIDAS P)",
