@@ -6,7 +6,7 @@ void BaseJanelaDDA::SetUp()
 {
     BancoTeste::SetUp();
     db->setLogEnabled(false);
-    dialogos = std::make_unique<kv::ui::testing::TestDialogs>();
+    novosDialogos();
     exec(QStringLiteral("CALL pkg_kalvo.set_empresa(1)"));
     // One database serves every test of the process.
     exec(QStringLiteral(
@@ -156,4 +156,10 @@ QStringList BaseJanelaDDA::ocorrencias()
     for (q.First(); !q.Eof(); q.Next())
         r << q.Fields(0).AsString();
     return r;
+}
+
+void BaseJanelaDDA::novosDialogos()
+{
+    dialogos.reset();
+    dialogos = std::make_unique<kv::ui::testing::TestDialogs>();
 }

@@ -41,6 +41,8 @@ protected:
     QString item(qint64 id);
     QStringList chamadas();
     QStringList ocorrencias();
+    // A fresh script; the old one goes first, as each puts back the responder it found.
+    void novosDialogos();
 
     std::unique_ptr<kv::ui::testing::TestDialogs> dialogos;
     TF_IntegracaoDDA *janela = nullptr;
