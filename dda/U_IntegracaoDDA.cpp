@@ -131,7 +131,7 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
                                QStringLiteral("&Vincular Títulos"),
                                QStringLiteral("Vincula os Títulos Pendentes"), 100);
     // The hidden chart button keeps no place on the bar.
-    btnVincular->move(b_grafico->pos());
+    btnVincular->move(b_imprime->x() + b_imprime->width() + 4, b_imprime->y());
 
     // Filter panel: company, period, layout, and the tick and export buttons.
     auto *filtro = new Panel(this, QStringLiteral("Panel_Filtro"));
@@ -194,6 +194,11 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
         }
     }
     cxGridDDA->columnByField(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"))->setVisible(false);
+    for (const char *campo : {"CNPJ_FORNECEDOR", "NUMERO_PAGAMENTO", "NOSSO_NUMERO"})
+        cxGridDDA->columnByField(QString::fromUtf8(campo))->setWidth(110);
+    for (const char *campo : {"NOME_FORNECEDOR", "MODALIDADE_PAGAMENTO", "RAZAO_FORNECEDOR_TIT",
+                              "MODALIDADE_PAGAMENTO_TIT"})
+        cxGridDDA->columnByField(QString::fromUtf8(campo))->setWidth(190);
     for (const char *campo : CamposSomados)
         cxGridDDA->columnByField(QString::fromUtf8(campo))->setSummary(SummaryKind::Sum, FormatoValor);
     cxGridATUALIZADO = cxGridDDA->columnByField(QStringLiteral("ATUALIZADO"));
