@@ -1,0 +1,460 @@
+#include "dda/U_IntegracaoDDA.h"
+
+#include "dda/EditData.h"
+#include "dda/ImportacaoArquivoDDA.h"
+#include "dda/ImportacaoDDA.h"
+#include "dda/SQLIntegracaoDDA.h"
+#include "framework/GridControl.h"
+#include "framework/U_Funcoes_Interface.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
+#include "platform/grid/GridView.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
+#include "shell/U_Funcoes_Banco.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace kv::ui;
+using kv::grid::EditorKind;
+using kv::grid::GridColumn;
+using kv::grid::SummaryKind;
+
+namespace {
+
+const QString FormatoValor = QStringLiteral("##,###,##0.00");
+
+struct Coluna
+{
+    const char *campo;
+    const char *legenda; // nullptr: hidden, or a check box without caption
+};
+
+struct Banda
+{
+    const char *legenda;
+    QColor cor;
+    std::vector<Coluna> colunas;
+};
+
+const std::vector<Banda> &bandas()
+{
+    static const std::vector<Banda> b = {
+        {"Dados DDA",
+         QColor(219, 219, 183),
+         {{"CNPJ_FORNECEDOR", "CNPJ Fornecedor"},
+          {"NOME_FORNECEDOR", "Nome Fornecedor"},
+          {"CODIGO_BANCO_FORNECEDOR", "Banco"},
+          {"AGENCIA_FORNECEDOR", "Agência"},
+          {"CONTA_FORNECEDOR", "Conta"},
+          {"NUMERO_PAGAMENTO", "Número Pagamento"},
+          {"NOSSO_NUMERO", "Nosso Número"},
+          {"SEU_NUMERO", "Seu Número"},
+          {"DATA_VENCIMENTO", "Vencimento"},
+          {"DATA_EMISSAO_DOC", "Emissão"},
+          {"VALOR_DOC", "Valor Documento"},
+          {"VALOR_DESCONTO", "Desconto"},
+          {"VALOR_ACRESCIMO", "Acréscimo"},
+          {"VALOR_PAGAMENTO", "Valor Pagamento"},
+          {"MODALIDADE_PAGAMENTO", "Modalidade Pagamento"},
+          {"DATA_EFETIVACAO_PAG", "Data Efetivação"},
+          {"MOEDA", "Moeda"},
+          {"SITUACAO_AGENDAMENTO", "Situação Agendamento"},
+          {"ID_IMPORTACAO_DDA_ITEM", nullptr}}},
+        {"Dados Título a Pagar",
+         QColor(167, 243, 186),
+         {{"ATUALIZADO", nullptr},
+          {"CHAVE_TIT", "Chave"},
+          {"NUMERO_TIT", "Número"},
+          {"DATA_EMISSAO_TIT", "Emissão"},
+          {"DATA_VENCIMENTO_TIT", "Vencimento"},
+          {"CODIGO_FORNECEDOR_TIT", "Fornecedor"},
+          {"RAZAO_FORNECEDOR_TIT", "Razão Social"},
+          {"VALOR_TIT", "Valor"},
+          {"VALOR_ABERTO_TIT", "Valor Aberto"}}},
+        {"Dados Nota Entrada",
+         QColor(255, 220, 185),
+         {{"CODIGO_MODELO_DOCUMENTO", "Mod."},
+          {"ESPECIE", "Esp."},
+          {"SERIE", "Série"},
+          {"NOTA_ENTRADA", "Número"},
+          {"VALOR_TOTAL_NOTA", "Valor Total"}}},
+        {"Dados PAGFOR",
+         QColor(180, 217, 254),
+         {{"MODALIDADE_PAGAMENTO_TIT", "Modalidade"},
+          {"VALOR_MODALIDADE", "Valor"},
+          {"REMESSA", "Remessa"},
+          {"DATA", "Data"},
+          {"RETORNO", "Retorno"},
+          {"DATA_PAGAMENTO", "Data Pagamento"}}},
+    };
+    return b;
+}
+
+const char *const CamposSomados[] = {"VALOR_ABERTO_TIT", "VALOR_ACRESCIMO", "VALOR_DESCONTO",
+                                     "VALOR_DOC",        "VALOR_MODALIDADE", "VALOR_PAGAMENTO",
+                                     "VALOR_TIT",        "VALOR_TOTAL_NOTA"};
+
+const char *const CamposValor[] = {"VALOR_DOC",        "VALOR_DESCONTO", "VALOR_ACRESCIMO",
+                                   "VALOR_PAGAMENTO",  "VALOR_TIT",      "VALOR_ABERTO_TIT",
+                                   "VALOR_TOTAL_NOTA", "VALOR_MODALIDADE"};
+
+// The bulk operations stop redrawing the grid for every row and redraw once at the end.
+class SemControles
+{
+public:
+    explicit SemControles(kv::db::DataSet &ds) : m_ds(ds) { m_ds.DisableControls(); }
+    ~SemControles() { m_ds.EnableControls(); }
+    SemControles(const SemControles &) = delete;
+    SemControles &operator=(const SemControles &) = delete;
+
+private:
+    kv::db::DataSet &m_ds;
+};
+
+} // namespace
+
+TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
+    : TF_Consult_Form5(owner, QStringLiteral("F_IntegracaoDDA"))
+{
+    SetCaption(QStringLiteral("Integração DDA"));
+    resize(1100, 600);
+
+    b_detalhe->SetCaption(QStringLiteral("&Título"));
+    b_detalhe->SetHint(QStringLiteral("Exibir Detalhes do Titulo a Pagar selecionado"));
+    b_imprime->SetCaption(QStringLiteral("&Importar"));
+    b_imprime->SetHint(QStringLiteral("Importar Arquivo DDA"));
+    btnVincular = BotaoToolBar(ToolBar1, QStringLiteral("btnVincular"),
+                               QStringLiteral("&Vincular Títulos"),
+                               QStringLiteral("Vincula os Títulos Pendentes"), 100);
+    // The hidden chart button keeps no place on the bar.
+    btnVincular->move(b_imprime->x() + b_imprime->width() + 4, b_imprime->y());
+
+    // Filter panel: company, period, layout, and the tick and export buttons.
+    auto *filtro = new Panel(this, QStringLiteral("Panel_Filtro"));
+    Label_Empresa = new Label(filtro, QStringLiteral("Label_Empresa"), QStringLiteral("Empresa"));
+    Cmb_Empresa = new ComboBox(filtro, QStringLiteral("Cmb_Empresa"), false, kinds::DBLookupComboBox);
+    Cmb_Empresa->setMinimumWidth(280);
+    Label_Periodo = new Label(filtro, QStringLiteral("Label_Periodo"), QStringLiteral("Período"));
+    AdtInicialInstrucao = new EditData(filtro, QStringLiteral("AdtInicialInstrucao"));
+    AdtFinalInstrucao = new EditData(filtro, QStringLiteral("AdtFinalInstrucao"));
+    Label_Layout = new Label(filtro, QStringLiteral("Label_Layout"), QStringLiteral("Layout"));
+    lbl_Layout = new DBText(filtro, QStringLiteral("lbl_Layout"));
+    b_SelecionarTodosEtqOV = new SpeedButton(filtro, QStringLiteral("b_SelecionarTodosEtqOV"),
+                                             QStringLiteral("Marcar"));
+    b_SelecionarTodosEtqOV->SetHint(QStringLiteral("Marcar todas"));
+    b_DesmarcarTodosEtqOv = new SpeedButton(filtro, QStringLiteral("b_DesmarcarTodosEtqOv"),
+                                            QStringLiteral("Desmarcar"));
+    b_DesmarcarTodosEtqOv->SetHint(QStringLiteral("Desmarcar todas"));
+    b_InverterSelecaoEtqOV = new SpeedButton(filtro, QStringLiteral("b_InverterSelecaoEtqOV"),
+                                             QStringLiteral("Inverter"));
+    b_InverterSelecaoEtqOV->SetHint(QStringLiteral("Inverter"));
+    btnExportaExcel = new SpeedButton(filtro, QStringLiteral("btnExportaExcel"),
+                                      QStringLiteral("Excel"));
+    btnExportaExcel->SetHint(QStringLiteral("Exportar"));
+    for (SpeedButton *b : {b_SelecionarTodosEtqOV, b_DesmarcarTodosEtqOv, b_InverterSelecaoEtqOV,
+                           btnExportaExcel})
+        b->setAutoRaise(true);
+
+    auto *linha = new QHBoxLayout(filtro);
+    linha->addWidget(Label_Empresa);
+    linha->addWidget(Cmb_Empresa);
+    linha->addSpacing(12);
+    linha->addWidget(Label_Periodo);
+    linha->addWidget(AdtInicialInstrucao);
+    linha->addWidget(new QLabel(QStringLiteral("a"), filtro));
+    linha->addWidget(AdtFinalInstrucao);
+    linha->addSpacing(12);
+    linha->addWidget(Label_Layout);
+    linha->addWidget(lbl_Layout);
+    linha->addStretch(1);
+    linha->addWidget(b_SelecionarTodosEtqOV);
+    linha->addWidget(b_DesmarcarTodosEtqOv);
+    linha->addWidget(b_InverterSelecaoEtqOV);
+    linha->addWidget(btnExportaExcel);
+    clientLayout()->addWidget(filtro);
+
+    // The listing.
+    cxGridDDA = new GridControl(this, QStringLiteral("cxGridDDA"), kv::grid::GridView::Kind::Banded);
+    clientLayout()->addWidget(cxGridDDA, 1);
+    cxGridDDA->setShowFooter(true);
+    for (const Banda &b : bandas()) {
+        const int banda = cxGridDDA->addBand(QString::fromUtf8(b.legenda));
+        cxGridDDA->band(banda).color = b.cor;
+        cxGridDDA->band(banda).headerColor = b.cor;
+        for (const Coluna &c : b.colunas) {
+            GridColumn &coluna = cxGridDDA->addColumn(
+                QString::fromUtf8(c.campo), c.legenda ? QString::fromUtf8(c.legenda) : QString(),
+                banda);
+            coluna.setName(QStringLiteral("cxGrid") + QString::fromUtf8(c.campo));
+            coluna.setEditable(false);
+        }
+    }
+    cxGridDDA->columnByField(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"))->setVisible(false);
+    for (const char *campo : {"CNPJ_FORNECEDOR", "NUMERO_PAGAMENTO", "NOSSO_NUMERO"})
+        cxGridDDA->columnByField(QString::fromUtf8(campo))->setWidth(110);
+    for (const char *campo : {"NOME_FORNECEDOR", "MODALIDADE_PAGAMENTO", "RAZAO_FORNECEDOR_TIT",
+                              "MODALIDADE_PAGAMENTO_TIT"})
+        cxGridDDA->columnByField(QString::fromUtf8(campo))->setWidth(190);
+    for (const char *campo : CamposSomados)
+        cxGridDDA->columnByField(QString::fromUtf8(campo))->setSummary(SummaryKind::Sum, FormatoValor);
+    cxGridATUALIZADO = cxGridDDA->columnByField(QStringLiteral("ATUALIZADO"));
+    cxGridATUALIZADO->setCaption(QStringLiteral(" "));
+    cxGridATUALIZADO->setEditor(EditorKind::CheckBox);
+    cxGridATUALIZADO->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
+    cxGridATUALIZADO->setEditable(true);
+    cxGridATUALIZADO->setWidth(24);
+    cxGridCHAVE_TIT = cxGridDDA->columnByField(QStringLiteral("CHAVE_TIT"));
+    cxGridCHAVE_TIT->setEditor(EditorKind::ButtonEdit);
+    cxGridCHAVE_TIT->setButtonKey(Qt::Key_F3);
+    cxGridCHAVE_TIT->setValidateOnEnter(false);
+    cxGridCHAVE_TIT->setEditable(true);
+    cxGridDDA->updateLayout();
+
+    // Pop-up items of the inherited menu.
+    Localizar1 = new MenuItem(PopupMenu3, QStringLiteral("Localizar1"), QStringLiteral("&Localizar"));
+    Titulo1 = new MenuItem(PopupMenu3, QStringLiteral("Titulo1"), QStringLiteral("&Título"));
+    Importar1 = new MenuItem(PopupMenu3, QStringLiteral("Importar1"), QStringLiteral("&Importar"));
+    Localizar1->clicks(*B_Localiza);
+    Titulo1->clicks(*b_detalhe);
+    Importar1->clicks(*b_imprime);
+
+    // Data.
+    Q_Empresa.SQL().Assign(SQLIntegracaoDDA::Empresas());
+    Ds_Empresa.setDataSet(&Q_Empresa);
+    Q_ParametrosDDA.SQL().Assign(SQLIntegracaoDDA::ParametrosDDA());
+    Ds_ParametrosDDA.setDataSet(&Q_ParametrosDDA);
+    lbl_Layout->bind(&Ds_ParametrosDDA, QStringLiteral("LAYOUT"));
+    Q_IntegracaoDDA.SQL().Assign(SQLIntegracaoDDA::Listagem());
+    Upd_IntegracaoDDA.ModifySQL().Assign(SQLIntegracaoDDA::AtualizaItem());
+    // Rows are never inserted or deleted through the listing.
+    Upd_IntegracaoDDA.InsertSQL().Add(QStringLiteral("/* */"));
+    Upd_IntegracaoDDA.DeleteSQL().Add(QStringLiteral("/* */"));
+    Q_IntegracaoDDA.setUpdateObject(&Upd_IntegracaoDDA);
+    Q_IntegracaoDDA.setCachedUpdates(true);
+    DS_IntegracaoDDA.setDataSet(&Q_IntegracaoDDA);
+    cxGridDDA->setDataSource(&DS_IntegracaoDDA);
+
+    // Handlers.
+    OnShow = [this] { FormShow(); };
+    B_Localiza->OnClick = [this] { B_LocalizaClick(); };
+    b_detalhe->OnClick = [this] { b_detalheClick(); };
+    b_imprime->OnClick = [this] { b_imprimeClick(); };
+    btnVincular->OnClick = [this] { btnVincularClick(); };
+    b_SelecionarTodosEtqOV->OnClick = [this] { b_SelecionarTodosEtqOVClick(); };
+    b_DesmarcarTodosEtqOv->OnClick = [this] { b_DesmarcarTodosEtqOvClick(); };
+    b_InverterSelecaoEtqOV->OnClick = [this] { b_InverterSelecaoEtqOVClick(); };
+    btnExportaExcel->OnClick = [this] { btnExportaExcelClick(); };
+    Q_IntegracaoDDA.AfterOpen = [this](kv::db::DataSet &) { Q_IntegracaoDDAAfterOpen(); };
+    Q_IntegracaoDDA.BeforePost = [this](kv::db::DataSet &) {
+        if (!m_semRegrasDePost)
+            Q_IntegracaoDDABeforePost();
+    };
+    Q_IntegracaoDDA.AfterPost = [this](kv::db::DataSet &) {
+        if (!m_semRegrasDePost)
+            Q_IntegracaoDDAAfterPost();
+    };
+    cxGridATUALIZADO->onChange = [this](GridColumn &) { cxGridATUALIZADOPropertiesChange(); };
+    cxGridCHAVE_TIT->onButtonClick = [this](GridColumn &) {
+        cxGridCHAVE_TITPropertiesButtonClick();
+    };
+    cxGridCHAVE_TIT->onValidate = [this](GridColumn &, QVariant &value, QString &text, bool &error) {
+        cxGridCHAVE_TITPropertiesValidate(value, text, error);
+    };
+    connect(cxGridDDA, &kv::grid::GridView::titleClicked, this,
+            guarded([this](GridColumn *) { SetActiveControl(nullptr); }));
+    Create();
+}
+
+TF_IntegracaoDDA::~TF_IntegracaoDDA()
+{
+    // The grid goes before the datasets it shows.
+    cxGridDDA->setDataSource(nullptr);
+}
+
+QString TF_IntegracaoDDA::parametro(const QString &campo) const
+{
+    if (!Q_ParametrosDDA.Active() || Q_ParametrosDDA.IsEmpty())
+        return {};
+    return Q_ParametrosDDA.FieldByName(campo).AsString();
+}
+
+bool TF_IntegracaoDDA::similaridade() const
+{
+    return parametro(QStringLiteral("UTILIZA_SIMILARIDADE")) == QLatin1String("1");
+}
+
+void TF_IntegracaoDDA::carregaEmpresas()
+{
+    Cmb_Empresa->clear();
+    m_codigosEmpresa.clear();
+    const kv::db::Field &codigo = Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const kv::db::Field &nome = Q_Empresa.FieldByName(QStringLiteral("RAZAO_SOCIAL"));
+    for (int r = 0; r < Q_Empresa.RecordCount(); ++r) {
+        m_codigosEmpresa.push_back(Q_Empresa.valueAt(r, codigo.Index()));
+        Cmb_Empresa->addItem(Q_Empresa.valueAt(r, nome.Index()).toString());
+    }
+}
+
+bool TF_IntegracaoDDA::SelecionaEmpresa(qint64 codigo)
+{
+    for (size_t i = 0; i < m_codigosEmpresa.size(); ++i) {
+        if (m_codigosEmpresa[i].toLongLong() == codigo) {
+            Cmb_Empresa->SetItemIndex(int(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+qint64 TF_IntegracaoDDA::EmpresaFiltro() const
+{
+    const int i = Cmb_Empresa->ItemIndex();
+    return i >= 0 && size_t(i) < m_codigosEmpresa.size() ? m_codigosEmpresa[size_t(i)].toLongLong()
+                                                          : 0;
+}
+
+void TF_IntegracaoDDA::FormShow()
+{
+    TF_Single_Form5::FormShow();
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    carregaEmpresas();
+    Q_ParametrosDDA.Close();
+    Q_ParametrosDDA.Open();
+    SetCaption(QStringLiteral("Integração DDA - ") + parametro(QStringLiteral("DESCRICAO_TIPO")));
+    SelecionaEmpresa(EmpresaAtual());
+    const QDate hoje = DataHoraServidor().date();
+    AdtInicialInstrucao->SetDate(hoje.addDays(-1));
+    AdtFinalInstrucao->SetDate(hoje);
+    B_Localiza->Click();
+}
+
+void TF_IntegracaoDDA::B_LocalizaClick()
+{
+    TF_Consult_Form5::B_LocalizaClick();
+    Q_IntegracaoDDA.Close();
+    Q_IntegracaoDDA.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(EmpresaFiltro());
+    Q_IntegracaoDDA.ParamByName(QStringLiteral("DATA_INICIAL")).setAsDate(AdtInicialInstrucao->Date());
+    Q_IntegracaoDDA.ParamByName(QStringLiteral("DATA_FINAL")).setAsDate(AdtFinalInstrucao->Date());
+    Q_IntegracaoDDA.ParamByName(QStringLiteral("CODIGO_BANCO"))
+        .setAsInteger(parametro(QStringLiteral("TIPO_BANCO")) == QLatin1String("SA") ? 33 : 237);
+    Q_IntegracaoDDA.ParamByName(QStringLiteral("layout")).setAsString(parametro(QStringLiteral("LAYOUT")));
+    Q_IntegracaoDDA.Open();
+    const bool temLinhas = !Q_IntegracaoDDA.IsEmpty();
+    b_detalhe->SetEnabled(temLinhas);
+    btnVincular->SetEnabled(temLinhas);
+}
+
+void TF_IntegracaoDDA::Q_IntegracaoDDAAfterOpen()
+{
+    for (const char *campo : CamposValor)
+        Q_IntegracaoDDA.FieldByName(QString::fromUtf8(campo)).setDisplayFormat(FormatoValor);
+}
+
+void TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick()
+{
+    marca(Marcacao::Marcar);
+}
+
+void TF_IntegracaoDDA::b_DesmarcarTodosEtqOvClick()
+{
+    marca(Marcacao::Desmarcar);
+}
+
+void TF_IntegracaoDDA::b_InverterSelecaoEtqOVClick()
+{
+    marca(Marcacao::Inverter);
+}
+
+void TF_IntegracaoDDA::marca(Marcacao marcacao)
+{
+    if (!Q_IntegracaoDDA.Active() || Q_IntegracaoDDA.IsEmpty())
+        return;
+    if (Q_IntegracaoDDA.RecordCount() > 1000) {
+        const char *acao = marcacao == Marcacao::Marcar      ? "Marcar Todos"
+                           : marcacao == Marcacao::Desmarcar ? "Desmarcar Todos"
+                                                             : "Inverter Seleção";
+        Dialogs::error(QStringLiteral("Só é permitido ") + QString::fromUtf8(acao)
+                       + QStringLiteral(" se tiver listado até 1000 registros. Por favor, "
+                                        "verifique os filtros! "));
+        return;
+    }
+    BusyCursor ampulheta;
+    // The items in the view's order, read before the rows start moving.
+    std::vector<QVariant> itens;
+    itens.reserve(size_t(cxGridDDA->rowCount()));
+    for (int r = 0; r < cxGridDDA->rowCount(); ++r)
+        itens.push_back(cxGridDDA->value(r, QStringLiteral("ID_IMPORTACAO_DDA_ITEM")));
+
+    SemControles semControles(Q_IntegracaoDDA);
+    kv::db::Field &atualizado = Q_IntegracaoDDA.FieldByName(QStringLiteral("ATUALIZADO"));
+    QVariant ultimo;
+    for (const QVariant &item : itens) {
+        if (marcacao == Marcacao::Inverter && !ultimo.isNull() && ultimo == item)
+            continue;
+        Q_IntegracaoDDA.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item);
+        Q_IntegracaoDDA.Edit();
+        switch (marcacao) {
+        case Marcacao::Marcar:
+            atualizado.setAsString(QStringLiteral("1"));
+            break;
+        case Marcacao::Desmarcar:
+            atualizado.setAsString(QStringLiteral("0"));
+            break;
+        case Marcacao::Inverter:
+            atualizado.setAsString(atualizado.AsString() == QLatin1String("1") ? QStringLiteral("0")
+                                                                               : QStringLiteral("1"));
+            ultimo = item;
+            break;
+        }
+        Q_IntegracaoDDA.Post();
+    }
+}
+
+void TF_IntegracaoDDA::btnExportaExcelClick()
+{
+    if (Q_IntegracaoDDA.Active() && !Q_IntegracaoDDA.IsEmpty())
+        ExportaGridExcel(*cxGridDDA);
+}
+
+void TF_IntegracaoDDA::b_detalheClick()
+{
+    const kv::db::Field *chave = Q_IntegracaoDDA.Active()
+        ? Q_IntegracaoDDA.FindField(QStringLiteral("CHAVE_TIT"))
+        : nullptr;
+    if (!chave || chave->IsNull() || chave->AsInteger() <= 0) {
+        Dialogs::error(QStringLiteral("Título não identificado! Por favor, verifique!"));
+        return;
+    }
+    // The payable-title windows are not part of the module yet.
+    Dialogs::information(QStringLiteral("A consulta do título a pagar ainda não está disponível "
+                                        "nesta versão do módulo."));
+}
+
+void TF_IntegracaoDDA::b_imprimeClick()
+{
+    kv::db::Database *db = Q_IntegracaoDDA.database();
+    JanelaImportacaoDDA janela(*db);
+    janela.tipoBanco = parametro(QStringLiteral("TIPO_BANCO"));
+    janela.layout = parametro(QStringLiteral("LAYOUT"));
+    janela.empresaFiltro = EmpresaFiltro();
+    janela.limpaAlteracoes = [this] {
+        if (Q_IntegracaoDDA.Active())
+            Q_IntegracaoDDA.CommitUpdates();
+    };
+    janela.repinta = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    janela.aplicaAtualizacoes = [this] {
+        if (Q_IntegracaoDDA.Active() && Q_IntegracaoDDA.UpdatesPending())
+            Q_IntegracaoDDA.ApplyUpdates();
+    };
+    janela.editaLinhaAtual = [this] {
+        if (Q_IntegracaoDDA.Active() && !Q_IntegracaoDDA.IsEmpty())
+            Q_IntegracaoDDA.Edit();
+    };
+    janela.localiza = [this] { B_LocalizaClick(); };
+    ImportaArquivoDDA(janela);
+}

@@ -1,0 +1,88 @@
+// The similar-value picker on its own: the two lists, the word search and the answers.
+
+#include "dda/U_PesquisaTitulosComSimilaridade.h"
+#include "framework/GridControl.h"
+#include "platform/db/Field.h"
+#include "tests/dda/BaseJanelaDDA.h"
+
+namespace {
+
+class PesquisaSimilaridadeTest : public BaseJanelaDDA
+{
+protected:
+    void SetUp() override
+    {
+        BaseJanelaDDA::SetUp();
+        exato = titulo(QStringLiteral("1000"));
+        perto = titulo(QStringLiteral("1040.50"));
+        longe = titulo(QStringLiteral("1060"));
+        exec(QString("UPDATE kalvo_fin.titulo_pagar SET numero_titulo = 'abc-1' WHERE "
+                     "sequencial_titulo_pagar = %1").arg(perto));
+        exec(QString("UPDATE kalvo_fin.titulo_pagar SET numero_titulo = 'ABC-2' WHERE "
+                     "sequencial_titulo_pagar = %1").arg(exato));
+        exec(QStringLiteral("INSERT INTO kalvo.clausula_in (chave, numero) VALUES (10, 10)"));
+        pesquisa = kv::ui::createWindow<TF_PesquisaTitulosComSimilaridade>();
+        pesquisa->Prepara(0, kv::Money(1000), kv::Money(950), kv::Money(1050));
+        pesquisa->FormShow();
+    }
+    void TearDown() override
+    {
+        delete pesquisa;
+        BaseJanelaDDA::TearDown();
+    }
+    static QStringList chaves(kv::db::Query &q)
+    {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("Chave Título").AsString() + " " + q.FieldByName("Valor").AsString();
+        return r;
+    }
+    qint64 exato = 0, perto = 0, longe = 0;
+    TF_PesquisaTitulosComSimilaridade *pesquisa = nullptr;
+};
+
+TEST_F(PesquisaSimilaridadeTest, EqualAboveSimilarBelowAndTheSearchNarrowsBoth)
+{
+    EXPECT_EQ(chaves(pesquisa->Q_Correspondentes), QStringList{QString::number(exato) + " R$1.000,00"});
+    EXPECT_EQ(chaves(pesquisa->Q_Similares), QStringList{QString::number(perto) + " R$1.040,50"});
+    EXPECT_EQ(pesquisa->ComboBox1->Text(), "Chave Título");
+    EXPECT_EQ(pesquisa->ComboBox2->Text(), "Contendo");
+
+    // "abc" while upper case is chosen searches ABC: only the upper list keeps its title.
+    pesquisa->ComboBox1->SetItemIndex(pesquisa->ComboBox1->findText("N° Titulo"));
+    pesquisa->Word_Search->SetText(" abc ");
+    pesquisa->B_Localiza->Click();
+    EXPECT_EQ(chaves(pesquisa->Q_Correspondentes).size(), 1);
+    EXPECT_TRUE(chaves(pesquisa->Q_Similares).isEmpty());
+    pesquisa->RadioMinuscula->click();
+    EXPECT_FALSE(pesquisa->RadioMaiuscula->Checked());
+    pesquisa->B_Localiza->Click();
+    EXPECT_TRUE(chaves(pesquisa->Q_Correspondentes).isEmpty());
+    EXPECT_EQ(chaves(pesquisa->Q_Similares).size(), 1);
+
+    // A number column searched with a comparison, then the full lists back.
+    pesquisa->ComboBox1->SetItemIndex(pesquisa->ComboBox1->findText("Valor Aberto"));
+    pesquisa->ComboBox2->SetItemIndex(pesquisa->ComboBox2->findText(">"));
+    pesquisa->Word_Search->SetText("1040");
+    pesquisa->B_Localiza->Click();
+    EXPECT_TRUE(chaves(pesquisa->Q_Correspondentes).isEmpty());
+    EXPECT_EQ(chaves(pesquisa->Q_Similares).size(), 1);
+    pesquisa->Word_Search->SetText("  ");
+    pesquisa->B_Localiza->Click();
+    EXPECT_EQ(chaves(pesquisa->Q_Correspondentes).size(), 1);
+    EXPECT_EQ(chaves(pesquisa->Q_Similares).size(), 1);
+}
+
+TEST_F(PesquisaSimilaridadeTest, OkAndCancelAnswers)
+{
+    pesquisa->B_Sair->Click();
+    EXPECT_EQ(pesquisa->Result.toLongLong(), exato);
+    pesquisa->b_detalhe->Click();
+    EXPECT_TRUE(pesquisa->Result.isNull());
+    // Both lists empty: OK answers 0.
+    pesquisa->Prepara(0, kv::Money(5), kv::Money(4), kv::Money(6));
+    pesquisa->B_Sair->Click();
+    EXPECT_EQ(pesquisa->Result, QVariant(0));
+}
+
+} // namespace

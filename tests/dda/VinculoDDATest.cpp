@@ -1,0 +1,300 @@
+// Linking documents to titles and flagging them for payment: the title check, the post rules,
+// the occurrence of a value difference, the package calls and the automatic link.
+
+#include "dda/DiferencaValorDDA.h"
+#include "dda/U_PesquisaTitulosComSimilaridade.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Guarded.h"
+#include "tests/dda/BaseJanelaDDA.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QTableView>
+
+using kv::ui::ModalResult;
+
+namespace {
+
+class VinculoDDATest : public BaseJanelaDDA
+{
+protected:
+    // What the grid does for a tick, with the toolkit's guard.
+    void marca(qint64 id)
+    {
+        vaiPara(id);
+        kv::ui::runGuarded([&] { janela->cxGridDDA->toggleCheck(*janela->cxGridATUALIZADO); });
+    }
+    // A key typed into the "Chave" cell.
+    void digita(qint64 id, const QString &chave)
+    {
+        vaiPara(id);
+        kv::ui::runGuarded([&] { janela->cxGridDDA->commitText(*janela->cxGridCHAVE_TIT, chave); });
+    }
+    QString ok(qint64 tit, qint64 arq) const
+    {
+        return "atualiza_titulo_dda " + QString::number(tit) + " " + QString::number(arq) + " 237";
+    }
+};
+
+TEST(DiferencaValorDDA, ExactDifferenceWithDecimalComma)
+{
+    struct Caso
+    {
+        const char *aberto;
+        const char *documento;
+        const char *resultado;
+    };
+    const Caso casos[] = {{"110.00", "100.00", "D 10"},  {"90.00", "100.00", "A 10"},
+                          {"100.05", "100.00", "D 0,05"}, {"100.00", "100.10", "A 0,1"},
+                          {"100.00", "100.00", "-"}};
+    for (const Caso &c : casos) {
+        const auto d = DiferencaValor(kv::Money::fromString(QString::fromUtf8(c.aberto)),
+                                      kv::Money::fromString(QString::fromUtf8(c.documento)));
+        const QString r = !d ? QStringLiteral("-")
+                             : (d->tipo == DiferencaValorDDA::Tipo::Desconto ? "D " : "A ")
+                + d->complemento();
+        EXPECT_EQ(r, QString::fromUtf8(c.resultado)) << c.aberto << " " << c.documento;
+    }
+}
+
+TEST_F(VinculoDDATest, FlagRecordsTheDifferenceWithdrawDeletesIt)
+{
+    const qint64 a = arquivo(237);
+    const qint64 igual = titulo(QStringLiteral("100"));
+    const qint64 maior = titulo(QStringLiteral("110"));
+    const qint64 menor = titulo(QStringLiteral("90"));
+    const qint64 d1 = documento(a, QStringLiteral("100"), {}, igual);
+    const qint64 d2 = documento(a, QStringLiteral("100"), {}, maior);
+    const qint64 d3 = documento(a, QStringLiteral("100"), {}, menor);
+    abre();
+    marca(d1);
+    marca(d2);
+    marca(d3);
+    EXPECT_EQ(ocorrencias(), QStringList({QString("11|%1|10|INTEGRAÇÃO DDA").arg(maior),
+                                          QString("12|%1|10|INTEGRAÇÃO DDA").arg(menor)}));
+    EXPECT_EQ(chamadas(), QStringList({ok(igual, a), ok(maior, a), ok(menor, a)}));
+    const QString primeira = valor("SELECT min(id_historico_ocorrencia) FROM kalvo_fin.historico_ocorrencia");
+    EXPECT_EQ(item(d1), "1|" + QString::number(igual) + "|null");
+    EXPECT_EQ(item(d2), "1|" + QString::number(maior) + "|" + primeira);
+
+    // Withdraw: undo call and the occurrence goes; flag again: a new occurrence.
+    marca(d2);
+    EXPECT_EQ(item(d2), "0|" + QString::number(maior) + "|null");
+    EXPECT_EQ(valor(QString("SELECT count(*) FROM kalvo_fin.historico_ocorrencia WHERE "
+                            "id_historico_ocorrencia = %1").arg(primeira)), "0");
+    EXPECT_EQ(chamadas().last(), "desfazer_titulo_dda " + QString::number(maior));
+    marca(d2);
+    EXPECT_EQ(valor(QString("SELECT count(*) FROM kalvo_fin.historico_ocorrencia WHERE "
+                            "sequencial_titulo_pagar = %1").arg(maior)), "1");
+    EXPECT_NE(item(d2), "1|" + QString::number(maior) + "|" + primeira);
+    EXPECT_TRUE(dialogos->log().isEmpty());
+}
+
+TEST_F(VinculoDDATest, TickWithoutTitleIsRefusedAndWritesNothing)
+{
+    const qint64 d = documento(arquivo(237), QStringLiteral("100"));
+    abre();
+    marca(d);
+    EXPECT_EQ(dialogos->log(), QStringList({"Error: Não existe título referente ao DDA selecionado "
+                                            "para ser gerado o PAGFOR! Por favor, verifique!"}));
+    EXPECT_EQ(item(d), "0|null|null");
+    EXPECT_EQ(janela->Q_IntegracaoDDA.FieldByName("ATUALIZADO").AsString(), "0");
+}
+
+TEST_F(VinculoDDATest, SimilarValueNeedsThePermissionBeforeAnythingIsWritten)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB500"), 1);
+    const qint64 a = arquivo(237);
+    const qint64 t = titulo(QStringLiteral("104"));
+    const qint64 d = documento(a, QStringLiteral("100"), {}, t);
+    abre();
+    marca(d);
+    EXPECT_EQ(dialogos->log(),
+              QStringList({"Warning: Usuário não possui permissão para vincular títulos similares ao "
+                           "Documento DDA. Por favor, verifique  a parametrização nos Parametros "
+                           "Pagamento Eletrônico!"}));
+    EXPECT_EQ(item(d), "0|" + QString::number(t) + "|null");
+    EXPECT_TRUE(chamadas().isEmpty());
+    EXPECT_TRUE(ocorrencias().isEmpty());
+
+    // With the permission the same tick flags it.
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametro_dda_usuario VALUES (1, session_user)"));
+    delete janela;
+    abre();
+    marca(d);
+    EXPECT_EQ(chamadas(), QStringList({ok(t, a)}));
+    EXPECT_EQ(ocorrencias(), QStringList({QString("11|%1|4|INTEGRAÇÃO DDA").arg(t)}));
+}
+
+TEST_F(VinculoDDATest, FailedOccurrenceCancelsTheRowWithoutPackageCall)
+{
+    exec(QStringLiteral("UPDATE kalvo_fin.parametro_eletronico_dda SET ocorrencia_desconto = NULL"));
+    const qint64 a = arquivo(237);
+    const qint64 t = titulo(QStringLiteral("110"));
+    const qint64 d = documento(a, QStringLiteral("100"), {}, t);
+    abre();
+    marca(d);
+    ASSERT_EQ(dialogos->log().size(), 1);
+    EXPECT_TRUE(dialogos->log().first().startsWith(
+        "Error: Falha ao processar a Ocorrência para o Título (Chave: " + QString::number(t)
+        + "). Todo o processo será abortado!\nErro: "));
+    EXPECT_EQ(item(d), "0|" + QString::number(t) + "|null");
+    EXPECT_FALSE(janela->Q_IntegracaoDDA.UpdatesPending());
+    // A later save of the row sends nothing of the refused flag.
+    vaiPara(d);
+    janela->Q_IntegracaoDDA.Edit();
+    janela->Q_IntegracaoDDA.Post();
+    EXPECT_EQ(item(d), "0|" + QString::number(t) + "|null");
+    EXPECT_EQ(chamadas(), QStringList({"desfazer_titulo_dda " + QString::number(t)}));
+}
+
+TEST_F(VinculoDDATest, TypedKeyRunsTheTitleCheck)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB500"), 1, QStringLiteral("5"));
+    const qint64 a = arquivo(237);
+    const qint64 perto = titulo(QStringLiteral("104"));
+    const qint64 longe = titulo(QStringLiteral("106"));
+    const qint64 filial = titulo(QStringLiteral("100"), QStringLiteral("2030-01-10"), 11);
+    const qint64 outro = titulo(QStringLiteral("100"), QStringLiteral("2030-01-10"), 20);
+    const qint64 ocupado = titulo(QStringLiteral("100"));
+    documento(a, QStringLiteral("100"), {}, ocupado);
+    const qint64 d = documento(a, QStringLiteral("100"));
+    abre();
+
+    struct Caso
+    {
+        qint64 chave;
+        bool aceito;
+    };
+    const Caso casos[] = {{longe, false}, {outro, false}, {ocupado, false}, {perto, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        novosDialogos();
+        exec(QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET sequencial_titulo_pagar = NULL "
+                            "WHERE id_importacao_dda_item = %1").arg(d));
+        janela->B_Localiza->Click();
+        digita(d, QString::number(c.chave));
+        if (c.aceito) {
+            EXPECT_TRUE(dialogos->log().isEmpty());
+            EXPECT_EQ(item(d), "0|" + QString::number(c.chave) + "|null");
+            EXPECT_EQ(janela->Q_IntegracaoDDA.FieldByName("NUMERO_TIT").AsString(),
+                      "NF-" + QString::number(c.chave));
+        } else {
+            EXPECT_EQ(dialogos->log(), QStringList({"Warning: Título do Fornecedor \"FORNECEDOR "
+                                                    "DDA\" não encontrado !"}));
+            EXPECT_EQ(item(d), "0|null|null");
+        }
+        janela->Q_IntegracaoDDA.Cancel();
+    }
+    // The supplier group reaches the head office's branches.
+    novosDialogos();
+    janela->B_Localiza->Click();
+    digita(d, QString::number(filial));
+    EXPECT_EQ(item(d), "0|" + QString::number(filial) + "|null");
+}
+
+TEST_F(VinculoDDATest, FlaggedTitleCannotChange)
+{
+    const qint64 a = arquivo(237);
+    const qint64 t = titulo(QStringLiteral("100"));
+    const qint64 outro = titulo(QStringLiteral("100"));
+    const qint64 d = documento(a, QStringLiteral("100"), {}, t);
+    abre();
+    marca(d);
+    // The listing was not refreshed: only the stored flag knows the title is prepared.
+    ASSERT_TRUE(janela->Q_IntegracaoDDA.FieldByName("MODALIDADE_PAGAMENTO_TIT").IsNull());
+    digita(d, QString::number(outro));
+    EXPECT_EQ(dialogos->log(),
+              QStringList({"Error: Não é possível alterar o título porque já foi atualizado! Por "
+                           "favor, desmarque a opção Atualizar e repita a operação!"}));
+    EXPECT_EQ(item(d), "1|" + QString::number(t) + "|null");
+
+    // After a new listing the modality line holds it as well.
+    janela->B_Localiza->Click();
+    EXPECT_FALSE(janela->Q_IntegracaoDDA.FieldByName("MODALIDADE_PAGAMENTO_TIT").IsNull());
+    vaiPara(d);
+    janela->Q_IntegracaoDDA.Edit();
+    janela->Q_IntegracaoDDA.FieldByName("CHAVE_TIT").setAsInteger(outro);
+    EXPECT_THROW(janela->Q_IntegracaoDDA.Post(), kv::EAbort);
+    EXPECT_EQ(janela->Q_IntegracaoDDA.FieldByName("CHAVE_TIT").AsInteger(), t);
+}
+
+TEST_F(VinculoDDATest, PickerChoiceLinksTheTitle)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB500"), 1, QStringLiteral("5"));
+    const qint64 a = arquivo(237);
+    const qint64 igual = titulo(QStringLiteral("100"));
+    const qint64 similar = titulo(QStringLiteral("103"));
+    const qint64 d = documento(a, QStringLiteral("100"));
+    abre();
+    vaiPara(d);
+    QStringList superior, inferior;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+        for (p.Q_Correspondentes.First(); !p.Q_Correspondentes.Eof(); p.Q_Correspondentes.Next())
+            superior << p.Q_Correspondentes.FieldByName("Chave Título").AsString();
+        for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
+            inferior << p.Q_Similares.FieldByName("Chave Título").AsString();
+        QFocusEvent foco(QEvent::FocusIn);
+        QCoreApplication::sendEvent(p.grd_Similares->tableView(), &foco);
+        p.B_Sair->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    EXPECT_EQ(superior, QStringList{QString::number(igual)});
+    EXPECT_EQ(inferior, QStringList{QString::number(similar)});
+    EXPECT_EQ(item(d), "0|" + QString::number(similar) + "|null");
+
+    // Cancel: nothing changes.
+    dialogos->answerModal([&](QDialog &w) {
+        dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w).b_detalhe->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    EXPECT_EQ(item(d), "0|" + QString::number(similar) + "|null");
+    EXPECT_EQ(dialogos->pending(), 0);
+}
+
+TEST_F(VinculoDDATest, AutomaticLinkTakesEarliestFreeTitle)
+{
+    const qint64 a = arquivo(237);
+    // Same supplier group, value and first due date: the earliest current due date wins, and
+    // a title another document points at is skipped.
+    const qint64 tarde = titulo(QStringLiteral("100"), QStringLiteral("2030-02-01"));
+    const qint64 cedo = titulo(QStringLiteral("100"), QStringLiteral("2030-02-01"));
+    exec(QString("UPDATE kalvo_fin.titulo_pagar SET data_vencimento = '2030-01-20' WHERE "
+                 "sequencial_titulo_pagar = %1").arg(cedo));
+    const qint64 ocupado = titulo(QStringLiteral("100"), QStringLiteral("2030-02-01"));
+    exec(QString("UPDATE kalvo_fin.titulo_pagar SET data_vencimento = '2030-01-01' WHERE "
+                 "sequencial_titulo_pagar = %1").arg(ocupado));
+    const qint64 preparado = documento(a, QStringLiteral("100"), QStringLiteral("2030-02-01"), ocupado);
+    const qint64 d1 = documento(a, QStringLiteral("100"), QStringLiteral("2030-02-01"));
+    const qint64 d2 = documento(a, QStringLiteral("100"), QStringLiteral("2030-02-01"));
+    const qint64 d3 = documento(a, QStringLiteral("100"), QStringLiteral("2030-02-01"));
+    abre();
+    dialogos->answer(ModalResult::Yes);
+    janela->btnVincular->Click();
+    EXPECT_EQ(dialogos->log(), QStringList({"Confirmation: Deseja vincular os registros pendentes? ",
+                                            "Warning: Títulos Vinculados com Sucesso!"}));
+    EXPECT_EQ(item(d1), "0|" + QString::number(cedo) + "|null");
+    EXPECT_EQ(item(d2), "0|" + QString::number(tarde) + "|null");
+    EXPECT_EQ(item(d3), "0|null|null");
+    EXPECT_EQ(item(preparado), "0|" + QString::number(ocupado) + "|null");
+    // Saving an unflagged link runs the undo for the new title only, never for the title
+    // another document holds.
+    EXPECT_EQ(chamadas(), QStringList({"desfazer_titulo_dda " + QString::number(cedo),
+                                       "desfazer_titulo_dda " + QString::number(tarde)}));
+
+    // Nothing left to link: the message, and the listing is refreshed all the same.
+    novosDialogos();
+    exec(QStringLiteral("DELETE FROM kalvo_fin.importacao_dda_item WHERE id_importacao_dda_item = %1").arg(d3));
+    dialogos->answer(ModalResult::Yes);
+    janela->btnVincular->Click();
+    EXPECT_EQ(dialogos->log().last(),
+              "Warning: Para os registros pendentes de vínculo não foram encontrado títulos para a "
+              "Empresa Local, Fornecedor, Data Vencimento e Valor Documento!");
+    EXPECT_EQ(janela->Q_IntegracaoDDA.RecordCount(), 3);
+}
+
+} // namespace
