@@ -129,7 +129,7 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
     b_imprime->SetHint(QStringLiteral("Importar Arquivo DDA"));
     btnVincular = BotaoToolBar(ToolBar1, QStringLiteral("btnVincular"),
                                QStringLiteral("&Vincular Títulos"),
-                               QStringLiteral("Vincula os Títulos Pendentes"), 100);
+                               QStringLiteral("Vincula os Títulos Pendentes"), 124);
     // The hidden chart button keeps no place on the bar.
     btnVincular->move(b_imprime->x() + b_imprime->width() + 4, b_imprime->y());
 
