@@ -72,7 +72,11 @@ void KeyRouter::focusChanged(QWidget *old, QWidget *now)
     if (suppressed > 0)
         return;
     Control *leaving = Control::of(old);
-    if (leaving && leaving != Control::of(now)) {
+    // Only a move inside one window is an exit: a window that hides, closes or is destroyed, or
+    // that loses the focus to another window, keeps its active control as it is (and a window
+    // being destroyed must never run its handlers).
+    const bool insideOneWindow = old && now && old->window() == now->window();
+    if (leaving && insideOneWindow && leaving != Control::of(now)) {
         if (!runGuarded([leaving] { leaving->DoExit(); })) {
             FocusSuppressor quiet;
             old->setFocus(Qt::OtherFocusReason);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace kv::ui;
 using kv::ui::testing::TestDialogs;
 
@@ -285,6 +287,29 @@ TEST(Window, ExitHandlerThatAbortsKeepsTheFocus)
     EXPECT_EQ(w.ActiveControl(), nullptr);
     EXPECT_EQ(exits, 4);
     EXPECT_EQ(dialogs.log().size(), 3);
+}
+
+TEST(Window, LeavingTheWindowIsNoExit)
+{
+    // Given a focused field whose exit rule reads its window
+    auto w = std::make_unique<SampleWindow>();
+    w->showActive();
+    QStringList exits;
+    w->E_Codigo->OnExit = [&exits, win = w.get()] { exits << win->objectName(); };
+    w->SetActiveControl(w->E_Codigo);
+
+    // When another window takes the focus, the field keeps it in its own window
+    SampleWindow other;
+    other.showActive();
+    other.SetActiveControl(other.E_Nome);
+    EXPECT_TRUE(exits.isEmpty());
+
+    // and when its window is hidden and destroyed, its exit rule never runs on a dying window
+    w->showActive();
+    w->SetActiveControl(w->E_Codigo);
+    w->hide();
+    w.reset();
+    EXPECT_TRUE(exits.isEmpty());
 }
 
 TEST(Window, LanguageChangeTranslatesTheTableOnly)
