@@ -97,6 +97,7 @@ struct Bound
 
 struct Database::Impl
 {
+    std::shared_ptr<Database *> self;
     QString name;
     Strings params;
     PgConnPtr owned;
@@ -115,12 +116,14 @@ struct Database::Impl
 Database::Database(const QString &databaseName)
     : d(std::make_unique<Impl>())
 {
+    d->self = std::make_shared<Database *>(this);
     d->name = databaseName;
     registry().append(this);
 }
 
 Database::~Database()
 {
+    d->self.reset();
     registry().removeAll(this);
     const auto sets = d->dataSets;
     for (DataSet *ds : sets) {
@@ -382,6 +385,11 @@ void Database::registerDataSet(DataSet *dataSet)
 {
     if (std::find(d->dataSets.begin(), d->dataSets.end(), dataSet) == d->dataSets.end())
         d->dataSets.push_back(dataSet);
+}
+
+std::weak_ptr<Database *> Database::lifeToken() const
+{
+    return d->self;
 }
 
 void Database::unregisterDataSet(DataSet *dataSet)

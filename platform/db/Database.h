@@ -114,6 +114,8 @@ public:
     // The field type of a result column (domains and the orafce types resolved to their base).
     FieldType columnType(unsigned int typeOid, int typmod, int &size);
     void registerDataSet(DataSet *dataSet);
+    // Expires when this database is destroyed, so a query bound to it never reaches a dead one.
+    std::weak_ptr<Database *> lifeToken() const;
     void unregisterDataSet(DataSet *dataSet);
 
 private:

@@ -13,8 +13,15 @@ struct Query::Impl
 {
     Strings sql;
     QString databaseName;
-    Database *database = nullptr;
+    std::weak_ptr<Database *> database; // expires with the database it names
+    bool boundByObject = false;
     kv::db::Params params;
+
+    Database *bound() const
+    {
+        const auto alive = database.lock();
+        return alive ? *alive : nullptr;
+    }
     bool parsed = false;
     SqlText text;
     int rowsAffected = 0;
@@ -36,7 +43,8 @@ Query::Query(const QString &databaseName)
 Query::Query(Database &database)
     : Query(database.DatabaseName())
 {
-    q->database = &database;
+    q->database = database.lifeToken();
+    q->boundByObject = true;
 }
 
 Query::~Query()
@@ -48,8 +56,8 @@ Query::~Query()
     }
     if (Database *db = Database::byName(q->databaseName))
         db->unregisterDataSet(this);
-    if (q->database && q->database != Database::byName(q->databaseName))
-        q->database->unregisterDataSet(this);
+    if (Database *bound = q->bound(); bound && bound != Database::byName(q->databaseName))
+        bound->unregisterDataSet(this);
 }
 
 Strings &Query::SQL()
@@ -70,20 +78,26 @@ const QString &Query::DatabaseName() const
 void Query::setDatabaseName(const QString &databaseName)
 {
     q->databaseName = databaseName;
-    q->database = nullptr;
+    q->database.reset();
+    q->boundByObject = false;
 }
 
 void Query::setDatabase(Database *database)
 {
-    q->database = database;
+    q->database = database ? database->lifeToken() : std::weak_ptr<Database *>();
+    q->boundByObject = database != nullptr;
     if (database)
         q->databaseName = database->DatabaseName();
 }
 
 Database *Query::database() const
 {
-    if (q->database)
-        return q->database;
+    if (Database *bound = q->bound())
+        return bound;
+    // A query bound to a database that is gone has no database, rather than another one of
+    // the same name.
+    if (q->boundByObject)
+        return nullptr;
     return Database::byName(q->databaseName);
 }
 

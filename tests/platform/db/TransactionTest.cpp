@@ -39,6 +39,20 @@ TEST_F(TransactionTest, RollbackUndoesAndNestingIsRefused)
     EXPECT_THROW(db->Commit(), EDatabaseError);
 }
 
+TEST_F(TransactionTest, QueryBoundToADatabaseThatIsGoneReachesNoOther)
+{
+    // Given a query bound to one database object, and another of the same name
+    kv::db::Query q(*db);
+    q.SQL().Add(QStringLiteral("SELECT 1 FROM kalvo.dual"));
+    q.Open();
+    db.reset();
+    kv::db::Database other;
+
+    // Then it neither runs on the other database nor touches the one that is gone
+    EXPECT_EQ(q.database(), nullptr);
+    EXPECT_THROW(q.Open(), kv::db::EDatabaseError);
+}
+
 TEST(DatabaseConnect, AdoptedHandleFiresNoAfterConnectWhileALoginDoes)
 {
     int connects = 0;
