@@ -298,6 +298,42 @@ void ImportadorDDA::executa()
     information(QStringLiteral("Importação do Arquivo Concluída."));
 }
 
+void ImportadorDDA::gravaArquivo(kv::db::Database &db, qint64 importacao)
+{
+    // The text goes to the server in pieces through a large object and is written into the row
+    // from there: the import never holds the whole text beside the file it read.
+    kv::db::Query cria(db);
+    cria.SQL().Add(QStringLiteral("SELECT CAST(LO_CREATE(0) AS bigint) OID_TEXTO"));
+    cria.OpenSingleRow();
+    const qint64 oid = cria.FieldByName(QStringLiteral("OID_TEXTO")).AsInteger();
+    cria.Close();
+
+    kv::db::Query parte(db);
+    parte.SQL().Add(QStringLiteral("SELECT LO_PUT(CAST(:OID AS oid), :POSICAO, :PARTE)"));
+    parte.setPrepared(true);
+    parte.ParamByName(QStringLiteral("OID")).setAsInteger(oid);
+    qint64 posicao = 0;
+    m_arquivo.textoUtf8EmPartes(ParteArquivo, [&](const QByteArray &bytes) {
+        parte.ParamByName(QStringLiteral("POSICAO")).setAsInteger(posicao);
+        parte.ParamByName(QStringLiteral("PARTE")).setAsBlob(bytes);
+        parte.ExecSQL();
+        posicao += bytes.size();
+    });
+
+    kv::db::Query arquivo(db);
+    arquivo.SQL().Add(QStringLiteral(" UPDATE KALVO_FIN.IMPORTACAO_DDA "));
+    arquivo.SQL().Add(QStringLiteral("    SET ARQUIVO = CONVERT_FROM(LO_GET(CAST(:OID AS oid)), 'UTF8') "));
+    arquivo.SQL().Add(QStringLiteral("  WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA "));
+    arquivo.ParamByName(QStringLiteral("OID")).setAsInteger(oid);
+    arquivo.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(importacao);
+    arquivo.ExecSQL();
+
+    kv::db::Query remove(db);
+    remove.SQL().Add(QStringLiteral("SELECT LO_UNLINK(CAST(:OID AS oid))"));
+    remove.ParamByName(QStringLiteral("OID")).setAsInteger(oid);
+    remove.ExecSQL();
+}
+
 std::optional<qint64> ImportadorDDA::importacaoAnterior(const CabecalhoDDA &cabecalho)
 {
     kv::db::Query q(m_janela.database);
@@ -384,6 +420,11 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
         // One plan for the whole file: the per-document statement is the same every time, and
         // planning it again per document would cost more than running it.
         db.Execute(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
+        // That plan is made at the first document, when this import's items are not there yet:
+        // costed on a near-empty item table, the "title already linked" probe would become a scan
+        // of every item the import then writes, once per document. Every look-up here has an
+        // index, so the plan must not depend on how small a table looks at that moment.
+        db.Execute(QStringLiteral("SET LOCAL enable_seqscan = off"));
         LoteItensDDA lote(db, id, m_janela.empresaFiltro);
         ItemDDA documento;
         for (;;) {
@@ -401,13 +442,7 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
         }
         lote.envia();
 
-        kv::db::Query arquivo(db);
-        arquivo.SQL().Add(QStringLiteral(" UPDATE KALVO_FIN.IMPORTACAO_DDA "));
-        arquivo.SQL().Add(QStringLiteral("    SET ARQUIVO = :ARQUIVO "));
-        arquivo.SQL().Add(QStringLiteral("  WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA "));
-        arquivo.ParamByName(QStringLiteral("ARQUIVO")).setAsString(m_arquivo.texto());
-        arquivo.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(id);
-        arquivo.ExecSQL();
+        gravaArquivo(db, id);
 
         chama(m_janela.aplicaAtualizacoes);
         db.Commit();
