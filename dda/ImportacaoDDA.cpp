@@ -2,7 +2,6 @@
 
 #include "dda/ArquivoDDA.h"
 #include "dda/LeitorCNAB240.h"
-#include "dda/SequenciaDDA.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
@@ -10,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/U_Funcoes_Banco.h"
 
 #include <array>
 #include <memory>
@@ -401,7 +401,7 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
             desfaz.ExecSQL();
         }
 
-        const qint64 id = ProximoValorSequenciaDDA(db, QStringLiteral("KALVO_FIN.SQ_IMPORTACAO_DDA"));
+        const qint64 id = ProximoValorSequencia(db, QStringLiteral("KALVO_FIN.SQ_IMPORTACAO_DDA"));
         kv::db::Query cab(db);
         cab.SQL().Add(QStringLiteral("INSERT INTO KALVO_FIN.IMPORTACAO_DDA"));
         cab.SQL().Add(QStringLiteral("  (ID_IMPORTACAO_DDA, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_COMUNICACAO,"));
