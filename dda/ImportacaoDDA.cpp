@@ -420,11 +420,13 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
         // One plan for the whole file: the per-document statement is the same every time, and
         // planning it again per document would cost more than running it.
         db.Execute(QStringLiteral("SET LOCAL plan_cache_mode = force_generic_plan"));
-        // That plan is made at the first document, when this import's items are not there yet:
-        // costed on a near-empty item table, the "title already linked" probe would become a scan
-        // of every item the import then writes, once per document. Every look-up here has an
-        // index, so the plan must not depend on how small a table looks at that moment.
+        // That plan is made at the first document, when this import's items are not there yet,
+        // and costed on whatever the item table looked like then. Any plan but index look-ups
+        // joined by nested loops would make the "title already linked" check read every item the
+        // import has written so far, once per document. Every look-up here has an index.
         db.Execute(QStringLiteral("SET LOCAL enable_seqscan = off"));
+        db.Execute(QStringLiteral("SET LOCAL enable_hashjoin = off"));
+        db.Execute(QStringLiteral("SET LOCAL enable_mergejoin = off"));
         LoteItensDDA lote(db, id, m_janela.empresaFiltro);
         ItemDDA documento;
         for (;;) {
