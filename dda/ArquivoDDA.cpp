@@ -6,6 +6,46 @@
 #include <stdexcept>
 #include <utility>
 
+namespace {
+
+// 0x80..0x9F differ from Latin-1; the rest is the same code point.
+constexpr std::array<char16_t, 32> Faixa80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t pontoWindows1252(unsigned char b)
+{
+    return (b >= 0x80 && b <= 0x9F) ? Faixa80[b - 0x80] : char16_t(b);
+}
+
+void acrescentaUtf8(QByteArray &destino, QByteArrayView bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        // Runs of ASCII, nearly all of a bank file, go across as they are.
+        qsizetype fim = i;
+        while (fim < bytes.size() && static_cast<unsigned char>(bytes[fim]) < 0x80)
+            ++fim;
+        destino.append(bytes.sliced(i, fim - i));
+        if (fim == bytes.size())
+            break;
+        const char16_t u = pontoWindows1252(static_cast<unsigned char>(bytes[fim]));
+        i = fim + 1;
+        if (u < 0x800) {
+            destino += char(0xC0 | (u >> 6));
+            destino += char(0x80 | (u & 0x3F));
+        } else {
+            destino += char(0xE0 | (u >> 12));
+            destino += char(0x80 | ((u >> 6) & 0x3F));
+            destino += char(0x80 | (u & 0x3F));
+        }
+    }
+}
+
+} // namespace
+
 ArquivoDDA::ArquivoDDA(QByteArray conteudo)
     : m_conteudo(std::move(conteudo))
 {
@@ -58,19 +98,32 @@ QString ArquivoDDA::texto() const
     return texto;
 }
 
+void ArquivoDDA::textoUtf8EmPartes(qsizetype tamanhoParte,
+                                   const std::function<void(const QByteArray &)> &parte) const
+{
+    QByteArray buffer;
+    buffer.reserve(tamanhoParte + tamanhoParte / 2);
+    Cursor c = cursor();
+    bool primeira = true;
+    while (c.proxima()) {
+        if (!primeira)
+            buffer += "\r\n";
+        primeira = false;
+        acrescentaUtf8(buffer, c.linha());
+        if (buffer.size() >= tamanhoParte) {
+            parte(buffer);
+            buffer.clear();
+        }
+    }
+    if (!buffer.isEmpty())
+        parte(buffer);
+}
+
 QString decodificaWindows1252(QByteArrayView bytes)
 {
-    // 0x80..0x9F differ from Latin-1; the rest is the same code point.
-    static constexpr std::array<char16_t, 32> faixa80 = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString texto(bytes.size(), Qt::Uninitialized);
     QChar *destino = texto.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        destino[i] = (b >= 0x80 && b <= 0x9F) ? QChar(faixa80[b - 0x80]) : QChar(b);
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        destino[i] = QChar(pontoWindows1252(static_cast<unsigned char>(bytes[i])));
     return texto;
 }

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 // A DDA return file as the bank delivered it: bytes, split into lines on LF with one trailing CR
 // dropped, so CR LF and LF files read alike. Lengths and positions count bytes; text is decoded
 // from Windows-1252, the banks' code page.
@@ -37,6 +39,10 @@ public:
 
     // The file as stored with the header row: its lines joined by CR LF.
     QString texto() const;
+    // The same text in UTF-8, handed over in pieces of about `tamanhoParte` bytes (whole lines,
+    // never split inside a character), so that it never has to be held whole beside the file.
+    void textoUtf8EmPartes(qsizetype tamanhoParte,
+                           const std::function<void(const QByteArray &)> &parte) const;
 
 private:
     QByteArray m_conteudo;

@@ -51,6 +51,9 @@ private:
     qint64 empresaDoArquivo(const CabecalhoDDA &cabecalho);
     void grava(const CabecalhoDDA &cabecalho, qint64 empresa,
                std::optional<qint64> importacaoDesfeita);
+    void gravaArquivo(kv::db::Database &db, qint64 importacao);
+
+    static constexpr qsizetype ParteArquivo = 1 << 20;
 
     JanelaImportacaoDDA &m_janela;
     const ArquivoDDA &m_arquivo;

@@ -185,11 +185,12 @@ int EmpresaAtual()
     return int(q.FieldByName(QStringLiteral("EMPRESA")).AsInteger());
 }
 
-qint64 ProximoValorSequencia(const QString &sequencia)
+namespace {
+
+qint64 proximoValorSequencia(kv::db::Query &q, const QString &sequencia)
 {
     const QString nome = sequencia.trimmed();
     try {
-        kv::db::Query q(kDataBase);
         q.SQL().Add(QStringLiteral("SELECT nextval('") + exigeNome(nome)
                     + QStringLiteral("') SEQUENCIAL FROM dual"));
         q.OpenSingleRow();
@@ -197,6 +198,20 @@ qint64 ProximoValorSequencia(const QString &sequencia)
     } catch (const std::exception &) {
         throw kv::Error(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
     }
+}
+
+} // namespace
+
+qint64 ProximoValorSequencia(const QString &sequencia)
+{
+    kv::db::Query q(kDataBase);
+    return proximoValorSequencia(q, sequencia);
+}
+
+qint64 ProximoValorSequencia(kv::db::Database &db, const QString &sequencia)
+{
+    kv::db::Query q(db);
+    return proximoValorSequencia(q, sequencia);
 }
 
 QDateTime DataHoraServidor()

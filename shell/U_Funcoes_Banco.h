@@ -18,6 +18,7 @@
 #include <memory>
 
 namespace kv::db {
+class Database;
 class DataSet;
 class Params;
 class Query;
@@ -52,6 +53,8 @@ QVariant BuscaConfiguracao(const QString &campo);
 int EmpresaAtual();
 // Throws kv::Error "Sequence <name> não existe!" on any failure.
 qint64 ProximoValorSequencia(const QString &sequencia);
+// The same on a given database (for work that runs on a connection of its own).
+qint64 ProximoValorSequencia(kv::db::Database &db, const QString &sequencia);
 QDateTime DataHoraServidor();
 // True when the current record of an open dataset has unsaved changes.
 bool DatasetAlterado(const kv::db::DataSet *dataSet);

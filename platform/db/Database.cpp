@@ -103,6 +103,7 @@ struct Database::Impl
     PgConnPtr owned;
     pg_conn *adopted = nullptr;
     bool inTransaction = false;
+    bool statementSavepoints = true;
     std::vector<DataSet *> dataSets;
     bool logEnabled = false;
     QList<LoggedStatement> log;
@@ -348,6 +349,16 @@ bool Database::InTransaction() const
     return d->inTransaction;
 }
 
+bool Database::statementSavepoints() const
+{
+    return d->statementSavepoints;
+}
+
+void Database::setStatementSavepoints(bool on)
+{
+    d->statementSavepoints = on;
+}
+
 void Database::Execute(const QString &sql)
 {
     pg_conn *conn = d->conn();
@@ -412,6 +423,7 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
         d->log.append(entry);
     }
     const Bound b(values);
+    const bool savepoint = d->inTransaction && d->statementSavepoints;
 
     // Statements prepared once per connection, keyed by text and parameter types.
     QByteArray stmtName;
@@ -425,7 +437,7 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
             stmtName = it.value();
         } else {
             stmtName = "kv_stmt_" + QByteArray::number(++d->preparedCount);
-            if (d->inTransaction) {
+            if (savepoint) {
                 pendingKey = key;
             } else {
                 PgResultPtr pr(PQprepare(conn, stmtName.constData(), sql.constData(), b.count(),
@@ -446,7 +458,7 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
                                  b.values.data(), b.lengths.data(), b.formats.data(), 0);
     };
 
-    if (!d->inTransaction) {
+    if (!savepoint) {
         PgResultPtr res(prepared ? PQexecPrepared(conn, stmtName.constData(), b.count(),
                                                   b.values.data(), b.lengths.data(),
                                                   b.formats.data(), 0)
@@ -529,7 +541,7 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
         throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name));
     if (items.empty())
         return;
-    const bool savepoint = d->inTransaction;
+    const bool savepoint = d->inTransaction && d->statementSavepoints;
     if (savepoint)
         Execute(QStringLiteral("SAVEPOINT kv_batch"));
     if (!PQenterPipelineMode(conn))

@@ -79,6 +79,14 @@ public:
     void Rollback();
     bool InTransaction() const;
 
+    // Inside a transaction each statement normally runs under its own savepoint, so that a
+    // failure the caller catches undoes that statement alone. Off, statements (and batches) run
+    // bare: a failure then leaves the transaction unusable until Rollback. For bulk work that
+    // rolls back whole on any failure, where a subtransaction per statement only costs.
+    // NoStatementSavepoints scopes it.
+    bool statementSavepoints() const;
+    void setStatementSavepoints(bool on);
+
     // Runs a statement that has no :NAME binds (SET, DDL, a plain CALL); throws on failure.
     void Execute(const QString &sql);
 
@@ -121,6 +129,24 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// Turns the per-statement savepoints of a database off for its lifetime, then restores them.
+class NoStatementSavepoints
+{
+public:
+    explicit NoStatementSavepoints(Database &database)
+        : m_database(database), m_previous(database.statementSavepoints())
+    {
+        m_database.setStatementSavepoints(false);
+    }
+    ~NoStatementSavepoints() { m_database.setStatementSavepoints(m_previous); }
+    NoStatementSavepoints(const NoStatementSavepoints &) = delete;
+    NoStatementSavepoints &operator=(const NoStatementSavepoints &) = delete;
+
+private:
+    Database &m_database;
+    bool m_previous;
 };
 
 } // namespace kv::db

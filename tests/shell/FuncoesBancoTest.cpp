@@ -142,6 +142,14 @@ TEST_F(FuncoesBanco, ProximoValorSequencia)
 {
     const qint64 primeiro = ProximoValorSequencia("KALVO_FIN.SQ_IMPORTACAO_DDA");
     EXPECT_EQ(ProximoValorSequencia(" kalvo_fin.sq_importacao_dda "), primeiro + 1);
+    // Given a database, that one is asked, not the one registered as "Data_Base".
+    {
+        kv::db::Database outra(QStringLiteral("Outra"));
+        outra.Params().Add(kvtest::connectString());
+        outra.Open();
+        db->Close();
+        EXPECT_EQ(ProximoValorSequencia(outra, "kalvo_fin.sq_importacao_dda"), primeiro + 2);
+    }
 
     struct Caso
     {

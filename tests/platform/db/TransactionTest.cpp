@@ -29,6 +29,30 @@ TEST_F(TransactionTest, CaughtFailureLeavesTheTransactionUsable)
               QStringLiteral("kept,dup"));
 }
 
+TEST_F(TransactionTest, BulkWorkWithoutStatementSavepointsMustRollBackAfterAFailure)
+{
+    db->StartTransaction();
+    {
+        const kv::db::NoStatementSavepoints bulk(*db);
+        EXPECT_FALSE(db->statementSavepoints());
+        Query ins;
+        ins.setPrepared(true);
+        ins.SQL().Add(QStringLiteral("INSERT INTO item (id, name) VALUES (:ID, 'bulk')"));
+        for (int id : {1, 2}) {
+            ins.ParamByName(QStringLiteral("ID")).setAsInteger(id);
+            ins.ExecSQL();
+        }
+        ins.ParamByName(QStringLiteral("ID")).setAsInteger(1);
+        EXPECT_THROW(ins.ExecSQL(), EDatabaseError);
+        // No savepoint undid the failure alone: the server refuses everything until rollback.
+        ins.ParamByName(QStringLiteral("ID")).setAsInteger(3);
+        EXPECT_THROW(ins.ExecSQL(), EDatabaseError);
+        db->Rollback();
+    }
+    EXPECT_TRUE(db->statementSavepoints());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM item")), QStringLiteral("0"));
+}
+
 TEST_F(TransactionTest, RollbackUndoesAndNestingIsRefused)
 {
     db->StartTransaction();
