@@ -46,7 +46,7 @@ Registration rootOf()
 QString arrayItemNameText(const QString &itemName);
 
 // Registers one complex type with its item names, one root-element class, or one array or
-// enumeration, with the names the schema gives (internal name: the spec name; external name:
+// enumeration, with the names the schema gives (internal name: the schema name; external name:
 // the XML name where it differs).
 void registerComplexType(kv::soap::TRemotableTypeRegistry &registry, const SchemaType &type);
 void registerRootElement(kv::soap::TRemotableTypeRegistry &registry, const SchemaType &root);

@@ -60,7 +60,7 @@ struct Member
 struct SchemaType : kv::soap::TypeInfo
 {
     Namespace ns;
-    const char *xmlName = nullptr; // null: the spec name after its last dot
+    const char *xmlName = nullptr; // null: the schema name after its last dot
     ValueKind valueKind = ValueKind::None;
     // complex type
     const Member *members = nullptr;

@@ -68,7 +68,7 @@ struct BatchCase
 {
     const char *name;
     int enumerations, arrays, complexTypes, roots, itemNames;
-    const char *first, *last; // kind and spec name of the first and last registration
+    const char *first, *last; // kind and schema name of the first and last registration
 };
 
 QString describe(const Registration &step, bool last)

@@ -52,7 +52,7 @@ TEST(ContractUnit, RegistersTypesItemNamesAndRootElementsInStepOrder)
     EXPECT_EQ(entries[1].externalPropNames.size(), 2);
     EXPECT_EQ(entries[2].classType, &contracts::RootElement<Holder>::rootType());
     EXPECT_TRUE(entries[2].externalPropNames.isEmpty());
-    // A spec name that differs from the XML name registers the XML name as external name.
+    // A schema name that differs from the XML name registers the XML name as external name.
     EXPECT_EQ(entries[3].name, "Fixture.Special");
     EXPECT_EQ(entries[3].externalName, "Special");
     EXPECT_EQ(entries[5].namespaceUri, ns);
