@@ -255,47 +255,35 @@ void TF_DetailGridBase::Cancela()
 
 void TF_DetailGridBase::gravaTransacao()
 {
-    kv::db::Database *db = MainTable->database();
-    if (!db->InTransaction())
-        db->StartTransaction();
-    try {
-        MainTable->Post();
-        MainTable->ApplyUpdates();
-        if (OnCommit)
-            OnCommit(0);
-        if (db->InTransaction())
-            db->Commit();
-    } catch (...) {
-        // The user's values stay in the record, which goes back to editing.
-        try {
-            if (db->InTransaction())
-                db->Rollback();
-            Altera();
-        } catch (...) {
-        }
-        throw;
-    }
-    MainTable->CommitUpdates();
+    aplicaNaTransacao([this] { MainTable->Post(); }, 0, [this] { Altera(); });
 }
 
 void TF_DetailGridBase::excluiNaTransacao(kv::db::Query &query)
 {
     MainTable = &query;
+    aplicaNaTransacao([this] { MainTable->Delete(); }, 1, [this] { Cancela(); });
+}
+
+// Start a transaction if none is open, change and apply, let the window add its own writes,
+// commit; on failure roll back, put the record back as the user left it and raise again.
+void TF_DetailGridBase::aplicaNaTransacao(const std::function<void()> &altera, int operacao,
+                                          const std::function<void()> &restaura)
+{
     kv::db::Database *db = MainTable->database();
     if (!db->InTransaction())
         db->StartTransaction();
     try {
-        MainTable->Delete();
+        altera();
         MainTable->ApplyUpdates();
         if (OnCommit)
-            OnCommit(1);
+            OnCommit(operacao);
         if (db->InTransaction())
             db->Commit();
     } catch (...) {
         try {
             if (db->InTransaction())
                 db->Rollback();
-            Cancela();
+            restaura();
         } catch (...) {
         }
         throw;

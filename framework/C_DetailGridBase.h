@@ -104,6 +104,8 @@ protected:
     void gravaTransacao();
     QString pergunta(const QString &constante, const QString &portugues) const;
     void excluiNaTransacao(kv::db::Query &query);
+    void aplicaNaTransacao(const std::function<void()> &altera, int operacao,
+                           const std::function<void()> &restaura);
 
     Geracao m_geracao;
 
