@@ -1,9 +1,9 @@
 #include "platform/core/Money.h"
 
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 
 #include <QStringList>
-
 
 #include <cmath>
 #include <limits>
@@ -132,97 +132,6 @@ bool validGroups(const QStringList &groups)
     return true;
 }
 
-QString groupThousands(const QString &digits)
-{
-    QString out;
-    const int n = int(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += QLatin1Char('.');
-        out += digits[i];
-    }
-    return out;
-}
-
-struct Section
-{
-    QString prefix;
-    QString suffix;
-    bool grouping = false;
-    int intZeros = 0;
-    int minDecimals = 0;
-    int maxDecimals = 0;
-    bool hasNumber = false;
-};
-
-Section parseSection(const QString &text)
-{
-    Section s;
-    bool inNumber = false;
-    bool afterPoint = false;
-    bool numberDone = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            const int end = int(text.indexOf(c, i + 1));
-            const QString literal = text.mid(i + 1, end < 0 ? -1 : end - i - 1);
-            (inNumber || numberDone ? s.suffix : s.prefix) += literal;
-            if (inNumber) {
-                numberDone = true;
-                inNumber = false;
-            }
-            i = end < 0 ? int(text.size()) : end;
-            continue;
-        }
-        const bool placeholder = c == QLatin1Char('0') || c == QLatin1Char('#');
-        const bool punct = c == QLatin1Char(',') || c == QLatin1Char('.');
-        if (!numberDone && (placeholder || punct)) {
-            inNumber = true;
-            s.hasNumber = s.hasNumber || placeholder;
-            if (c == QLatin1Char('.'))
-                afterPoint = true;
-            else if (c == QLatin1Char(','))
-                s.grouping = s.grouping || !afterPoint;
-            else if (afterPoint) {
-                ++s.maxDecimals;
-                if (c == QLatin1Char('0'))
-                    s.minDecimals = s.maxDecimals;
-            } else if (c == QLatin1Char('0')) {
-                ++s.intZeros;
-            }
-            continue;
-        }
-        if (inNumber) {
-            inNumber = false;
-            numberDone = true;
-        }
-        (numberDone ? s.suffix : s.prefix) += c;
-    }
-    return s;
-}
-
-QStringList splitSections(const QString &pattern)
-{
-    QStringList out;
-    QString cur;
-    QChar quote;
-    for (QChar c : pattern) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char(';')) {
-            out << cur;
-            cur.clear();
-            continue;
-        }
-        cur += c;
-    }
-    out << cur;
-    return out;
-}
-
 } // namespace
 
 Money Money::fromDouble(double value)
@@ -336,39 +245,7 @@ QString Money::format(const QString &pattern) const
         s.replace(QLatin1Char('.'), QLatin1Char(','));
         return s;
     }
-    const QStringList sections = splitSections(pattern);
-    Section sec = parseSection(sections[0]);
-    bool useSign = true;
-    if (m_units < 0 && sections.size() > 1 && !sections[1].isEmpty()) {
-        sec = parseSection(sections[1]);
-        useSign = false;
-    }
-    const int decimals = std::min(sec.maxDecimals, int(Scale));
-    const Money rounded = roundedHalfAwayFromZero(decimals);
-    if (rounded.isZero() && sections.size() > 2 && !sections[2].isEmpty()) {
-        sec = parseSection(sections[2]);
-        useSign = false;
-    }
-    if (!sec.hasNumber)
-        return sec.prefix + sec.suffix;
-
-    const Wide a = rounded.m_units < 0 ? -Wide(rounded.m_units) : Wide(rounded.m_units);
-    QString intDigits = QString::number(std::int64_t(a / One));
-    QString fracDigits = QStringLiteral("%1").arg(std::int64_t(a % One), Scale, 10,
-                                                  QLatin1Char('0')).left(decimals);
-    while (fracDigits.size() > sec.minDecimals && fracDigits.endsWith(QLatin1Char('0')))
-        fracDigits.chop(1);
-    while (fracDigits.size() < sec.minDecimals)
-        fracDigits += QLatin1Char('0');
-    if (intDigits == QLatin1String("0") && sec.intZeros == 0)
-        intDigits.clear();
-    while (intDigits.size() < sec.intZeros)
-        intDigits.prepend(QLatin1Char('0'));
-    QString number = sec.grouping ? groupThousands(intDigits) : intDigits;
-    if (!fracDigits.isEmpty())
-        number += QLatin1Char(',') + fracDigits;
-    const bool minus = useSign && rounded.m_units < 0;
-    return (minus ? QStringLiteral("-") : QString()) + sec.prefix + number + sec.suffix;
+    return DisplayFormat(pattern).formatDecimal(toMachineString());
 }
 
 Money Money::roundedHalfEven(int decimals) const

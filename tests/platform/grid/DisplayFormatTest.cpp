@@ -38,6 +38,8 @@ const FormatCase kCases[] = {
     {"ZeroSection", "0.00;(0.00);'zero'", "0", "zero"},
     {"NegativeInParentheses", "0.00;(0.00);'zero'", "-3", "(3,00)"},
     {"NoDecimalPlaces", ",0", "1234.5", "1.235"},
+    {"EmptyNegativeSectionIsThePositive", "0.00;;'zero'", "-2", "-2,00"},
+    {"ZeroSectionOnceRounded", "0.00;(0.00);'zero'", "-0.001", "zero"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Patterns, DisplayFormatCase, ::testing::ValuesIn(kCases),

@@ -1,11 +1,11 @@
-#include "platform/grid/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 
-namespace kv::grid {
+namespace kv {
 
 namespace {
 
@@ -65,46 +65,52 @@ DisplayFormat::DisplayFormat(const QString &pattern)
 DisplayFormat::Section DisplayFormat::parseSection(const QString &text)
 {
     Section s;
+    s.empty = text.isEmpty();
+    bool inNumber = false;
     bool afterPoint = false;
-    QChar quote;
-    for (QChar c : text) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            else
-                (s.hasDigits ? s.suffix : s.prefix) += c;
+    bool numberDone = false;
+    const auto literal = [&](const QString &t) { (inNumber || numberDone ? s.suffix : s.prefix) += t; };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"' || c == u'\'') {
+            const qsizetype close = text.indexOf(c, i + 1);
+            literal(text.mid(i + 1, close < 0 ? -1 : close - i - 1));
+            if (inNumber) {
+                inNumber = false;
+                numberDone = true;
+            }
+            i = close < 0 ? text.size() : close;
             continue;
         }
-        switch (c.unicode()) {
-        case u'"':
-        case u'\'':
-            quote = c;
-            break;
-        case u'0':
-        case u'#':
-            s.hasDigits = true;
-            if (afterPoint) {
+        const bool place = c == u'0' || c == u'#';
+        if (!numberDone && (place || c == u',' || c == u'.')) {
+            inNumber = true;
+            s.hasDigits = s.hasDigits || place;
+            if (c == u'.') {
+                afterPoint = true;
+            } else if (c == u',') {
+                s.grouping = s.grouping || !afterPoint;
+            } else if (afterPoint) {
                 ++s.maxFrac;
                 if (c == u'0')
-                    ++s.minFrac;
+                    s.minFrac = s.maxFrac;
             } else if (c == u'0') {
                 ++s.minInt;
             }
-            break;
-        case u'.':
-            if (afterPoint)
-                s.suffix += c;
-            afterPoint = true;
-            break;
-        case u',':
-            if (!afterPoint)
-                s.grouping = true;
-            break;
-        default:
-            (s.hasDigits ? s.suffix : s.prefix) += c;
+            continue;
         }
+        if (inNumber) {
+            inNumber = false;
+            numberDone = true;
+        }
+        literal(QString(c));
     }
     return s;
+}
+
+const DisplayFormat::Section &DisplayFormat::section(int index) const
+{
+    return index < m_sectionCount && !m_sections[index].empty ? m_sections[index] : m_sections[0];
 }
 
 QString DisplayFormat::render(const Section &s, const QString &intDigits, const QString &fracDigits)
@@ -148,29 +154,39 @@ QString DisplayFormat::formatDecimal(const QString &machineText) const
         const QString all = i + f;
         return std::all_of(all.cbegin(), all.cend(), [](QChar c) { return c == u'0'; });
     };
+    // Round half away from zero at the last place a section shows.
+    const auto rounded = [&](const Section &s, QString &i, QString &f) {
+        if (f.size() > s.maxFrac) {
+            const bool roundUp = f[s.maxFrac] >= u'5';
+            f.truncate(s.maxFrac);
+            if (roundUp && incrementDigits(f) && incrementDigits(i))
+                i.prepend(u'1');
+        }
+    };
 
-    const bool zero = isZero(intDigits, fracDigits);
-    int index = 0;
-    if (zero && m_sectionCount >= 3)
-        index = 2;
-    else if (negative && !zero && m_sectionCount >= 2)
-        index = 1;
-    const Section &s = m_sections[index];
-
-    // Round half away from zero at the last shown place.
-    if (fracDigits.size() > s.maxFrac) {
-        const bool roundUp = fracDigits[s.maxFrac] >= u'5';
-        fracDigits.truncate(s.maxFrac);
-        if (roundUp && incrementDigits(fracDigits) && incrementDigits(intDigits))
-            intDigits.prepend(u'1');
+    // A value that the positive section shows as zero takes the zero section, unsigned; any
+    // other takes the negative or the positive one. An empty section is the positive one.
+    int index = negative ? 1 : 0;
+    {
+        QString i = intDigits, f = fracDigits;
+        rounded(m_sections[0], i, f);
+        if (isZero(i, f)) {
+            index = 2;
+            negative = false;
+            intDigits = i;
+            fracDigits = f;
+        }
     }
+    const Section &s = section(index);
+    rounded(s, intDigits, fracDigits);
     while (fracDigits.size() > s.minFrac && fracDigits.endsWith(u'0'))
         fracDigits.chop(1);
     while (fracDigits.size() < s.minFrac)
         fracDigits += u'0';
 
     QString result = render(s, intDigits, fracDigits);
-    if (negative && index == 0 && !isZero(intDigits, fracDigits))
+    // A section of its own carries its sign as written; the positive one gets a minus.
+    if (negative && &s == &m_sections[0] && !isZero(intDigits, fracDigits))
         result.prepend(u'-');
     return result;
 }
@@ -205,4 +221,4 @@ QString DisplayFormat::toExcel() const
     return sections.join(u';');
 }
 
-} // namespace kv::grid
+} // namespace kv
