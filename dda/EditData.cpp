@@ -1,6 +1,6 @@
 #include "dda/EditData.h"
 
-#include "platform/core/Errors.h"
+#include "platform/ui/Format.h"
 
 EditData::EditData(QWidget *parent, const QString &name)
     : kv::ui::Edit(parent, name, kv::ui::kinds::RxDateEdit)
@@ -10,17 +10,10 @@ EditData::EditData(QWidget *parent, const QString &name)
 
 QDate EditData::Date() const
 {
-    QString digitos = text();
-    digitos.remove(QLatin1Char('/')).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
-    if (digitos.isEmpty())
-        return {};
-    const QDate dia = QDate::fromString(text(), QStringLiteral("dd/MM/yyyy"));
-    if (!dia.isValid())
-        throw kv::Error(QStringLiteral("'") + text() + QStringLiteral("' não é uma data válida"));
-    return dia;
+    return kv::ui::readTypedDate(text());
 }
 
 void EditData::SetDate(const QDate &date)
 {
-    setText(date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    setText(kv::ui::formatDate(date));
 }

@@ -5,6 +5,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Format.h"
 #include "platform/ui/Guarded.h"
 
 #include <QLineEdit>
@@ -116,22 +117,14 @@ DBDateEdit::DBDateEdit(QWidget *parent, const QString &name, const ControlKind &
 
 QDate DBDateEdit::Date() const
 {
-    const QString typed = text();
-    QString digits = typed;
-    digits.remove(QLatin1Char('/')).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
-    if (digits.isEmpty())
-        return {};
-    const QDate date = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
-    if (!date.isValid())
-        throw kv::Error(QStringLiteral("'") + typed + QStringLiteral("' não é uma data válida"));
-    return date;
+    return readTypedDate(text());
 }
 
 void DBDateEdit::showField()
 {
     Loading loading(m_loading);
     kv::db::Field *f = m_link.field();
-    setText(f && !f->IsNull() ? f->AsDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    setText(f && !f->IsNull() ? formatDate(f->AsDate()) : QString());
     // An empty mask is typed from its first position.
     if (!f || f->IsNull())
         setCursorPosition(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Errors.h"
 #include "platform/core/Money.h"
 
 #include <QDate>
@@ -27,6 +28,20 @@ inline QString formatDate(const QDate &date)
 inline QDate parseDate(const QString &text)
 {
     return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// A date typed in a masked "dd/mm/yyyy" editor: an invalid QDate (no date) when nothing was
+// typed, the date when it is one, an error naming the text otherwise.
+inline QDate readTypedDate(const QString &typed)
+{
+    QString digits = typed;
+    digits.remove(QLatin1Char('/')).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
+    if (digits.isEmpty())
+        return {};
+    const QDate date = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid())
+        throw kv::Error(QStringLiteral("'") + typed + QStringLiteral("' não é uma data válida"));
+    return date;
 }
 
 } // namespace kv::ui
