@@ -1,6 +1,5 @@
 #include "platform/ui/DBControls.h"
 
-#include "platform/core/Errors.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
