@@ -102,19 +102,6 @@ const char *const CamposValor[] = {"VALOR_DOC",        "VALOR_DESCONTO", "VALOR_
                                    "VALOR_PAGAMENTO",  "VALOR_TIT",      "VALOR_ABERTO_TIT",
                                    "VALOR_TOTAL_NOTA", "VALOR_MODALIDADE"};
 
-// The bulk operations stop redrawing the grid for every row and redraw once at the end.
-class SemControles
-{
-public:
-    explicit SemControles(kv::db::DataSet &ds) : m_ds(ds) { m_ds.DisableControls(); }
-    ~SemControles() { m_ds.EnableControls(); }
-    SemControles(const SemControles &) = delete;
-    SemControles &operator=(const SemControles &) = delete;
-
-private:
-    kv::db::DataSet &m_ds;
-};
-
 } // namespace
 
 TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
@@ -390,7 +377,8 @@ void TF_IntegracaoDDA::marca(Marcacao marcacao)
     for (int r = 0; r < cxGridDDA->rowCount(); ++r)
         itens.push_back(cxGridDDA->value(r, QStringLiteral("ID_IMPORTACAO_DDA_ITEM")));
 
-    SemControles semControles(Q_IntegracaoDDA);
+    // The bulk operations redraw the grid once, at the end.
+    kv::db::ControlsFrozen semControles(Q_IntegracaoDDA);
     kv::db::Field &atualizado = Q_IntegracaoDDA.FieldByName(QStringLiteral("ATUALIZADO"));
     QVariant ultimo;
     for (const QVariant &item : itens) {

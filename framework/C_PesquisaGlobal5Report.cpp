@@ -265,7 +265,7 @@ void TF_PesquisaGlobal5Report::marcaTodos(int modo)
     if (!Query.Active() || Query.IsEmpty() || !m_multipla)
         return;
     const kv::db::Bookmark marca = Query.GetBookmark();
-    Query.DisableControls();
+    kv::db::ControlsFrozen quietos(Query);
     for (Query.First(); !Query.Eof(); Query.Next()) {
         kv::db::Field &sel = Query.FieldByName(Sel);
         const bool marcado = sel.AsString().trimmed() == QLatin1String("1");
@@ -276,7 +276,6 @@ void TF_PesquisaGlobal5Report::marcaTodos(int modo)
     }
     if (Query.BookmarkValid(marca))
         Query.GotoBookmark(marca);
-    Query.EnableControls();
 }
 
 void TF_PesquisaGlobal5Report::b_SelecionarTodosClick()

@@ -162,4 +162,28 @@ private:
     void setFieldValue(Field &field, const QVariant &value);
 };
 
+// Keeps a dataset's controls still for a bulk walk and lets them redraw once at its end, also
+// when the walk fails.
+class ControlsFrozen
+{
+public:
+    explicit ControlsFrozen(DataSet &dataSet)
+        : m_ds(dataSet)
+    {
+        m_ds.DisableControls();
+    }
+    ~ControlsFrozen()
+    {
+        try {
+            m_ds.EnableControls();
+        } catch (...) { // NOLINT(bugprone-empty-catch): a redraw never outranks the walk's error
+        }
+    }
+    ControlsFrozen(const ControlsFrozen &) = delete;
+    ControlsFrozen &operator=(const ControlsFrozen &) = delete;
+
+private:
+    DataSet &m_ds;
+};
+
 } // namespace kv::db

@@ -63,10 +63,10 @@ class DataSetWalk
 {
 public:
     explicit DataSetWalk(kv::db::DataSet &ds)
-        : m_ds(ds)
+        : m_frozen(ds)
+        , m_ds(ds)
         , m_mark(ds.GetBookmark())
     {
-        m_ds.DisableControls();
     }
     DataSetWalk(const DataSetWalk &) = delete;
     DataSetWalk &operator=(const DataSetWalk &) = delete;
@@ -77,10 +77,10 @@ public:
                 m_ds.GotoBookmark(m_mark);
         } catch (...) { // NOLINT(bugprone-empty-catch): the position is a courtesy
         }
-        m_ds.EnableControls();
     }
 
 private:
+    kv::db::ControlsFrozen m_frozen; // let go last, after the row is back
     kv::db::DataSet &m_ds;
     kv::db::Bookmark m_mark;
 };
