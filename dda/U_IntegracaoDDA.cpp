@@ -269,6 +269,13 @@ QString TF_IntegracaoDDA::parametro(const QString &campo) const
     return Q_ParametrosDDA.FieldByName(campo).AsString();
 }
 
+kv::Money TF_IntegracaoDDA::margemValor() const
+{
+    if (!Q_ParametrosDDA.Active() || Q_ParametrosDDA.IsEmpty())
+        return {};
+    return Q_ParametrosDDA.FieldByName(QStringLiteral("MARGEM_VALOR")).AsCurrency();
+}
+
 bool TF_IntegracaoDDA::similaridade() const
 {
     return parametro(QStringLiteral("UTILIZA_SIMILARIDADE")) == QLatin1String("1");
