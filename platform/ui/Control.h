@@ -78,6 +78,11 @@ public:
     void SetLookupButton(Control *button);
     Control *LookupButton() const;
 
+    // The object that holds this control in the window's control walk: its Qt parent, except
+    // where Qt reparents a control behind our back (a page control moves its pages into an
+    // inner stack, yet the pages belong to the page control).
+    virtual const QObject *container() const;
+
     // Finds the control behind a widget or object (the widget itself or the control it is part
     // of, such as the line edit inside a combo box); nullptr for anything else.
     static Control *of(const QObject *object);

@@ -276,7 +276,7 @@ std::vector<Control *> Window::controlsOf(const QObject *container) const
 {
     std::vector<Control *> children;
     for (Control *c : components()) {
-        if (c->object()->parent() == container)
+        if (c->container() == container)
             children.push_back(c);
     }
     return children;

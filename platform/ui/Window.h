@@ -85,7 +85,7 @@ public:
 
     // Every control and menu item created on this window, in creation order.
     std::vector<Control *> components() const;
-    // The controls whose parent is container, in creation order.
+    // The controls that container holds (a page control holds its pages), in creation order.
     std::vector<Control *> controlsOf(const QObject *container) const;
     Control *findControl(const QString &name) const;
     // Throws kv::Error when the window has no control of that name.
