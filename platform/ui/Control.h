@@ -65,6 +65,12 @@ public:
     Handler OnExit;
     Handler OnClick;
     Handler OnChange;
+    // Keys typed into the control while it has the focus, after its window's preview (a
+    // window's own are the preview, seen before the focused control when KeyPreview is on).
+    // OnKeyDown gets the key code; setting it to 0 consumes the key. OnKeyPress gets its
+    // character (Enter is '\r', Esc is '\x1b'); setting it to null consumes it.
+    std::function<void(int &key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    std::function<void(QChar &key)> OnKeyPress;
 
     // Runs the click handler as a user click would (buttons, menu items, check boxes...).
     // Exceptions reach the caller.

@@ -330,10 +330,14 @@ bool Window::routeKey(QKeyEvent *event, QWidget *target)
         }
     }
     Control *focused = Control::of(target);
-    // 2. The window sees the key before the control.
-    if (KeyPreview && OnKeyDown) {
+    if (focused == this)
+        focused = nullptr;
+    // 2. The window sees the key before the control, then the control's own handler.
+    for (Control *handler : {KeyPreview ? static_cast<Control *>(this) : nullptr, focused}) {
+        if (!handler || !handler->OnKeyDown)
+            continue;
         int key = event->key();
-        if (!runGuarded([&] { OnKeyDown(key, event->modifiers()); }) || key == 0)
+        if (!runGuarded([&] { handler->OnKeyDown(key, event->modifiers()); }) || key == 0)
             return true;
     }
     // 3. F3 in a code field clicks its look-up button.
@@ -343,25 +347,27 @@ bool Window::routeKey(QKeyEvent *event, QWidget *target)
             return true;
         }
     }
-    // 4. The character of the key.
-    if (KeyPreview && OnKeyPress) {
-        QChar ch;
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ch = QLatin1Char('\r');
-            break;
-        case Qt::Key_Escape:
-            ch = QChar(0x1b);
-            break;
-        default:
-            if (event->text().size() == 1)
-                ch = event->text().at(0);
-        }
-        if (!ch.isNull()) {
-            if (!runGuarded([&] { OnKeyPress(ch); }) || ch.isNull())
-                return true;
-        }
+    // 4. The character of the key, to the window first and then to the control.
+    QChar ch;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ch = QLatin1Char('\r');
+        break;
+    case Qt::Key_Escape:
+        ch = QChar(0x1b);
+        break;
+    default:
+        if (event->text().size() == 1)
+            ch = event->text().at(0);
+    }
+    if (ch.isNull())
+        return false;
+    for (Control *handler : {KeyPreview ? static_cast<Control *>(this) : nullptr, focused}) {
+        if (!handler || !handler->OnKeyPress)
+            continue;
+        if (!runGuarded([&] { handler->OnKeyPress(ch); }) || ch.isNull())
+            return true;
     }
     return false;
 }

@@ -39,10 +39,8 @@ public:
     Handler OnDestroy;
     std::function<void(bool &canClose)> OnCloseQuery;
     std::function<void(CloseAction &action)> OnClose;
-    // Seen before the focused control when KeyPreview is on; setting key to 0 consumes it.
-    std::function<void(int &key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
-    // The character of a key (Enter is '\r', Esc is '\x1b'); setting it to null consumes it.
-    std::function<void(QChar &key)> OnKeyPress;
+    // OnKeyDown and OnKeyPress (of Control) see every key of the window before the focused
+    // control when KeyPreview is on.
     bool KeyPreview = false;
 
     // Runs OnCreate once (through guarded: a failure is reported and the window still exists).
