@@ -313,10 +313,12 @@ void Window::registerComponent(Control *control)
 
 bool Window::routeKey(QKeyEvent *event, QWidget *target)
 {
-    const QKeyCombination combination = event->keyCombination();
     // 1. Short-cuts of the menu items: first those scoped to the control that has the focus
-    //    (a grid's own menu), then the window's, wherever the focus is.
-    const QKeySequence pressed(combination);
+    //    (a grid's own menu), then the window's, wherever the focus is. The keypad's keys count
+    //    as the main ones (its Enter as Return), as the menu short-cuts of Windows take them.
+    const int tecla = event->key() == Qt::Key_Enter ? int(Qt::Key_Return) : event->key();
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(tecla)));
     for (const bool scoped : {true, false}) {
         for (Control *c : components()) {
             auto *item = dynamic_cast<MenuItem *>(c);
