@@ -106,24 +106,31 @@ TEST(Sessao, SetEmpresa)
     EXPECT_EQ(EmpresaAtual(), 12);
 }
 
-TEST(Localizador, SecondLanguageOfTheFileWhenItExists)
+TEST(Localizador, SecondLanguageOfTheFileWhenItExistsUntilTheModuleGoes)
 {
+    using kv::grid::GridLocalizer;
+    using kv::grid::GridText;
     QTemporaryDir pasta;
-    TDataModule_Library dm;
-    dm.CarregaLocalizador(pasta.filePath("traducaodevexpress.ini"));
-    EXPECT_FALSE(dm.cxLocalizer.Active());
-    EXPECT_EQ(dm.cxLocalizer.text("GridNoDataInfoText", "<No data to display>"), "<No data to display>");
+    const QString embutido = GridLocalizer::text(GridText::InvalidValue);
+    {
+        TDataModule_Library dm;
+        dm.CarregaLocalizador(pasta.filePath("traducaodevexpress.ini"));
+        EXPECT_FALSE(GridLocalizer::isActive());
+        EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), embutido);
 
-    QFile arquivo(pasta.filePath("traducaodevexpress.ini"));
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("[English]\nGridNoDataInfoText=<No data>\n"
-                  "[Portuguese]\nGridNoDataInfoText=<Nenhum dado para exibir>\n"
-                  "[Spanish]\nGridNoDataInfoText=<Sin datos>\n");
-    arquivo.close();
-    dm.CarregaLocalizador(arquivo.fileName());
-    EXPECT_TRUE(dm.cxLocalizer.Active());
-    EXPECT_EQ(dm.cxLocalizer.text("GridNoDataInfoText", "x"), "<Nenhum dado para exibir>");
-    EXPECT_EQ(dm.cxLocalizer.text("Outro", "embutido"), "embutido");
+        QFile arquivo(pasta.filePath("traducaodevexpress.ini"));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("[English]\nInvalidValue=Bad value\n"
+                      "[Portuguese]\nInvalidValue=Valor inv\xC3\xA1lido\n"
+                      "[Spanish]\nInvalidValue=Valor no v\xC3\xA1lido\n");
+        arquivo.close();
+        dm.CarregaLocalizador(arquivo.fileName());
+        EXPECT_TRUE(GridLocalizer::isActive());
+        EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), "Valor inválido");
+        // A text the file does not give stays the grid's own.
+        EXPECT_FALSE(GridLocalizer::text(GridText::XlsRowLimit).isEmpty());
+    }
+    EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), embutido);
 }
 
 } // namespace
