@@ -134,10 +134,10 @@ TEST_F(ErroTeste, MessageIsLookedUpUnmaskedAndShownMasked)
 
 TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
 {
-    // Given the user-message function gone (inside a transaction, so the test's database
-    // gets it back)
-    db->StartTransaction();
-    exec("DROP FUNCTION pkg_erro.mensagem_erro(text)");
+    // Given the user-message function out of the module role's reach (the owner takes the
+    // right away and gives it back at the end)
+    const char *funcao = "FUNCTION pkg_erro.mensagem_erro(text)";
+    kvtest::execSql(std::string("REVOKE EXECUTE ON ") + funcao + " FROM PUBLIC, kalvo_user");
     TestDialogs dialogs;
     QString mostrado;
     dialogs.answerModal([&](QDialog &) {
@@ -154,8 +154,7 @@ TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Título sem fornecedor"));
     // and the connection is still usable
     EXPECT_EQ(valor("SELECT 7"), "7");
-    if (db->InTransaction())
-        db->Rollback();
+    kvtest::execSql(std::string("GRANT EXECUTE ON ") + funcao + " TO PUBLIC, kalvo_user");
 }
 
 TEST_F(ErroTeste, ReturnAndKeypadEnterCloseTheWindow)
