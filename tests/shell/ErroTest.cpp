@@ -135,10 +135,8 @@ TEST_F(ErroTeste, MessageIsLookedUpUnmaskedAndShownMasked)
 
 TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
 {
-    // Given the user-message function out of the module role's reach (the owner takes the
-    // right away and gives it back at the end)
-    const char *funcao = "FUNCTION pkg_erro.mensagem_erro(text)";
-    kvtest::execSql(std::string("REVOKE EXECUTE ON ") + funcao + " FROM PUBLIC, kalvo_user");
+    // Given the user-message function gone (moved aside by the owner: the role may not drop it)
+    kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro(text) RENAME TO mensagem_erro_fora");
     TestDialogs dialogs;
     QString mostrado;
     dialogs.answerModal([&](QDialog &) {
@@ -155,7 +153,7 @@ TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Título sem fornecedor"));
     // and the connection is still usable
     EXPECT_EQ(valor("SELECT 7"), "7");
-    kvtest::execSql(std::string("GRANT EXECUTE ON ") + funcao + " TO PUBLIC, kalvo_user");
+    kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
 }
 
 TEST_F(ErroTeste, ReturnAndKeypadEnterCloseTheWindow)
