@@ -1,7 +1,9 @@
 #include "dda/LeitorCNAB240.h"
 
 #include "dda/LinhaDDA.h"
+#include "payables/banks/CorteCodigoBoleto.h"
 
+#include <algorithm>
 #include <array>
 
 EBoletoNaoConfigurado::EBoletoNaoConfigurado(const QString &banco)
@@ -63,12 +65,13 @@ void aplicaDesconto(ItemDDA &item, char codigo, kv::Money valor)
     }
 }
 
-QString corta(const QString &codigoBarras, const std::optional<CampoLayoutBoleto> &campo)
+// The bar-code pieces the import stores; other rows of the layout are not its business.
+bool campoDoDDA(const QString &nomeCampo)
 {
-    if (!campo || campo->tamanho <= 0)
-        return {};
-    const int inicio = qMax(campo->posicao, 1) - 1;
-    return aparaDDA(codigoBarras.mid(inicio, campo->tamanho));
+    static const QStringList nomes{QStringLiteral("VALOR_DOCUMENTO"),
+                                   QStringLiteral("FATOR_VENCIMENTO"), QStringLiteral("CAMPO_LIVRE"),
+                                   QStringLiteral("DIGITO_CODIGO_BARRA")};
+    return nomes.contains(nomeCampo);
 }
 
 } // namespace
@@ -215,26 +218,40 @@ ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
     d.dataEmissaoDoc = l.dataOuNula(186, 4, 184, 182);
 
     // The amount to pay and the bar code's pieces sit where the boleto's bank puts them.
-    const auto valorDocumento = m_layout.campo(bancoBoleto, QStringLiteral("VALOR_DOCUMENTO"));
-    if (!valorDocumento)
+    QList<CampoLayoutBoleto> campos;
+    for (const CampoLayoutBoleto &c : m_layout.campos(bancoBoleto, TipoCodigoBoleto::CodigoBarra)) {
+        if (campoDoDDA(c.nomeCampo))
+            campos.append(c);
+    }
+    const auto valorDocumento = std::find_if(campos.cbegin(), campos.cend(), [](const auto &c) {
+        return c.nomeCampo == u"VALOR_DOCUMENTO";
+    });
+    if (valorDocumento == campos.cend())
         throw EBoletoNaoConfigurado(l.bruto(18, 3));
-    const QString codigo = d.codigoBarraBoleto;
-    const QString valorPagamento = corta(codigo, valorDocumento);
-    const auto valor = valorCentavosDDA(valorPagamento);
-    if (!valor)
-        throw EConversaoDDA(numero, 18 + qMax(valorDocumento->posicao, 1) - 1,
-                            valorDocumento->tamanho, valorPagamento,
-                            QStringLiteral("o valor do código de barras"));
-    d.valorPagamento = *valor;
     d.idTipoCodbar = valorDocumento->idTipoCodbar;
-    d.fatorVencimento = corta(codigo, m_layout.campo(bancoBoleto, QStringLiteral("FATOR_VENCIMENTO")));
-    d.campoLivre = corta(codigo, m_layout.campo(bancoBoleto, QStringLiteral("CAMPO_LIVRE")));
-    const auto digito = m_layout.campo(bancoBoleto, QStringLiteral("DIGITO_CODIGO_BARRA"));
-    const QString textoDigito = corta(codigo, digito);
+    const QList<PecaCodigoBoleto> pecas = CorteCodigoBoleto(campos).corta(d.codigoBarraBoleto);
+    auto peca = [&](const QString &nome) { return aparaDDA(textoDaPeca(pecas, nome).value_or(QString())); };
+    auto posicaoNoRegistro = [&](const QString &nome) {
+        const auto p = std::find_if(pecas.cbegin(), pecas.cend(),
+                                    [&](const PecaCodigoBoleto &x) { return x.nomeCampo == nome; });
+        return 18 + qMax(p->posicao, 1) - 1;
+    };
+
+    const QString valorPagamento = peca(QStringLiteral("VALOR_DOCUMENTO"));
+    const auto valor = CorteCodigoBoleto::valorEmCentavos(valorPagamento);
+    if (!valor)
+        throw EConversaoDDA(numero, posicaoNoRegistro(QStringLiteral("VALOR_DOCUMENTO")),
+                            int(textoDaPeca(pecas, QStringLiteral("VALOR_DOCUMENTO"))->size()),
+                            valorPagamento, QStringLiteral("o valor do código de barras"));
+    d.valorPagamento = *valor;
+    d.fatorVencimento = peca(QStringLiteral("FATOR_VENCIMENTO"));
+    d.campoLivre = peca(QStringLiteral("CAMPO_LIVRE"));
+    const QString textoDigito = peca(QStringLiteral("DIGITO_CODIGO_BARRA"));
     if (!textoDigito.isEmpty()) {
         const auto n = numeroDDA(textoDigito);
         if (!n)
-            throw EConversaoDDA(numero, 18 + qMax(digito->posicao, 1) - 1, digito->tamanho,
+            throw EConversaoDDA(numero, posicaoNoRegistro(QStringLiteral("DIGITO_CODIGO_BARRA")),
+                                int(textoDaPeca(pecas, QStringLiteral("DIGITO_CODIGO_BARRA"))->size()),
                                 textoDigito, QStringLiteral("o dígito do código de barras"));
         d.digitoCodigoBarra = *n;
     }

@@ -27,15 +27,31 @@ public:
         linhas[{banco, "CAMPO_LIVRE"}] = {20, 25, idTipo};
         linhas[{banco, "DIGITO_CODIGO_BARRA"}] = {5, 1, idTipo};
     }
-    std::optional<CampoLayoutBoleto> campo(int banco, const QString &nome) override
+    QList<CampoLayoutBoleto> campos(int banco, TipoCodigoBoleto tipo) override
     {
         ++consultas;
-        const auto it = linhas.find({banco, nome});
-        if (it == linhas.end())
-            return std::nullopt;
-        return it->second;
+        QList<CampoLayoutBoleto> r;
+        if (tipo != TipoCodigoBoleto::CodigoBarra)
+            return r;
+        for (const auto &[chave, campo] : linhas) {
+            if (chave.first != banco)
+                continue;
+            CampoLayoutBoleto c;
+            c.posicao = campo.posicao;
+            c.tamanho = campo.tamanho;
+            c.idTipoCodbar = campo.idTipo;
+            c.nomeCampo = chave.second;
+            r.append(c);
+        }
+        return r;
     }
-    std::map<std::pair<int, QString>, CampoLayoutBoleto> linhas;
+    struct Posicao
+    {
+        int posicao;
+        int tamanho;
+        std::optional<qint64> idTipo;
+    };
+    std::map<std::pair<int, QString>, Posicao> linhas;
     int consultas = 0;
 };
 
