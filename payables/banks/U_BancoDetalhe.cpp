@@ -226,12 +226,15 @@ QVariant TF_BancoDetalhe::TipoCodBarPadrao(const QVariant &codigoBanco)
 
 void TF_BancoDetalhe::B_GravaClick()
 {
-    TF_DetailGrid5::B_GravaClick();
+    ExecutaOnExit();
+    Grava();
     if (editando(MainTable)) {
         Grava();
         Altera();
     }
     mostraModal<TF_BancoDetalheCheque>(this, DS_Banco);
+    // Closing comes last: the close question then also covers the positions just typed in
+    // the cheque window, which edit this bank.
     Close();
 }
 
