@@ -62,9 +62,7 @@ class ContaDoBanco : public BancoTest, public ::testing::WithParamInterface<Caso
 
 TEST_P(ContaDoBanco, AccountNumberMapsToAnAccountOfTheSameBank)
 {
-    exec(QStringLiteral("RESET ROLE"));
     exec(QStringLiteral("UPDATE kalvo_fin.banco SET sequencial_conta_corrente = 12 WHERE codigo_banco = 237"));
-    exec(QStringLiteral("SET ROLE kalvo_user"));
     abreLista();
     vaiPara(237);
     QString mostrado;

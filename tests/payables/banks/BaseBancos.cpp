@@ -23,7 +23,6 @@ void BaseBancos::SetUp()
     exec(QStringLiteral("INSERT INTO kalvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, "
                         "codigo_barra_padrao) VALUES (3, 237, 'BOLETO BRADESCO', 1), "
                         "(4, 237, 'CONVENIO', 0), (7, 341, 'BOLETO ITAU', 1)"));
-    exec(QStringLiteral("SET ROLE kalvo_user"));
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
 }
 

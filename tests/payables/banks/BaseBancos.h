@@ -2,7 +2,7 @@
 
 // The bank registry on a private database: banks 237 and 341 with agencies and accounts (the
 // account number 12345-6 exists at both banks, 341's first), bar-code types and a few layout
-// rows; the shared look-up dialog; the session runs as the application role.
+// rows; the shared look-up dialog.
 
 #include "payables/banks/U_Banco.h"
 #include "payables/banks/U_BancoDetalhe.h"

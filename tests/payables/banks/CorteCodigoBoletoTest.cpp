@@ -100,7 +100,6 @@ protected:
              "(237, 3, 1, 1, 'VALOR_DOCUMENTO', 38, 10, 'VALOR LINHA'), "
              "(237, NULL, 0, 3, 'CAMPO_LIVRE', 20, 25, 'LIVRE'), "
              "(341, 7, 0, 1, 'VALOR_DOCUMENTO', 10, 10, 'VALOR')");
-        exec("SET ROLE kalvo_user");
     }
 };
 
