@@ -24,9 +24,9 @@ TCF_Banco::TCF_Banco(QWidget *owner)
 {
     SetCaption(QStringLiteral("Banco"));
     DBGrid1 = new GridControl(this, QStringLiteral("DBGrid1"));
-    DBGrid1->addColumn(QStringLiteral("CODIGO_BANCO"), QStringLiteral("Código"));
-    DBGrid1->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"));
-    DBGrid1->addColumn(QStringLiteral("HOME_PAGE"), QStringLiteral("Home Page"));
+    DBGrid1->addColumn(QStringLiteral("CODIGO_BANCO"), QStringLiteral("Código")).setWidth(60);
+    DBGrid1->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome")).setWidth(260);
+    DBGrid1->addColumn(QStringLiteral("HOME_PAGE"), QStringLiteral("Home Page")).setWidth(220);
     DBGrid1->setReadOnly(true);
     DBGrid1->setDataSource(&DS_MainTable);
     clientLayout()->addWidget(DBGrid1, 1);

@@ -136,12 +136,16 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco *lista)
     Q_Config_Boleto.AfterInsert = [this](kv::db::DataSet &) { Q_Config_BoletoAfterInsert(); };
     DS_Config_Boleto.setDataSet(&Q_Config_Boleto);
 
-    DBGrid1->addColumn(QStringLiteral("ORDEM"), QStringLiteral("Ordem"));
-    DBGrid1->addColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"));
-    DBGrid1->addColumn(QStringLiteral("NOME_CAMPO"), QStringLiteral("Campo"));
-    DBGrid1->addColumn(QStringLiteral("POSICAO"), QStringLiteral("Posição"));
-    DBGrid1->addColumn(QStringLiteral("TAMANHO"), QStringLiteral("Tamanho"));
-    DBGrid1->addColumn(QStringLiteral("TIPO"), QStringLiteral("Tipo"));
+    const struct
+    {
+        const char *campo;
+        const char *titulo;
+        int largura;
+    } colunasGrade[] = {{"ORDEM", "Ordem", 50},     {"DESCRICAO", "Descrição", 220},
+                        {"NOME_CAMPO", "Campo", 170}, {"POSICAO", "Posição", 60},
+                        {"TAMANHO", "Tamanho", 60},   {"TIPO", "Tipo", 40}};
+    for (const auto &c : colunasGrade)
+        DBGrid1->addColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo)).setWidth(c.largura);
     DBGrid1->setReadOnly(true);
     DBGrid1->setDataSource(&DS_Config_Boleto);
     AssociaMenuDetalhe(DBGrid1);

@@ -4,6 +4,7 @@
 #include "tests/payables/banks/BaseBancos.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/ImpressaoListagem.h"
 #include "payables/banks/U_BancoDetalheCheque.h"
 #include "platform/db/Field.h"
 
@@ -126,6 +127,16 @@ TEST_F(BancoTest, ListDeletesAfterTheQuestionAndPrintsTheGrid)
     EXPECT_EQ(valor("SELECT string_agg(CAST(codigo_banco AS text), ',') FROM kalvo_fin.banco"), "237");
     EXPECT_EQ(dialogos->log(), QStringList({"Confirmation: Deseja excluir registro?"}));
     EXPECT_FALSE(lista->B_Filtro->Visible());
+
+    // The first click on "Imprime" already prints the bank grid.
+    QStringList impressos;
+    DefineImpressaoListagem([&](ModeloListagem, kv::grid::GridView &grade, const QString &titulo) {
+        impressos << titulo + QStringLiteral(": ") + QString::number(grade.rowCount()) + QStringLiteral(" ")
+                         + grade.column(1).caption();
+    });
+    lista->B_Print->Click();
+    DefineImpressaoListagem({});
+    EXPECT_EQ(impressos, QStringList({"Listagem Banco: 1 Nome"}));
 }
 
 } // namespace
