@@ -4,7 +4,10 @@
 #include "tests/payables/banks/BaseBancos.h"
 
 #include "payables/banks/U_BancoCopiaConfigBoleto.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/Errors.h"
+
+#include <QTest>
 
 using namespace kv::ui;
 
@@ -112,7 +115,8 @@ const CasoCopia CasosCopia[] = {
 INSTANTIATE_TEST_SUITE_P(Copia, CopiaConfigBoleto, ::testing::ValuesIn(CasosCopia),
                          [](const auto &c) { return std::string(c.param.nome); });
 
-class CopiaConfigBoletoFalha : public CopiaConfigBoleto
+// Single cases; the trigger of the failing copy goes whatever the test did.
+class CopiaConfigBoletoCaso : public CopiaConfigBoleto
 {
 protected:
     void TearDown() override
@@ -122,7 +126,7 @@ protected:
     }
 };
 
-TEST_F(CopiaConfigBoletoFalha, FailedCopyLeavesTheDestinationAsItWas)
+TEST_F(CopiaConfigBoletoCaso, FailedCopyLeavesTheDestinationAsItWas)
 {
     // The database refuses the typed-line copy after the destination's rows were deleted.
     kvtest::execSql(
@@ -138,6 +142,28 @@ TEST_F(CopiaConfigBoletoFalha, FailedCopyLeavesTheDestinationAsItWas)
     });
     EXPECT_EQ(layout(341), Destino341Antes);
     EXPECT_FALSE(db->InTransaction());
+}
+
+TEST_F(CopiaConfigBoletoCaso, DestinationLookUpShowsTheBanksName)
+{
+    copia([&](TF_BancoCopiaConfigBoleto &c) {
+        // The focus starts on the first kind.
+        EXPECT_EQ(c.ActiveControl(), c.CheckBox1);
+        dialogos->answerModal([&](QDialog &) {
+            F_PesquisaGlobal5->Query.Locate(QStringLiteral("Nome"), QStringLiteral("ITAU"));
+            F_PesquisaGlobal5->B_OK->Click();
+            return 0;
+        });
+        c.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+        c.SetActiveControl(c.NumEdit1);
+        QTest::keyClick(c.NumEdit1, Qt::Key_F3);
+        EXPECT_EQ(c.NumEdit1->Value(), 341);
+        EXPECT_EQ(c.Label36->Caption(), "ITAU");
+        c.NumEdit1->SetValue(0);
+        c.NumEdit1Exit();
+        EXPECT_EQ(c.Label36->Caption(), "");
+    });
 }
 
 } // namespace
