@@ -66,6 +66,8 @@ TF_Banco::TF_Banco(QWidget *owner)
     MainTable.SQL().Add(QStringLiteral("       C.NUMERO_CONTA, C.NOME AS NOME_CONTA_CORRENTE"));
     MainTable.SQL().Add(QStringLiteral("  FROM KALVO_FIN.BANCO B"));
     MainTable.SQL().Add(QStringLiteral("  LEFT JOIN KALVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE"));
+    MainTable.SQL().Add(QStringLiteral("/* Clausula WHERE */"));
+    MainTable.SQL().Add(QStringLiteral("/* Clausula ORDER BY */"));
     MainTable.SQL().Add(QStringLiteral(" ORDER BY B.CODIGO_BANCO"));
 
     // A null position is stored as 0, and a form holds at least one cheque.

@@ -26,7 +26,11 @@ TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(QWidget *owner, kv::db:
     botoes->addWidget(B_Cancel);
     layout->addLayout(botoes);
     B_Ok->OnClick = [this] { B_OkClick(); };
-    B_Cancel->OnClick = [this] { Close(); };
+    B_Cancel->OnClick = [this] {
+        // What was typed stays in the bank being edited.
+        SetActiveControl(nullptr);
+        Close();
+    };
     resize(420, 120);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/ImpressaoListagem.h"
 #include "payables/banks/U_BancoDetalheCheque.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 
 #include <QTest>
@@ -137,6 +138,50 @@ TEST_F(BancoTest, ListDeletesAfterTheQuestionAndPrintsTheGrid)
     lista->B_Print->Click();
     DefineImpressaoListagem({});
     EXPECT_EQ(impressos, QStringList({"Listagem Banco: 1 Nome"}));
+}
+
+TEST_F(BancoTest, TitleClickOrdersTheListAndLocalizaReadsItAgain)
+{
+    exec(QStringLiteral("UPDATE kalvo_fin.banco SET nome = 'AAA ITAU' WHERE codigo_banco = 341"));
+    abreLista();
+    auto codigos = [&] {
+        QStringList r;
+        for (int i = 0; i < lista->DBGrid1->rowCount(); ++i)
+            r << lista->DBGrid1->value(i, QStringLiteral("CODIGO_BANCO")).toString();
+        return r.join(',');
+    };
+    EXPECT_EQ(codigos(), "237,341");
+    lista->CliqueTitulo(lista->DBGrid1->columnByField(QStringLiteral("NOME")));
+    EXPECT_EQ(codigos(), "341,237");
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (1, 'ABC')"));
+    lista->B_Localiza->Click();
+    EXPECT_EQ(codigos(), "341,1,237");
+}
+
+TEST_F(BancoTest, KeyChangeUpdatesTheBankAndADuplicateCodeKeepsTheRecordInEdit)
+{
+    abreLista();
+    vaiPara(341);
+    bool emEdicao = false;
+    dialogos->answerModal([&](QDialog &) {
+        TF_BancoDetalhe &d = *F_BancoDetalhe;
+        d.SetActiveControl(d.DBEdit1);
+        d.DBEdit1->selectAll();
+        QTest::keyClicks(d.DBEdit1, "237");
+        // The code belongs to another bank: the database refuses and nothing is stored.
+        EXPECT_THROW(d.B_Grava->Click(), kv::db::EDatabaseError);
+        emEdicao = lista->MainTable.State() == kv::db::DataSetState::Edit;
+        EXPECT_FALSE(db->InTransaction());
+        d.DBEdit1->selectAll();
+        QTest::keyClicks(d.DBEdit1, "342");
+        dialogos->answerModal([](QDialog &) { return 0; });
+        d.B_Grava->Click();
+        return 0;
+    });
+    lista->B_Altera->Click();
+    EXPECT_TRUE(emEdicao);
+    EXPECT_EQ(valor("SELECT string_agg(codigo_banco || ' ' || nome, ',' ORDER BY codigo_banco) FROM kalvo_fin.banco"),
+              "237 BRADESCO,342 ITAU");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "tests/payables/banks/BaseBancos.h"
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "payables/banks/U_BancoConfigBoleto.h"
 #include "payables/banks/U_BancoCopiaConfigBoleto.h"
 #include "platform/core/Errors.h"
@@ -155,6 +156,38 @@ TEST_F(ConfigBoletoTest, RowWithAColumnThatIsNoTitleColumnIsNotSaved)
     });
     EXPECT_EQ(dialogos->log().count(QStringLiteral("Error: Nome de Campo Inválido!")), 1);
     EXPECT_EQ(layout(237), QStringList({"0 - CAMPO_LIVRE 1/3 3"}));
+}
+
+TEST_F(ConfigBoletoTest, ColumnLookUpWritesTheChosenTitleColumnAndTheGridOrdersByTitleClick)
+{
+    linhas();
+    QStringList ordem;
+    noRegistro(237, [&](TF_BancoDetalhe &d) {
+        d.CliqueTitulo(d.DBGrid1->columnByField(QStringLiteral("POSICAO")));
+        for (int i = 0; i < d.DBGrid1->rowCount(); ++i)
+            ordem << d.DBGrid1->value(i, QStringLiteral("POSICAO")).toString();
+        dialogos->answerModal([&](QDialog &) {
+            TF_BancoConfigBoleto &l = *F_BancoConfigBoleto;
+            dialogos->answerModal([&](QDialog &) {
+                // Only the payable title's columns are offered.
+                EXPECT_TRUE(F_PesquisaGlobal5->Query.Locate(QStringLiteral("Nome do Campo"),
+                                                            QStringLiteral("CAMPO_LIVRE")));
+                EXPECT_FALSE(F_PesquisaGlobal5->Query.Locate(QStringLiteral("Nome do Campo"),
+                                                             QStringLiteral("ID_IMPORTACAO_DDA")));
+                F_PesquisaGlobal5->Query.Locate(QStringLiteral("Nome do Campo"), QStringLiteral("CAMPO_LIVRE"));
+                F_PesquisaGlobal5->B_OK->Click();
+                return 0;
+            });
+            l.B_Campo->Click();
+            EXPECT_EQ(l.MainTable->FieldByName("NOME_CAMPO").AsString(), "CAMPO_LIVRE");
+            EXPECT_EQ(l.DBEdit2->text(), "CAMPO_LIVRE");
+            dialogos->answer(ModalResult::No);
+            l.B_Sair->Click();
+            return 0;
+        });
+        d.SpeedButton3->Click();
+    });
+    EXPECT_EQ(ordem.join(','), "6,10,38");
 }
 
 } // namespace
