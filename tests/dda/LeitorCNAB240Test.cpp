@@ -380,3 +380,40 @@ TEST(LeitorCNAB240, badNumbersStop)
         }
     }
 }
+
+namespace {
+
+// A layout whose free field is split over two rows, with a row of a column the import does not
+// store among them.
+class LayoutPartido : public LayoutBoleto
+{
+public:
+    QList<CampoLayoutBoleto> campos(int, TipoCodigoBoleto) override
+    {
+        auto campo = [](const char *nome, int posicao, int tamanho, int ordem) {
+            CampoLayoutBoleto c;
+            c.nomeCampo = QString::fromLatin1(nome);
+            c.posicao = posicao;
+            c.tamanho = tamanho;
+            c.ordem = ordem;
+            c.idTipoCodbar = 3;
+            return c;
+        };
+        return {campo("CAMPO_LIVRE", 30, 15, 3), campo("NOSSO_NUMERO", 44, 5, 4),
+                campo("VALOR_DOCUMENTO", 10, 10, 1), campo("CAMPO_LIVRE", 20, 10, 2)};
+    }
+};
+
+} // namespace
+
+TEST(LeitorCNAB240, freeFieldSplitOverTwoLayoutRowsIsJoinedInOrdemOrder)
+{
+    const ArquivoDDA arquivo(gerador::arquivo({gerador::cabecalho240(), gerador::segmentoG()}));
+    LayoutPartido layout;
+    LeitorCNAB240 leitor(arquivo, LeitorCNAB240::Banco::Bradesco, layout);
+    ItemDDA item;
+    ASSERT_TRUE(leitor.proximoDocumento(item));
+    // The import's own pieces only: the row reaching past the bar code is not theirs.
+    EXPECT_EQ(item.campoLivre, item.codigoBarraBoleto.mid(19, 25));
+    EXPECT_EQ(valorTexto(item.valorPagamento), "1234.5600");
+}
