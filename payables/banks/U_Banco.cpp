@@ -167,6 +167,12 @@ void TF_Banco::MainTableBeforePost()
         MainTable.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(conta.sequencial);
 }
 
+kv::db::DataSource *DadosDoBanco(TF_Banco *lista)
+{
+    TF_Banco *banco = lista ? lista : F_Banco.data();
+    return banco ? &banco->DS_MainTable : nullptr;
+}
+
 void AbreCadastroBancos(QWidget *owner)
 {
     F_Banco = createWindow<TF_Banco>(owner);

@@ -45,6 +45,9 @@ public:
 inline QPointer<TF_Banco> F_Banco;
 inline QPointer<TF_BancoDetalhe> F_BancoDetalhe;
 
+// The data source every window of the registry edits: the given list's, else F_Banco's.
+kv::db::DataSource *DadosDoBanco(TF_Banco *lista = nullptr);
+
 // Opens the registry modally from another window and frees it afterwards; nothing goes in or
 // comes back.
 void AbreCadastroBancos(QWidget *owner);

@@ -99,8 +99,8 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(QWidget *owner)
 }
 
 TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco *lista)
-    : TCF_BancoDetalhe(lista)
-    , DS_Banco(&lista->DS_MainTable)
+    : TCF_BancoDetalhe(lista ? lista : F_Banco.data())
+    , DS_Banco(DadosDoBanco(lista))
 {
     DBEdit1->bind(DS_Banco, QStringLiteral("CODIGO_BANCO"));
     DBEdit2->bind(DS_Banco, QStringLiteral("NOME"));
@@ -207,7 +207,7 @@ void TF_BancoDetalhe::FormShow()
 void TF_BancoDetalhe::ListaConfigBoleto()
 {
     Q_Config_Boleto.Close();
-    const kv::db::DataSet *banco = DS_Banco->dataSet();
+    const kv::db::DataSet *banco = DS_Banco ? DS_Banco->dataSet() : nullptr;
     const QVariant codigo = banco && banco->Active()
         ? banco->FieldByName(QStringLiteral("CODIGO_BANCO")).Value()
         : QVariant();

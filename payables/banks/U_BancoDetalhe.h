@@ -45,8 +45,8 @@ class TF_BancoDetalhe : public TCF_BancoDetalhe
     Q_OBJECT
 
 public:
-    // The controls show the list's current bank.
-    explicit TF_BancoDetalhe(TF_Banco *lista);
+    // The controls show the list's current bank (F_Banco's when no list is given).
+    explicit TF_BancoDetalhe(TF_Banco *lista = nullptr);
     ~TF_BancoDetalhe() override;
 
     kv::db::DataSource *DS_Banco;

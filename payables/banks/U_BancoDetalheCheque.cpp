@@ -1,5 +1,7 @@
 #include "payables/banks/U_BancoDetalheCheque.h"
 
+#include "payables/banks/U_Banco.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -17,6 +19,8 @@ TCF_BancoDetalheChequeValores::TCF_BancoDetalheChequeValores(
     auto *grade = new QGridLayout(editores);
     AdrockDBSpinEdit1 = new DBSpinEdit(editores, QStringLiteral("AdrockDBSpinEdit1"));
     AdrockDBSpinEdit2 = new DBSpinEdit(editores, QStringLiteral("AdrockDBSpinEdit2"));
+    if (!banco)
+        banco = DadosDoBanco();
     AdrockDBSpinEdit1->bind(banco, campoLinha);
     AdrockDBSpinEdit2->bind(banco, campoColuna);
     grade->addWidget(new Label(editores, QStringLiteral("Label1"), QStringLiteral("Linha")), 0, 0);
@@ -124,10 +128,10 @@ TCF_BancoDetalheCheque::TCF_BancoDetalheCheque(QWidget *owner)
 
 TF_BancoDetalheCheque::TF_BancoDetalheCheque(QWidget *owner, kv::db::DataSource *banco)
     : TCF_BancoDetalheCheque(owner)
-    , m_banco(banco)
+    , m_banco(banco ? banco : DadosDoBanco())
 {
-    DBEdit1->bind(banco, QStringLiteral("QUANTIDADE_LINHAS"));
-    DBEdit2->bind(banco, QStringLiteral("LARGURA"));
+    DBEdit1->bind(m_banco, QStringLiteral("QUANTIDADE_LINHAS"));
+    DBEdit2->bind(m_banco, QStringLiteral("LARGURA"));
     SpeedButton1->OnClick = [this] { mostraItem<TF_BancoDetalheChequeValores>(); };
     SpeedButton2->OnClick = [this] { mostraItem<TF_BancoDetalheChequeExtenso1>(); };
     SpeedButton3->OnClick = [this] { mostraItem<TF_BancoDetalheChequeExtenso2>(); };

@@ -31,7 +31,7 @@ class TF_BancoDetalheChequeValores : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    TF_BancoDetalheChequeValores(QWidget *owner, kv::db::DataSource *banco);
+    explicit TF_BancoDetalheChequeValores(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeExtenso1 : public TCF_BancoDetalheChequeValores
@@ -39,7 +39,7 @@ class TF_BancoDetalheChequeExtenso1 : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    TF_BancoDetalheChequeExtenso1(QWidget *owner, kv::db::DataSource *banco);
+    explicit TF_BancoDetalheChequeExtenso1(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeExtenso2 : public TCF_BancoDetalheChequeValores
@@ -47,7 +47,7 @@ class TF_BancoDetalheChequeExtenso2 : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    TF_BancoDetalheChequeExtenso2(QWidget *owner, kv::db::DataSource *banco);
+    explicit TF_BancoDetalheChequeExtenso2(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeNominal : public TCF_BancoDetalheChequeValores
@@ -55,7 +55,7 @@ class TF_BancoDetalheChequeNominal : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    TF_BancoDetalheChequeNominal(QWidget *owner, kv::db::DataSource *banco);
+    explicit TF_BancoDetalheChequeNominal(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeData : public TCF_BancoDetalheChequeValores
@@ -63,7 +63,7 @@ class TF_BancoDetalheChequeData : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    TF_BancoDetalheChequeData(QWidget *owner, kv::db::DataSource *banco);
+    explicit TF_BancoDetalheChequeData(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeAno : public TCF_BancoDetalheChequeValores
@@ -71,7 +71,7 @@ class TF_BancoDetalheChequeAno : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    TF_BancoDetalheChequeAno(QWidget *owner, kv::db::DataSource *banco);
+    explicit TF_BancoDetalheChequeAno(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 // The layout of the cheque window: the drawing of a cheque whose items are buttons.
@@ -100,7 +100,8 @@ class TF_BancoDetalheCheque : public TCF_BancoDetalheCheque
     Q_OBJECT
 
 public:
-    TF_BancoDetalheCheque(QWidget *owner, kv::db::DataSource *banco);
+    // banco: the bank being edited (F_Banco's current bank when not given).
+    explicit TF_BancoDetalheCheque(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 
     void B_SairClick();
 

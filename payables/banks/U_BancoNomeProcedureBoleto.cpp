@@ -1,5 +1,6 @@
 #include "payables/banks/U_BancoNomeProcedureBoleto.h"
 
+#include "payables/banks/U_Banco.h"
 #include "platform/db/DataSet.h"
 
 #include <QHBoxLayout>
@@ -9,13 +10,13 @@ using namespace kv::ui;
 
 TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(QWidget *owner, kv::db::DataSource *banco)
     : Window(owner, QStringLiteral("F_BancoNomeProcedureBoleto"))
-    , m_banco(banco)
+    , m_banco(banco ? banco : DadosDoBanco())
 {
     SetCaption(QStringLiteral("Impressão de Boletos"));
     auto *layout = new QVBoxLayout(this);
     Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Nome do procedimento que imprimirá os Boletos"));
     DBEdit1 = new DBEdit(this, QStringLiteral("DBEdit1"));
-    DBEdit1->bind(banco, QStringLiteral("PROCEDURE_IMPRIME_BOLETO"));
+    DBEdit1->bind(m_banco, QStringLiteral("PROCEDURE_IMPRIME_BOLETO"));
     layout->addWidget(Label1);
     layout->addWidget(DBEdit1);
     auto *botoes = new QHBoxLayout;

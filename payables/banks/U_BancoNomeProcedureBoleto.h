@@ -11,8 +11,8 @@ class TF_BancoNomeProcedureBoleto : public kv::ui::Window
     Q_OBJECT
 
 public:
-    // banco: the registry's bank (the list's data source).
-    explicit TF_BancoNomeProcedureBoleto(QWidget *owner, kv::db::DataSource *banco);
+    // banco: the registry's bank (F_Banco's current bank when not given).
+    explicit TF_BancoNomeProcedureBoleto(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 
     kv::ui::Label *Label1;
     kv::ui::DBEdit *DBEdit1;

@@ -184,4 +184,19 @@ TEST_F(BancoTest, KeyChangeUpdatesTheBankAndADuplicateCodeKeepsTheRecordInEdit)
               "237 BRADESCO,342 ITAU");
 }
 
+TEST_F(BancoTest, OpenedFromAnotherWindowTheRegistryLivesWhileShown)
+{
+    QString titulo;
+    dialogos->answerModal([&](QDialog &w) {
+        titulo = static_cast<Window &>(w).Caption();
+        EXPECT_EQ(F_Banco.data(), &w);
+        EXPECT_EQ(F_Banco->MainTable.RecordCount(), 2);
+        F_Banco->B_Sair->Click();
+        return 0;
+    });
+    AbreCadastroBancos(nullptr);
+    EXPECT_EQ(titulo, "Banco");
+    EXPECT_TRUE(F_Banco.isNull());
+}
+
 } // namespace
