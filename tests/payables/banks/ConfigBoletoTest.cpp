@@ -190,4 +190,37 @@ TEST_F(ConfigBoletoTest, ColumnLookUpWritesTheChosenTitleColumnAndTheGridOrdersB
     EXPECT_EQ(ordem.join(','), "6,10,38");
 }
 
+TEST_F(ConfigBoletoTest, LayoutButtonsSaveTheBankBeingEditedThenChangeAndDeleteRows)
+{
+    linhas();
+    QString nomeAntesDaLinha;
+    noRegistro(237, [&](TF_BancoDetalhe &d) {
+        // Given a bank name being changed
+        d.SetActiveControl(d.DBEdit2);
+        d.DBEdit2->selectAll();
+        QTest::keyClicks(d.DBEdit2, "BRADESCO S.A.");
+        // When a row is changed, the bank is stored first and stays in edit
+        dialogos->answerModal([&](QDialog &) {
+            nomeAntesDaLinha = banco(237, "nome");
+            TF_BancoConfigBoleto &l = *F_BancoConfigBoleto;
+            EXPECT_EQ(l.DBEdit2->text(), "FATOR_VENCIMENTO");
+            l.SetActiveControl(l.DBEdit4);
+            l.DBEdit4->selectAll();
+            QTest::keyClicks(l.DBEdit4, "7");
+            l.B_Grava->Click();
+            return 0;
+        });
+        d.SpeedButton3->Click();
+        EXPECT_EQ(lista->MainTable.State(), kv::db::DataSetState::Edit);
+        // And the row after it is deleted once the user confirms
+        d.Q_Config_Boleto.Next();
+        dialogos->answer(ModalResult::Yes);
+        d.SpeedButton4->Click();
+        EXPECT_EQ(d.Q_Config_Boleto.RecordCount(), 2);
+    });
+    EXPECT_EQ(nomeAntesDaLinha, "BRADESCO S.A.");
+    EXPECT_EQ(layout(237), QStringList({"0 1 FATOR_VENCIMENTO 7/4 3", "1 3 VALOR_DOCUMENTO 38/10 3"}));
+    EXPECT_TRUE(dialogos->log().contains(QStringLiteral("Confirmation: Deseja excluir registro?")));
+}
+
 } // namespace
