@@ -68,9 +68,9 @@ void aplicaDesconto(ItemDDA &item, char codigo, kv::Money valor)
 // The bar-code pieces the import stores; other rows of the layout are not its business.
 bool campoDoDDA(const QString &nomeCampo)
 {
-    static const QStringList nomes{QStringLiteral("VALOR_DOCUMENTO"),
-                                   QStringLiteral("FATOR_VENCIMENTO"), QStringLiteral("CAMPO_LIVRE"),
-                                   QStringLiteral("DIGITO_CODIGO_BARRA")};
+    static const QStringList nomes{
+        QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("FATOR_VENCIMENTO"),
+        QStringLiteral("CAMPO_LIVRE"), QStringLiteral("DIGITO_CODIGO_BARRA")};
     return nomes.contains(nomeCampo);
 }
 
@@ -230,29 +230,34 @@ ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
         throw EBoletoNaoConfigurado(l.bruto(18, 3));
     d.idTipoCodbar = valorDocumento->idTipoCodbar;
     const QList<PecaCodigoBoleto> pecas = CorteCodigoBoleto(campos).corta(d.codigoBarraBoleto);
-    auto peca = [&](const QString &nome) { return aparaDDA(textoDaPeca(pecas, nome).value_or(QString())); };
-    auto posicaoNoRegistro = [&](const QString &nome) {
-        const auto p = std::find_if(pecas.cbegin(), pecas.cend(),
-                                    [&](const PecaCodigoBoleto &x) { return x.nomeCampo == nome; });
-        return 18 + qMax(p->posicao, 1) - 1;
+    auto peca = [&](const QString &nome) {
+        return std::find_if(pecas.cbegin(), pecas.cend(),
+                            [&](const PecaCodigoBoleto &p) { return p.nomeCampo == nome; });
+    };
+    auto texto = [&](const QString &nome) {
+        const auto p = peca(nome);
+        return p == pecas.cend() ? QString() : aparaDDA(p->texto);
+    };
+    // A piece that does not convert is pointed at where its first part sits in the record.
+    auto erro = [&](const QString &nome, const QString &esperado) {
+        const auto p = peca(nome);
+        return EConversaoDDA(numero, 18 + qMax(p->posicao, 1) - 1, int(p->texto.size()),
+                             aparaDDA(p->texto), esperado);
     };
 
-    const QString valorPagamento = peca(QStringLiteral("VALOR_DOCUMENTO"));
-    const auto valor = CorteCodigoBoleto::valorEmCentavos(valorPagamento);
+    const auto valor = CorteCodigoBoleto::valorEmCentavos(texto(QStringLiteral("VALOR_DOCUMENTO")));
     if (!valor)
-        throw EConversaoDDA(numero, posicaoNoRegistro(QStringLiteral("VALOR_DOCUMENTO")),
-                            int(textoDaPeca(pecas, QStringLiteral("VALOR_DOCUMENTO"))->size()),
-                            valorPagamento, QStringLiteral("o valor do código de barras"));
+        throw erro(QStringLiteral("VALOR_DOCUMENTO"),
+                   QStringLiteral("o valor do código de barras"));
     d.valorPagamento = *valor;
-    d.fatorVencimento = peca(QStringLiteral("FATOR_VENCIMENTO"));
-    d.campoLivre = peca(QStringLiteral("CAMPO_LIVRE"));
-    const QString textoDigito = peca(QStringLiteral("DIGITO_CODIGO_BARRA"));
+    d.fatorVencimento = texto(QStringLiteral("FATOR_VENCIMENTO"));
+    d.campoLivre = texto(QStringLiteral("CAMPO_LIVRE"));
+    const QString textoDigito = texto(QStringLiteral("DIGITO_CODIGO_BARRA"));
     if (!textoDigito.isEmpty()) {
         const auto n = numeroDDA(textoDigito);
         if (!n)
-            throw EConversaoDDA(numero, posicaoNoRegistro(QStringLiteral("DIGITO_CODIGO_BARRA")),
-                                int(textoDaPeca(pecas, QStringLiteral("DIGITO_CODIGO_BARRA"))->size()),
-                                textoDigito, QStringLiteral("o dígito do código de barras"));
+            throw erro(QStringLiteral("DIGITO_CODIGO_BARRA"),
+                       QStringLiteral("o dígito do código de barras"));
         d.digitoCodigoBarra = *n;
     }
 
