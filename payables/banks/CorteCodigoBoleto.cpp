@@ -6,9 +6,9 @@ ECodigoBoletoCurto::ECodigoBoletoCurto(int posicaoMaxima, int comprimento)
     : kv::Error(QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente "
                                "para a parametrização desse banco!\rExistem campos parametrizados "
                                "que vão até a posição ")
-        + QString::number(posicaoMaxima)
-        + QStringLiteral(" e o código de barras informado possui apenas ")
-        + QString::number(comprimento) + QStringLiteral(" posições."))
+                + QString::number(posicaoMaxima)
+                + QStringLiteral(" e o código de barras informado possui apenas ")
+                + QString::number(comprimento) + QStringLiteral(" posições."))
     , m_posicaoMaxima(posicaoMaxima)
     , m_comprimento(comprimento)
 {
@@ -18,11 +18,11 @@ CorteCodigoBoleto::CorteCodigoBoleto(QList<CampoLayoutBoleto> campos)
     : m_campos(std::move(campos))
 {
     std::stable_sort(m_campos.begin(), m_campos.end(),
-        [](const CampoLayoutBoleto &a, const CampoLayoutBoleto &b) {
-            if (!a.ordem || !b.ordem)
-                return a.ordem.has_value() && !b.ordem.has_value();
-            return *a.ordem < *b.ordem;
-        });
+                     [](const CampoLayoutBoleto &a, const CampoLayoutBoleto &b) {
+                         if (!a.ordem || !b.ordem)
+                             return a.ordem.has_value() && !b.ordem.has_value();
+                         return *a.ordem < *b.ordem;
+                     });
     for (const CampoLayoutBoleto &c : std::as_const(m_campos)) {
         if (c.tamanho > 0)
             m_posicaoMaxima = std::max(m_posicaoMaxima, std::max(c.posicao, 1) + c.tamanho - 1);
@@ -35,14 +35,15 @@ QList<PecaCodigoBoleto> CorteCodigoBoleto::corta(const QString &codigo) const
         throw ECodigoBoletoCurto(m_posicaoMaxima, int(codigo.size()));
     QList<PecaCodigoBoleto> pecas;
     for (const CampoLayoutBoleto &c : m_campos) {
-        const QString peca =
-            c.tamanho > 0 ? codigo.mid(std::max(c.posicao, 1) - 1, c.tamanho) : QString();
-        auto mesma = std::find_if(pecas.begin(), pecas.end(),
-            [&](const PecaCodigoBoleto &p) { return p.nomeCampo == c.nomeCampo; });
+        const QString peca = c.tamanho > 0 ? codigo.mid(std::max(c.posicao, 1) - 1, c.tamanho)
+                                           : QString();
+        auto mesma = std::find_if(pecas.begin(), pecas.end(), [&](const PecaCodigoBoleto &p) {
+            return p.nomeCampo == c.nomeCampo;
+        });
         if (mesma != pecas.end())
             mesma->texto += peca;
         else
-            pecas.append({ c.nomeCampo, peca, c.posicao, c.tamanho });
+            pecas.append({c.nomeCampo, peca, c.posicao, c.tamanho});
     }
     return pecas;
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+
 #include <optional>
 
 // The code does not reach the last position the layout needs. The text is what the user sees.

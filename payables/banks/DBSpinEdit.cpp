@@ -8,8 +8,7 @@
 DBSpinEdit::DBSpinEdit(QWidget *parent, const QString &name)
     : DBEdit(parent, name, kv::ui::kinds::AdrockDBSpinEdit)
 {
-    setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), this));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), this));
     setAlignment(Qt::AlignRight);
     // The base marks the change (and puts the record into editing) first.
     connect(this, &QLineEdit::textEdited, this, kv::ui::guarded([this] { escreve(); }));

@@ -3,7 +3,7 @@
 #include "platform/ui/DBControls.h"
 
 namespace kv::ui::kinds {
-inline constexpr ControlKind AdrockDBSpinEdit { "AdrockDBSpinEdit", &CustomEdit };
+inline constexpr ControlKind AdrockDBSpinEdit{"AdrockDBSpinEdit", &CustomEdit};
 }
 
 // A whole-number editor bound to a field that writes each change into the record as it is

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+
 #include <optional>
 
 // The two kinds of code a boleto layout row describes (KALVO_FIN.CONFIG_BOLETO.TIPO).

@@ -38,8 +38,7 @@ QList<CampoLayoutBoleto> LayoutBoletoBanco::campos(int codigoBanco, TipoCodigoBo
         return *lido;
 
     kv::db::Query q(m_db);
-    q.SQL().Add(
-        QStringLiteral(" select ordem, nome_campo, posicao, tamanho, id_tipo_codbar, descricao "));
+    q.SQL().Add(QStringLiteral(" select ordem, nome_campo, posicao, tamanho, id_tipo_codbar, descricao "));
     q.SQL().Add(QStringLiteral("   from kalvo_fin.config_boleto "));
     q.SQL().Add(QStringLiteral("  where codigo_banco = :codigo_banco "));
     q.SQL().Add(QStringLiteral("    and tipo = :tipo "));
@@ -51,12 +50,11 @@ QList<CampoLayoutBoleto> LayoutBoletoBanco::campos(int codigoBanco, TipoCodigoBo
     return campos;
 }
 
-QList<CampoLayoutBoleto> LayoutBoletoBanco::camposDoTipo(
-    kv::db::Database &db, qint64 idTipoCodbar, TipoCodigoBoleto tipo)
+QList<CampoLayoutBoleto> LayoutBoletoBanco::camposDoTipo(kv::db::Database &db, qint64 idTipoCodbar,
+                                                         TipoCodigoBoleto tipo)
 {
     kv::db::Query q(db);
-    q.SQL().Add(
-        QStringLiteral(" select ordem, nome_campo, posicao, tamanho, id_tipo_codbar, descricao "));
+    q.SQL().Add(QStringLiteral(" select ordem, nome_campo, posicao, tamanho, id_tipo_codbar, descricao "));
     q.SQL().Add(QStringLiteral("   from kalvo_fin.v_config_boleto "));
     q.SQL().Add(QStringLiteral("  where id_tipo_codbar = :id_tipo_codbar "));
     q.SQL().Add(QStringLiteral("    and tipo = :tipo "));

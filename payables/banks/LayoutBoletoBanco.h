@@ -14,17 +14,14 @@ class Database;
 class LayoutBoletoBanco : public LayoutBoleto
 {
 public:
-    explicit LayoutBoletoBanco(kv::db::Database &db)
-        : m_db(db)
-    {
-    }
+    explicit LayoutBoletoBanco(kv::db::Database &db) : m_db(db) {}
 
     QList<CampoLayoutBoleto> campos(int codigoBanco, TipoCodigoBoleto tipo) override;
 
     // The rows of one bar-code type and kind of code, as the payment lines read them (through
     // the view, the type compared exactly), in ORDEM order.
-    static QList<CampoLayoutBoleto> camposDoTipo(
-        kv::db::Database &db, qint64 idTipoCodbar, TipoCodigoBoleto tipo);
+    static QList<CampoLayoutBoleto> camposDoTipo(kv::db::Database &db, qint64 idTipoCodbar,
+                                                 TipoCodigoBoleto tipo);
 
 private:
     kv::db::Database &m_db;

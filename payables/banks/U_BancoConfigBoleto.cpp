@@ -13,10 +13,11 @@ using namespace kv::ui;
 
 namespace {
 
-const QString ColunasDoTitulo = QStringLiteral("SELECT COLUMN_NAME AS \"Nome do Campo\"\n"
-                                               "  FROM KALVO.ALL_TAB_COLUMNS\n"
-                                               " WHERE OWNER = 'KALVO_FIN'\n"
-                                               "   AND TABLE_NAME = 'TITULO_PAGAR'");
+const QString ColunasDoTitulo = QStringLiteral(
+    "SELECT COLUMN_NAME AS \"Nome do Campo\"\n"
+    "  FROM KALVO.ALL_TAB_COLUMNS\n"
+    " WHERE OWNER = 'KALVO_FIN'\n"
+    "   AND TABLE_NAME = 'TITULO_PAGAR'");
 
 } // namespace
 
@@ -33,10 +34,9 @@ TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(QWidget *owner)
     DBEdit3 = new DBEdit(dados, QStringLiteral("DBEdit3"));
     DBEdit4 = new DBEdit(dados, QStringLiteral("DBEdit4"));
     DBEdit5 = new DBEdit(dados, QStringLiteral("DBEdit5"));
-    DBRadioGroup1 =
-        new DBRadioGroup(dados, QStringLiteral("DBRadioGroup1"), QStringLiteral(" Tipo "));
-    DBRadioGroup1->SetItems({ QStringLiteral("Código Barra"), QStringLiteral("Linha Digitável") });
-    DBRadioGroup1->Values = { QStringLiteral("0"), QStringLiteral("1") };
+    DBRadioGroup1 = new DBRadioGroup(dados, QStringLiteral("DBRadioGroup1"), QStringLiteral(" Tipo "));
+    DBRadioGroup1->SetItems({QStringLiteral("Código Barra"), QStringLiteral("Linha Digitável")});
+    DBRadioGroup1->Values = {QStringLiteral("0"), QStringLiteral("1")};
     DBLookupComboBox1 = new DBLookupComboBox(dados, QStringLiteral("DBLookupComboBox1"));
     int linha = 0;
     auto rotulo = [&](const QString &nome, const QString &texto) {
@@ -64,19 +64,12 @@ TF_BancoConfigBoleto::TF_BancoConfigBoleto(QWidget *owner)
 {
     DigitaMaiusculas(DBEdit3);
     DBEdit2->SetLookupButton(B_Campo);
-    B_Campo->OnClick = [this] {
-        B_CampoClick();
-    };
-    DBEdit2->OnExit = [this] {
-        DBEdit2Exit();
-    };
-    Q_TipoCodbar.SQL().Add(QStringLiteral(
-        "/*PRG #4044*/ SELECT ID_TIPO_CODBAR, DESCRICAO FROM KALVO_FIN.TIPO_CODBAR"));
-    Q_TipoCodbar.SQL().Add(
-        QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO ORDER BY DESCRICAO"));
+    B_Campo->OnClick = [this] { B_CampoClick(); };
+    DBEdit2->OnExit = [this] { DBEdit2Exit(); };
+    Q_TipoCodbar.SQL().Add(QStringLiteral("/*PRG #4044*/ SELECT ID_TIPO_CODBAR, DESCRICAO FROM KALVO_FIN.TIPO_CODBAR"));
+    Q_TipoCodbar.SQL().Add(QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO ORDER BY DESCRICAO"));
     DS_TipoCodbar.setDataSet(&Q_TipoCodbar);
-    DBLookupComboBox1->setList(
-        &DS_TipoCodbar, QStringLiteral("ID_TIPO_CODBAR"), QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1->setList(&DS_TipoCodbar, QStringLiteral("ID_TIPO_CODBAR"), QStringLiteral("DESCRICAO"));
     DBEdit1->bind(&DS_Linha, QStringLiteral("ORDEM"));
     DBEdit2->bind(&DS_Linha, QStringLiteral("NOME_CAMPO"));
     DBEdit3->bind(&DS_Linha, QStringLiteral("DESCRICAO"));
@@ -96,9 +89,7 @@ TF_BancoConfigBoleto::TF_BancoConfigBoleto(QWidget *owner)
         if (mostraBase)
             mostraBase();
     };
-    OnClose = [this](CloseAction &action) {
-        FormClose(action);
-    };
+    OnClose = [this](CloseAction &action) { FormClose(action); };
 }
 
 TF_BancoConfigBoleto::~TF_BancoConfigBoleto()
@@ -113,8 +104,7 @@ void TF_BancoConfigBoleto::FormShow()
         DS_Linha.setDataSet(MainTable);
     Q_TipoCodbar.Close();
     Q_TipoCodbar.ParamByName(QStringLiteral("CODIGO_BANCO"))
-        .setValue(MainTable ? MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value()
-                            : QVariant());
+        .setValue(MainTable ? MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value() : QVariant());
     Q_TipoCodbar.Open();
     DBLookupComboBox1->reloadList();
 }

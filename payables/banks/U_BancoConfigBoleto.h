@@ -34,7 +34,7 @@ public:
     ~TF_BancoConfigBoleto() override;
 
     // The bar-code types of the row's bank, for the type choice.
-    kv::db::Query Q_TipoCodbar { QStringLiteral("Data_Base") };
+    kv::db::Query Q_TipoCodbar{QStringLiteral("Data_Base")};
     kv::db::DataSource DS_TipoCodbar;
     // The row being edited: the query the dialog was opened on.
     kv::db::DataSource DS_Linha;

@@ -66,8 +66,7 @@ TF_BancoCopiaConfigBoleto::TF_BancoCopiaConfigBoleto(QWidget *owner)
     linhaTipo->addWidget(CheckBox2);
     layout->addWidget(tipo);
 
-    auto *destino =
-        new GroupBox(this, QStringLiteral("GroupBox3"), QStringLiteral("Banco Destino"));
+    auto *destino = new GroupBox(this, QStringLiteral("GroupBox3"), QStringLiteral("Banco Destino"));
     auto *linhaDestino = new QHBoxLayout(destino);
     NumEdit1 = new TNumEdit(destino, QStringLiteral("NumEdit1"));
     NumEdit1->SetDecimals(0);
@@ -88,21 +87,11 @@ TF_BancoCopiaConfigBoleto::TF_BancoCopiaConfigBoleto(QWidget *owner)
     layout->addLayout(botoes);
 
     NumEdit1->SetLookupButton(b_banco);
-    NumEdit1->OnExit = [this] {
-        NumEdit1Exit();
-    };
-    b_banco->OnClick = [this] {
-        b_bancoClick();
-    };
-    B_Ok->OnClick = [this] {
-        B_OkClick();
-    };
-    B_Cancel->OnClick = [this] {
-        Close();
-    };
-    OnShow = [this] {
-        FormShow();
-    };
+    NumEdit1->OnExit = [this] { NumEdit1Exit(); };
+    b_banco->OnClick = [this] { b_bancoClick(); };
+    B_Ok->OnClick = [this] { B_OkClick(); };
+    B_Cancel->OnClick = [this] { Close(); };
+    OnShow = [this] { FormShow(); };
 }
 
 void TF_BancoCopiaConfigBoleto::DefineOrigem(const QVariant &codigoBanco, const QString &nome)
@@ -120,11 +109,10 @@ void TF_BancoCopiaConfigBoleto::FormShow()
 void TF_BancoCopiaConfigBoleto::NumEdit1Exit()
 {
     const auto codigo = qint64(NumEdit1->Value());
-    Label36->SetCaption(codigo == 0
-            ? QString()
-            : BuscaValorCampo(QStringLiteral("KALVO_FIN.Banco"), QStringLiteral("Nome"),
-                QStringLiteral("codigo_banco"), QString(), codigo)
-                  .toString());
+    Label36->SetCaption(codigo == 0 ? QString()
+                                    : BuscaValorCampo(QStringLiteral("KALVO_FIN.Banco"), QStringLiteral("Nome"),
+                                                      QStringLiteral("codigo_banco"), QString(), codigo)
+                                          .toString());
 }
 
 void TF_BancoCopiaConfigBoleto::b_bancoClick()
@@ -133,8 +121,8 @@ void TF_BancoCopiaConfigBoleto::b_bancoClick()
     if (!F_PesquisaGlobal5)
         throw kv::Error(QStringLiteral("O diálogo de pesquisa não está disponível."));
     const QVariant codigo = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT Nome AS \"Nome\", codigo_banco AS \"CÓDIGO\" FROM KALVO_FIN.Banco"),
-        2, 1, 1, pgWordSearch);
+        QStringLiteral("SELECT Nome AS \"Nome\", codigo_banco AS \"CÓDIGO\" FROM KALVO_FIN.Banco"), 2, 1, 1,
+        pgWordSearch);
     if (codigo.isNull())
         return;
     NumEdit1->SetValue(codigo.toDouble());
@@ -153,9 +141,8 @@ void TF_BancoCopiaConfigBoleto::B_OkClick()
     if (!db)
         throw kv::Error(QStringLiteral("Banco de dados não conectado."));
     if (CheckBox1->Checked() && contaLinhas(*db, m_origem, QStringLiteral(" AND TIPO = 0")) == 0) {
-        if (!Dialogs::confirm(
-                QStringLiteral("O Banco Origem não possui configurações para Código de "
-                               "Barras! Deseja continuar mesmo assim?")))
+        if (!Dialogs::confirm(QStringLiteral("O Banco Origem não possui configurações para Código de "
+                                             "Barras! Deseja continuar mesmo assim?")))
             return;
         CheckBox1->SetChecked(false);
     }
@@ -171,11 +158,10 @@ void TF_BancoCopiaConfigBoleto::B_OkClick()
         SetActiveControl(CheckBox1);
         return;
     }
-    const TiposCopiados tipos { CheckBox1->Checked(), CheckBox2->Checked() };
+    const TiposCopiados tipos{CheckBox1->Checked(), CheckBox2->Checked()};
     const bool regrava = contaLinhas(*db, destino, tipos.condicao()) > 0;
     if (regrava
-        && !Dialogs::confirm(
-            QStringLiteral("O Banco Destino já possui configurações! Deseja regravá-las?")))
+        && !Dialogs::confirm(QStringLiteral("O Banco Destino já possui configurações! Deseja regravá-las?")))
         return;
 
     // The destination's rows go and the source's come in one piece of work.
@@ -186,25 +172,21 @@ void TF_BancoCopiaConfigBoleto::B_OkClick()
         if (regrava) {
             kv::db::Query apaga(*db);
             apaga.SQL().Add(QStringLiteral("/*PRG #4044*/ DELETE FROM KALVO_FIN.CONFIG_BOLETO"));
-            apaga.SQL().Add(
-                QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO") + tipos.condicao());
+            apaga.SQL().Add(QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO") + tipos.condicao());
             apaga.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(destino);
             apaga.ExecSQL();
         }
         kv::db::Query copia(*db);
-        copia.SQL().Add(
-            QStringLiteral("/*PRG #4044*/ INSERT INTO KALVO_FIN.CONFIG_BOLETO (ORDEM, NOME_CAMPO, "
-                           "POSICAO, TAMANHO, DESCRICAO, TIPO, CODIGO_BANCO, ID_TIPO_CODBAR)"));
-        copia.SQL().Add(
-            QStringLiteral(" SELECT ORDEM, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO, "
-                           "CAST(:DESTINO AS numeric), CAST(:ID_TIPO_CODBAR AS numeric)"));
+        copia.SQL().Add(QStringLiteral("/*PRG #4044*/ INSERT INTO KALVO_FIN.CONFIG_BOLETO (ORDEM, NOME_CAMPO, "
+                                       "POSICAO, TAMANHO, DESCRICAO, TIPO, CODIGO_BANCO, ID_TIPO_CODBAR)"));
+        copia.SQL().Add(QStringLiteral(" SELECT ORDEM, NOME_CAMPO, POSICAO, TAMANHO, DESCRICAO, TIPO, "
+                                       "CAST(:DESTINO AS numeric), CAST(:ID_TIPO_CODBAR AS numeric)"));
         copia.SQL().Add(QStringLiteral("   FROM KALVO_FIN.CONFIG_BOLETO"));
         copia.SQL().Add(QStringLiteral("  WHERE CODIGO_BANCO = :CODIGO_BANCO") + tipos.condicao());
         copia.SQL().Add(QStringLiteral("  ORDER BY TIPO, ORDEM, SEQUENCIAL_CONFIG_BOLETO"));
         copia.ParamByName(QStringLiteral("DESTINO")).setAsInteger(destino);
         // The rows take the destination bank's own default bar-code type.
-        copia.ParamByName(QStringLiteral("ID_TIPO_CODBAR"))
-            .setValue(TF_BancoDetalhe::TipoCodBarPadrao(destino));
+        copia.ParamByName(QStringLiteral("ID_TIPO_CODBAR")).setValue(TF_BancoDetalhe::TipoCodBarPadrao(destino));
         copia.ParamByName(QStringLiteral("CODIGO_BANCO")).setValue(m_origem);
         copia.ExecSQL();
         if (propria)

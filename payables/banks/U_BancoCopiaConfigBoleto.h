@@ -29,8 +29,8 @@ public:
     // The source bank, shown before the dialog opens.
     void DefineOrigem(const QVariant &codigoBanco, const QString &nome);
 
-    static inline const QString MensagemSemTipo =
-        QStringLiteral("Marque o tipo de origem (Código de Barras ou Linha Digitável) a copiar!");
+    static inline const QString MensagemSemTipo
+        = QStringLiteral("Marque o tipo de origem (Código de Barras ou Linha Digitável) a copiar!");
 
     void FormShow();
     void B_OkClick();

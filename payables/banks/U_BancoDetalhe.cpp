@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
 #include <memory>
 
 using namespace kv::ui;
@@ -29,10 +30,11 @@ bool editando(const kv::db::DataSet *q)
 }
 
 // A window created for one click and released when it closes, also on failure.
-template <class T, class... Args> void mostraModal(Args &&...args)
+template <class T, class... Args>
+void mostraModal(Args &&...args)
 {
-    std::unique_ptr<T, void (*)(T *)> janela(
-        createWindow<T>(std::forward<Args>(args)...), [](T *w) { w->Release(); });
+    std::unique_ptr<T, void (*)(T *)> janela(createWindow<T>(std::forward<Args>(args)...),
+                                             [](T *w) { w->Release(); });
     janela->ShowModal();
 }
 
@@ -55,11 +57,9 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(QWidget *owner)
     grade->addWidget(DBEdit1, 0, 1);
     grade->addWidget(new Label(dados, QStringLiteral("Label2"), QStringLiteral("Nome")), 1, 0);
     grade->addWidget(DBEdit2, 1, 1, 1, 3);
-    grade->addWidget(
-        new Label(dados, QStringLiteral("Label3"), QStringLiteral("Página Web")), 2, 0);
+    grade->addWidget(new Label(dados, QStringLiteral("Label3"), QStringLiteral("Página Web")), 2, 0);
     grade->addWidget(DBEdit3, 2, 1, 1, 3);
-    grade->addWidget(
-        new Label(dados, QStringLiteral("Label4"), QStringLiteral("Conta Corrente Default")), 3, 0);
+    grade->addWidget(new Label(dados, QStringLiteral("Label4"), QStringLiteral("Conta Corrente Default")), 3, 0);
     grade->addWidget(DBEdit4, 3, 1);
     grade->addWidget(b_conta, 3, 2);
     grade->addWidget(DBText3, 3, 3);
@@ -67,24 +67,20 @@ TCF_BancoDetalhe::TCF_BancoDetalhe(QWidget *owner)
     clientLayout()->addWidget(dados);
 
     PageControl1 = new PageControl(this, QStringLiteral("PageControl1"));
-    TabSheet1 = new TabSheet(
-        PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Pagamento Eletrônico"));
+    TabSheet1 = new TabSheet(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Pagamento Eletrônico"));
     auto *pagina1 = new QVBoxLayout(TabSheet1);
     auto *botoes = new Panel(TabSheet1, QStringLiteral("Panel2"));
     auto *linhaBotoes = new QHBoxLayout(botoes);
     linhaBotoes->setContentsMargins(0, 0, 0, 0);
-    SpeedButton2 =
-        new SpeedButton(botoes, QStringLiteral("SpeedButton2"), QStringLiteral("Adiciona"));
+    SpeedButton2 = new SpeedButton(botoes, QStringLiteral("SpeedButton2"), QStringLiteral("Adiciona"));
     SpeedButton2->SetHint(QStringLiteral("Adiciona Pagamento Eletrônico"));
-    SpeedButton3 =
-        new SpeedButton(botoes, QStringLiteral("SpeedButton3"), QStringLiteral("Modifica"));
+    SpeedButton3 = new SpeedButton(botoes, QStringLiteral("SpeedButton3"), QStringLiteral("Modifica"));
     SpeedButton3->SetHint(QStringLiteral("Modifica Pagamento Eletrônico"));
-    SpeedButton4 =
-        new SpeedButton(botoes, QStringLiteral("SpeedButton4"), QStringLiteral("Exclui"));
+    SpeedButton4 = new SpeedButton(botoes, QStringLiteral("SpeedButton4"), QStringLiteral("Exclui"));
     SpeedButton4->SetHint(QStringLiteral("Exclui Pagamento Eletrônico"));
     SpeedButton6 = new SpeedButton(botoes, QStringLiteral("SpeedButton6"), QStringLiteral("Cópia"));
     SpeedButton6->SetHint(QStringLiteral("Cópia"));
-    for (SpeedButton *b : { SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6 })
+    for (SpeedButton *b : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6})
         linhaBotoes->addWidget(b);
     linhaBotoes->addStretch(1);
     pagina1->addWidget(botoes);
@@ -114,8 +110,7 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco *lista)
     DBEdit4->SetLookupButton(b_conta);
     DBText3->bind(DS_Banco, QStringLiteral("NOME_CONTA_CORRENTE"));
 
-    Q_Config_Boleto.SQL().Add(
-        QStringLiteral("/*PRG #4044*/ SELECT * FROM KALVO_FIN.V_CONFIG_BOLETO"));
+    Q_Config_Boleto.SQL().Add(QStringLiteral("/*PRG #4044*/ SELECT * FROM KALVO_FIN.V_CONFIG_BOLETO"));
     Q_Config_Boleto.SQL().Add(QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO"));
     Q_Config_Boleto.SQL().Add(QStringLiteral("/* Clausula ORDER BY */"));
     Q_Config_Boleto.SQL().Add(QStringLiteral(" ORDER BY TIPO, ORDEM"));
@@ -125,26 +120,20 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco *lista)
     Upd_Config_Boleto.ModifySQL().Add(QStringLiteral(
         "/*PRG #4044*/ UPDATE KALVO_FIN.CONFIG_BOLETO SET SEQUENCIAL_CONFIG_BOLETO = "
         ":SEQUENCIAL_CONFIG_BOLETO, ORDEM = :ORDEM, CODIGO_BANCO = :CODIGO_BANCO, NOME_CAMPO = "
-        ":NOME_CAMPO, POSICAO = :POSICAO, TAMANHO = :TAMANHO, DESCRICAO = :DESCRICAO, TIPO = "
-        ":TIPO, "
+        ":NOME_CAMPO, POSICAO = :POSICAO, TAMANHO = :TAMANHO, DESCRICAO = :DESCRICAO, TIPO = :TIPO, "
         "ID_TIPO_CODBAR = :ID_TIPO_CODBAR"));
-    Upd_Config_Boleto.ModifySQL().Add(
-        QStringLiteral(" WHERE SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO"));
-    Upd_Config_Boleto.InsertSQL().Add(
-        QStringLiteral("/*PRG #4044*/ INSERT INTO KALVO_FIN.CONFIG_BOLETO (") + colunas
-        + QStringLiteral(")"));
-    Upd_Config_Boleto.InsertSQL().Add(
-        QStringLiteral(" VALUES (:SEQUENCIAL_CONFIG_BOLETO, :ORDEM, :CODIGO_BANCO, :NOME_CAMPO, "
-                       ":POSICAO, :TAMANHO, "
-                       ":DESCRICAO, :TIPO, :ID_TIPO_CODBAR)"));
+    Upd_Config_Boleto.ModifySQL().Add(QStringLiteral(" WHERE SEQUENCIAL_CONFIG_BOLETO = :OLD_SEQUENCIAL_CONFIG_BOLETO"));
+    Upd_Config_Boleto.InsertSQL().Add(QStringLiteral("/*PRG #4044*/ INSERT INTO KALVO_FIN.CONFIG_BOLETO (") + colunas
+                                      + QStringLiteral(")"));
+    Upd_Config_Boleto.InsertSQL().Add(QStringLiteral(
+        " VALUES (:SEQUENCIAL_CONFIG_BOLETO, :ORDEM, :CODIGO_BANCO, :NOME_CAMPO, :POSICAO, :TAMANHO, "
+        ":DESCRICAO, :TIPO, :ID_TIPO_CODBAR)"));
     Upd_Config_Boleto.DeleteSQL().Add(QStringLiteral(
         "/*PRG #4044*/ DELETE FROM KALVO_FIN.CONFIG_BOLETO WHERE SEQUENCIAL_CONFIG_BOLETO = "
         ":OLD_SEQUENCIAL_CONFIG_BOLETO"));
     Q_Config_Boleto.setCachedUpdates(true);
     Q_Config_Boleto.setUpdateObject(&Upd_Config_Boleto);
-    Q_Config_Boleto.AfterInsert = [this](kv::db::DataSet &) {
-        Q_Config_BoletoAfterInsert();
-    };
+    Q_Config_Boleto.AfterInsert = [this](kv::db::DataSet &) { Q_Config_BoletoAfterInsert(); };
     DS_Config_Boleto.setDataSet(&Q_Config_Boleto);
 
     const struct
@@ -152,51 +141,31 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco *lista)
         const char *campo;
         const char *titulo;
         int largura;
-    } colunasGrade[] = { { "ORDEM", "Ordem", 50 }, { "DESCRICAO", "Descrição", 220 },
-        { "NOME_CAMPO", "Campo", 170 }, { "POSICAO", "Posição", 60 }, { "TAMANHO", "Tamanho", 60 },
-        { "TIPO", "Tipo", 40 } };
+    } colunasGrade[] = {{"ORDEM", "Ordem", 50},     {"DESCRICAO", "Descrição", 220},
+                        {"NOME_CAMPO", "Campo", 170}, {"POSICAO", "Posição", 60},
+                        {"TAMANHO", "Tamanho", 60},   {"TIPO", "Tipo", 40}};
     for (const auto &c : colunasGrade)
-        DBGrid1->addColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo))
-            .setWidth(c.largura);
+        DBGrid1->addColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo)).setWidth(c.largura);
     DBGrid1->setReadOnly(true);
     DBGrid1->setDataSource(&DS_Config_Boleto);
     AssociaMenuDetalhe(DBGrid1);
 
-    b_conta->OnClick = [this] {
-        b_contaClick();
-    };
-    DBEdit4->OnExit = [this] {
-        DBEdit4Exit();
-    };
-    SpeedButton2->OnClick = [this] {
-        SpeedButton2Click();
-    };
-    SpeedButton3->OnClick = [this] {
-        SpeedButton3Click();
-    };
-    SpeedButton4->OnClick = [this] {
-        SpeedButton4Click();
-    };
-    SpeedButton6->OnClick = [this] {
-        SpeedButton6Click();
-    };
+    b_conta->OnClick = [this] { b_contaClick(); };
+    DBEdit4->OnExit = [this] { DBEdit4Exit(); };
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
+    SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
     Adiciona1->clicks(*SpeedButton2);
     Modifica1->clicks(*SpeedButton3);
     Exclui1->clicks(*SpeedButton4);
-    connect(DBGrid1, &kv::grid::GridView::doubleClicked, this,
-        guarded([this] { SpeedButton3->Click(); }));
+    connect(DBGrid1, &kv::grid::GridView::doubleClicked, this, guarded([this] { SpeedButton3->Click(); }));
     connect(DBGrid1, &kv::grid::GridView::titleClicked, this,
-        guarded([this](kv::grid::GridColumn *c) { CliqueTitulo(c); }));
+            guarded([this](kv::grid::GridColumn *c) { CliqueTitulo(c); }));
     // Saving, its short-cut and the cheque button share one handler.
-    B_Grava->OnClick = [this] {
-        B_GravaClick();
-    };
-    B_Cheque->OnClick = [this] {
-        B_GravaClick();
-    };
-    B_Boleto->OnClick = [this] {
-        B_BoletoClick();
-    };
+    B_Grava->OnClick = [this] { B_GravaClick(); };
+    B_Cheque->OnClick = [this] { B_GravaClick(); };
+    B_Boleto->OnClick = [this] { B_BoletoClick(); };
 
     const auto criaBase = OnCreate;
     OnCreate = [this, criaBase] {
@@ -209,9 +178,7 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco *lista)
             mostraBase();
         FormShow();
     };
-    OnDestroy = [this] {
-        FormDestroy();
-    };
+    OnDestroy = [this] { FormDestroy(); };
 }
 
 TF_BancoDetalhe::~TF_BancoDetalhe()
@@ -280,11 +247,11 @@ void TF_BancoDetalhe::b_contaClick()
     SetActiveControl(DBEdit4);
     if (!F_PesquisaGlobal5)
         throw kv::Error(QStringLiteral("O diálogo de pesquisa não está disponível."));
-    const QString sql =
-        QStringLiteral("SELECT C.Nome AS \"Conta Corrente\", C.Numero_Conta AS \"Número Conta\"\n"
-                       "  FROM KALVO_FIN.CONTA_CORRENTE C\n"
-                       "  JOIN KALVO_FIN.AGENCIA A ON A.Sequencial_Agencia = C.Sequencial_Agencia\n"
-                       " WHERE A.Codigo_Banco = :CODIGO_BANCO");
+    const QString sql = QStringLiteral(
+        "SELECT C.Nome AS \"Conta Corrente\", C.Numero_Conta AS \"Número Conta\"\n"
+        "  FROM KALVO_FIN.CONTA_CORRENTE C\n"
+        "  JOIN KALVO_FIN.AGENCIA A ON A.Sequencial_Agencia = C.Sequencial_Agencia\n"
+        " WHERE A.Codigo_Banco = :CODIGO_BANCO");
     // The dialog keeps a parameter's value across its own rewrites of the text.
     F_PesquisaGlobal5->Query.Close();
     F_PesquisaGlobal5->Query.SQL().SetText(sql);
@@ -303,9 +270,9 @@ void TF_BancoDetalhe::DBEdit4Exit()
 {
     if (!editando(MainTable))
         return;
-    const ContaCorrenteBanco conta =
-        ContaCorrenteBanco::busca(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
-            MainTable->FieldByName(QStringLiteral("NUMERO_CONTA")).AsString());
+    const ContaCorrenteBanco conta = ContaCorrenteBanco::busca(
+        MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
+        MainTable->FieldByName(QStringLiteral("NUMERO_CONTA")).AsString());
     MainTable->FieldByName(QStringLiteral("NOME_CONTA_CORRENTE")).setValue(conta.nome);
 }
 
@@ -351,7 +318,7 @@ void TF_BancoDetalhe::SpeedButton6Click()
         });
     F_BancoCopiaConfigBoleto = copia.get();
     copia->DefineOrigem(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
-        MainTable->FieldByName(QStringLiteral("NOME")).AsString());
+                        MainTable->FieldByName(QStringLiteral("NOME")).AsString());
     copia->ShowModal();
 }
 
@@ -363,11 +330,10 @@ void TF_BancoDetalhe::B_BoletoClick()
 
 void TF_BancoDetalhe::Q_Config_BoletoAfterInsert()
 {
-    const QVariant banco =
-        MainTable ? MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value() : QVariant();
+    const QVariant banco = MainTable ? MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value()
+                                     : QVariant();
     kv::db::Query maior(QStringLiteral("Data_Base"));
-    maior.SQL().Add(
-        QStringLiteral("/*PRG #4044*/ SELECT MAX(ORDEM) + 1 FROM KALVO_FIN.CONFIG_BOLETO"));
+    maior.SQL().Add(QStringLiteral("/*PRG #4044*/ SELECT MAX(ORDEM) + 1 FROM KALVO_FIN.CONFIG_BOLETO"));
     maior.Open();
     Q_Config_Boleto.FieldByName(QStringLiteral("SEQUENCIAL_CONFIG_BOLETO"))
         .setValue(ProximoValorSequencia(QStringLiteral("KALVO_FIN.SQ_CONFIG_BOLETO")));

@@ -50,7 +50,7 @@ public:
     ~TF_BancoDetalhe() override;
 
     kv::db::DataSource *DS_Banco;
-    kv::db::Query Q_Config_Boleto { QStringLiteral("Data_Base") };
+    kv::db::Query Q_Config_Boleto{QStringLiteral("Data_Base")};
     kv::db::UpdateSQL Upd_Config_Boleto;
     kv::db::DataSource DS_Config_Boleto;
 

@@ -14,7 +14,8 @@ class TCF_BancoDetalheChequeValores : public TF_Global_Form5
 
 public:
     TCF_BancoDetalheChequeValores(QWidget *owner, const QString &name, const QString &caption,
-        kv::db::DataSource *banco, const QString &campoLinha, const QString &campoColuna);
+                                  kv::db::DataSource *banco, const QString &campoLinha,
+                                  const QString &campoColuna);
 
     DBSpinEdit *AdrockDBSpinEdit1;
     DBSpinEdit *AdrockDBSpinEdit2;
@@ -30,8 +31,7 @@ class TF_BancoDetalheChequeValores : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    explicit TF_BancoDetalheChequeValores(
-        QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
+    explicit TF_BancoDetalheChequeValores(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeExtenso1 : public TCF_BancoDetalheChequeValores
@@ -39,8 +39,7 @@ class TF_BancoDetalheChequeExtenso1 : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    explicit TF_BancoDetalheChequeExtenso1(
-        QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
+    explicit TF_BancoDetalheChequeExtenso1(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeExtenso2 : public TCF_BancoDetalheChequeValores
@@ -48,8 +47,7 @@ class TF_BancoDetalheChequeExtenso2 : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    explicit TF_BancoDetalheChequeExtenso2(
-        QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
+    explicit TF_BancoDetalheChequeExtenso2(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeNominal : public TCF_BancoDetalheChequeValores
@@ -57,8 +55,7 @@ class TF_BancoDetalheChequeNominal : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    explicit TF_BancoDetalheChequeNominal(
-        QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
+    explicit TF_BancoDetalheChequeNominal(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeData : public TCF_BancoDetalheChequeValores
@@ -66,8 +63,7 @@ class TF_BancoDetalheChequeData : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    explicit TF_BancoDetalheChequeData(
-        QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
+    explicit TF_BancoDetalheChequeData(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 class TF_BancoDetalheChequeAno : public TCF_BancoDetalheChequeValores
@@ -75,8 +71,7 @@ class TF_BancoDetalheChequeAno : public TCF_BancoDetalheChequeValores
     Q_OBJECT
 
 public:
-    explicit TF_BancoDetalheChequeAno(
-        QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
+    explicit TF_BancoDetalheChequeAno(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 };
 
 // The layout of the cheque window: the drawing of a cheque whose items are buttons.
@@ -111,7 +106,8 @@ public:
     void B_SairClick();
 
 private:
-    template <class Dialogo> void mostraItem();
+    template <class Dialogo>
+    void mostraItem();
 
     kv::db::DataSource *m_banco;
 };

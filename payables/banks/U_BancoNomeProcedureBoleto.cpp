@@ -14,8 +14,7 @@ TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(QWidget *owner, kv::db:
 {
     SetCaption(QStringLiteral("Impressão de Boletos"));
     auto *layout = new QVBoxLayout(this);
-    Label1 = new Label(this, QStringLiteral("Label1"),
-        QStringLiteral("Nome do procedimento que imprimirá os Boletos"));
+    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Nome do procedimento que imprimirá os Boletos"));
     DBEdit1 = new DBEdit(this, QStringLiteral("DBEdit1"));
     DBEdit1->bind(m_banco, QStringLiteral("PROCEDURE_IMPRIME_BOLETO"));
     layout->addWidget(Label1);
@@ -27,9 +26,7 @@ TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(QWidget *owner, kv::db:
     botoes->addWidget(B_Ok);
     botoes->addWidget(B_Cancel);
     layout->addLayout(botoes);
-    B_Ok->OnClick = [this] {
-        B_OkClick();
-    };
+    B_Ok->OnClick = [this] { B_OkClick(); };
     B_Cancel->OnClick = [this] {
         // What was typed stays in the bank being edited.
         SetActiveControl(nullptr);
@@ -42,9 +39,7 @@ void TF_BancoNomeProcedureBoleto::B_OkClick()
 {
     // The name stays in the list's row; the record window's save stores it.
     kv::db::DataSet *ds = m_banco ? m_banco->dataSet() : nullptr;
-    if (ds
-        && (ds->State() == kv::db::DataSetState::Edit
-            || ds->State() == kv::db::DataSetState::Insert)) {
+    if (ds && (ds->State() == kv::db::DataSetState::Edit || ds->State() == kv::db::DataSetState::Insert)) {
         ds->Post();
         ds->Edit();
     }

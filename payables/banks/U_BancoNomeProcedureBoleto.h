@@ -12,8 +12,7 @@ class TF_BancoNomeProcedureBoleto : public kv::ui::Window
 
 public:
     // banco: the registry's bank (F_Banco's current bank when not given).
-    explicit TF_BancoNomeProcedureBoleto(
-        QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
+    explicit TF_BancoNomeProcedureBoleto(QWidget *owner = nullptr, kv::db::DataSource *banco = nullptr);
 
     kv::ui::Label *Label1;
     kv::ui::DBEdit *DBEdit1;

@@ -1,12 +1,13 @@
 // The bank list and record window: a new bank's defaults, the default account of the bank,
 // and the save that shows the cheque positions before the window closes.
 
+#include "tests/payables/banks/BaseBancos.h"
+
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/ImpressaoListagem.h"
 #include "payables/banks/U_BancoDetalheCheque.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
-#include "tests/payables/banks/BaseBancos.h"
 
 #include <QTest>
 
@@ -42,13 +43,11 @@ TEST_F(BancoTest, NewBankIsStoredWithItsDefaultsAndTheChequeWindowShowsBeforeThe
     // Then every position is 0, one cheque per sheet, the name in capitals
     EXPECT_TRUE(registroAbertoNoCheque);
     EXPECT_EQ(chequeTitulo, "Cheque");
-    EXPECT_EQ(banco(745,
-                  "nome, quantidade_cheques, quantidade_linhas, largura, impressao_oitavos, "
-                  "linha_valor, coluna_extenso2, coluna_ano_cheque3, sequencial_conta_corrente"),
-        "CITIBANK S.A.|1|0|0|0|0|0|0");
+    EXPECT_EQ(banco(745, "nome, quantidade_cheques, quantidade_linhas, largura, impressao_oitavos, "
+                         "linha_valor, coluna_extenso2, coluna_ano_cheque3, sequencial_conta_corrente"),
+              "CITIBANK S.A.|1|0|0|0|0|0|0");
     EXPECT_FALSE(F_BancoDetalhe->isVisible());
-    EXPECT_EQ(
-        dialogos->log(), QStringList({ "Modal: TF_BancoDetalhe", "Modal: TF_BancoDetalheCheque" }));
+    EXPECT_EQ(dialogos->log(), QStringList({"Modal: TF_BancoDetalhe", "Modal: TF_BancoDetalheCheque"}));
 }
 
 struct CasoConta
@@ -65,8 +64,7 @@ class ContaDoBanco : public BancoTest, public ::testing::WithParamInterface<Caso
 
 TEST_P(ContaDoBanco, AccountNumberMapsToAnAccountOfTheSameBank)
 {
-    exec(QStringLiteral(
-        "UPDATE kalvo_fin.banco SET sequencial_conta_corrente = 12 WHERE codigo_banco = 237"));
+    exec(QStringLiteral("UPDATE kalvo_fin.banco SET sequencial_conta_corrente = 12 WHERE codigo_banco = 237"));
     abreLista();
     vaiPara(237);
     QString mostrado;
@@ -88,12 +86,12 @@ TEST_P(ContaDoBanco, AccountNumberMapsToAnAccountOfTheSameBank)
 
 const CasoConta CasosConta[] = {
     // 12345-6 is also an account of bank 341 with a lower key: the bank's own one counts.
-    { "ownBanksAccount", "12345-6", "BRADESCO MOVIMENTO", "11" },
-    { "otherAccountOfTheBank", "98765-4", "BRADESCO COBRANCA", "12" },
-    { "unknownNumberKeepsThePreviousAccount", "00000-0", "", "12" },
+    {"ownBanksAccount", "12345-6", "BRADESCO MOVIMENTO", "11"},
+    {"otherAccountOfTheBank", "98765-4", "BRADESCO COBRANCA", "12"},
+    {"unknownNumberKeepsThePreviousAccount", "00000-0", "", "12"},
 };
 INSTANTIATE_TEST_SUITE_P(Banco, ContaDoBanco, ::testing::ValuesIn(CasosConta),
-    [](const auto &caso) { return std::string(caso.param.nome); });
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST_F(BancoTest, AccountLookUpListsOnlyTheBanksAccounts)
 {
@@ -118,7 +116,7 @@ TEST_F(BancoTest, AccountLookUpListsOnlyTheBanksAccounts)
     });
     lista->B_Altera->Click();
     contas.sort();
-    EXPECT_EQ(contas, QStringList({ "12345-6", "98765-4" }));
+    EXPECT_EQ(contas, QStringList({"12345-6", "98765-4"}));
 }
 
 TEST_F(BancoTest, ListDeletesAfterTheQuestionAndPrintsTheGrid)
@@ -127,20 +125,19 @@ TEST_F(BancoTest, ListDeletesAfterTheQuestionAndPrintsTheGrid)
     vaiPara(341);
     dialogos->answer(ModalResult::Yes);
     lista->B_Exclui->Click();
-    EXPECT_EQ(
-        valor("SELECT string_agg(CAST(codigo_banco AS text), ',') FROM kalvo_fin.banco"), "237");
-    EXPECT_EQ(dialogos->log(), QStringList({ "Confirmation: Deseja excluir registro?" }));
+    EXPECT_EQ(valor("SELECT string_agg(CAST(codigo_banco AS text), ',') FROM kalvo_fin.banco"), "237");
+    EXPECT_EQ(dialogos->log(), QStringList({"Confirmation: Deseja excluir registro?"}));
     EXPECT_FALSE(lista->B_Filtro->Visible());
 
     // The first click on "Imprime" already prints the bank grid.
     QStringList impressos;
     DefineImpressaoListagem([&](ModeloListagem, kv::grid::GridView &grade, const QString &titulo) {
-        impressos << titulo + QStringLiteral(": ") + QString::number(grade.rowCount())
-                + QStringLiteral(" ") + grade.column(1).caption();
+        impressos << titulo + QStringLiteral(": ") + QString::number(grade.rowCount()) + QStringLiteral(" ")
+                         + grade.column(1).caption();
     });
     lista->B_Print->Click();
     DefineImpressaoListagem({});
-    EXPECT_EQ(impressos, QStringList({ "Listagem Banco: 1 Nome" }));
+    EXPECT_EQ(impressos, QStringList({"Listagem Banco: 1 Nome"}));
 }
 
 TEST_F(BancoTest, TitleClickOrdersTheListAndLocalizaReadsItAgain)
@@ -183,9 +180,8 @@ TEST_F(BancoTest, KeyChangeUpdatesTheBankAndADuplicateCodeKeepsTheRecordInEdit)
     });
     lista->B_Altera->Click();
     EXPECT_TRUE(emEdicao);
-    EXPECT_EQ(valor("SELECT string_agg(codigo_banco || ' ' || nome, ',' ORDER BY codigo_banco) "
-                    "FROM kalvo_fin.banco"),
-        "237 BRADESCO,342 ITAU");
+    EXPECT_EQ(valor("SELECT string_agg(codigo_banco || ' ' || nome, ',' ORDER BY codigo_banco) FROM kalvo_fin.banco"),
+              "237 BRADESCO,342 ITAU");
 }
 
 TEST_F(BancoTest, OpenedFromAnotherWindowTheRegistryLivesWhileShown)

@@ -14,18 +14,15 @@ void BaseBancos::SetUp()
                         "quantidade_linhas, quantidade_cheques) VALUES "
                         "(237, 'BRADESCO', 'www.bradesco.com.br', 80, 22, 1), "
                         "(341, 'ITAU', NULL, 80, 22, 1)"));
-    exec(QStringLiteral(
-        "INSERT INTO kalvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) "
-        "VALUES (1, 237, '1234'), (2, 341, '0789')"));
-    exec(QStringLiteral(
-        "INSERT INTO kalvo_fin.conta_corrente (sequencial_conta_corrente, "
-        "sequencial_agencia, numero_conta, nome) VALUES "
-        "(5, 2, '12345-6', 'ITAU MOVIMENTO'), (11, 1, '12345-6', 'BRADESCO MOVIMENTO'), "
-        "(12, 1, '98765-4', 'BRADESCO COBRANCA')"));
-    exec(QStringLiteral(
-        "INSERT INTO kalvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, "
-        "codigo_barra_padrao) VALUES (3, 237, 'BOLETO BRADESCO', 1), "
-        "(4, 237, 'CONVENIO', 0), (7, 341, 'BOLETO ITAU', 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) "
+                        "VALUES (1, 237, '1234'), (2, 341, '0789')"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conta_corrente (sequencial_conta_corrente, "
+                        "sequencial_agencia, numero_conta, nome) VALUES "
+                        "(5, 2, '12345-6', 'ITAU MOVIMENTO'), (11, 1, '12345-6', 'BRADESCO MOVIMENTO'), "
+                        "(12, 1, '98765-4', 'BRADESCO COBRANCA')"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, "
+                        "codigo_barra_padrao) VALUES (3, 237, 'BOLETO BRADESCO', 1), "
+                        "(4, 237, 'CONVENIO', 0), (7, 341, 'BOLETO ITAU', 1)"));
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
 }
 
@@ -51,20 +48,18 @@ void BaseBancos::vaiPara(int codigo)
 
 QString BaseBancos::banco(int codigo, const QString &colunas)
 {
-    return valor(
-        QStringLiteral("SELECT concat_ws('|', %1) FROM kalvo_fin.banco WHERE codigo_banco = %2")
-            .arg(colunas)
-            .arg(codigo));
+    return valor(QStringLiteral("SELECT concat_ws('|', %1) FROM kalvo_fin.banco WHERE codigo_banco = %2")
+                     .arg(colunas)
+                     .arg(codigo));
 }
 
 QStringList BaseBancos::layout(int codigo)
 {
     kv::db::Query q(*db);
-    q.SQL().Add(QStringLiteral("SELECT concat_ws(' ', tipo, coalesce(CAST(ordem AS text), '-'), "
-                               "nome_campo, posicao || '/' || tamanho, "
-                               "coalesce(CAST(id_tipo_codbar AS text), '-')) FROM "
-                               "kalvo_fin.config_boleto WHERE codigo_banco = "
-                               ":B ORDER BY tipo, ordem, sequencial_config_boleto"));
+    q.SQL().Add(QStringLiteral(
+        "SELECT concat_ws(' ', tipo, coalesce(CAST(ordem AS text), '-'), nome_campo, posicao || '/' || tamanho, "
+        "coalesce(CAST(id_tipo_codbar AS text), '-')) FROM kalvo_fin.config_boleto WHERE codigo_banco = "
+        ":B ORDER BY tipo, ordem, sequencial_config_boleto"));
     q.ParamByName(QStringLiteral("B")).setAsInteger(codigo);
     q.Open();
     QStringList r;

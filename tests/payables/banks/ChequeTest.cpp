@@ -1,9 +1,10 @@
 // The cheque print positions: each item's dialog writes into the bank as the user types, and
 // what the record window then saves.
 
+#include "tests/payables/banks/BaseBancos.h"
+
 #include "payables/banks/U_BancoDetalheCheque.h"
 #include "platform/db/Field.h"
-#include "tests/payables/banks/BaseBancos.h"
 
 #include <QTest>
 
@@ -69,15 +70,15 @@ TEST_P(ChequeItem, CancelKeepsWhatWasTyped)
 }
 
 const Item Itens[] = {
-    { "SpeedButton1", "Informe os valores...", "LINHA_VALOR", "COLUNA_VALOR" },
-    { "SpeedButton2", "Informe os Valores...", "LINHA_EXTENSO1", "COLUNA_EXTENSO1" },
-    { "SpeedButton3", "Informe os Valores...", "LINHA_EXTENSO2", "COLUNA_EXTENSO2" },
-    { "SpeedButton4", "Informe o Valor...", "LINHA_NOMINAL", "COLUNA_NOMINAL" },
-    { "SpeedButton5", "Informe os Valores...", "LINHA_DATA", "COLUNA_DATA" },
-    { "Button1", "Informe os Valores...", "LINHA_ANO", "COLUNA_ANO" },
+    {"SpeedButton1", "Informe os valores...", "LINHA_VALOR", "COLUNA_VALOR"},
+    {"SpeedButton2", "Informe os Valores...", "LINHA_EXTENSO1", "COLUNA_EXTENSO1"},
+    {"SpeedButton3", "Informe os Valores...", "LINHA_EXTENSO2", "COLUNA_EXTENSO2"},
+    {"SpeedButton4", "Informe o Valor...", "LINHA_NOMINAL", "COLUNA_NOMINAL"},
+    {"SpeedButton5", "Informe os Valores...", "LINHA_DATA", "COLUNA_DATA"},
+    {"Button1", "Informe os Valores...", "LINHA_ANO", "COLUNA_ANO"},
 };
 INSTANTIATE_TEST_SUITE_P(Cheque, ChequeItem, ::testing::ValuesIn(Itens),
-    [](const auto &c) { return std::string(c.param.botao); });
+                         [](const auto &c) { return std::string(c.param.botao); });
 
 TEST_F(ChequeTest, ValueTypedThenSairReachesTheBank)
 {
@@ -117,8 +118,8 @@ TEST_F(ChequeTest, PositionsTypedAfterTheSaveAreStoredThroughTheCloseQuestion)
     lista->B_Altera->Click();
     EXPECT_EQ(banco(237, "largura"), "88");
     EXPECT_EQ(dialogos->log(),
-        QStringList({ "Modal: TF_BancoDetalhe", "Modal: TF_BancoDetalheCheque",
-            "Confirmation: Dados alterados. Deseja gravar o registro?" }));
+              QStringList({"Modal: TF_BancoDetalhe", "Modal: TF_BancoDetalheCheque",
+                           "Confirmation: Dados alterados. Deseja gravar o registro?"}));
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // The boleto layout of a bank in the record window: new rows, the column check and the copy
 // onto another bank.
 
+#include "tests/payables/banks/BaseBancos.h"
+
 #include "framework/C_PesquisaGlobal5.h"
 #include "payables/banks/U_BancoConfigBoleto.h"
 #include "payables/banks/U_BancoCopiaConfigBoleto.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
-#include "tests/payables/banks/BaseBancos.h"
 
 #include <QTest>
 
@@ -20,13 +21,12 @@ protected:
     // Rows of 237 (bar code and typed line) and of 341 (bar code).
     void linhas()
     {
-        exec(QStringLiteral("INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, "
-                            "tipo, ordem, nome_campo, "
-                            "posicao, tamanho, descricao) VALUES "
-                            "(237, 3, 0, 1, 'FATOR_VENCIMENTO', 6, 4, 'FATOR'), (237, 3, 0, 2, "
-                            "'VALOR_DOCUMENTO', 10, 10, 'VALOR'), "
-                            "(237, 3, 1, 3, 'VALOR_DOCUMENTO', 38, 10, 'VALOR LINHA'), "
-                            "(341, 7, 0, 7, 'CAMPO_LIVRE', 20, 25, 'LIVRE')"));
+        exec(QStringLiteral(
+            "INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, tipo, ordem, nome_campo, "
+            "posicao, tamanho, descricao) VALUES "
+            "(237, 3, 0, 1, 'FATOR_VENCIMENTO', 6, 4, 'FATOR'), (237, 3, 0, 2, 'VALOR_DOCUMENTO', 10, 10, 'VALOR'), "
+            "(237, 3, 1, 3, 'VALOR_DOCUMENTO', 38, 10, 'VALOR LINHA'), "
+            "(341, 7, 0, 7, 'CAMPO_LIVRE', 20, 25, 'LIVRE')"));
     }
     // Opens the record window of a bank and runs `passo` inside it.
     void noRegistro(int codigo, const std::function<void(TF_BancoDetalhe &)> &passo)
@@ -51,11 +51,11 @@ TEST_F(ConfigBoletoTest, NewRowTakesTheNextOrdemOfAnyBankTheBankAndItsDefaultTyp
         bool comLinhas;
         const char *esperado;
     } casos[] = {
-        { "emptyTable", false, "0 - VALOR_DOCUMENTO 10/10 3" },
+        {"emptyTable", false, "0 - VALOR_DOCUMENTO 10/10 3"},
         // 341's row has the largest ORDEM of the table.
-        { "filledTable", true,
-            "0 1 FATOR_VENCIMENTO 6/4 3, 0 2 VALOR_DOCUMENTO 10/10 3, 0 8 VALOR_DOCUMENTO 10/10 3, "
-            "1 3 VALOR_DOCUMENTO 38/10 3" },
+        {"filledTable", true,
+         "0 1 FATOR_VENCIMENTO 6/4 3, 0 2 VALOR_DOCUMENTO 10/10 3, 0 8 VALOR_DOCUMENTO 10/10 3, "
+         "1 3 VALOR_DOCUMENTO 38/10 3"},
     };
     for (const Caso &c : casos) {
         exec(QStringLiteral("TRUNCATE kalvo_fin.config_boleto"));
@@ -116,21 +116,20 @@ TEST_P(CampoInvalido, ColumnCheckOnLeavingTheColumnEdit)
         });
         d.SpeedButton2->Click();
     });
-    EXPECT_EQ(
-        dialogos->log().count(QStringLiteral("Error: Nome de Campo Inválido!")), valido ? 0 : 1)
+    EXPECT_EQ(dialogos->log().count(QStringLiteral("Error: Nome de Campo Inválido!")), valido ? 0 : 1)
         << dialogos->log().join('\n').toStdString();
 }
 
 const CasoCampo CasosCampo[] = {
-    { "empty", "", false },
-    { "misspelt", "VALOR_DOCUMENTOS", false },
-    { "lowerCase", "valor_documento", false },
-    { "injection", "VALOR_DOCUMENTO' OR '1'='1", false },
-    { "twoColumns", "CAMPO_LIVRE, NOME", false },
-    { "valid", "CAMPO_LIVRE", true },
+    {"empty", "", false},
+    {"misspelt", "VALOR_DOCUMENTOS", false},
+    {"lowerCase", "valor_documento", false},
+    {"injection", "VALOR_DOCUMENTO' OR '1'='1", false},
+    {"twoColumns", "CAMPO_LIVRE, NOME", false},
+    {"valid", "CAMPO_LIVRE", true},
 };
 INSTANTIATE_TEST_SUITE_P(ConfigBoleto, CampoInvalido, ::testing::ValuesIn(CasosCampo),
-    [](const auto &c) { return std::string(c.param.caso); });
+                         [](const auto &c) { return std::string(c.param.caso); });
 
 TEST_F(ConfigBoletoTest, RowWithAColumnThatIsNoTitleColumnIsNotSaved)
 {
@@ -156,7 +155,7 @@ TEST_F(ConfigBoletoTest, RowWithAColumnThatIsNoTitleColumnIsNotSaved)
         d.SpeedButton2->Click();
     });
     EXPECT_EQ(dialogos->log().count(QStringLiteral("Error: Nome de Campo Inválido!")), 1);
-    EXPECT_EQ(layout(237), QStringList({ "0 - CAMPO_LIVRE 1/3 3" }));
+    EXPECT_EQ(layout(237), QStringList({"0 - CAMPO_LIVRE 1/3 3"}));
 }
 
 TEST_F(ConfigBoletoTest, ColumnLookUpWritesTheChosenTitleColumnAndTheGridOrdersByTitleClick)
@@ -171,12 +170,11 @@ TEST_F(ConfigBoletoTest, ColumnLookUpWritesTheChosenTitleColumnAndTheGridOrdersB
             TF_BancoConfigBoleto &l = *F_BancoConfigBoleto;
             dialogos->answerModal([&](QDialog &) {
                 // Only the payable title's columns are offered.
-                EXPECT_TRUE(F_PesquisaGlobal5->Query.Locate(
-                    QStringLiteral("Nome do Campo"), QStringLiteral("CAMPO_LIVRE")));
-                EXPECT_FALSE(F_PesquisaGlobal5->Query.Locate(
-                    QStringLiteral("Nome do Campo"), QStringLiteral("ID_IMPORTACAO_DDA")));
-                F_PesquisaGlobal5->Query.Locate(
-                    QStringLiteral("Nome do Campo"), QStringLiteral("CAMPO_LIVRE"));
+                EXPECT_TRUE(F_PesquisaGlobal5->Query.Locate(QStringLiteral("Nome do Campo"),
+                                                            QStringLiteral("CAMPO_LIVRE")));
+                EXPECT_FALSE(F_PesquisaGlobal5->Query.Locate(QStringLiteral("Nome do Campo"),
+                                                             QStringLiteral("ID_IMPORTACAO_DDA")));
+                F_PesquisaGlobal5->Query.Locate(QStringLiteral("Nome do Campo"), QStringLiteral("CAMPO_LIVRE"));
                 F_PesquisaGlobal5->B_OK->Click();
                 return 0;
             });
@@ -221,8 +219,7 @@ TEST_F(ConfigBoletoTest, LayoutButtonsSaveTheBankBeingEditedThenChangeAndDeleteR
         EXPECT_EQ(d.Q_Config_Boleto.RecordCount(), 2);
     });
     EXPECT_EQ(nomeAntesDaLinha, "BRADESCO S.A.");
-    EXPECT_EQ(
-        layout(237), QStringList({ "0 1 FATOR_VENCIMENTO 7/4 3", "1 3 VALOR_DOCUMENTO 38/10 3" }));
+    EXPECT_EQ(layout(237), QStringList({"0 1 FATOR_VENCIMENTO 7/4 3", "1 3 VALOR_DOCUMENTO 38/10 3"}));
     EXPECT_TRUE(dialogos->log().contains(QStringLiteral("Confirmation: Deseja excluir registro?")));
 }
 

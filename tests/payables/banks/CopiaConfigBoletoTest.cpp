@@ -1,10 +1,11 @@
 // Copying a bank's boleto layout onto another bank: the questions, their answers and the rows
 // the destination ends with.
 
-#include "framework/C_PesquisaGlobal5.h"
-#include "payables/banks/U_BancoCopiaConfigBoleto.h"
-#include "platform/db/Errors.h"
 #include "tests/payables/banks/BaseBancos.h"
+
+#include "payables/banks/U_BancoCopiaConfigBoleto.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "platform/db/Errors.h"
 
 #include <QTest>
 
@@ -24,13 +25,11 @@ struct CasoCopia
     QStringList destinoFinal; // the rows of the destination afterwards (of 341 when refused)
 };
 
-const QStringList Destino341Antes { "0 7 CAMPO_LIVRE 20/25 7", "1 8 FATOR_VENCIMENTO 34/4 7" };
-const QString Regrava =
-    QStringLiteral("Confirmation: O Banco Destino já possui configurações! Deseja regravá-las?");
+const QStringList Destino341Antes{"0 7 CAMPO_LIVRE 20/25 7", "1 8 FATOR_VENCIMENTO 34/4 7"};
+const QString Regrava = QStringLiteral("Confirmation: O Banco Destino já possui configurações! Deseja regravá-las?");
 const QString Efetuada = QStringLiteral("Information: Copia Efetuada!");
-const QString SemCodigoBarra =
-    QStringLiteral("Confirmation: O Banco Origem não possui configurações para Código de Barras! "
-                   "Deseja continuar mesmo assim?");
+const QString SemCodigoBarra = QStringLiteral(
+    "Confirmation: O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?");
 
 class CopiaConfigBoleto : public BaseBancos, public ::testing::WithParamInterface<CasoCopia>
 {
@@ -38,14 +37,12 @@ protected:
     void SetUp() override
     {
         BaseBancos::SetUp();
-        exec(QStringLiteral("INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, "
-                            "tipo, ordem, nome_campo, "
-                            "posicao, tamanho, descricao) VALUES "
-                            "(237, 3, 0, 1, 'FATOR_VENCIMENTO', 6, 4, 'FATOR'), (237, 4, 0, 2, "
-                            "'VALOR_DOCUMENTO', 10, 10, 'VALOR'), "
-                            "(237, 3, 1, 3, 'VALOR_DOCUMENTO', 38, 10, 'VALOR LINHA'), "
-                            "(341, 7, 0, 7, 'CAMPO_LIVRE', 20, 25, 'LIVRE'), (341, 7, 1, 8, "
-                            "'FATOR_VENCIMENTO', 34, 4, 'FATOR')"));
+        exec(QStringLiteral(
+            "INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, tipo, ordem, nome_campo, "
+            "posicao, tamanho, descricao) VALUES "
+            "(237, 3, 0, 1, 'FATOR_VENCIMENTO', 6, 4, 'FATOR'), (237, 4, 0, 2, 'VALOR_DOCUMENTO', 10, 10, 'VALOR'), "
+            "(237, 3, 1, 3, 'VALOR_DOCUMENTO', 38, 10, 'VALOR LINHA'), "
+            "(341, 7, 0, 7, 'CAMPO_LIVRE', 20, 25, 'LIVRE'), (341, 7, 1, 8, 'FATOR_VENCIMENTO', 34, 4, 'FATOR')"));
     }
 
     // Opens the copy from bank 237's record window and runs `passo` in it.
@@ -94,33 +91,29 @@ TEST_P(CopiaConfigBoleto, QuestionsAndResultingRows)
 }
 
 const CasoCopia CasosCopia[] = {
-    { "bothKindsReplaceEveryRow", nullptr, true, true, 341, { ModalResult::Yes },
-        { Regrava, Efetuada },
-        // The copies take 341's default bar-code type, whatever type the source row had.
-        { "0 1 FATOR_VENCIMENTO 6/4 7", "0 2 VALOR_DOCUMENTO 10/10 7",
-            "1 3 VALOR_DOCUMENTO 38/10 7" } },
-    { "typedLineOnlyKeepsTheBarCodeRows", nullptr, false, true, 341, { ModalResult::Yes },
-        { Regrava, Efetuada }, { "0 7 CAMPO_LIVRE 20/25 7", "1 3 VALOR_DOCUMENTO 38/10 7" } },
-    { "sourceWithoutBarCodeRowsCopiesTheTypedLine",
-        "DELETE FROM kalvo_fin.config_boleto WHERE codigo_banco = 237 AND tipo = 0", true, true,
-        341, { ModalResult::Yes, ModalResult::Yes }, { SemCodigoBarra, Regrava, Efetuada },
-        { "0 7 CAMPO_LIVRE 20/25 7", "1 3 VALOR_DOCUMENTO 38/10 7" } },
-    { "sourceWithoutBarCodeRowsAnsweredNo",
-        "DELETE FROM kalvo_fin.config_boleto WHERE codigo_banco = 237 AND tipo = 0", true, true,
-        341, { ModalResult::No }, { SemCodigoBarra }, Destino341Antes },
-    { "destinationKeptOnNo", nullptr, true, true, 341, { ModalResult::No }, { Regrava },
-        Destino341Antes },
-    { "sameBankRefusedBeforeAnyQuestion", nullptr, true, true, 237, {},
-        { "Error: Não é permitido fazer a copia para o mesmo banco!" }, Destino341Antes },
-    { "noKindTickedRefused", nullptr, false, false, 341, {},
-        { QStringLiteral("Error: ") + TF_BancoCopiaConfigBoleto::MensagemSemTipo },
-        Destino341Antes },
+    {"bothKindsReplaceEveryRow", nullptr, true, true, 341, {ModalResult::Yes}, {Regrava, Efetuada},
+     // The copies take 341's default bar-code type, whatever type the source row had.
+     {"0 1 FATOR_VENCIMENTO 6/4 7", "0 2 VALOR_DOCUMENTO 10/10 7", "1 3 VALOR_DOCUMENTO 38/10 7"}},
+    {"typedLineOnlyKeepsTheBarCodeRows", nullptr, false, true, 341, {ModalResult::Yes}, {Regrava, Efetuada},
+     {"0 7 CAMPO_LIVRE 20/25 7", "1 3 VALOR_DOCUMENTO 38/10 7"}},
+    {"sourceWithoutBarCodeRowsCopiesTheTypedLine",
+     "DELETE FROM kalvo_fin.config_boleto WHERE codigo_banco = 237 AND tipo = 0", true, true, 341,
+     {ModalResult::Yes, ModalResult::Yes}, {SemCodigoBarra, Regrava, Efetuada},
+     {"0 7 CAMPO_LIVRE 20/25 7", "1 3 VALOR_DOCUMENTO 38/10 7"}},
+    {"sourceWithoutBarCodeRowsAnsweredNo",
+     "DELETE FROM kalvo_fin.config_boleto WHERE codigo_banco = 237 AND tipo = 0", true, true, 341,
+     {ModalResult::No}, {SemCodigoBarra}, Destino341Antes},
+    {"destinationKeptOnNo", nullptr, true, true, 341, {ModalResult::No}, {Regrava}, Destino341Antes},
+    {"sameBankRefusedBeforeAnyQuestion", nullptr, true, true, 237, {},
+     {"Error: Não é permitido fazer a copia para o mesmo banco!"}, Destino341Antes},
+    {"noKindTickedRefused", nullptr, false, false, 341, {},
+     {QStringLiteral("Error: ") + TF_BancoCopiaConfigBoleto::MensagemSemTipo}, Destino341Antes},
     // A bank without rows is not asked about; a bank without a default type gets none.
-    { "destinationWithoutRows", nullptr, true, false, 1, {}, { Efetuada },
-        { "0 1 FATOR_VENCIMENTO 6/4 -", "0 2 VALOR_DOCUMENTO 10/10 -" } },
+    {"destinationWithoutRows", nullptr, true, false, 1, {}, {Efetuada},
+     {"0 1 FATOR_VENCIMENTO 6/4 -", "0 2 VALOR_DOCUMENTO 10/10 -"}},
 };
 INSTANTIATE_TEST_SUITE_P(Copia, CopiaConfigBoleto, ::testing::ValuesIn(CasosCopia),
-    [](const auto &c) { return std::string(c.param.nome); });
+                         [](const auto &c) { return std::string(c.param.nome); });
 
 // Single cases; the trigger of the failing copy goes whatever the test did.
 class CopiaConfigBoletoCaso : public CopiaConfigBoleto
@@ -137,8 +130,7 @@ TEST_F(CopiaConfigBoletoCaso, FailedCopyLeavesTheDestinationAsItWas)
 {
     // The database refuses the typed-line copy after the destination's rows were deleted.
     kvtest::execSql(
-        "CREATE OR REPLACE FUNCTION kalvo_fin.recusa_copia() RETURNS trigger LANGUAGE plpgsql AS "
-        "$$ "
+        "CREATE OR REPLACE FUNCTION kalvo_fin.recusa_copia() RETURNS trigger LANGUAGE plpgsql AS $$ "
         "BEGIN IF NEW.codigo_banco = 341 AND NEW.tipo = 1 THEN RAISE EXCEPTION 'recusada'; END IF; "
         "RETURN NEW; END $$; "
         "CREATE TRIGGER recusa_copia BEFORE INSERT ON kalvo_fin.config_boleto FOR EACH ROW "

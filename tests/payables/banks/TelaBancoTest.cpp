@@ -2,9 +2,10 @@
 // reviewer: written next to the test executable as BancoDetalhe.png. Also the boleto
 // procedure dialog, which keeps its name in the bank being edited.
 
+#include "tests/payables/banks/BaseBancos.h"
+
 #include "payables/banks/U_BancoNomeProcedureBoleto.h"
 #include "platform/db/Field.h"
-#include "tests/payables/banks/BaseBancos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,8 +28,7 @@ TEST_F(TelaBancoTest, RecordWindowWithItsLayoutGridOnTheDemoDataToPng)
     QFile dda(QStringLiteral(KV_SOURCE_DIR "/database/90-demo.sql"));
     ASSERT_TRUE(dda.open(QIODevice::ReadOnly));
     const QString textoDda = QString::fromUtf8(dda.readAll());
-    const qsizetype inicio =
-        textoDda.indexOf(QStringLiteral("INSERT INTO kalvo_fin.config_boleto"));
+    const qsizetype inicio = textoDda.indexOf(QStringLiteral("INSERT INTO kalvo_fin.config_boleto"));
     ASSERT_GE(inicio, 0);
     const qsizetype fim = textoDda.indexOf(QStringLiteral(";"), inicio);
     exec(textoDda.mid(inicio, fim - inicio));
@@ -47,8 +47,7 @@ TEST_F(TelaBancoTest, RecordWindowWithItsLayoutGridOnTheDemoDataToPng)
         conta = d.DBText3->text();
         d.resize(760, 520);
         QCoreApplication::processEvents();
-        const QString arquivo =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/BancoDetalhe.png");
+        const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/BancoDetalhe.png");
         EXPECT_TRUE(d.grab().save(arquivo));
         EXPECT_FALSE(QImage(arquivo).isNull());
         d.B_Sair->Click();
@@ -75,7 +74,7 @@ TEST_F(TelaBancoTest, BoletoProcedureNameStaysInTheBankBeingEdited)
         d.B_Boleto->Click();
         EXPECT_EQ(lista->MainTable.State(), kv::db::DataSetState::Edit);
         EXPECT_EQ(lista->MainTable.FieldByName("PROCEDURE_IMPRIME_BOLETO").AsString(),
-            "kalvo_fin.imprime_boleto_itau");
+                  "kalvo_fin.imprime_boleto_itau");
         // Not stored until the bank is saved.
         EXPECT_EQ(banco(341, "procedure_imprime_boleto"), "");
         dialogos->answer(ModalResult::Yes);
