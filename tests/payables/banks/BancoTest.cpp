@@ -199,4 +199,28 @@ TEST_F(BancoTest, OpenedFromAnotherWindowTheRegistryLivesWhileShown)
     EXPECT_TRUE(F_Banco.isNull());
 }
 
+TEST_F(BancoTest, WithoutTheUpdateRightTheLayoutButtonsOnTheirPageAreLocked)
+{
+    exec(QStringLiteral("SELECT set_config('pkg_kalvo.no_update', '1', false)"));
+    abreLista();
+    vaiPara(237);
+    QStringList travados;
+    dialogos->answerModal([&](QDialog &w) {
+        TF_BancoDetalhe &d = *F_BancoDetalhe;
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (Control *c : {static_cast<Control *>(d.SpeedButton2), static_cast<Control *>(d.SpeedButton3),
+                           static_cast<Control *>(d.SpeedButton4), static_cast<Control *>(d.B_Grava),
+                           static_cast<Control *>(d.B_Sair)}) {
+            if (!c->Enabled())
+                travados << c->Name();
+        }
+        EXPECT_TRUE(d.DBGrid1->isReadOnly());
+        d.B_Sair->Click();
+        return 0;
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(travados, QStringList({"SpeedButton2", "SpeedButton3", "SpeedButton4", "B_Grava"}));
+}
+
 } // namespace
