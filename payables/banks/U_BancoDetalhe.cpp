@@ -2,6 +2,7 @@
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "payables/banks/ContaCorrenteBanco.h"
+#include "payables/banks/JanelaPorClique.h"
 #include "payables/banks/Maiusculas.h"
 #include "payables/banks/U_Banco.h"
 #include "payables/banks/U_BancoConfigBoleto.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <memory>
 
 using namespace kv::ui;
 
@@ -27,15 +27,6 @@ bool editando(const kv::db::DataSet *q)
 {
     return q
         && (q->State() == kv::db::DataSetState::Edit || q->State() == kv::db::DataSetState::Insert);
-}
-
-// A window created for one click and released when it closes, also on failure.
-template <class T, class... Args>
-void mostraModal(Args &&...args)
-{
-    std::unique_ptr<T, void (*)(T *)> janela(createWindow<T>(std::forward<Args>(args)...),
-                                             [](T *w) { w->Release(); });
-    janela->ShowModal();
 }
 
 } // namespace
@@ -236,7 +227,7 @@ void TF_BancoDetalhe::B_GravaClick()
         Grava();
         Altera();
     }
-    mostraModal<TF_BancoDetalheCheque>(this, DS_Banco);
+    CriaJanelaPorClique<TF_BancoDetalheCheque>(this, DS_Banco)->ShowModal();
     // Closing comes last: the close question then also covers the positions just typed in
     // the cheque window, which edit this bank.
     Close();
@@ -311,11 +302,11 @@ void TF_BancoDetalhe::SpeedButton4Click()
 
 void TF_BancoDetalhe::SpeedButton6Click()
 {
-    std::unique_ptr<TF_BancoCopiaConfigBoleto, void (*)(TF_BancoCopiaConfigBoleto *)> copia(
-        createWindow<TF_BancoCopiaConfigBoleto>(this), [](TF_BancoCopiaConfigBoleto *w) {
-            w->Release();
-            F_BancoCopiaConfigBoleto = nullptr;
-        });
+    const auto copia = CriaJanelaPorClique<TF_BancoCopiaConfigBoleto>(this);
+    struct Esquece
+    {
+        ~Esquece() { F_BancoCopiaConfigBoleto = nullptr; }
+    } esquece;
     F_BancoCopiaConfigBoleto = copia.get();
     copia->DefineOrigem(MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
                         MainTable->FieldByName(QStringLiteral("NOME")).AsString());
@@ -325,7 +316,7 @@ void TF_BancoDetalhe::SpeedButton6Click()
 void TF_BancoDetalhe::B_BoletoClick()
 {
     gravaBancoEmEdicao();
-    mostraModal<TF_BancoNomeProcedureBoleto>(this, DS_Banco);
+    CriaJanelaPorClique<TF_BancoNomeProcedureBoleto>(this, DS_Banco)->ShowModal();
 }
 
 void TF_BancoDetalhe::Q_Config_BoletoAfterInsert()

@@ -1,11 +1,11 @@
 #include "payables/banks/U_BancoDetalheCheque.h"
 
+#include "payables/banks/JanelaPorClique.h"
 #include "payables/banks/U_Banco.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include <memory>
 
 using namespace kv::ui;
 
@@ -144,9 +144,7 @@ TF_BancoDetalheCheque::TF_BancoDetalheCheque(QWidget *owner, kv::db::DataSource 
 template <class Dialogo>
 void TF_BancoDetalheCheque::mostraItem()
 {
-    std::unique_ptr<Dialogo, void (*)(Dialogo *)> dialogo(createWindow<Dialogo>(this, m_banco),
-                                                          [](Dialogo *d) { d->Release(); });
-    dialogo->ShowModal();
+    CriaJanelaPorClique<Dialogo>(this, m_banco)->ShowModal();
 }
 
 void TF_BancoDetalheCheque::B_SairClick()
