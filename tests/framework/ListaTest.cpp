@@ -70,6 +70,41 @@ TEST_F(ListaTest, FilterButtonOfTheTwoListRewritesItAndRemembersTheCriterion)
     }
 }
 
+TEST_F(ListaTest, AChangedValueAloneReopensTheTwoList)
+{
+    // Given a "2" list of the two rows
+    TF_Lista2 lista;
+    lista.FormShow();
+    struct Passo
+    {
+        const char *criterio;
+        QStringList linhas;
+        bool reabre;
+    } const passos[] = {
+        {"nome = 'BETA'", {"BETA"}, true},
+        {"nome = 'ACME'", {"ACME"}, true},  // same text sent, another value
+        {"NOME  =  'ACME'", {"ACME"}, false}, // the same criterion written otherwise
+        {"codigo = 2", {"BETA"}, true},
+        {"codigo = 1", {"ACME"}, true},
+        {"nome = 'acme'", {}, true}, // values are compared as typed
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.criterio);
+        // When the user changes the criterion and confirms
+        dialogs.answerModal([&](QDialog &w) {
+            auto &f = dynamic_cast<TF_FiltroGlobal &>(w);
+            f.MemoWhere->SetText(p.criterio);
+            f.B_OK->Click();
+            return 0;
+        });
+        db->clearStatementLog();
+        lista.B_Filtro->Click();
+        // Then the list shows the rows of that value, reopened only when something changed
+        EXPECT_EQ(nomes(lista.tabela), p.linhas);
+        EXPECT_EQ(!soTestes(enviados()), p.reabre) << enviados().join('\n').toStdString();
+    }
+}
+
 TEST_F(ListaTest, AplicaFiltroAddsTheProgramsConditionAndTheDialogKeepsIt)
 {
     // Given a "2" list of the two rows
