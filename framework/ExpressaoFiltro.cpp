@@ -41,7 +41,11 @@ std::vector<Token> separa(const QString &s)
             while (i < n && (s.at(i).isLetterOrNumber() || s.at(i) == QLatin1Char('_')))
                 ++i;
             tokens.push_back({Tipo::Nome, s.mid(inicio, i - inicio), inicio});
-        } else if (c.isDigit()) {
+        } else if (c.isDigit()
+                   || (c == QLatin1Char('-') && i + 1 < n && s.at(i + 1).isDigit())) {
+            // A sign belongs to the number: the criterion has no arithmetic.
+            if (c == QLatin1Char('-'))
+                ++i;
             while (i < n && s.at(i).isDigit())
                 ++i;
             if (i + 1 < n && s.at(i) == QLatin1Char('.') && s.at(i + 1).isDigit()) {
@@ -201,6 +205,12 @@ private:
         bool coluna;
     };
 
+    // LIKE works on text: a number or date column is compared as its text, as the look-ups do.
+    static QString comoTexto(const Operando &o)
+    {
+        return o.coluna ? QStringLiteral("CAST(") + o.sql + QStringLiteral(" AS text)") : o.sql;
+    }
+
     QString predicado()
     {
         const Operando esquerda = operando();
@@ -219,7 +229,7 @@ private:
         }
         const QString nao = aceitaPalavra("NOT") ? QStringLiteral(" NOT") : QString();
         if (aceitaPalavra("LIKE"))
-            return esquerda.sql + nao + QStringLiteral(" LIKE ") + operando().sql;
+            return comoTexto(esquerda) + nao + QStringLiteral(" LIKE ") + comoTexto(operando());
         if (aceitaPalavra("BETWEEN")) {
             const QString de = operando().sql;
             if (!aceitaPalavra("AND"))

@@ -181,6 +181,115 @@ TEST(CriterioFiltro, OrderEntriesAreKnownColumnsWrittenByTheProgram)
     }
 }
 
+// The codes of the rows a filtered text gives, with the dialog's bound values.
+QList<int> codigos(const QString &texto, const std::vector<ValorLigado> &valores)
+{
+    kv::db::Query q(QStringLiteral("Data_Base"));
+    q.SQL().SetText(texto);
+    for (const ValorLigado &v : valores) {
+        if (kv::db::Param *p = q.FindParam(v.nome)) {
+            p->setValue(v.valor);
+            p->setDataType(v.tipo);
+        }
+    }
+    q.Open();
+    QList<int> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.FieldByName("CODIGO").AsInteger();
+    return r;
+}
+
+struct Like
+{
+    const char *campo;
+    int botao; // 1 "Iniciado por", 2 "Contendo", 3 "Finalizado por"
+    const char *valor;
+    QList<int> codigos;
+};
+
+class LikeEmTodoTipo : public FiltroTest, public ::testing::WithParamInterface<Like>
+{
+};
+
+TEST_P(LikeEmTodoTipo, BothDialogsFindTheRows)
+{
+    const Like &c = GetParam();
+    // The criterion editor, through its button
+    dialogo.SQL_MAINTABLE = Base;
+    dialogo.Filtro(lista, true);
+    dialogo.ListFieldWhere->SetItemIndex(dialogo.ListFieldWhere->Items().indexOf(c.campo));
+    dialogs.answerInput(QString::fromUtf8(c.valor));
+    Button *botoes[] = {dialogo.B_IniciadoPor, dialogo.B_Contendo, dialogo.B_FinalizadoPor};
+    botoes[c.botao - 1]->Click();
+    const QString texto = filtra(dialogo.MemoWhere->Text());
+    EXPECT_EQ(codigos(texto, dialogo.ParametersValues), c.codigos);
+
+    // The criteria grid
+    lista.Close();
+    lista.SQL().Assign({"SELECT * FROM (", Base, ") B", MarcadorWhere, MarcadorOrderBy,
+                        "ORDER BY \"codigo\""});
+    lista.Open();
+    TF_FiltroGlobal2 grade;
+    const char *operadores[] = {"INICIADO", "CONTENDO", "FINALIZADO"};
+    dialogs.answerModal([&](QDialog &) {
+        grade.Q_Criterio.Append();
+        grade.Q_Criterio.FieldByName("CAMPO").setAsString(c.campo);
+        grade.Q_Criterio.FieldByName("OPERADOR").setAsString(operadores[c.botao - 1]);
+        grade.Q_Criterio.FieldByName("VALOR1").setAsString(QString::fromUtf8(c.valor));
+        grade.Q_Criterio.Post();
+        grade.B_OK->Click();
+        return 0;
+    });
+    grade.Filtro(lista);
+    EXPECT_TRUE(grade.OK) << dialogs.log().join('\n').toStdString();
+    QList<int> achados;
+    for (lista.First(); !lista.Eof(); lista.Next())
+        achados << lista.FieldByName("CODIGO").AsInteger();
+    EXPECT_EQ(achados, c.codigos);
+}
+
+const Like Likes[] = {
+    {"CODIGO", 1, "1", {1}},          {"CODIGO", 2, "2", {2}},
+    {"CODIGO", 3, "3", {3}},          {"CADASTRO", 1, "2024-01", {1}},
+    {"CADASTRO", 2, "-02-", {2}},     {"CADASTRO", 3, "0:00", {1, 2}}, // dates read as timestamps here
+    {"NOME", 1, "AC", {1}},           {"NOME", 2, "'AV", {2}},
+    {"NOME", 3, "TA", {3}},
+};
+std::string nomeLike(const ::testing::TestParamInfo<Like> &info)
+{
+    static const char *const botoes[] = {"", "IniciadoPor", "Contendo", "FinalizadoPor"};
+    return std::string(info.param.campo) + "_" + botoes[info.param.botao];
+}
+INSTANTIATE_TEST_SUITE_P(Filtro, LikeEmTodoTipo, ::testing::ValuesIn(Likes), nomeLike);
+
+TEST_F(FiltroTest, NegativeNumbersAreAccepted)
+{
+    // As the "=" button writes a negative value typed for a number field
+    dialogo.SQL_MAINTABLE = Base;
+    dialogo.Filtro(lista, true);
+    dialogo.ListFieldWhere->SetItemIndex(dialogo.ListFieldWhere->Items().indexOf("CODIGO"));
+    dialogs.answerInput(QStringLiteral("-1"));
+    dialogo.B_Igual->Click();
+    EXPECT_EQ(dialogo.MemoWhere->Text(), " \"codigo\" = -1");
+    struct Caso
+    {
+        const char *criterio;
+        QList<int> codigos;
+    } const casos[] = {
+        {" \"codigo\" = -1", {}},
+        {"codigo > -5", {1, 2, 3}},
+        {"codigo BETWEEN -5 AND 2", {1, 2}},
+        {"codigo IN (-1, 3)", {3}},
+        {"-2 < codigo AND codigo<-0", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.criterio);
+        const QString texto = filtra(c.criterio);
+        EXPECT_EQ(codigos(texto, dialogo.ParametersValues), c.codigos);
+    }
+    EXPECT_EQ(dialogs.log(), QStringList{"Input: Valor igual a"});
+}
+
 TEST(CriteriosFiltro, RowsBecomeBoundLines)
 {
     const std::vector<CampoCriterio> campos{{"CODIGO", TipoCampoCriterio::Outro},
