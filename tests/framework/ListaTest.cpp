@@ -5,6 +5,9 @@
 #include "framework/ClausulaSQL.h"
 #include "platform/core/Errors.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <functional>
 
 using namespace kvtest;
@@ -305,6 +308,40 @@ TEST_F(ListaTest, TableViewTitleClickOfTheFiveListFollowsTheViewsOrder)
     EXPECT_TRUE(lista.MainTable.Active());
     EXPECT_EQ(ordem().last(), "ORDER BY \"nome\" DESC");
     alheia.setDataSource(nullptr);
+}
+
+TEST_F(ListaTest, AfterATitleClickTheViewTheQueryAndTheListingShareOneOrder)
+{
+    // Given a "5" list in a table view whose title clicks order the query, as a list binds it
+    exec("insert into fw2_banco values (3, 'CASA', NULL)");
+    TF_ListaMarcada lista;
+    auto *vista = new GridControl(&lista, "cxGridTV_Banco", kv::grid::GridView::Kind::Table);
+    lista.cxGridTV = vista;
+    vista->setDataSource(&lista.DS_MainTable);
+    QObject::connect(vista, &kv::grid::GridView::titleClicked, &lista,
+                     guarded([&](kv::grid::GridColumn *c) { lista.CliqueTituloCxGrid(vista, c); }));
+    lista.FormShow();
+    vista->createColumnsFromFields();
+    kv::grid::GridColumn *nome = vista->columnByField("NOME");
+    ASSERT_NE(nome, nullptr);
+    auto naVista = [&] {
+        QStringList r;
+        for (int i = 0; i < vista->rowCount(); ++i)
+            r << vista->value(i, "NOME").toString();
+        return r;
+    };
+    const QStringList crescente{"ACME", "BETA", "CASA"};
+    const QStringList decrescente{"CASA", "BETA", "ACME"};
+    for (const QStringList &esperado : {crescente, decrescente, crescente}) {
+        // When the user clicks the name title on the header
+        QMetaObject::invokeMethod(vista->tableView()->horizontalHeader(), "sectionClicked",
+                                  Q_ARG(int, vista->modelColumn(nome)));
+        // Then the view, the query (which the printed listing walks) and the SQL agree
+        EXPECT_EQ(naVista(), esperado);
+        EXPECT_EQ(nomes(lista.MainTable), esperado);
+        EXPECT_EQ(lista.MainTable.SQL().lines().last(),
+                  QString(esperado == crescente ? "ORDER BY \"nome\" ASC" : "ORDER BY \"nome\" DESC"));
+    }
 }
 
 } // namespace
