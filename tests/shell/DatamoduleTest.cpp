@@ -12,11 +12,13 @@
 
 namespace {
 
-// A data module whose database logs in by itself from the given extra parameter lines.
+// A data module whose database logs in by itself from the given extra parameter lines, as an
+// ERP user: a login with no rights of its own, so only its SET ROLE lets it work.
 std::unique_ptr<TDataModule_Library> conectaSozinho(const QStringList &extras)
 {
     auto dm = std::make_unique<TDataModule_Library>();
-    dm->Database1.Params().Add(kvtest::connectString());
+    dm->Database1.Params().Add(QStringLiteral("CONNECT STRING=")
+                               + QString::fromStdString(kvtest::userLoginConnectionString()));
     for (const QString &linha : extras)
         dm->Database1.Params().Add(linha);
     dm->Database1.setLogEnabled(true);
@@ -78,8 +80,9 @@ TEST(AdoptedHandle, RunsNoLoginStep)
     dm.Database1.setLogEnabled(true);
     dm.Database1.setHandle(conn.get());
     EXPECT_TRUE(dm.Database1.statementLog().isEmpty());
-    EXPECT_EQ(um(dm.Database1, "SELECT concat(current_user = session_user, '/', pkg_kalvo.get_empresa())"),
-              "t/");
+    // The host hands its handle over with the role already on; adopting adds nothing.
+    EXPECT_EQ(um(dm.Database1, "SELECT concat(current_user, '/', pkg_kalvo.get_empresa())"),
+              "kalvo_user/");
     dm.Database1.setHandle(nullptr);
 }
 

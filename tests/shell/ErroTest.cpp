@@ -134,10 +134,8 @@ TEST_F(ErroTeste, MessageIsLookedUpUnmaskedAndShownMasked)
 
 TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
 {
-    // Given the user-message function gone (inside a transaction, so the test's database
-    // gets it back)
-    db->StartTransaction();
-    exec("DROP FUNCTION pkg_erro.mensagem_erro(text)");
+    // Given the user-message function gone (moved aside by the owner: the role may not drop it)
+    kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro(text) RENAME TO mensagem_erro_fora");
     TestDialogs dialogs;
     QString mostrado;
     dialogs.answerModal([&](QDialog &) {
@@ -154,8 +152,7 @@ TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Título sem fornecedor"));
     // and the connection is still usable
     EXPECT_EQ(valor("SELECT 7"), "7");
-    if (db->InTransaction())
-        db->Rollback();
+    kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
 }
 
 TEST_F(ErroTeste, ReturnAndKeypadEnterCloseTheWindow)
