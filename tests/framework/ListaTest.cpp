@@ -90,6 +90,9 @@ TEST_F(ListaTest, AChangedValueAloneReopensTheTwoList)
         {"codigo = 2", {"BETA"}, true},
         {"codigo = 1", {"ACME"}, true},
         {"nome = 'acme'", {}, true}, // values are compared as typed
+        {"cadastro = TO_DATE('20/02/2024', 'DD-MM-YYYY')", {"BETA"}, true},
+        {"cadastro = TO_DATE('20/02/2024', 'DD-MM-YYYY')", {"BETA"}, false},
+        {"cadastro = TO_DATE('10/01/2024', 'DD-MM-YYYY')", {"ACME"}, true},
     };
     for (const Passo &p : passos) {
         SCOPED_TRACE(p.criterio);
