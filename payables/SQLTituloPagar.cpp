@@ -408,7 +408,7 @@ QString expressao(const ColunaGravada &c, bool inclusao)
     const QString p = QStringLiteral(":") + QString::fromUtf8(c.nome);
     switch (c.escrita) {
     case Escrita::Dia:
-        return QStringLiteral("CAST(") + p + QStringLiteral(" AS date)");
+        return QStringLiteral("trunc(CAST(") + p + QStringLiteral(" AS timestamp))");
     case Escrita::Zero:
         return QStringLiteral("coalesce(") + p + QStringLiteral(", 0)");
     case Escrita::ZeroAlterar:
