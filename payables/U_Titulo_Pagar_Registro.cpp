@@ -151,10 +151,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen()
         p.setAsCurrency(kv::Money::fromString(valor));
         break;
     case RegrasTituloPagar::TipoPesquisa::Data: {
-        const QDate data = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-        if (!data.isValid())
+        const QDate dia = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+        if (!dia.isValid())
             throw kv::Error(QStringLiteral("'") + valor + QStringLiteral("' is not a valid date"));
-        p.setAsDate(data);
+        p.setAsDate(dia);
         break;
     }
     }
