@@ -96,6 +96,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
                                  QStringLiteral("Solicitação de C&heque"),
                                  QStringLiteral("Solicitação de Cheque"), 130);
     b_solicitacao->SetVisible(false);
+    // The list prints its own report.
+    B_Print->SetEnabled(true);
 
     // Filter panel.
     Panel_Filtro = new Panel(this, QStringLiteral("Panel_Filtro"));

@@ -152,6 +152,58 @@ TEST_F(JanelaTituloPagarTest, AlteraEditsUnapprovedTitlesAndViewsApprovedOnes)
     EXPECT_EQ(dialogos->pending(), 0);
 }
 
+TEST_F(JanelaTituloPagarTest, NewOpensTheDetailOnAnInsertAndDeleteRemovesAfterTheQuestion)
+{
+    const qint64 chave = titulo(QStringLiteral("APAGAR"), QDate::currentDate().addDays(2));
+    mostra();
+    TF_Titulo_Pagar_Detalhe *detalhe = janela->F_Titulo_Pagar_Detalhe;
+    bool ativa = false;
+    bool parcela = false;
+    kv::db::DataSetState estado = kv::db::DataSetState::Inactive;
+    dialogos->answerModal([&](QDialog &) {
+        ativa = detalhe->AtivaOuDesativa;
+        parcela = detalhe->b_parcela->Enabled();
+        estado = janela->Q_TituloPagar.State();
+        return 0;
+    });
+    janela->B_Novo->Click();
+    EXPECT_TRUE(ativa);
+    EXPECT_TRUE(parcela);
+    EXPECT_EQ(estado, kv::db::DataSetState::Insert);
+    EXPECT_EQ(janela->Q_TituloPagar.State(), kv::db::DataSetState::Browse);
+
+    ASSERT_TRUE(janela->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+    dialogos->answer(kv::ui::ModalResult::Yes);
+    janela->B_Exclui->Click();
+    EXPECT_EQ(dialogos->log().last(), "Confirmation: Deseja excluir registro?");
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.titulo_pagar")), "0");
+}
+
+TEST_F(JanelaTituloPagarTest, TitleClickOrdersAscendingThenDescendingAndSearchStillWorks)
+{
+    titulo(QStringLiteral("B"), QDate::currentDate().addDays(1));
+    titulo(QStringLiteral("A"), QDate::currentDate().addDays(2));
+    titulo(QStringLiteral("C"), QDate::currentDate().addDays(3));
+    mostra();
+    kv::grid::GridColumn *numero = janela->DBGrid1->columnByField(QStringLiteral("NUMERO_TITULO"));
+    auto ordem = [this] {
+        QStringList r;
+        kv::db::Query &q = janela->Q_TituloPagar;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+        return r.join(QString());
+    };
+    janela->OnCliqueTitulo(numero);
+    EXPECT_EQ(ordem(), "ABC");
+    janela->OnCliqueTitulo(numero);
+    EXPECT_EQ(ordem(), "CBA");
+    // Reopening keeps the order; a new search starts from the text as designed.
+    janela->Combo_EmpresaCloseUp();
+    EXPECT_EQ(ordem(), "CBA");
+    janela->B_PesquisaClick();
+    EXPECT_EQ(ordem(), "BAC");
+}
+
 TEST_F(JanelaTituloPagarTest, RowColoursAndPagForPictures)
 {
     const QDate hoje = QDate::currentDate();
