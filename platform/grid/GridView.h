@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +37,11 @@ struct CellStyle
     QColor background;
     QColor foreground;
     QFont font;
+    // A small picture drawn over the cell, its corner this far from the cell's top-left one;
+    // with hideText the cell shows only the picture.
+    QPixmap picture;
+    QPoint pictureAt;
+    bool hideText = false;
 };
 
 // A grid over a data source: a plain data grid, a table view or a banded view. The rows are
