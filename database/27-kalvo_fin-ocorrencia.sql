@@ -1,16 +1,7 @@
--- Occurrences and attachments of a payable title: the title columns their rules read, the
--- logistics occurrences that own some occurrence rows, the user's right to delete occurrences,
--- the per-user occurrence permissions, and the attachment tables of titles and entry invoices
--- with the invoice-side tables that tie titles to an invoice.
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar (
-    sequencial_titulo_pagar numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS numero_titulo varchar(30);
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS numero_titulo_banco varchar(30);
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS data_baixa date;
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS origem varchar(1);
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);
+-- Occurrences and attachments of a payable title: the logistics occurrences that own some
+-- occurrence rows, the user's right to delete occurrences, the per-user occurrence permissions,
+-- and the attachment tables of titles and entry invoices with the invoice-side tables that tie
+-- titles to an invoice.
 
 -- A logistics occurrence records its payable-title occurrence here; such rows are deleted from
 -- the logistics window only.

@@ -269,7 +269,6 @@ TEST_P(NomeArmazenado, LandsInsideThePrivateFolder)
     const CasoNome &c = GetParam();
     const qint64 chave = titulo(QStringLiteral("NF-1"));
     const qint64 id = anexoGravado(chave, QString::fromUtf8(c.armazenado), QStringLiteral("X"), "conteúdo");
-    comoModulo();
     const QString caminho = AbreAnexo(OrigemAnexo::Titulo, id);
     EXPECT_EQ(caminho, QDir(PastaTemporariaAnexos()).filePath(QString::fromUtf8(c.noDisco)));
     EXPECT_EQ(QFileInfo(caminho).canonicalPath(), QFileInfo(PastaTemporariaAnexos()).canonicalFilePath());
@@ -293,7 +292,6 @@ TEST_F(AnexosTitulo_, TwoAttachmentsOfTheSameNameShareOneFileTheLastOpenedWins)
     const qint64 chave = titulo(QStringLiteral("NF-1"));
     const qint64 primeiro = anexoGravado(chave, QStringLiteral("boleto.pdf"), QStringLiteral("1"), "primeiro, mais longo");
     const qint64 segundo = anexoGravado(chave, QStringLiteral("pasta/boleto.pdf"), QStringLiteral("2"), "segundo");
-    comoModulo();
     const QString a = AbreAnexo(OrigemAnexo::Titulo, primeiro);
     const QString b = AbreAnexo(OrigemAnexo::Titulo, segundo);
     EXPECT_EQ(a, b);
@@ -307,7 +305,6 @@ class AnexosNotaEntrada : public AnexosTitulo_
 TEST_F(AnexosNotaEntrada, AnInvoiceWithoutAttachmentsShowsTheWarningAndNoWindow)
 {
     titulo(QStringLiteral("NF-1"), {}, {}, QStringLiteral("50"));
-    comoModulo();
     dialogos->setStrict(true);
     dialogos->answer(ModalResult::OK);
     MostraAnexosNotaEntrada(50);
@@ -318,7 +315,8 @@ TEST_F(AnexosNotaEntrada, ListsTheInvoicesAndItsTitlesAttachmentsAndOpensEachFro
 {
     // The invoice's own attachment; a title of the invoice (no due-date rows); a title paid
     // through a cattle settlement of the invoice; a title of another invoice, left out.
-    exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada_anexos VALUES (900, 50, 'XML da nota', 'nota.xml', 'N-XML')"));
+    exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, "
+                        "descricao, nome_arquivo, arquivo) VALUES (900, 50, 'XML da nota', 'nota.xml', 'N-XML')"));
     const qint64 daNota = titulo(QStringLiteral("NF-50"), {}, {}, QStringLiteral("50"));
     const qint64 doAcerto = titulo(QStringLiteral("ACERTO-7"));
     const qint64 deOutra = titulo(QStringLiteral("NF-60"), {}, {}, QStringLiteral("60"));
@@ -328,7 +326,6 @@ TEST_F(AnexosNotaEntrada, ListsTheInvoicesAndItsTitlesAttachmentsAndOpensEachFro
     exec(QStringLiteral("INSERT INTO kalvo_pec.acerto VALUES (7)"));
     exec(QStringLiteral("INSERT INTO kalvo_pec.acerto_forma_pagamento VALUES (1, 7, %1)").arg(doAcerto));
     exec(QStringLiteral("INSERT INTO kalvo_pec.acerto_nota_fiscal VALUES (1, 7, 50)"));
-    comoModulo();
     QStringList linhas;
     QByteArray abertosConteudo;
     dialogos->answerModal([&](QDialog &w) {
@@ -358,8 +355,8 @@ TEST_F(AnexosNotaEntrada, TitlesOfAnInvoiceWithDueDateRowsComeThroughThoseRows)
     const qint64 vencimento = titulo(QStringLiteral("NF-50/2"));
     anexoGravado(daNota, QStringLiteral("a.pdf"), QStringLiteral("A"), "a");
     anexoGravado(vencimento, QStringLiteral("b.pdf"), QStringLiteral("B"), "b");
-    exec(QStringLiteral("INSERT INTO kalvo_mat.vencimentos_nota VALUES (1, 50, %1)").arg(vencimento));
-    comoModulo();
+    exec(QStringLiteral("INSERT INTO kalvo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_nota_entrada, "
+                        "sequencial_titulo_pagar) VALUES (1, 50, %1)").arg(vencimento));
     QStringList linhas;
     dialogos->answerModal([&](QDialog &w) {
         kv::db::Query &q = dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada &>(w).Q_NotaEntradaAnexos;

@@ -8,11 +8,11 @@ void BaseTitulo::SetUp()
     BancoTeste::SetUp();
     db->setLogEnabled(false);
     dialogos = std::make_unique<kv::ui::testing::TestDialogs>();
-    exec(QStringLiteral(
+    kvtest::execSql(
         "TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.historico_ocorrencia, kalvo_fin.ocorrencia_pagar, "
         "kalvo_fin.ocorrencia_pagar_usuario, kalvo_fin.ocorrencia_logistica, kalvo_rh.funcionario, "
         "kalvo_fin.titulo_pagar_anexos, kalvo_mat.nota_entrada_anexos, kalvo_mat.vencimentos_nota, "
-        "kalvo_pec.acerto, kalvo_pec.acerto_forma_pagamento, kalvo_pec.acerto_nota_fiscal"));
+        "kalvo_pec.acerto, kalvo_pec.acerto_forma_pagamento, kalvo_pec.acerto_nota_fiscal");
     exec(QStringLiteral(
         "INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, "
         "tipo_complemento, campo_modificacao, atualiza_titulo) VALUES "
@@ -48,14 +48,8 @@ qint64 BaseTitulo::titulo(const QString &numero, const QString &numeroBanco, con
         .toLongLong();
 }
 
-void BaseTitulo::comoModulo()
-{
-    exec(QStringLiteral("SET ROLE kalvo_user"));
-}
-
 void BaseTitulo::abre(qint64 chave)
 {
-    comoModulo();
     qTitulo.setDatabase(db.get());
     qTitulo.SQL().SetText(QStringLiteral(
         "SELECT sequencial_titulo_pagar, numero_titulo, numero_titulo_banco, data_baixa, valor "

@@ -2,8 +2,8 @@
 
 // The occurrence and attachment tabs on a private database, hosted by a bare window with the
 // two pages, over a title record that stands for the detail window's: a cached query on one
-// title, saved by a counting Grava, refreshed by a counting AtualizaTituloDoBanco. Rows are
-// inserted as the owner; the tabs then run as the module does, as kalvo_user.
+// title, saved by a counting Grava, refreshed by a counting AtualizaTituloDoBanco. The session
+// works as the module does, as kalvo_user; only emptying the tables needs the owner.
 
 #include "payables/AbasOcorrenciaAnexos.h"
 #include "platform/db/UpdateSQL.h"
@@ -25,10 +25,8 @@ protected:
     // A title of company 1; returns its key.
     qint64 titulo(const QString &numero, const QString &numeroBanco = {},
                   const QString &dataBaixa = {}, const QString &notaEntrada = {});
-    // Opens the title record on that title and both tabs for it, then becomes kalvo_user.
+    // Opens the title record on that title and both tabs for it.
     void abre(qint64 chave);
-    // From here on the session is the module's.
-    void comoModulo();
     // The login user, as the module reads it.
     QString usuario();
     // Values of the first row of a query joined by '|', or "<none>".
