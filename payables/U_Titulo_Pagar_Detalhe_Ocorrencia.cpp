@@ -110,8 +110,10 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow()
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::mascara(const QString &novaMascara)
 {
-    m_mascara = novaMascara;
-    AdrockMaskEdit1->setInputMask(novaMascara);
+    if (novaMascara != m_mascara) {
+        m_mascara = novaMascara;
+        AdrockMaskEdit1->setInputMask(novaMascara);
+    }
     if (kv::db::Field *complemento = campo(QStringLiteral("COMPLEMENTO")))
         complemento->setEditMask(QString());
 }
@@ -142,7 +144,10 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit()
         return;
     const std::optional<TipoOcorrenciaPagar> tipo = LeTipoOcorrenciaPagar(codigo->Value());
     if (tipo) {
-        mascara(QString());
+        // The complement loses any mask and a date type puts its own back; set in one step, so
+        // that running the rule again (as saving does) keeps a date already typed.
+        const bool ehData = tipo->temComplemento && tipo->tipoComplemento == QLatin1String("D");
+        mascara(ehData ? MascaraData : QString());
         if (!tipo->permitido) {
             // Leaving the field is refused, so the focus stays on it.
             Dialogs::error(MensagemSemPermissaoTipo(UsuarioAtual(), tipo->descricao));
@@ -152,10 +157,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit()
             AdrockMaskEdit1->SetEnabled(true);
             AdrockMaskEdit1->SetColor(colors::window());
             const QString &t = tipo->tipoComplemento;
-            if (t == QLatin1String("D")) {
-                AdrockMaskEdit1->SetText(QString());
-                mascara(MascaraData);
-            } else if (t == QLatin1String("C")) {
+            if (t == QLatin1String("C")) {
                 const QString &c = tipo->campoModificacao;
                 kv::db::DataSet *titulo = m_ligacao.titulo;
                 if (c == QLatin1String("U") && titulo) {

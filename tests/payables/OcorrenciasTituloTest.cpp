@@ -1,5 +1,6 @@
 #include "tests/payables/BaseTitulo.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/GridControl.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
@@ -344,6 +345,59 @@ TEST_F(OcorrenciasTitulo_, OnlyTheDescriptionColumnShowsTheObservation)
     abas.ocorrencias->DBGrid4CellClick(4);
     EXPECT_EQ(mostrado, longa.left(250));
     EXPECT_EQ(abas.ocorrencias->Q_HistoricoOcorrencia.State(), kv::db::DataSetState::Edit);
+}
+
+TEST_F(OcorrenciasTitulo_, TheLookUpOffersThePermittedTypesAndRunsTheChosenTypesRule)
+{
+    F_PesquisaGlobal = kv::ui::createWindow<TF_PesquisaGlobal>();
+    const qint64 chave = titulo(QStringLiteral("NF-7"));
+    abre(chave);
+    QStringList oferecidos;
+    dialogos->answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        TF_Titulo_Pagar_Detalhe_Ocorrencia &e = entrada();
+        dialogos->answerModal([&](QDialog &) {
+            kv::db::Query &q = F_PesquisaGlobal->Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidos << q.Fields(0).AsString();
+            EXPECT_TRUE(q.Locate(QStringLiteral("Código"), 6));
+            F_PesquisaGlobal->B_OK->Click();
+            return 0;
+        });
+        e.b_ocorrencia->Click();
+        // The date type's rule ran: the complement takes a date
+        EXPECT_EQ(e.DBText3->text(), "PRORROGAÇÃO");
+        EXPECT_EQ(e.AdrockMaskEdit1->inputMask(), TF_Titulo_Pagar_Detalhe_Ocorrencia::MascaraData);
+        e.AdrockMaskEdit1->SetText(QStringLiteral("10102026"));
+        e.B_Grava->Click();
+        return 0;
+    });
+    abas.ocorrencias->b_add_ocorrencia->Click();
+    delete F_PesquisaGlobal.data();
+    EXPECT_EQ(oferecidos, QStringList({"CONFERIDO", "DESCONTO DDA", "NOVO NÚMERO", "NÚMERO NO BANCO",
+                                       "OBSERVAÇÃO", "PRORROGAÇÃO", "PROTESTO", "SUSTAÇÃO"}));
+    EXPECT_EQ(gravadas(chave), QStringList{"6|10102026"});
+}
+
+TEST_F(OcorrenciasTitulo_, NovoSavesAndStartsTheNextOccurrence)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-8"));
+    abre(chave);
+    dialogos->answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        TF_Titulo_Pagar_Detalhe_Ocorrencia &e = entrada();
+        digitaTipo(QStringLiteral("7"));
+        e.AdrockMaskEdit1->SetText(QStringLiteral("PRIMEIRA"));
+        e.B_Novo->Click();
+        // The next one starts clean, on the type, with a fresh key
+        EXPECT_EQ(e.ActiveControl(), e.DBEdit1);
+        EXPECT_EQ(e.AdrockMaskEdit1->Text(), "");
+        digitaTipo(QStringLiteral("1"));
+        e.B_Grava->Click();
+        return 0;
+    });
+    abas.ocorrencias->b_add_ocorrencia->Click();
+    EXPECT_EQ(gravadas(chave), QStringList({"7|PRIMEIRA", "1|."}));
 }
 
 } // namespace
