@@ -298,6 +298,17 @@ TEST_F(AnexosTitulo_, TwoAttachmentsOfTheSameNameShareOneFileTheLastOpenedWins)
     EXPECT_EQ(lido(b), QByteArray("segundo"));
 }
 
+TEST_F(AnexosTitulo_, AFileThatCannotBeWrittenIsAnErrorAndNothingIsOpened)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-1"));
+    const qint64 id = anexoGravado(chave, QStringLiteral("ocupado.pdf"), QStringLiteral("X"), "x");
+    // A folder of that name stands where the file would go
+    ASSERT_TRUE(QDir(PastaTemporariaAnexos()).mkpath(QStringLiteral("ocupado.pdf")));
+    EXPECT_THROW(AbreAnexo(OrigemAnexo::Titulo, id), kv::Error);
+    EXPECT_EQ(abertos, QStringList());
+    QDir(PastaTemporariaAnexos()).rmdir(QStringLiteral("ocupado.pdf"));
+}
+
 class AnexosNotaEntrada : public AnexosTitulo_
 {
 };

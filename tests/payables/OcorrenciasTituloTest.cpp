@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 
+#include <QTableView>
 #include <QTest>
 
 using kv::ui::ModalResult;
@@ -345,6 +346,39 @@ TEST_F(OcorrenciasTitulo_, OnlyTheDescriptionColumnShowsTheObservation)
     abas.ocorrencias->DBGrid4CellClick(4);
     EXPECT_EQ(mostrado, longa.left(250));
     EXPECT_EQ(abas.ocorrencias->Q_HistoricoOcorrencia.State(), kv::db::DataSetState::Edit);
+    // The list left in editing by the viewer still takes a new occurrence
+    dialogos->setStrict(false);
+    dialogos->answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        digitaTipo(QStringLiteral("1"));
+        entrada().B_Grava->Click();
+        return 0;
+    });
+    abas.ocorrencias->b_add_ocorrencia->Click();
+    EXPECT_EQ(gravadas(chave), QStringList({"7|.", "1|."}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT observacao FROM kalvo_fin.historico_ocorrencia WHERE "
+                                   "id_ocorrencia_pagar = 7")),
+              longa);
+}
+
+TEST_F(OcorrenciasTitulo_, AMouseClickOnTheDescriptionCellReachesTheViewer)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-1"));
+    ocorrencia(chave, 7, "2026-03-01 10:00:00", QStringLiteral(", observacao"), QStringLiteral(", 'Ver nota'"));
+    abre(chave);
+    janela->resize(900, 400);
+    janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+    QTableView *tabela = abas.ocorrencias->DBGrid4->tableView();
+    const int coluna = abas.ocorrencias->DBGrid4->modelColumn(&abas.ocorrencias->DBGrid4->column(4));
+    QString mostrado;
+    dialogos->answerModal([&](QDialog &w) {
+        mostrado = dynamic_cast<TF_Titulo_Pagar_Ocorrencia &>(w).mObservacao->Text();
+        return 0;
+    });
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {},
+                      tabela->visualRect(tabela->model()->index(0, coluna)).center());
+    EXPECT_EQ(mostrado, "Ver nota");
 }
 
 TEST_F(OcorrenciasTitulo_, TheLookUpOffersThePermittedTypesAndRunsTheChosenTypesRule)
