@@ -24,7 +24,7 @@ const QString kFechamentoQuitacao =
 const QString kFechamentoSimples = QStringLiteral("Por ser verdade, firmo o presente recibo. ");
 
 constexpr double kLargura = 190.0;
-constexpr double kLinha = 4.5;
+constexpr double kLinha = 4.0;
 
 QFont fonte(int pontos, bool negrito = false)
 {
@@ -116,6 +116,9 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
         const bool porData = LayoutComData(layout);
         const bool layoutF = layout == QStringLiteral("LAYOUT_F");
         r.setTitle(QStringLiteral("Recibo"));
+        // Two copies share an A4 sheet.
+        r.page().topMm = 7;
+        r.page().bottomMm = 7;
         r.setDataSet(&Q_Recibo);
         r.setPrintIfEmpty(false);
         m_folhas.push_back(std::make_unique<FolhaRecibo>());
@@ -216,30 +219,30 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
                         QStringLiteral(" a importância líquida de R$ ") + folha.valor.toBrazilian() +
                         QStringLiteral(" (") + folha.extenso + QStringLiteral(")");
                 },
-                14);
+                10);
             m.linha([&folha]() -> QString { return folha.quitacao; });
-            m.linha([this]() -> QString { return QStringLiteral("Título(s): ") + texto(Q_Recibo, "NUMERO_TITULO"); }, 9);
-            m.linha([this]() -> QString { return QStringLiteral("Emissão(ões): ") + texto(Q_Recibo, "EMISSAO"); }, 9);
+            m.linha([this]() -> QString { return QStringLiteral("Título(s): ") + texto(Q_Recibo, "NUMERO_TITULO"); }, 8);
+            m.linha([this]() -> QString { return QStringLiteral("Emissão(ões): ") + texto(Q_Recibo, "EMISSAO"); }, 8);
             if (layout == QStringLiteral("LAYOUT_E"))
-                m.linha([this]() -> QString { return QStringLiteral("Vencimento(s): ") + texto(Q_Recibo, "VENCIMENTO"); }, 9);
+                m.linha([this]() -> QString { return QStringLiteral("Vencimento(s): ") + texto(Q_Recibo, "VENCIMENTO"); }, 8);
             if (layoutF) {
                 m.linha([this]() -> QString { return QStringLiteral("Data de Emissão: ") + texto(Q_Recibo, "ATUAL_EMISSAO"); });
-                m.linha([this]() -> QString { return QStringLiteral("Observação: ") + texto(Q_Recibo, "OBSERVACAO"); }, 9);
+                m.linha([this]() -> QString { return QStringLiteral("Observação: ") + texto(Q_Recibo, "OBSERVACAO"); }, 8);
                 m.fixo(QStringLiteral("Através das formas de Pagamento:"));
-                m.linha([&folha]() -> QString { return folha.formas.join(u'\n'); }, 18, fonte(7));
+                m.linha([&folha]() -> QString { return folha.formas.join(u'\n'); }, 13, fonte(7));
             }
             if (layout == QStringLiteral("LAYOUT_C")) {
                 m.fixo(QStringLiteral("Através das formas de pagamento:"));
-                m.linha([&folha]() -> QString { return folha.descricoes.join(u'\n'); }, 4 * 4.0, fonte(8));
+                m.linha([&folha]() -> QString { return folha.descricoes.join(u'\n'); }, 14, fonte(8));
                 m.fixo(QStringLiteral("Observações:"));
                 const double topo = m.y;
-                m.em(0, topo, 45, 16, [&folha]() -> QString { return folha.titulosObservacao.join(u'\n'); }, fonte(8),
+                m.em(0, topo, 45, 14, [&folha]() -> QString { return folha.titulosObservacao.join(u'\n'); }, fonte(8),
                      Qt::AlignLeft | Qt::AlignTop)
                     .setWordWrap(true);
-                m.em(45, topo, kLargura - 45, 16, [&folha]() -> QString { return folha.observacoes.join(u'\n'); }, fonte(8),
+                m.em(45, topo, kLargura - 45, 14, [&folha]() -> QString { return folha.observacoes.join(u'\n'); }, fonte(8),
                      Qt::AlignLeft | Qt::AlignTop)
                     .setWordWrap(true);
-                m.y = topo + 16;
+                m.y = topo + 14;
             }
             if (layout == QStringLiteral("LAYOUT_D")) {
                 m.fixo(QStringLiteral("Através das formas de pagamento:"));
@@ -252,13 +255,13 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
                         return texto(Q_Recibo, "BAIXA_LIQUIDADA") != QStringLiteral("0") ? kFechamentoQuitacao
                                                                                         : kFechamentoSimples;
                     },
-                    9);
+                    8);
             else
-                m.fixo(kFechamentoQuitacao, 9);
+                m.fixo(kFechamentoQuitacao, 8);
             m.linha(
                 [this]() -> QString { return texto(Q_Recibo, "CIDADE_EMPRESA") + QStringLiteral(", ") + texto(Q_Recibo, "ATUAL_EMISSAO"); },
                 kLinha, fonte(9), Qt::AlignRight | Qt::AlignVCenter);
-            m.y += 8;
+            m.y += 6;
             m.traco(95, 95);
             m.em(95, m.y, 95, kLinha, []() -> QString { return QStringLiteral("Assinatura"); }, fonte(8), Qt::AlignCenter);
             m.y += kLinha;
@@ -271,7 +274,7 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
             m.linha([this]() -> QString { return QStringLiteral("CPF/CNPJ: ") + texto(Q_Recibo, "CGC"); });
             m.y += 2;
             m.traco(0, kLargura);
-            m.fim(5);
+            m.fim(3);
         }
     }
 
