@@ -58,7 +58,6 @@ void BaseRecibo::SetUp()
                         "descricao) VALUES (1, 'DUP', 'DUPLICATA')"));
     dialogos = std::make_unique<DialogosPdf>();
     dialogos->arquivo = pasta.filePath(QStringLiteral("recibo.pdf"));
-
     janela = kv::ui::createWindow<TF_Titulo_Pagar_DataPagamento>();
 }
 
