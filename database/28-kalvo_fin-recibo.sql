@@ -69,7 +69,7 @@ ALTER TABLE kalvo_mat.fornecedor
     ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
     ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10),
     ADD COLUMN IF NOT EXISTS digito_agencia varchar(2),
-    ADD COLUMN IF NOT EXISTS conta_corrente varchar(20),
+    ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20),
     ADD COLUMN IF NOT EXISTS digito_conta_corrente varchar(2);
 
 CREATE TABLE IF NOT EXISTS kalvo_fis.empresa (
@@ -118,12 +118,14 @@ ALTER TABLE kalvo_fin.conta_corrente
     ADD COLUMN IF NOT EXISTS numero_conta varchar(20),
     ADD COLUMN IF NOT EXISTS nome varchar(60);
 
+CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_movimento_bancario;
 CREATE TABLE IF NOT EXISTS kalvo_fin.movimento_bancario (
-    sequencial_movimento numeric(10) PRIMARY KEY
+    sequencial_movimento_bancario numeric(10) PRIMARY KEY
+        DEFAULT nextval('kalvo_fin.sq_movimento_bancario')
 );
 ALTER TABLE kalvo_fin.movimento_bancario
     ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
-    ADD COLUMN IF NOT EXISTS especie varchar(10),
+    ADD COLUMN IF NOT EXISTS especie varchar(5),
     ADD COLUMN IF NOT EXISTS documento varchar(30),
     ADD COLUMN IF NOT EXISTS situacao varchar(1);
 
@@ -144,7 +146,7 @@ CREATE TABLE IF NOT EXISTS kalvo_fin.pagamento_titulo (
 );
 ALTER TABLE kalvo_fin.pagamento_titulo
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_movimento numeric(10),
+    ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_tipo_baixa numeric(5),
     ADD COLUMN IF NOT EXISTS data_pagamento date,
     ADD COLUMN IF NOT EXISTS valor_liquido numeric(17,2),
@@ -188,7 +190,7 @@ CREATE TABLE IF NOT EXISTS kalvo_fin.estorno_pagamento_titulo (
 ALTER TABLE kalvo_fin.estorno_pagamento_titulo
     ADD COLUMN IF NOT EXISTS id_estorno_pagamento numeric(10),
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_movimento numeric(10),
+    ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_tipo_baixa numeric(5),
     ADD COLUMN IF NOT EXISTS data_pagamento date,
     ADD COLUMN IF NOT EXISTS valor_liquido numeric(17,2);

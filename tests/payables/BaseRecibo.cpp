@@ -26,7 +26,6 @@ void BaseRecibo::SetUp()
         "kalvo_fin.ocorrencia_pagar, kalvo_fin.movimento_bancario, kalvo_fin.conta_corrente, "
         "kalvo_fin.agencia, kalvo_fin.banco, kalvo_fin.tipo_baixa, kalvo_fin.indice, kalvo_fin.cliente, "
         "kalvo_fin.especie_titulo, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo.config_kalvo"));
-    exec(QStringLiteral("SET ROLE kalvo_user"));
     exec(QStringLiteral("CALL pkg_kalvo.set_empresa(1)"));
     exec(QStringLiteral(
         "INSERT INTO kalvo_fis.empresa (codigo_empresa, razao_social, endereco, numero, cidade, uf, cep, "
@@ -34,7 +33,7 @@ void BaseRecibo::SetUp()
         "'CAMPO GRANDE', 'MS', '79000-000', '(67) 3333-4444', '11222333000181', '283456789', 1)"));
     exec(QStringLiteral(
         "INSERT INTO kalvo_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, endereco, numero, "
-        "cidade, uf, cgc, fone, codigo_banco, codigo_agencia, digito_agencia, conta_corrente, "
+        "cidade, uf, cgc, fone, codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor, "
         "digito_conta_corrente) VALUES "
         "(10, 'FORNECEDOR ALFA', 'J', 'AV BRASIL', '55', 'DOURADOS', 'MS', '12345678000190', '6799', "
         "237, '1234', '5', '98765', '4'), "
@@ -99,12 +98,11 @@ void BaseRecibo::pagamento(qint64 tit, const QDate &data, const QString &valorPa
 {
     kv::db::Query q(*db);
     q.SQL().Add(QStringLiteral(
-        "WITH M AS (INSERT INTO kalvo_fin.movimento_bancario (sequencial_movimento, "
-        "sequencial_conta_corrente, especie, documento) SELECT coalesce(MAX(sequencial_movimento), 0) + 1, "
-        "1, 'CH', :documento FROM kalvo_fin.movimento_bancario RETURNING sequencial_movimento) "
-        "INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento, "
+        "WITH M AS (INSERT INTO kalvo_fin.movimento_bancario (sequencial_conta_corrente, especie, "
+        "documento) VALUES (1, 'CH', :documento) RETURNING sequencial_movimento_bancario) "
+        "INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, "
         "codigo_tipo_baixa, data_pagamento, valor_liquido, moeda_pagamento, observacao) "
-        "SELECT :titulo, M.sequencial_movimento, :tipo, :data, CAST(:valor AS numeric), 1, "
+        "SELECT :titulo, M.sequencial_movimento_bancario, :tipo, :data, CAST(:valor AS numeric), 1, "
         "nullif(:obs, '') FROM M"));
     q.ParamByName(QStringLiteral("documento")).setAsString(documento);
     q.ParamByName(QStringLiteral("titulo")).setAsInteger(tit);
