@@ -217,6 +217,44 @@ TEST_F(Recibo, PagoSomaEstornosEOcorrenciasDeValor)
         << pdf.toStdString();
 }
 
+TEST_F(Recibo, LayoutFListaAsFormasDasCincoFontesPorData)
+{
+    layout(QStringLiteral("LAYOUT_F"));
+    const qint64 t = titulo(10, QStringLiteral("NF-1"), QStringLiteral("500"));
+    pagamento(t, QDate(2026, 3, 1), QStringLiteral("100"), 1, QStringLiteral("000111"));
+    pagamentoFatura(t, QDate(2026, 3, 2), QStringLiteral("50"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.movimento_bancario (sequencial_movimento_bancario, especie, "
+                        "documento) VALUES (900, 'TED', '000900'), (901, 'EST', '000901')"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.estorno_pagamento (id_estorno_pagamento, data_estorno, "
+                        "sequencial_movimento_gerado) VALUES (1, DATE '2026-03-05', 901)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.estorno_pagamento_titulo (id_estorno_pagamento, "
+                        "sequencial_titulo_pagar, sequencial_movimento_bancario, codigo_tipo_baixa, "
+                        "data_pagamento, valor_liquido) VALUES (1, %1, 900, 1, DATE '2026-03-03', 60)")
+             .arg(t));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, complemento, "
+                        "tipo_complemento, campo_modificacao, atualiza_titulo) VALUES (1, 1, 'N', 'A', 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, "
+                        "id_ocorrencia_pagar, sequencial_titulo_pagar, data, complemento) VALUES "
+                        "(1, 1, %1, TIMESTAMP '2026-03-04 10:00:00', '7')")
+             .arg(t));
+    const QString pdf = imprimeRecibo(selecao({t}, t));
+    const QString via = pdf.left(pdf.indexOf(QStringLiteral("2ª Via")));
+    const QStringList esperadas = {
+        QStringLiteral("Documento: (CH) 000111 Data: 01/03/2026 Valor : 100,00"),
+        QStringLiteral("Documento: (DUP) NF-1 Data: 02/03/2026 Valor : 50,00"),
+        QStringLiteral("Documento: (TED) 000900 Data: 03/03/2026 Valor : 60,00"),
+        QStringLiteral("Documento: (OCOR.) Data: 04/03/2026 Valor : 7,00"),
+        QStringLiteral("Documento: (EST) 000901 Data: 05/03/2026 Valor : -60,00"),
+    };
+    qsizetype depois = 0;
+    for (const QString &linha : esperadas) {
+        const qsizetype onde = via.indexOf(linha);
+        EXPECT_GT(onde, depois) << linha.toStdString() << "\n" << via.toStdString();
+        depois = std::max(depois, onde);
+    }
+    EXPECT_TRUE(via.contains(QStringLiteral("R$ 157,00 (cento e cinquenta e sete reais)")));
+}
+
 TEST_F(Recibo, SemPagamentoAvisaPeloTituloAtual)
 {
     layout(QStringLiteral("LAYOUT_E"));
