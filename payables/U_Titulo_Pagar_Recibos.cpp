@@ -285,8 +285,8 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
     a.setPrintIfEmpty(false);
     m_folhas.push_back(std::make_unique<FolhaRecibo>());
     FolhaRecibo &folhaA = *m_folhas.back();
-    Band &b = a.addBand(BandType::GroupHeader, QStringLiteral("Titulo"), 10);
-    b.setGroupField(QStringLiteral("NUMERO_TITULO"));
+    // One receipt per row, so two suppliers' titles that share a number get one each.
+    Band &b = a.addBand(BandType::Detail, QStringLiteral("Titulo"), 10);
     b.BeforePrint = [&folhaA](Band &, bool &) { folhaA.preenche(); };
     Montador m(folhaA, b);
     const kv::db::Query &qa = Q_Recibo_layoutA;

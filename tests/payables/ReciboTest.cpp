@@ -387,12 +387,14 @@ TEST_F(Recibo, LayoutPadraoUmReciboPorTitulo)
     layout(QStringLiteral("QUALQUER"));
     const qint64 a = titulo(10, QStringLiteral("NF-1"), QStringLiteral("100"));
     const qint64 b = titulo(20, QStringLiteral("NF-2"), QStringLiteral("1000"));
+    const qint64 mesmoNumero = titulo(10, QStringLiteral("NF-2"), QStringLiteral("30"));
     exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_juros = 12.5, abatimento = 2.5 "
                         "WHERE sequencial_titulo_pagar = %1")
              .arg(a));
-    const QString pdf = imprimeRecibo(selecao({a, b}, a));
+    const QString pdf = imprimeRecibo(selecao({a, b, mesmoNumero}, a));
     // The letter-spaced title may come back with or without its spaces.
-    EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("R ?E ?C ?I ?B ?O VALOR"))), 2) << pdf.toStdString();
+    EXPECT_EQ(pdf.count(QRegularExpression(QStringLiteral("R ?E ?C ?I ?B ?O VALOR"))), 3) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("A Importância de : (trinta reais)")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("A Importância de : (cem reais)")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("A Importância de : (mil reais)")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("LÍQUIDO................... R$ 110,00")));
