@@ -5,6 +5,9 @@
 #include "framework/reports/U_Preview.h"
 #include "payables/RelatorioTitulosPagar.h"
 #include "payables/SQLTituloPagar.h"
+#include "payables/SelecaoTitulos.h"
+#include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -273,6 +276,7 @@ void TF_Titulo_Pagar::FormCreate()
     F_Titulo_Pagar_Detalhe->TituloLista = &Q_TituloPagar;
     MainTable = &Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = &Q_TituloPagar;
+    F_Titulo_Pagar_DataPagamento = kv::ui::createWindow<TF_Titulo_Pagar_DataPagamento>(this);
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar.SQL().Text();
@@ -292,6 +296,8 @@ void TF_Titulo_Pagar::FormDestroy()
     TF_EntryGrid2::FormDestroy();
     if (F_Titulo_Pagar_Detalhe)
         F_Titulo_Pagar_Detalhe->Release();
+    if (F_Titulo_Pagar_DataPagamento)
+        F_Titulo_Pagar_DataPagamento->Release();
 }
 
 void TF_Titulo_Pagar::carregaEmpresas()
@@ -440,12 +446,13 @@ void TF_Titulo_Pagar::B_ExcluiClick()
 
 void TF_Titulo_Pagar::B_ReciboClick()
 {
-    // The payment receipts: the receipt work fills this in.
+    // The button (or its menu item, which clicks it) previews the receipts.
+    F_Titulo_Pagar_DataPagamento->Recibo(SelecaoDaGrade(*DBGrid1), true);
 }
 
 void TF_Titulo_Pagar::b_solicitacaoClick()
 {
-    // The cheque request: the receipt work fills this in.
+    SolicitacaoCheque(SelecaoDaGrade(*DBGrid1));
 }
 
 std::unique_ptr<kv::report::Report> TF_Titulo_Pagar::RelatorioListagem()
