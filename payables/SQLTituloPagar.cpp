@@ -398,7 +398,7 @@ const ColunaGravada ColunasGravadas[] = {
 
 QString expressao(const ColunaGravada &c, bool inclusao)
 {
-    const QString p = QStringLiteral(":") + QString::fromUtf8(c.nome);
+    QString p = QStringLiteral(":") + QString::fromUtf8(c.nome);
     switch (c.escrita) {
     case Escrita::Dia:
         return QStringLiteral("trunc(CAST(") + p + QStringLiteral(" AS timestamp))");
