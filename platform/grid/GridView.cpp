@@ -496,6 +496,10 @@ GridColumn *GridView::sortedColumn() const
 
 void GridView::clickTitle(GridColumn &column, Qt::KeyboardModifiers modifiers)
 {
+    // The window hears the click while the view still shows the order it had: a handler that
+    // orders the query reads that order and asks for the next one, the one the view turns to
+    // right after.
+    Q_EMIT titleClicked(&column);
     if (m_kind != Kind::DataGrid) {
         if (modifiers.testFlag(Qt::ControlModifier))
             setSortOrder(column, SortOrder::None);
@@ -503,7 +507,6 @@ void GridView::clickTitle(GridColumn &column, Qt::KeyboardModifiers modifiers)
             setSortOrder(column, column.sortOrder() == SortOrder::Ascending ? SortOrder::Descending
                                                                           : SortOrder::Ascending);
     }
-    Q_EMIT titleClicked(&column);
 }
 
 void GridView::resort()

@@ -119,7 +119,8 @@ public:
     void setSortOrder(GridColumn &column, SortOrder order);
     void clearSorting();
     GridColumn *sortedColumn() const;
-    // What a title click does: ascending first, then it toggles; with Ctrl it clears.
+    // What a title click does: signals titleClicked, then sorts ascending first, then it
+    // toggles; with Ctrl it clears.
     void clickTitle(GridColumn &column, Qt::KeyboardModifiers modifiers = {});
 
     // Footer summaries over all rows (the field's values; null values are not counted).
