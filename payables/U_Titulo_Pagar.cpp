@@ -192,10 +192,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     B_Pesquisa->OnClick = [this] { B_PesquisaClick(); };
     B_Recibo->OnClick = [this] { B_ReciboClick(); };
     b_solicitacao->OnClick = [this] { b_solicitacaoClick(); };
-    connect(Combo_Empresa, &QComboBox::activated, this, guarded([this](int) { Combo_EmpresaCloseUp(); }));
-    connect(CheckBox2, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox2Click(); }));
-    connect(CheckBox4, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox4Click(); }));
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, guarded([this](int) { ComboBox1Change(); }));
+    connect(Combo_Empresa, &QComboBox::activated, this, guarded([this] { Combo_EmpresaCloseUp(); }));
+    connect(CheckBox2, &QCheckBox::toggled, this, guarded([this] { CheckBox2Click(); }));
+    connect(CheckBox4, &QCheckBox::toggled, this, guarded([this] { CheckBox4Click(); }));
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, guarded([this] { ComboBox1Change(); }));
     connect(DBGrid1, &kv::grid::GridView::doubleClicked, this, guarded([this] { B_Altera->Click(); }));
     connect(DBGrid1, &kv::grid::GridView::titleClicked, this,
             guarded([this](GridColumn *c) { OnCliqueTitulo(c); }));
@@ -211,8 +211,13 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
 
 TF_Titulo_Pagar::~TF_Titulo_Pagar()
 {
-    // The grid goes before the dataset it shows.
+    // The grid and the detail window (a child, freed after this window's members) let go of
+    // the query before it goes.
     DBGrid1->setDataSource(nullptr);
+    if (F_Titulo_Pagar_Detalhe) {
+        F_Titulo_Pagar_Detalhe->MainTable = nullptr;
+        F_Titulo_Pagar_Detalhe->TituloLista = nullptr;
+    }
 }
 
 void TF_Titulo_Pagar::configuraGrade()
@@ -478,6 +483,8 @@ void TF_Titulo_Pagar::B_PrintClick()
         ~Trava() { liga(true); }
         Trava(const Trava &) = delete;
         Trava &operator=(const Trava &) = delete;
+        Trava(Trava &&) = delete;
+        Trava &operator=(Trava &&) = delete;
         void liga(bool on)
         {
             janela.Panel_Filtro->SetEnabled(on);
@@ -489,7 +496,12 @@ void TF_Titulo_Pagar::B_PrintClick()
     struct Libera
     {
         TF_Preview *p;
+        explicit Libera(TF_Preview *v) : p(v) {}
         ~Libera() { p->Release(); }
-    } libera{visualizador};
+        Libera(const Libera &) = delete;
+        Libera &operator=(const Libera &) = delete;
+        Libera(Libera &&) = delete;
+        Libera &operator=(Libera &&) = delete;
+    } libera(visualizador);
     visualizador->Execute(*relatorio);
 }
