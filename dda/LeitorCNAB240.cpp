@@ -46,21 +46,28 @@ kv::Money percentualDe(kv::Money valor, kv::Money percentual)
     }
     if (resto > 5000 || (resto == 5000 && quociente % 2 != 0))
         ++quociente;
+    if (quociente > MaiorValorCentavos || quociente < -MaiorValorCentavos)
+        throw kv::Error(QStringLiteral("Valor fora do limite"));
     return kv::Money::fromCents(static_cast<std::int64_t>(quociente));
 }
 
-void aplicaDesconto(ItemDDA &item, char codigo, kv::Money valor)
+// The discount of one code, read from its positions: a value, or a percentage of the amount to
+// pay that cannot exceed the whole amount.
+void aplicaDesconto(ItemDDA &item, const LinhaDDA &linha, char codigo, int posicaoInteiros,
+                    int tamanhoInteiros, int posicaoDecimais)
 {
-    switch (tipoDesconto(codigo)) {
-    case TipoDesconto::Valor:
+    const TipoDesconto tipo = tipoDesconto(codigo);
+    if (tipo == TipoDesconto::Nenhum)
+        return; // only a code that gives a discount makes its amount count
+    const kv::Money valor = linha.valor(posicaoInteiros, tamanhoInteiros, posicaoDecimais);
+    if (tipo == TipoDesconto::Valor) {
         item.valorDesconto = valor;
-        break;
-    case TipoDesconto::Percentual:
-        item.valorDesconto = percentualDe(item.valorPagamento.value_or(kv::Money()), valor);
-        break;
-    case TipoDesconto::Nenhum:
-        break;
+        return;
     }
+    if (valor > kv::Money(100))
+        linha.recusaValor(posicaoInteiros, tamanhoInteiros, posicaoDecimais,
+                          QStringLiteral("um percentual de desconto de no máximo 100,00"));
+    item.valorDesconto = percentualDe(item.valorPagamento.value_or(kv::Money()), valor);
 }
 
 QString corta(const QString &codigoBarras, const std::optional<CampoLayoutBoleto> &campo)
@@ -224,7 +231,8 @@ ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
     if (!valor)
         throw EConversaoDDA(numero, 18 + qMax(valorDocumento->posicao, 1) - 1,
                             valorDocumento->tamanho, valorPagamento,
-                            QStringLiteral("o valor do código de barras"));
+                            esperadoValorDDA(valorPagamento,
+                                             QStringLiteral("o valor do código de barras")));
     d.valorPagamento = *valor;
     d.idTipoCodbar = valorDocumento->idTipoCodbar;
     d.fatorVencimento = corta(codigo, m_layout.campo(bancoBoleto, QStringLiteral("FATOR_VENCIMENTO")));
@@ -244,23 +252,15 @@ ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
     d.finalidadeDoc = 3;
     d.tipoConta = 1;
 
-    aplicaDesconto(d, l.caractere(205), [&] {
-        // Only a code that gives a discount makes its amount count.
-        return tipoDesconto(l.caractere(205)) == TipoDesconto::Nenhum ? kv::Money()
-                                                                      : l.valor(214, 13, 227);
-    }());
+    aplicaDesconto(d, l, l.caractere(205), 214, 13, 227);
     return d;
 }
 
 void LeitorCNAB240::aplicaSegmentoH(ItemDDA &item, QByteArrayView bytes, int numero) const
 {
     const LinhaDDA l(bytes, numero);
-    const char codigo2 = l.caractere(74);
-    if (tipoDesconto(codigo2) != TipoDesconto::Nenhum)
-        aplicaDesconto(item, codigo2, l.valor(83, 11, 94));
-    const char codigo3 = l.caractere(98);
-    if (tipoDesconto(codigo3) != TipoDesconto::Nenhum)
-        aplicaDesconto(item, codigo3, l.valor(107, 11, 128));
+    aplicaDesconto(item, l, l.caractere(74), 83, 11, 94);
+    aplicaDesconto(item, l, l.caractere(98), 107, 11, 128);
     if (m_banco == Banco::Bradesco) {
         const QString nossoNumero = l.texto(161, 20);
         if (!nossoNumero.isEmpty())

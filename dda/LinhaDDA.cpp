@@ -2,6 +2,7 @@
 
 #include "dda/ArquivoDDA.h"
 
+#include <algorithm>
 #include <limits>
 
 EConversaoDDA::EConversaoDDA(int linha, int posicao, int tamanho, const QString &encontrado,
@@ -42,13 +43,21 @@ std::optional<qint64> numeroDDA(const QString &texto)
 
 std::optional<kv::Money> valorCentavosDDA(const QString &digitos)
 {
-    // Fifteen digits of cents is the widest amount of the layouts and still fits the store.
     if (digitos.size() < 1 || digitos.size() > 17)
         return std::nullopt;
     const auto centavos = numeroDDA(digitos);
-    if (!centavos || aparaDDA(digitos).size() != digitos.size())
+    if (!centavos || aparaDDA(digitos).size() != digitos.size() || *centavos > MaiorValorCentavos)
         return std::nullopt;
     return kv::Money::fromCents(*centavos);
+}
+
+QString esperadoValorDDA(const QString &digitos, const QString &esperado)
+{
+    // Digits that only fail by their size deserve to be told so.
+    const QString t = aparaDDA(digitos);
+    const bool soDigitos = !t.isEmpty() && t.size() == digitos.size()
+        && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return soDigitos ? esperado + QStringLiteral(" de no máximo 922.337.203.685.477,58") : esperado;
 }
 
 QByteArrayView LinhaDDA::fatia(int posicao, int tamanho) const
@@ -98,18 +107,23 @@ kv::Money LinhaDDA::valor(int posicaoInteiros, int tamanhoInteiros, int posicaoD
     const QString inteiros = texto(posicaoInteiros, tamanhoInteiros);
     const QString decimais = bruto(posicaoDecimais, 2);
     const auto v = inteiros.isEmpty() ? std::nullopt : valorCentavosDDA(inteiros + decimais);
-    if (!v) {
-        // Report the amount as one field when its two parts are adjacent, as they always are
-        // in the integer-then-cents layouts.
-        const bool contiguo = posicaoDecimais == posicaoInteiros + tamanhoInteiros;
-        const int tamanho = contiguo ? tamanhoInteiros + 2 : tamanhoInteiros;
-        QString encontrado = bruto(posicaoInteiros, tamanho);
-        if (!contiguo)
-            encontrado += QStringLiteral("\" e \"") + decimais;
-        throw EConversaoDDA(m_numero, posicaoInteiros, tamanho, encontrado,
-                            QStringLiteral("um valor"));
-    }
+    if (!v)
+        recusaValor(posicaoInteiros, tamanhoInteiros, posicaoDecimais,
+                    esperadoValorDDA(inteiros + decimais, QStringLiteral("um valor")));
     return *v;
+}
+
+void LinhaDDA::recusaValor(int posicaoInteiros, int tamanhoInteiros, int posicaoDecimais,
+                           const QString &esperado) const
+{
+    // Report the amount as one field when its two parts are adjacent, as they nearly always are
+    // in the integer-then-cents layouts.
+    const bool contiguo = posicaoDecimais == posicaoInteiros + tamanhoInteiros;
+    const int tamanho = contiguo ? tamanhoInteiros + 2 : tamanhoInteiros;
+    QString encontrado = bruto(posicaoInteiros, tamanho);
+    if (!contiguo)
+        encontrado += QStringLiteral("\" e \"") + bruto(posicaoDecimais, 2);
+    throw EConversaoDDA(m_numero, posicaoInteiros, tamanho, encontrado, esperado);
 }
 
 QDate LinhaDDA::dataOuNula(int posicaoAno, int tamanhoAno, int posicaoMes, int posicaoDia) const
