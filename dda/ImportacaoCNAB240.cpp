@@ -10,6 +10,7 @@ void ImportaCNAB240(JanelaImportacaoDDA &janela, LeitorCNAB240::Banco banco)
 {
     const ArquivoDDA arquivo = ArquivoDDA::carrega(janela.nomeArquivo);
     LayoutBoletoBanco layout(janela.database);
+    layout.carregaCodigoBarras();
     LeitorCNAB240 leitor(arquivo, banco, layout);
     try {
         ImportadorDDA(janela, arquivo, leitor, ImportadorDDA::Reimportacao::Convenio).executa();

@@ -11,6 +11,8 @@ std::optional<CampoLayoutBoleto> LayoutBoletoBanco::campo(int codigoBanco,
     const auto lido = m_lidos.constFind(chave);
     if (lido != m_lidos.constEnd())
         return *lido;
+    if (m_completo)
+        return std::nullopt;
 
     kv::db::Query q(m_db);
     q.SQL().Add(QStringLiteral(" select posicao, tamanho, id_tipo_codbar "));
@@ -34,4 +36,29 @@ std::optional<CampoLayoutBoleto> LayoutBoletoBanco::campo(int codigoBanco,
     }
     m_lidos.insert(chave, campo);
     return campo;
+}
+
+void LayoutBoletoBanco::carregaCodigoBarras()
+{
+    kv::db::Query q(m_db);
+    q.SQL().Add(QStringLiteral(" select codigo_banco, nome_campo, posicao, tamanho, id_tipo_codbar "));
+    q.SQL().Add(QStringLiteral("   from kalvo_fin.config_boleto "));
+    q.SQL().Add(QStringLiteral("  where tipo = 0 "));
+    q.SQL().Add(QStringLiteral("  order by codigo_banco, nome_campo, ordem, sequencial_config_boleto "));
+    q.Open();
+    m_lidos.clear();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QPair<int, QString> chave(int(q.FieldByName(QStringLiteral("codigo_banco")).AsInteger()),
+                                        q.FieldByName(QStringLiteral("nome_campo")).AsString());
+        if (m_lidos.contains(chave))
+            continue; // the first row of a bank and column counts
+        CampoLayoutBoleto c;
+        c.posicao = int(q.FieldByName(QStringLiteral("posicao")).AsInteger());
+        c.tamanho = int(q.FieldByName(QStringLiteral("tamanho")).AsInteger());
+        const kv::db::Field &tipo = q.FieldByName(QStringLiteral("id_tipo_codbar"));
+        if (!tipo.IsNull())
+            c.idTipoCodbar = tipo.AsInteger();
+        m_lidos.insert(chave, c);
+    }
+    m_completo = true;
 }

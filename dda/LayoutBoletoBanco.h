@@ -18,7 +18,12 @@ public:
 
     std::optional<CampoLayoutBoleto> campo(int codigoBanco, const QString &nomeCampo) override;
 
+    // Reads every bank's bar-code rows at once, so that no later look-up goes to the database
+    // (the import reads documents while it streams them to the server).
+    void carregaCodigoBarras();
+
 private:
     kv::db::Database &m_db;
     QHash<QPair<int, QString>, std::optional<CampoLayoutBoleto>> m_lidos;
+    bool m_completo = false;
 };

@@ -1,6 +1,8 @@
 // The DDA import at scale: a generated file of N documents against 50,000 suppliers and 200,000
-// open titles. Reports documents per second and the process's peak resident memory over the
-// run, less the file's own bytes (kept whole, and stored with the import).
+// open titles, in three states of the item table. Reports documents per second, the same for a
+// plain COPY of the items the import wrote into the same table in the same state (and the ratio
+// of the two times), and the process's peak resident memory over the run, less the file's own
+// bytes (kept whole, and stored with the import).
 
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_ImportacaoDDABradesco.h"
@@ -16,6 +18,9 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -126,10 +131,74 @@ QByteArray arquivo(bool cnab240, int documentos)
     return a;
 }
 
+// The states of the item table an import must not care about.
+enum class Estado {
+    Vazia,     // freshly truncated
+    Esvaziada, // held rows, emptied and vacuumed: its pages are kept and its statistics say 0
+    Cheia,     // 300,000 earlier items (linked to titles outside the file's), analysed
+};
+
+void preparaEstado(PGconn *c, Estado estado)
+{
+    executa(c, "TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item");
+    if (estado == Estado::Vazia)
+        return;
+    executa(c, "INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+               "sequencial_titulo_pagar, codigo_fornecedor, cnpj_fornecedor, nome_fornecedor, valor_doc) "
+               "SELECT i, 1, 10000000 + i, i % 50000 + 1, '12345678000190', 'ANTERIOR', 100 "
+               "FROM generate_series(1, 300000) i");
+    if (estado == Estado::Esvaziada) {
+        executa(c, "DELETE FROM kalvo_fin.importacao_dda_item");
+        executa(c, "VACUUM (TRUNCATE false, ANALYZE) kalvo_fin.importacao_dda_item");
+    } else {
+        executa(c, "VACUUM ANALYZE kalvo_fin.importacao_dda_item");
+    }
+}
+
+// The rows the import wrote, in COPY's text form.
+QByteArray itensImportados(PGconn *c)
+{
+    QByteArray dados;
+    PGresult *r = PQexec(c, "COPY (SELECT * FROM kalvo_fin.importacao_dda_item WHERE id_importacao_dda = "
+                            "(SELECT max(id_importacao_dda) FROM kalvo_fin.importacao_dda)) TO STDOUT");
+    PQclear(r);
+    char *linha = nullptr;
+    int n;
+    while ((n = PQgetCopyData(c, &linha, 0)) > 0) {
+        dados.append(linha, n);
+        PQfreemem(linha);
+    }
+    while ((r = PQgetResult(c)))
+        PQclear(r);
+    return dados;
+}
+
+// COPY of those rows into the item table, in the pieces the import also sends.
+double segundosCopy(PGconn *c, const QByteArray &dados)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    executa(c, "BEGIN");
+    PGresult *r = PQexec(c, "COPY kalvo_fin.importacao_dda_item FROM STDIN");
+    PQclear(r);
+    for (qsizetype i = 0; i < dados.size(); i += 256 * 1024) {
+        const qsizetype n = std::min<qsizetype>(256 * 1024, dados.size() - i);
+        PQputCopyData(c, dados.constData() + i, int(n));
+    }
+    PQputCopyEnd(c, nullptr);
+    while ((r = PQgetResult(c))) {
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            std::fprintf(stderr, "COPY: %s", PQresultErrorMessage(r));
+        PQclear(r);
+    }
+    executa(c, "COMMIT");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
 void importa(benchmark::State &state, bool cnab240)
 {
     Base &b = base();
     const int documentos = int(state.range(0));
+    const auto estado = Estado(state.range(1));
     QTemporaryDir pasta;
     const QString nome = pasta.filePath(QStringLiteral("dda.ret"));
     qsizetype bytes = 0;
@@ -142,11 +211,14 @@ void importa(benchmark::State &state, bool cnab240)
     }
     kv::ui::ScriptedDialogs dialogos;
     long pico = 0;
+    double segundosImportacao = 0;
+    double copia = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        executa(b.conexao, "TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item");
+        preparaEstado(b.conexao, estado);
         zeraPicoMemoria();
         const long antes = picoMemoriaKb();
+        const auto inicio = std::chrono::steady_clock::now();
         state.ResumeTiming();
 
         JanelaImportacaoDDA janela(*b.db);
@@ -157,11 +229,17 @@ void importa(benchmark::State &state, bool cnab240)
             ImportacaoDDABradesco(janela);
 
         state.PauseTiming();
+        segundosImportacao += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         pico = std::max(pico, picoMemoriaKb() - antes);
+        const QByteArray itens = itensImportados(b.conexao);
+        preparaEstado(b.conexao, estado);
+        copia += segundosCopy(b.conexao, itens);
         state.ResumeTiming();
     }
     state.counters["docs/s"] = benchmark::Counter(double(documentos) * double(state.iterations()),
                                                   benchmark::Counter::kIsRate);
+    state.counters["copyDocs/s"] = double(documentos) * double(state.iterations()) / copia;
+    state.counters["xCopy"] = segundosImportacao / copia;
     state.counters["peakKB"] = double(pico);
     state.counters["fileKB"] = double(bytes) / 1024.0;
     state.counters["peakMinusFileKB"] = double(pico) - double(bytes) / 1024.0;
@@ -176,9 +254,18 @@ void BM_ImportacaoCNAB240(benchmark::State &state)
     importa(state, true);
 }
 
+// Sizes 10,000, 30,000 and 100,000 in each state of the item table (0 truncated, 1 emptied and
+// vacuumed, 2 holding 300,000 earlier items).
+void tamanhosEEstados(benchmark::internal::Benchmark *b)
+{
+    for (int estado : {0, 1, 2})
+        for (int documentos : {10000, 30000, 100000})
+            b->Args({documentos, estado});
+}
+
 } // namespace
 
-BENCHMARK(BM_ImportacaoBradesco500)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_ImportacaoCNAB240)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ImportacaoBradesco500)->Apply(tamanhosEEstados)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ImportacaoCNAB240)->Apply(tamanhosEEstados)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 BENCHMARK_MAIN();
