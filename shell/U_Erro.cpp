@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 #include <libpq-fe.h>
 
 using namespace kv::ui;
@@ -111,23 +113,44 @@ TF_Erro::TF_Erro(QWidget *owner)
     Copiarinformaestcnicas1->OnClick = [this] { Copiarinformaestcnicas1Click(); };
 }
 
+// The user's text for an error, from the database. The lookup sees the error as it came, so
+// that its patterns match; what it returns is shown, so it is masked like the rest.
+QString TF_Erro::MensagemUsuario(kv::db::Database &db, const QString &erro)
+{
+    kv::db::Query consulta(db);
+    consulta.SQL().Add(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    consulta.ParamByName(QStringLiteral("1")).setValue(erro);
+    consulta.Open();
+    return OcultaSegredos(consulta.FieldByName(QStringLiteral("mensagem")).AsString());
+}
+
 void TF_Erro::Translate(std::exception_ptr E)
 {
-    const QString mensagem = OcultaSegredos(exceptionMessage(E));
-    kv::db::Database &db = baseDeDados();
-    recuperaTransacao(db);
+    const QString original = exceptionMessage(E);
+    const QString mensagem = OcultaSegredos(original);
     if (!mensagem.contains(MarcaContabil)) {
         sMensagemTecnica = mensagem;
-        {
-            kv::db::Query consulta(db);
-            consulta.SQL().Add(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
-            consulta.ParamByName(QStringLiteral("1")).setValue(mensagem);
-            consulta.Open();
-            Memo1->SetText(consulta.FieldByName(QStringLiteral("mensagem")).AsString());
+        // No error may vanish: when the user's text cannot be had, the error itself is shown.
+        QString exibida = mensagem;
+        try {
+            kv::db::Database &db = baseDeDados();
+            recuperaTransacao(db);
+            try {
+                exibida = MensagemUsuario(db, original);
+            } catch (...) {
+                recuperaTransacao(db);
+                throw;
+            }
+        } catch (...) {
+            std::fprintf(stderr, "F_Erro: a mensagem do erro não pôde ser obtida: %s\n",
+                         qPrintable(OcultaSegredos(exceptionMessage(std::current_exception()))));
         }
+        Memo1->SetText(exibida);
         ShowModal();
         return;
     }
+    kv::db::Database &db = baseDeDados();
+    recuperaTransacao(db);
     db.Execute(QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()"));
     try {
         if (lista())

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 
 namespace {
 
@@ -112,6 +113,64 @@ TEST_F(ErroTeste, SecretsNeverReachTheTechnicalText)
     EXPECT_FALSE(F_Erro->sMensagemTecnica.contains("xyz"));
     EXPECT_FALSE(mostrado.contains("s3cr3t"));
     EXPECT_TRUE(F_Erro->sMensagemTecnica.contains("password=***"));
+}
+
+TEST_F(ErroTeste, MessageIsLookedUpUnmaskedAndShownMasked)
+{
+    // Given a catalogue entry that only the unmasked text matches, whose message carries the
+    // secret back
+    exec("INSERT INTO kalvo.mensagem_erro (ordem, padrao, mensagem) VALUES "
+         "(0, '%password=s3cr3t%', 'Acesso negado com password=s3cr3t')");
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        return 0;
+    });
+    kv::ui::runGuarded([] { throw kv::Error("falha: user=erp password=s3cr3t"); });
+    EXPECT_EQ(mostrado, "Acesso negado com password=***");
+    EXPECT_EQ(F_Erro->sMensagemTecnica, "falha: user=erp password=***");
+}
+
+TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
+{
+    // Given the user-message function gone (moved aside by the owner: the role may not drop it)
+    kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro(text) RENAME TO mensagem_erro_fora");
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        F_Erro->Copiarinformaestcnicas1->Click();
+        return 0;
+    });
+    // When a handler fails
+    kv::ui::runGuarded([] { throw kv::Error("Título sem fornecedor; password=s3cr3t"); });
+    // Then the window still shows the error, masked, and keeps it for copying
+    EXPECT_EQ(dialogs.log(), QStringList{"Modal: TF_Erro"});
+    EXPECT_EQ(mostrado, "Título sem fornecedor; password=***");
+    EXPECT_EQ(F_Erro->sMensagemTecnica, mostrado);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("Título sem fornecedor"));
+    // and the connection is still usable
+    EXPECT_EQ(valor("SELECT 7"), "7");
+    kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
+}
+
+TEST_F(ErroTeste, ReturnAndKeypadEnterCloseTheWindow)
+{
+    for (const bool teclado : {false, true}) {
+        SCOPED_TRACE(teclado ? "keypad Enter" : "Return");
+        TestDialogs dialogs;
+        int resultado = -1;
+        dialogs.answerModal([&](QDialog &janela) {
+            QKeyEvent tecla(QEvent::KeyPress, teclado ? Qt::Key_Enter : Qt::Key_Return,
+                            teclado ? Qt::KeypadModifier : Qt::NoModifier, "\r");
+            QApplication::sendEvent(&janela, &tecla);
+            resultado = F_Erro->ModalResultValue();
+            return 0;
+        });
+        kv::ui::runGuarded([] { throw kv::Error("Título sem fornecedor"); });
+        EXPECT_EQ(resultado, kv::ui::toInt(kv::ui::ModalResult::OK));
+    }
 }
 
 TEST_F(ErroTeste, AccountingErrorListsInconsistenciesWithoutABoxAndClearsThem)
