@@ -97,6 +97,16 @@ void ImportadorDDA::gravaArquivo(kv::db::Database &db, qint64 importacao)
         return true;
     });
 
+    // A bank file is large and plain: the fast compression, where the server has it, stores it
+    // in a fraction of the time.
+    {
+        kv::db::Query compressao(db);
+        compressao.SQL().Add(QStringLiteral(
+            "SELECT SET_CONFIG('default_toast_compression', 'lz4', TRUE) FROM PG_SETTINGS "
+            " WHERE NAME = 'default_toast_compression' AND 'lz4' = ANY(ENUMVALS)"));
+        compressao.Open();
+    }
+
     kv::db::Query arquivo(db);
     arquivo.SQL().Add(QStringLiteral(" UPDATE KALVO_FIN.IMPORTACAO_DDA "));
     arquivo.SQL().Add(QStringLiteral("    SET ARQUIVO = (SELECT STRING_AGG(PARTE, '' ORDER BY N) FROM KV_DDA_ARQUIVO) "));
@@ -191,7 +201,7 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
         ItensImportacaoDDA itens(db, id, m_janela.empresaFiltro);
         itens.copia(m_leitor);
         itens.casa();
-        itens.insere();
+        itens.insere(m_leitor);
 
         gravaArquivo(db, id);
 

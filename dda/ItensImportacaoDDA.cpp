@@ -3,11 +3,15 @@
 #include "dda/RegistrosDDA.h"
 #include "platform/db/Database.h"
 #include "platform/db/Param.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/core/Errors.h"
 
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,7 +39,18 @@ const QStringList ColunasDocumento = {
 
 // What one COPY message carries: large enough to keep round trips few, small enough that the
 // import's memory does not grow with the file.
-constexpr qsizetype TamanhoParte = 256 * 1024;
+constexpr qsizetype TamanhoParte = 64 * 1024;
+
+// Documents whose results are fetched and written at a time.
+constexpr int TamanhoLote = 10000;
+
+struct ResultadoDocumento
+{
+    qint64 ordem = 0;
+    qint64 id = 0;
+    std::optional<qint64> titulo;
+    std::optional<qint64> fornecedor;
+};
 
 void campoTexto(QByteArray &linha, const QString &valor)
 {
@@ -58,27 +73,64 @@ void campoNumero(QByteArray &linha, const std::optional<qint64> &valor)
 
 void campoValor(QByteArray &linha, const std::optional<kv::Money> &valor)
 {
-    if (valor)
-        linha += valor->toMachineString().toLatin1();
-    else
+    if (!valor) {
         kv::db::appendCopyNull(linha);
+    } else {
+        // Written from the raw count: the import formats hundreds of thousands of these.
+        const std::int64_t bruto = valor->raw();
+        if (bruto < 0)
+            linha += '-';
+        const std::uint64_t absoluto =
+            bruto < 0 ? std::uint64_t(0) - std::uint64_t(bruto) : std::uint64_t(bruto);
+        linha += QByteArray::number(quint64(absoluto / std::uint64_t(kv::Money::One)));
+        const auto fracao = int(absoluto % std::uint64_t(kv::Money::One));
+        const char casas[] = {'.', char('0' + fracao / 1000), char('0' + fracao / 100 % 10),
+                              char('0' + fracao / 10 % 10), char('0' + fracao % 10)};
+        linha.append(casas, sizeof casas);
+    }
     linha += '\t';
 }
 
 void campoData(QByteArray &linha, const QDate &valor)
 {
-    if (valor.isValid())
-        linha += valor.toString(Qt::ISODate).toLatin1();
-    else
+    if (!valor.isValid()) {
         kv::db::appendCopyNull(linha);
+    } else {
+        int ano = 0, mes = 0, dia = 0;
+        valor.getDate(&ano, &mes, &dia);
+        const char data[] = {char('0' + ano / 1000 % 10), char('0' + ano / 100 % 10),
+                             char('0' + ano / 10 % 10),   char('0' + ano % 10),
+                             '-',                         char('0' + mes / 10),
+                             char('0' + mes % 10),        '-',
+                             char('0' + dia / 10),        char('0' + dia % 10)};
+        linha.append(data, sizeof data);
+    }
     linha += '\t';
 }
 
-void acrescentaDocumento(QByteArray &linha, int ordem, const ItemDDA &d)
+// The columns of a document that decide its supplier and title: its place in the file, its CNPJ
+// root, its value and its due date.
+void acrescentaChave(QByteArray &linha, int ordem, const ItemDDA &d)
 {
     linha += QByteArray::number(ordem);
     linha += '\t';
     campoTexto(linha, d.raizCnpj);
+    campoValor(linha, d.valorDoc);
+    campoData(linha, d.dataVencimento);
+    linha[linha.size() - 1] = '\n';
+}
+
+// One item row: the key, the import, the title and supplier found, and the document's columns
+// in the order of ColunasDocumento.
+void acrescentaItem(QByteArray &linha, const ResultadoDocumento &r, qint64 importacao,
+                    const ItemDDA &d)
+{
+    linha += QByteArray::number(r.id);
+    linha += '\t';
+    linha += QByteArray::number(importacao);
+    linha += '\t';
+    campoNumero(linha, r.titulo);
+    campoNumero(linha, r.fornecedor);
     campoNumero(linha, d.tipoInscricaoFornecedor);
     campoTexto(linha, d.cnpjFornecedor);
     campoTexto(linha, d.nomeFornecedor);
@@ -136,29 +188,27 @@ ItensImportacaoDDA::ItensImportacaoDDA(kv::db::Database &db, qint64 importacao,
 
 void ItensImportacaoDDA::copia(LeitorDDA &leitor)
 {
-    // The documents as the item table types them, with their place in the file and their root.
+    // Only what the matching needs, typed as the item table types it.
     m_db.Execute(junta({
-        QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_DOCUMENTO ("),
-        QStringLiteral("  ORDEM integer NOT NULL, RAIZ varchar(20),"),
-        QStringLiteral("  LIKE KALVO_FIN.IMPORTACAO_DDA_ITEM) ON COMMIT DROP"),
+        QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_DOCUMENTO ON COMMIT DROP AS"),
+        QStringLiteral("SELECT 0 ORDEM, CAST(NULL AS varchar(20)) RAIZ, VALOR_DOC, DATA_VENCIMENTO"),
+        QStringLiteral("  FROM KALVO_FIN.IMPORTACAO_DDA_ITEM WITH NO DATA"),
     }));
-    m_db.Execute(QStringLiteral(
-        "ALTER TABLE KV_DDA_DOCUMENTO ALTER COLUMN ID_IMPORTACAO_DDA_ITEM DROP NOT NULL"));
 
     ItemDDA documento;
     int ordem = 0;
     bool fim = false;
-    m_quantidade = m_db.copyIn(QStringLiteral("COPY KV_DDA_DOCUMENTO (ORDEM, RAIZ, ")
-                    + ColunasDocumento.join(QStringLiteral(", ")) + QStringLiteral(") FROM STDIN"),
-                [&](QByteArray &parte) {
-                    parte.reserve(TamanhoParte + 4096);
-                    while (!fim && parte.size() < TamanhoParte) {
-                        fim = !leitor.proximoDocumento(documento);
-                        if (!fim)
-                            acrescentaDocumento(parte, ++ordem, documento);
-                    }
-                    return !fim;
-                });
+    m_quantidade = m_db.copyIn(
+        QStringLiteral("COPY KV_DDA_DOCUMENTO (ORDEM, RAIZ, VALOR_DOC, DATA_VENCIMENTO) FROM STDIN"),
+        [&](QByteArray &parte) {
+            parte.reserve(TamanhoParte + 4096);
+            while (!fim && parte.size() < TamanhoParte) {
+                fim = !leitor.proximoDocumento(documento);
+                if (!fim)
+                    acrescentaChave(parte, ++ordem, documento);
+            }
+            return !fim;
+        });
 }
 
 QString ItensImportacaoDDA::sqlFornecedores()
@@ -188,12 +238,21 @@ QString ItensImportacaoDDA::sqlCandidatos()
     // linked" check is a scalar subquery with LIMIT, which the planner cannot turn into a join:
     // one probe of the item table's title index per title found.
     return junta({
+        // Documents with the same root and value compete for the same titles. COM_VENCIMENTO:
+        // some have a due date; SEM_VENCIMENTO: some have none.
+        QStringLiteral("WITH G AS ("),
+        QStringLiteral("  SELECT D.RAIZ, D.VALOR_DOC,"),
+        QStringLiteral("         BOOL_OR(D.DATA_VENCIMENTO IS NOT NULL) COM_VENCIMENTO,"),
+        QStringLiteral("         BOOL_OR(D.DATA_VENCIMENTO IS NULL) SEM_VENCIMENTO"),
+        QStringLiteral("    FROM KV_DDA_DOCUMENTO D"),
+        QStringLiteral("   WHERE D.VALOR_DOC IS NOT NULL AND D.RAIZ IS NOT NULL"),
+        QStringLiteral("   GROUP BY D.RAIZ, D.VALOR_DOC)"),
         QStringLiteral("SELECT G.RAIZ, G.VALOR_DOC, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR,"),
         QStringLiteral("       T.DATA_VENCIMENTO, T.DATA_VENCIMENTO_ORIGINAL,"),
-        QStringLiteral("       G.COM_VENCIMENTO,"),
+        QStringLiteral("       G.COM_VENCIMENTO, G.SEM_VENCIMENTO,"),
         QStringLiteral("       CASE WHEN G.COM_VENCIMENTO THEN T.DATA_VENCIMENTO_ORIGINAL END CHAVE_VENCIMENTO,"),
         QStringLiteral("       FALSE TOMADO"),
-        QStringLiteral("  FROM KV_DDA_GRUPO G"),
+        QStringLiteral("  FROM G"),
         QStringLiteral("  JOIN KV_DDA_FORNECEDOR F ON F.RAIZ = G.RAIZ"),
         QStringLiteral(" CROSS JOIN LATERAL ("),
         QStringLiteral("       SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO,"),
@@ -217,6 +276,7 @@ void ItensImportacaoDDA::casa()
     // sizes (a nested loop over two large inputs would be quadratic), and the probes into the
     // ERP's tables go through their indexes whatever their statistics say.
     m_db.Execute(QStringLiteral("SET LOCAL enable_nestloop = off"));
+    m_db.Execute(QStringLiteral("SET LOCAL enable_mergejoin = off"));
     m_db.Execute(QStringLiteral("SET LOCAL enable_seqscan = off"));
     // What those switches add to a plan's cost would otherwise pass every threshold of the
     // just-in-time compiler, which then spends far longer compiling than these statements run.
@@ -227,19 +287,6 @@ void ItensImportacaoDDA::casa()
 
     m_db.Execute(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_FORNECEDOR ON COMMIT DROP AS\n")
                  + sqlFornecedores());
-
-    // Documents with the same root and value compete for the same titles. COM_VENCIMENTO: some
-    // have a due date; SEM_VENCIMENTO: some have none.
-    m_db.Execute(junta({
-        QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_GRUPO ON COMMIT DROP AS"),
-        QStringLiteral("SELECT D.RAIZ, D.VALOR_DOC,"),
-        QStringLiteral("       BOOL_OR(D.DATA_VENCIMENTO IS NOT NULL) COM_VENCIMENTO,"),
-        QStringLiteral("       BOOL_OR(D.DATA_VENCIMENTO IS NULL) SEM_VENCIMENTO"),
-        QStringLiteral("  FROM KV_DDA_DOCUMENTO D"),
-        QStringLiteral(" WHERE D.VALOR_DOC IS NOT NULL"),
-        QStringLiteral("   AND D.RAIZ IN (SELECT RAIZ FROM KV_DDA_FORNECEDOR)"),
-        QStringLiteral(" GROUP BY D.RAIZ, D.VALOR_DOC"),
-    }));
 
     {
         kv::db::Query candidatos(m_db);
@@ -254,7 +301,7 @@ void ItensImportacaoDDA::casa()
     // of two roots could take (a supplier found by both).
     m_db.Execute(junta({
         QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_UM_A_UM ON COMMIT DROP AS"),
-        QStringLiteral("SELECT RAIZ, VALOR_DOC FROM KV_DDA_GRUPO"),
+        QStringLiteral("SELECT RAIZ, VALOR_DOC FROM KV_DDA_CANDIDATO"),
         QStringLiteral(" WHERE COM_VENCIMENTO AND SEM_VENCIMENTO"),
         QStringLiteral("UNION"),
         QStringLiteral("SELECT C.RAIZ, C.VALOR_DOC FROM KV_DDA_CANDIDATO C"),
@@ -274,7 +321,6 @@ void ItensImportacaoDDA::casa()
         QStringLiteral("               ROW_NUMBER() OVER (PARTITION BY D.RAIZ, D.VALOR_DOC, D.DATA_VENCIMENTO"),
         QStringLiteral("                                  ORDER BY D.ORDEM) POSICAO"),
         QStringLiteral("          FROM KV_DDA_DOCUMENTO D"),
-        QStringLiteral("          JOIN KV_DDA_GRUPO G ON G.RAIZ = D.RAIZ AND G.VALOR_DOC = D.VALOR_DOC"),
         QStringLiteral("          LEFT JOIN KV_DDA_UM_A_UM U ON U.RAIZ = D.RAIZ AND U.VALOR_DOC = D.VALOR_DOC"),
         QStringLiteral("         WHERE U.RAIZ IS NULL) D"),
         QStringLiteral("  JOIN (SELECT C.RAIZ, C.VALOR_DOC, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_FORNECEDOR,"),
@@ -325,43 +371,64 @@ void ItensImportacaoDDA::casa()
     }));
 }
 
-void ItensImportacaoDDA::insere()
+void ItensImportacaoDDA::insere(LeitorDDA &leitor)
 {
-    // Per document: its key, taken in file order (nextval runs as the series is read), its title
-    // and its supplier, the linked title's or else the root's first (own CNPJ before head office,
-    // then the lowest code). All narrow, so these joins never carry the documents' columns.
-    {
-        kv::db::Query resultado(m_db);
-        resultado.SQL().Add(junta({
-            QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_RESULTADO ON COMMIT DROP AS"),
-            QStringLiteral("SELECT I.ORDEM, I.ID_IMPORTACAO_DDA_ITEM, V.SEQUENCIAL_TITULO_PAGAR,"),
-            QStringLiteral("       COALESCE(V.CODIGO_FORNECEDOR, P.CODIGO_FORNECEDOR) CODIGO_FORNECEDOR"),
-            QStringLiteral("  FROM (SELECT N ORDEM, NEXTVAL('KALVO_FIN.SQ_IMPORTACAO_DDA_ITEM') ID_IMPORTACAO_DDA_ITEM"),
-            QStringLiteral("          FROM GENERATE_SERIES(1, CAST(:QUANTIDADE AS integer)) N) I"),
-            QStringLiteral("  JOIN KV_DDA_DOCUMENTO D ON D.ORDEM = I.ORDEM"),
-            QStringLiteral("  LEFT JOIN KV_DDA_VINCULO V ON V.ORDEM = I.ORDEM"),
-            QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (RAIZ) RAIZ, CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR"),
-            QStringLiteral("              ORDER BY RAIZ, ORDEM, CODIGO_FORNECEDOR) P ON P.RAIZ = D.RAIZ"),
-        }));
-        resultado.ParamByName(QStringLiteral("QUANTIDADE")).setAsInteger(m_quantidade);
-        resultado.ExecSQL();
-    }
-    m_db.Execute(QStringLiteral("CREATE UNIQUE INDEX ON KV_DDA_RESULTADO (ORDEM)"));
+    // Per document, in file order: its key (nextval runs after the sort, so the keys follow the
+    // file), its title, and its supplier, the linked title's or else the root's first (own CNPJ
+    // before head office, then the lowest code).
+    m_db.Execute(junta({
+        QStringLiteral("DECLARE KV_DDA_RESULTADO NO SCROLL CURSOR FOR"),
+        QStringLiteral("SELECT D.ORDEM, NEXTVAL('KALVO_FIN.SQ_IMPORTACAO_DDA_ITEM') ID_IMPORTACAO_DDA_ITEM,"),
+        QStringLiteral("       V.SEQUENCIAL_TITULO_PAGAR, COALESCE(V.CODIGO_FORNECEDOR, P.CODIGO_FORNECEDOR) CODIGO_FORNECEDOR"),
+        QStringLiteral("  FROM KV_DDA_DOCUMENTO D"),
+        QStringLiteral("  LEFT JOIN KV_DDA_VINCULO V ON V.ORDEM = D.ORDEM"),
+        QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (RAIZ) RAIZ, CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR"),
+        QStringLiteral("              ORDER BY RAIZ, ORDEM, CODIGO_FORNECEDOR) P ON P.RAIZ = D.RAIZ"),
+        QStringLiteral(" ORDER BY D.ORDEM"),
+    }));
 
-    // Each document then looks its result up by index: the wide rows are read once, in place.
-    QStringList colunasDocumento;
-    for (const QString &c : ColunasDocumento)
-        colunasDocumento << QStringLiteral("D.") + c;
-    kv::db::Query insere(m_db);
-    insere.SQL().Add(QStringLiteral("INSERT INTO KALVO_FIN.IMPORTACAO_DDA_ITEM"));
-    insere.SQL().Add(QStringLiteral("  (ID_IMPORTACAO_DDA_ITEM, ID_IMPORTACAO_DDA, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, ")
-                     + ColunasDocumento.join(QStringLiteral(", ")) + QStringLiteral(")"));
-    insere.SQL().Add(QStringLiteral("SELECT R.ID_IMPORTACAO_DDA_ITEM, CAST(:ID_IMPORTACAO_DDA AS numeric),"));
-    insere.SQL().Add(QStringLiteral("       R.SEQUENCIAL_TITULO_PAGAR, R.CODIGO_FORNECEDOR, ")
-                     + colunasDocumento.join(QStringLiteral(", ")));
-    insere.SQL().Add(QStringLiteral("  FROM KV_DDA_DOCUMENTO D"));
-    insere.SQL().Add(QStringLiteral(" CROSS JOIN LATERAL (SELECT * FROM KV_DDA_RESULTADO R"));
-    insere.SQL().Add(QStringLiteral("                      WHERE R.ORDEM = D.ORDEM OFFSET 0) R"));
-    insere.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(m_importacao);
-    insere.ExecSQL();
+    // The documents are read a second time, in step with their results, and each batch goes into
+    // the item table with COPY: neither the documents nor the results are ever held whole.
+    const QString copia = QStringLiteral("COPY KALVO_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, "
+                                         "ID_IMPORTACAO_DDA, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, ")
+        + ColunasDocumento.join(QStringLiteral(", ")) + QStringLiteral(") FROM STDIN");
+    leitor.reinicia();
+    std::vector<ResultadoDocumento> lote;
+    lote.reserve(TamanhoLote);
+    ItemDDA documento;
+    qint64 ordem = 0;
+    for (;;) {
+        lote.clear();
+        {
+            kv::db::Query busca(m_db);
+            busca.SQL().Add(QStringLiteral("FETCH %1 FROM KV_DDA_RESULTADO").arg(TamanhoLote));
+            busca.Open();
+            for (; !busca.Eof(); busca.Next()) {
+                ResultadoDocumento r;
+                r.ordem = busca.Fields(0).AsInteger();
+                r.id = busca.Fields(1).AsInteger();
+                if (!busca.Fields(2).IsNull())
+                    r.titulo = busca.Fields(2).AsInteger();
+                if (!busca.Fields(3).IsNull())
+                    r.fornecedor = busca.Fields(3).AsInteger();
+                lote.push_back(r);
+            }
+        }
+        if (lote.empty())
+            break;
+        std::size_t proximo = 0;
+        m_db.copyIn(copia, [&](QByteArray &parte) {
+            parte.reserve(TamanhoParte + 8192);
+            while (proximo < lote.size() && parte.size() < TamanhoParte) {
+                const ResultadoDocumento &r = lote[proximo++];
+                if (!leitor.proximoDocumento(documento) || r.ordem != ++ordem)
+                    throw kv::Error(QStringLiteral("O arquivo mudou durante a importação."));
+                acrescentaItem(parte, r, m_importacao, documento);
+            }
+            return proximo < lote.size();
+        });
+    }
+    m_db.Execute(QStringLiteral("CLOSE KV_DDA_RESULTADO"));
+    if (ordem != m_quantidade)
+        throw kv::Error(QStringLiteral("O arquivo mudou durante a importação."));
 }

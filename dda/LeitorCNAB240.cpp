@@ -189,6 +189,13 @@ bool LeitorCNAB240::proximoDocumento(ItemDDA &item)
     return false;
 }
 
+void LeitorCNAB240::reinicia()
+{
+    m_cursor = m_arquivo.cursor();
+    m_g.reset();
+    m_gPendente = false;
+}
+
 ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
 {
     const LinhaDDA l(bytes, numero);

@@ -29,6 +29,7 @@ public:
     bool estruturaValida() override;
     CabecalhoDDA cabecalho() override;
     bool proximoDocumento(ItemDDA &item) override;
+    void reinicia() override;
 
     int codigoBanco() const;
 
