@@ -451,20 +451,20 @@ void appendCopyText(QByteArray &out, QStringView text, bool isNull)
     qsizetype i = 0;
     while (i < text.size()) {
         // ASCII without the four escaped characters, nearly all of what is copied, goes in runs.
-        qsizetype fim = i;
-        while (fim < text.size()) {
-            const char16_t c = text[fim].unicode();
+        qsizetype runEnd = i;
+        while (runEnd < text.size()) {
+            const char16_t c = text[runEnd].unicode();
             if (c >= 0x80 || c == u'\\' || c == u'\t' || c == u'\n' || c == u'\r')
                 break;
-            ++fim;
+            ++runEnd;
         }
-        if (fim > i) {
+        if (runEnd > i) {
             const qsizetype base = out.size();
-            out.resize(base + (fim - i));
-            char *destino = out.data() + base;
-            for (qsizetype k = i; k < fim; ++k)
-                *destino++ = char(text[k].unicode());
-            i = fim;
+            out.resize(base + (runEnd - i));
+            char *dest = out.data() + base;
+            for (qsizetype k = i; k < runEnd; ++k)
+                *dest++ = char(text[k].unicode());
+            i = runEnd;
             continue;
         }
         const char16_t c = text[i].unicode();
@@ -489,10 +489,10 @@ void appendCopyText(QByteArray &out, QStringView text, bool isNull)
             break;
         }
         // Anything else: the character (a surrogate pair whole) in UTF-8.
-        const qsizetype tamanho =
+        const qsizetype length =
             (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
-        out += text.sliced(i, tamanho).toUtf8();
-        i += tamanho;
+        out += text.sliced(i, length).toUtf8();
+        i += length;
     }
 }
 
