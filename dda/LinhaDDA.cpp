@@ -60,6 +60,38 @@ QString esperadoValorDDA(const QString &digitos, const QString &esperado)
     return soDigitos ? esperado + QStringLiteral(" de no máximo 922.337.203.685.477,58") : esperado;
 }
 
+namespace {
+
+// The bank's trim on the bytes themselves: the blank and the controls below it are the same
+// characters in Windows-1252, so trimming before decoding gives the same text.
+QByteArrayView aparaBytes(QByteArrayView bytes)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = bytes.size();
+    while (inicio < fim && static_cast<unsigned char>(bytes[inicio]) <= 0x20)
+        ++inicio;
+    while (fim > inicio && static_cast<unsigned char>(bytes[fim - 1]) <= 0x20)
+        --fim;
+    return bytes.sliced(inicio, fim - inicio);
+}
+
+// numeroDDA on the bytes, without decoding them first.
+std::optional<qint64> numeroBytes(QByteArrayView bytes)
+{
+    const QByteArrayView t = aparaBytes(bytes);
+    if (t.isEmpty() || t.size() > 18)
+        return std::nullopt;
+    qint64 n = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+} // namespace
+
 QByteArrayView LinhaDDA::fatia(int posicao, int tamanho) const
 {
     const qsizetype inicio = qMax(posicao, 1) - 1;
@@ -75,7 +107,7 @@ QString LinhaDDA::bruto(int posicao, int tamanho) const
 
 QString LinhaDDA::texto(int posicao, int tamanho) const
 {
-    return aparaDDA(bruto(posicao, tamanho));
+    return decodificaWindows1252(aparaBytes(fatia(posicao, tamanho)));
 }
 
 char LinhaDDA::caractere(int posicao) const
@@ -86,7 +118,7 @@ char LinhaDDA::caractere(int posicao) const
 
 qint64 LinhaDDA::numero(int posicao, int tamanho) const
 {
-    const auto n = numeroDDA(bruto(posicao, tamanho));
+    const auto n = numeroBytes(fatia(posicao, tamanho));
     if (!n)
         throw EConversaoDDA(m_numero, posicao, tamanho, bruto(posicao, tamanho),
                             QStringLiteral("um número"));
@@ -128,9 +160,9 @@ void LinhaDDA::recusaValor(int posicaoInteiros, int tamanhoInteiros, int posicao
 
 QDate LinhaDDA::dataOuNula(int posicaoAno, int tamanhoAno, int posicaoMes, int posicaoDia) const
 {
-    const auto ano = numeroDDA(bruto(posicaoAno, tamanhoAno));
-    const auto mes = numeroDDA(bruto(posicaoMes, 2));
-    const auto dia = numeroDDA(bruto(posicaoDia, 2));
+    const auto ano = numeroBytes(fatia(posicaoAno, tamanhoAno));
+    const auto mes = numeroBytes(fatia(posicaoMes, 2));
+    const auto dia = numeroBytes(fatia(posicaoDia, 2));
     if (!ano || !mes || !dia || *ano < 1 || *ano > 9999)
         return {};
     return QDate(int(*ano), int(*mes), int(*dia)); // invalid when impossible

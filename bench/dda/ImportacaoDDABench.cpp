@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,8 @@ long picoMemoriaKb()
 
 void zeraPicoMemoria()
 {
+    // What earlier runs freed goes back to the system first, or this run would reuse it unseen.
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
@@ -58,36 +61,38 @@ void executa(PGconn *c, const char *sql)
 
 struct Base
 {
-    PGconn *conexao = nullptr;
+    PGconn *conexao = nullptr; // the module's, as the host hands it: the import and the COPY
+    PGconn *dono = nullptr;    // the owner's: the data and the states of the item table
     std::unique_ptr<kv::db::Database> db;
     Base()
     {
         conexao = kvtest::connectTestDatabase();
-        executa(conexao, "TRUNCATE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar, "
+        dono = kvtest::connectTestDatabaseAsOwner();
+        executa(dono, "TRUNCATE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar, "
                          "kalvo_fin.config_boleto, kalvo_fin.importacao_dda, "
                          "kalvo_fin.importacao_dda_item");
-        executa(conexao,
+        executa(dono,
                 "INSERT INTO kalvo_fis.empresa (codigo_empresa, razao_social, cgc) "
                 "VALUES (1, 'EMPRESA', '11.222.333/0001-81') ON CONFLICT DO NOTHING");
-        executa(conexao,
+        executa(dono,
                 "INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, tipo, ordem, "
                 "nome_campo, posicao, tamanho) VALUES (237, 3, 0, 1, 'DIGITO_CODIGO_BARRA', 5, 1), "
                 "(237, 3, 0, 2, 'FATOR_VENCIMENTO', 6, 4), (237, 3, 0, 3, 'VALOR_DOCUMENTO', 10, 10), "
                 "(237, 3, 0, 4, 'CAMPO_LIVRE', 20, 25)");
         // Supplier i has the CNPJ root i (eight digits) and four open titles of 100.00 * (k + 1)
         // plus i cents, due on 2024-03-20.
-        executa(conexao,
+        executa(dono,
                 "INSERT INTO kalvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc) "
                 "SELECT i, 'FORNECEDOR ' || i, lpad(CAST(i AS text), 8, '0') || '000100' "
                 "FROM generate_series(1, 50000) i");
-        executa(conexao,
+        executa(dono,
                 "INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
                 "codigo_empresa_local, codigo_fornecedor, numero_titulo, valor, "
                 "data_vencimento_original, data_vencimento) "
                 "SELECT i * 4 + k, 1, 1, i, 'T' || i || '/' || k, 100 * (k + 1) + i / 100.0, "
                 "DATE '2024-03-20', DATE '2024-03-20' "
                 "FROM generate_series(1, 50000) i, generate_series(0, 3) k");
-        executa(conexao, "ANALYZE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar");
+        executa(dono, "ANALYZE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar");
         db = std::make_unique<kv::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conexao);
     }
@@ -95,6 +100,7 @@ struct Base
     {
         db->setHandle(nullptr);
         PQfinish(conexao);
+        PQfinish(dono);
     }
     Base(const Base &) = delete;
     Base &operator=(const Base &) = delete;
@@ -145,7 +151,8 @@ void preparaEstado(PGconn *c, Estado estado)
         return;
     executa(c, "INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
                "sequencial_titulo_pagar, codigo_fornecedor, cnpj_fornecedor, nome_fornecedor, valor_doc) "
-               "SELECT i, 1, 10000000 + i, i % 50000 + 1, '12345678000190', 'ANTERIOR', 100 "
+               "SELECT nextval('kalvo_fin.sq_importacao_dda_item'), 1, 10000000 + i, i % 50000 + 1, "
+               "'12345678000190', 'ANTERIOR', 100 "
                "FROM generate_series(1, 300000) i");
     if (estado == Estado::Esvaziada) {
         executa(c, "DELETE FROM kalvo_fin.importacao_dda_item");
@@ -215,7 +222,7 @@ void importa(benchmark::State &state, bool cnab240)
     double copia = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        preparaEstado(b.conexao, estado);
+        preparaEstado(b.dono, estado);
         zeraPicoMemoria();
         const long antes = picoMemoriaKb();
         const auto inicio = std::chrono::steady_clock::now();
@@ -232,7 +239,7 @@ void importa(benchmark::State &state, bool cnab240)
         segundosImportacao += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         pico = std::max(pico, picoMemoriaKb() - antes);
         const QByteArray itens = itensImportados(b.conexao);
-        preparaEstado(b.conexao, estado);
+        preparaEstado(b.dono, estado);
         copia += segundosCopy(b.conexao, itens);
         state.ResumeTiming();
     }
