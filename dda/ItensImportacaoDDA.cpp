@@ -214,19 +214,19 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
 QString ItensImportacaoDDA::sqlFornecedores()
 {
     // Per CNPJ root of the file, the suppliers whose own CNPJ has it (order 1) or whose head
-    // office's has it (order 2). The grouped subquery cannot be merged into a join: it runs once
-    // per root, as two probes of the root indexes.
+    // office's has it (order 2). The subquery (OFFSET 0 keeps it one) runs once per root, as two
+    // probes of the root indexes.
     return junta({
-        QStringLiteral("SELECT R.RAIZ, F.CODIGO_FORNECEDOR, F.ORDEM"),
+        QStringLiteral("SELECT R.RAIZ, F.CODIGO_FORNECEDOR, MIN(F.ORDEM) ORDEM"),
         QStringLiteral("  FROM (SELECT DISTINCT RAIZ FROM KV_DDA_DOCUMENTO WHERE RAIZ IS NOT NULL) R"),
         QStringLiteral(" CROSS JOIN LATERAL ("),
-        QStringLiteral("       SELECT X.CODIGO_FORNECEDOR, MIN(X.ORDEM) ORDEM FROM ("),
-        QStringLiteral("              SELECT F.CODIGO_FORNECEDOR, 1 ORDEM FROM KALVO_MAT.FORNECEDOR F"),
-        QStringLiteral("               WHERE SUBSTR(KALVO.SO_NUMERO(F.CGC),1,8) = R.RAIZ"),
-        QStringLiteral("              UNION ALL"),
-        QStringLiteral("              SELECT F.CODIGO_FORNECEDOR, 2 ORDEM FROM KALVO_MAT.FORNECEDOR F"),
-        QStringLiteral("               WHERE SUBSTR(KALVO.SO_NUMERO(F.CGC_MATRIZ),1,8) = R.RAIZ) X"),
-        QStringLiteral("        GROUP BY X.CODIGO_FORNECEDOR) F"),
+        QStringLiteral("       SELECT F.CODIGO_FORNECEDOR, 1 ORDEM FROM KALVO_MAT.FORNECEDOR F"),
+        QStringLiteral("        WHERE SUBSTR(KALVO.SO_NUMERO(F.CGC),1,8) = R.RAIZ"),
+        QStringLiteral("       UNION ALL"),
+        QStringLiteral("       SELECT F.CODIGO_FORNECEDOR, 2 ORDEM FROM KALVO_MAT.FORNECEDOR F"),
+        QStringLiteral("        WHERE SUBSTR(KALVO.SO_NUMERO(F.CGC_MATRIZ),1,8) = R.RAIZ"),
+        QStringLiteral("       OFFSET 0) F"),
+        QStringLiteral(" GROUP BY R.RAIZ, F.CODIGO_FORNECEDOR"),
     });
 }
 

@@ -19,6 +19,8 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -142,6 +144,43 @@ enum class Estado {
     Vazia,     // freshly truncated
     Esvaziada, // held rows, emptied and vacuumed: its pages are kept and its statistics say 0
     Cheia,     // 300,000 earlier items (linked to titles outside the file's), analysed
+    // Emptied and vacuumed, and vacuumed and analysed again and again while the import runs, as
+    // an autovacuum landing during it would.
+    Autovacuum,
+};
+
+// Vacuums and analyses the item table from a session of its own until stopped.
+class AutovacuumSimulado
+{
+public:
+    AutovacuumSimulado()
+        : m_conexao(kvtest::connectTestDatabaseAsOwner())
+        , m_tarefa([this] {
+            // Throttled as the autovacuum workers are by default.
+            executa(m_conexao, "SET vacuum_cost_delay = 2");
+            while (!m_parar) {
+                executa(m_conexao, "VACUUM ANALYZE kalvo_fin.importacao_dda_item");
+                ++m_vezes;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~AutovacuumSimulado()
+    {
+        m_parar = true;
+        m_tarefa.join();
+        PQfinish(m_conexao);
+    }
+    AutovacuumSimulado(const AutovacuumSimulado &) = delete;
+    AutovacuumSimulado &operator=(const AutovacuumSimulado &) = delete;
+    int vezes() const { return m_vezes; }
+
+private:
+    PGconn *m_conexao;
+    std::atomic<bool> m_parar{false};
+    std::atomic<int> m_vezes{0};
+    std::thread m_tarefa;
 };
 
 void preparaEstado(PGconn *c, Estado estado)
@@ -154,7 +193,7 @@ void preparaEstado(PGconn *c, Estado estado)
                "SELECT nextval('kalvo_fin.sq_importacao_dda_item'), 1, 10000000 + i, i % 50000 + 1, "
                "'12345678000190', 'ANTERIOR', 100 "
                "FROM generate_series(1, 300000) i");
-    if (estado == Estado::Esvaziada) {
+    if (estado == Estado::Esvaziada || estado == Estado::Autovacuum) {
         executa(c, "DELETE FROM kalvo_fin.importacao_dda_item");
         executa(c, "VACUUM (TRUNCATE false, ANALYZE) kalvo_fin.importacao_dda_item");
     } else {
@@ -228,12 +267,19 @@ void importa(benchmark::State &state, bool cnab240)
         const auto inicio = std::chrono::steady_clock::now();
         state.ResumeTiming();
 
-        JanelaImportacaoDDA janela(*b.db);
-        janela.nomeArquivo = nome;
-        if (cnab240)
-            ImportacaoDDABradescoCNAB240(janela);
-        else
-            ImportacaoDDABradesco(janela);
+        {
+            std::unique_ptr<AutovacuumSimulado> autovacuum;
+            if (estado == Estado::Autovacuum)
+                autovacuum = std::make_unique<AutovacuumSimulado>();
+            JanelaImportacaoDDA janela(*b.db);
+            janela.nomeArquivo = nome;
+            if (cnab240)
+                ImportacaoDDABradescoCNAB240(janela);
+            else
+                ImportacaoDDABradesco(janela);
+            if (autovacuum)
+                state.counters["vacuums"] = autovacuum->vezes();
+        }
 
         state.PauseTiming();
         segundosImportacao += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -262,10 +308,10 @@ void BM_ImportacaoCNAB240(benchmark::State &state)
 }
 
 // Sizes 10,000, 30,000 and 100,000 in each state of the item table (0 truncated, 1 emptied and
-// vacuumed, 2 holding 300,000 earlier items).
+// vacuumed, 2 holding 300,000 earlier items, 3 emptied with vacuum and analyse running beside).
 void tamanhosEEstados(benchmark::internal::Benchmark *b)
 {
-    for (int estado : {0, 1, 2})
+    for (int estado : {0, 1, 2, 3})
         for (int documentos : {10000, 30000, 100000})
             b->Args({documentos, estado});
 }
