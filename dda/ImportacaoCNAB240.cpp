@@ -2,7 +2,7 @@
 
 #include "dda/ArquivoDDA.h"
 #include "dda/ImportacaoDDA.h"
-#include "dda/LayoutBoletoBanco.h"
+#include "payables/banks/LayoutBoletoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
 
@@ -10,8 +10,9 @@ void ImportaCNAB240(JanelaImportacaoDDA &janela, LeitorCNAB240::Banco banco)
 {
     const ArquivoDDA arquivo = ArquivoDDA::carrega(janela.nomeArquivo);
     LayoutBoletoBanco layout(janela.database);
-    layout.carregaCodigoBarras();
     LeitorCNAB240 leitor(arquivo, banco, layout);
+    // The documents are read while they stream to the server, when no other statement can run.
+    leitor.carregaLayouts();
     try {
         ImportadorDDA(janela, arquivo, leitor, ImportadorDDA::Reimportacao::Convenio).executa();
     } catch (const EBoletoNaoConfigurado &e) {

@@ -3,8 +3,8 @@
 #include "platform/core/Errors.h"
 
 #include "dda/ArquivoDDA.h"
-#include "dda/LayoutBoleto.h"
 #include "dda/RegistrosDDA.h"
+#include "payables/banks/LayoutBoleto.h"
 
 // The bar code's bank has no VALOR_DOCUMENTO row in the boleto field layout: the amount to pay
 // cannot be read. The text is the warning the user sees.
@@ -32,6 +32,9 @@ public:
     void reinicia() override;
 
     int codigoBanco() const;
+    // Asks the layout now for the bar-code rows of every boleto bank of the file, so that a
+    // layout that reads them from the database is not asked while the documents are read.
+    void carregaLayouts();
 
 private:
     enum class Segmento { Outro, G, H };

@@ -332,7 +332,8 @@ bool Window::routeKey(QKeyEvent *event, QWidget *target)
         }
     }
     Control *focused = Control::of(target);
-    if (focused == this)
+    // A key aimed at the window itself is the window's own, preview or not (once).
+    if (focused == this && KeyPreview)
         focused = nullptr;
     // 2. The window sees the key before the control, then the control's own handler.
     for (Control *handler : {KeyPreview ? static_cast<Control *>(this) : nullptr, focused}) {

@@ -27,15 +27,31 @@ public:
         linhas[{banco, "CAMPO_LIVRE"}] = {20, 25, idTipo};
         linhas[{banco, "DIGITO_CODIGO_BARRA"}] = {5, 1, idTipo};
     }
-    std::optional<CampoLayoutBoleto> campo(int banco, const QString &nome) override
+    QList<CampoLayoutBoleto> campos(int banco, TipoCodigoBoleto tipo) override
     {
         ++consultas;
-        const auto it = linhas.find({banco, nome});
-        if (it == linhas.end())
-            return std::nullopt;
-        return it->second;
+        QList<CampoLayoutBoleto> r;
+        if (tipo != TipoCodigoBoleto::CodigoBarra)
+            return r;
+        for (const auto &[chave, campo] : linhas) {
+            if (chave.first != banco)
+                continue;
+            CampoLayoutBoleto c;
+            c.posicao = campo.posicao;
+            c.tamanho = campo.tamanho;
+            c.idTipoCodbar = campo.idTipo;
+            c.nomeCampo = chave.second;
+            r.append(c);
+        }
+        return r;
     }
-    std::map<std::pair<int, QString>, CampoLayoutBoleto> linhas;
+    struct Posicao
+    {
+        int posicao;
+        int tamanho;
+        std::optional<qint64> idTipo;
+    };
+    std::map<std::pair<int, QString>, Posicao> linhas;
     int consultas = 0;
 };
 
@@ -365,6 +381,43 @@ TEST(LeitorCNAB240, badNumbersStop)
     }
 }
 
+namespace {
+
+// A layout whose free field is split over two rows, with a row of a column the import does not
+// store among them.
+class LayoutPartido : public LayoutBoleto
+{
+public:
+    QList<CampoLayoutBoleto> campos(int, TipoCodigoBoleto) override
+    {
+        auto campo = [](const char *nome, int posicao, int tamanho, int ordem) {
+            CampoLayoutBoleto c;
+            c.nomeCampo = QString::fromLatin1(nome);
+            c.posicao = posicao;
+            c.tamanho = tamanho;
+            c.ordem = ordem;
+            c.idTipoCodbar = 3;
+            return c;
+        };
+        return {campo("CAMPO_LIVRE", 30, 15, 3), campo("NOSSO_NUMERO", 44, 5, 4),
+                campo("VALOR_DOCUMENTO", 10, 10, 1), campo("CAMPO_LIVRE", 20, 10, 2)};
+    }
+};
+
+} // namespace
+
+TEST(LeitorCNAB240, freeFieldSplitOverTwoLayoutRowsIsJoinedInOrdemOrder)
+{
+    const ArquivoDDA arquivo(gerador::arquivo({gerador::cabecalho240(), gerador::segmentoG()}));
+    LayoutPartido layout;
+    LeitorCNAB240 leitor(arquivo, LeitorCNAB240::Banco::Bradesco, layout);
+    ItemDDA item;
+    ASSERT_TRUE(leitor.proximoDocumento(item));
+    // The import's own pieces only: the row reaching past the bar code is not theirs.
+    EXPECT_EQ(item.campoLivre, item.codigoBarraBoleto.mid(19, 25));
+    EXPECT_EQ(valorTexto(item.valorPagamento), "1234.5600");
+}
+
 // A percentage above the whole amount, or an amount the import cannot hold, stops the import at
 // its line and positions instead of storing a wrapped or absurd discount.
 TEST(LeitorCNAB240, amountsBeyondTheirLimitsStop)
@@ -401,7 +454,7 @@ TEST(LeitorCNAB240, amountsBeyondTheirLimitsStop)
     // The whole amount is the largest percentage.
     EXPECT_EQ(valorTexto(umDocumento(gComDesconto('5', 10000)).valorDesconto), "1234.5600");
 
-    // A layout row wider than the store can hold: 17 digits of the bar code.
+    // A layout row wider than an exact amount can hold: 17 digits of the bar code.
     LayoutFixo largo;
     largo.linhas[{237, "VALOR_DOCUMENTO"}] = {10, 17, 3};
     Linha g = gerador::segmentoG();
@@ -415,16 +468,17 @@ TEST(LeitorCNAB240, amountsBeyondTheirLimitsStop)
         ADD_FAILURE() << "the wide amount was read";
     } catch (const EConversaoDDA &e) {
         EXPECT_TRUE(e.message().contains(
-            u"na linha 2, posições 27 a 43, era esperado o valor do código de barras de no máximo "
-            u"922.337.203.685.477,58 e foi encontrado \"99999999999999999\""))
+            u"na linha 2, posições 27 a 43, era esperado o valor do código de barras, de no máximo "
+            u"16 dígitos e foi encontrado \"99999999999999999\""))
             << e.message().toStdString();
     }
-    // Seventeen digits that fit are read.
+    // Sixteen digits are read.
+    largo.linhas[{237, "VALOR_DOCUMENTO"}] = {10, 16, 3};
     Linha cabe = gerador::segmentoG();
-    cabe.em(18, gerador::codigoBarras("237", '4', 9650, 9223372036LL, "8547758000000000000000000"));
+    cabe.em(18, gerador::codigoBarras("237", '4', 9650, 9999999999LL, "9999990000000000000000000"));
     const ArquivoDDA arquivoCabe(gerador::arquivo({gerador::cabecalho240(), cabe}));
     LeitorCNAB240 leitorCabe(arquivoCabe, LeitorCNAB240::Banco::Bradesco, largo);
     ASSERT_TRUE(leitorCabe.estruturaValida());
     ASSERT_TRUE(leitorCabe.proximoDocumento(item));
-    EXPECT_EQ(valorTexto(item.valorPagamento), "922337203685477.5800");
+    EXPECT_EQ(valorTexto(item.valorPagamento), "99999999999999.9900");
 }
