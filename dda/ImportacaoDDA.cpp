@@ -11,7 +11,6 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Funcoes_Banco.h"
 
-
 using kv::ui::Dialogs::confirm;
 using kv::ui::Dialogs::error;
 using kv::ui::Dialogs::information;
