@@ -1,11 +1,11 @@
 #include "modality/BancoModalidade.h"
-#include "tests/modality/BaseModalidade.h"
+#include "tests/modality/BaseLinhaModalidade.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using BancoModalidade = BaseModalidade;
+using BancoModalidade = BaseLinhaModalidade;
 using namespace banco_modalidade;
 
 TEST_F(BancoModalidade, BancoPadraoDoFornecedorNaOrdemLinhaFornecedorConta)

@@ -1,5 +1,5 @@
 #include "modality/CodigosTributo.h"
-#include "tests/modality/BaseModalidade.h"
+#include "tests/modality/BaseLinhaModalidade.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@ namespace {
 
 using namespace codigos_tributo;
 
-class CodigosTributo : public BaseModalidade
+class CodigosTributo : public BaseLinhaModalidade
 {
 protected:
     void SetUp() override
     {
-        BaseModalidade::SetUp();
+        BaseLinhaModalidade::SetUp();
         exec(QStringLiteral("INSERT INTO kalvo_rh.parametro_pagamento_inss "
                             "(id_parametro_pagamento_inss, codigo, descricao) VALUES "
                             "(71, 2100, 'Empresas em Geral CNPJ'), (72, 1007, 'Contribuinte Individual')"));

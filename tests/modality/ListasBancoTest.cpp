@@ -1,5 +1,5 @@
 #include "modality/ListasBanco.h"
-#include "tests/modality/BaseModalidade.h"
+#include "tests/modality/BaseLinhaModalidade.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(CodigoNaLista, TextoDaListaContemOCodigo)
             << c.lista << " / " << c.codigo;
 }
 
-class ListasBanco : public BaseModalidade
+class ListasBanco : public BaseLinhaModalidade
 {
 protected:
     // The screen set-up of a bank, then its clearing, as the window's set-up runs them.

@@ -1,5 +1,5 @@
 #include "modality/ListasFixas.h"
-#include "tests/modality/BaseModalidade.h"
+#include "tests/modality/BaseLinhaModalidade.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +210,7 @@ const Caso casos[] = {
      "| FINALIDADE_DOC=20"},
 };
 
-class RegraLista : public BaseModalidade, public ::testing::WithParamInterface<Caso>
+class RegraLista : public BaseLinhaModalidade, public ::testing::WithParamInterface<Caso>
 {
 protected:
     EfeitoLista escolhe(ListaFixa lista, int posicao, const TituloDaLinha &t = {})

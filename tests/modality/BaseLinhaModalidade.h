@@ -17,7 +17,7 @@
 
 #include <memory>
 
-class BaseModalidade : public kvtest::BancoTeste
+class BaseLinhaModalidade : public kvtest::BancoTeste
 {
 protected:
     using Valores = QList<QPair<const char *, QVariant>>;

@@ -1,4 +1,4 @@
-#include "tests/modality/BaseModalidade.h"
+#include "tests/modality/BaseLinhaModalidade.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ QString sqlValor(const QVariant &v)
 
 } // namespace
 
-void BaseModalidade::SetUp()
+void BaseLinhaModalidade::SetUp()
 {
     BancoTeste::SetUp();
     // The cases of one process share its database: each starts from empty registries.
@@ -30,14 +30,14 @@ void BaseModalidade::SetUp()
     dialogos = std::make_unique<kv::ui::testing::TestDialogs>();
 }
 
-void BaseModalidade::TearDown()
+void BaseLinhaModalidade::TearDown()
 {
     q.reset();
     dialogos.reset();
     db.reset();
 }
 
-qint64 BaseModalidade::titulo(const QVariant &bancoFornecedor, const QString &observacaoPagfor,
+qint64 BaseLinhaModalidade::titulo(const QVariant &bancoFornecedor, const QString &observacaoPagfor,
                               const QString &tipoChave, const QString &chave)
 {
     fornecedor = valor(QStringLiteral("SELECT coalesce(max(codigo_fornecedor), 0) + 1 "
@@ -57,7 +57,7 @@ qint64 BaseModalidade::titulo(const QVariant &bancoFornecedor, const QString &ob
         .toLongLong();
 }
 
-void BaseModalidade::contaEntidade(const QVariant &banco, bool ativa)
+void BaseLinhaModalidade::contaEntidade(const QVariant &banco, bool ativa)
 {
     exec(QStringLiteral("INSERT INTO kalvo_fin.conta_corrente_entidade (id_conta_corrente_entidade, "
                         "id_entidade, codigo_banco, ativa) SELECT coalesce(max("
@@ -68,7 +68,7 @@ void BaseModalidade::contaEntidade(const QVariant &banco, bool ativa)
              .arg(ativa ? 1 : 0));
 }
 
-void BaseModalidade::banco(int codigo, const QString &nome, const QString &leiaute, bool remessa)
+void BaseLinhaModalidade::banco(int codigo, const QString &nome, const QString &leiaute, bool remessa)
 {
     exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome, leiaute_pagfor, "
                         "remessa_pagamento_eletronico) VALUES (%1, %2, %3, %4)")
@@ -77,7 +77,7 @@ void BaseModalidade::banco(int codigo, const QString &nome, const QString &leiau
                   remessa ? QStringLiteral("'S'") : QStringLiteral("NULL")));
 }
 
-void BaseModalidade::abre(qint64 id)
+void BaseLinhaModalidade::abre(qint64 id)
 {
     q = std::make_unique<kv::db::Query>(*db);
     q->SQL().Add(QStringLiteral(
@@ -95,7 +95,7 @@ void BaseModalidade::abre(qint64 id)
     q->Open();
 }
 
-void BaseModalidade::editaLinha(qint64 tituloChave, const Valores &valores)
+void BaseLinhaModalidade::editaLinha(qint64 tituloChave, const Valores &valores)
 {
     idLinha = valor(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade "
                                    "(id_titulo_pagar_modalidade, sequencial_titulo_pagar) VALUES "
@@ -109,7 +109,7 @@ void BaseModalidade::editaLinha(qint64 tituloChave, const Valores &valores)
         q->FieldByName(QString::fromLatin1(nome)).setValue(v);
 }
 
-void BaseModalidade::novaLinha(qint64 tituloChave, const Valores &valores)
+void BaseLinhaModalidade::novaLinha(qint64 tituloChave, const Valores &valores)
 {
     idLinha = valor(QStringLiteral("SELECT nextval('kalvo_fin.sq_titulo_pagar_modalidade')"))
                   .toLongLong();
@@ -121,7 +121,7 @@ void BaseModalidade::novaLinha(qint64 tituloChave, const Valores &valores)
         q->FieldByName(QString::fromLatin1(nome)).setValue(v);
 }
 
-QString BaseModalidade::colunas(const QStringList &nomes) const
+QString BaseLinhaModalidade::colunas(const QStringList &nomes) const
 {
     QStringList partes;
     for (const QString &nome : nomes) {
