@@ -3,6 +3,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "framework/GridControl.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Money.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Funcoes_Banco.h"
@@ -82,9 +83,9 @@ QString sqlLinhas()
     QStringList sql;
     sql << QStringLiteral("/*PRG #4044*/")
         << QStringLiteral("SELECT coalesce(M.CODIGO_BANCO_FORNECEDOR, F.CODIGO_BANCO, CCE.CODIGO_BANCO) CODIGO_BANCO_FORNECEDOR,")
-        << QStringLiteral("       coalesce(M.CODIGO_AGENCIA_FORNECEDOR::text, F.CODIGO_AGENCIA, CCE.AGENCIA) CODIGO_AGENCIA_FORNECEDOR,")
+        << QStringLiteral("       coalesce(CAST(M.CODIGO_AGENCIA_FORNECEDOR AS text), F.CODIGO_AGENCIA, CCE.AGENCIA) CODIGO_AGENCIA_FORNECEDOR,")
         << QStringLiteral("       coalesce(M.DIGITO_AGENCIA_FORNECEDOR, F.DIGITO_AGENCIA, CCE.DIGITO_AGENCIA) DIGITO_AGENCIA_FORNECEDOR,")
-        << QStringLiteral("       coalesce(M.CONTA_CORRENTE_FORNECEDOR::text, F.CONTA_CORRENTE_FORNECEDOR, CCE.CONTA) CONTA_CORRENTE_FORNECEDOR,")
+        << QStringLiteral("       coalesce(CAST(M.CONTA_CORRENTE_FORNECEDOR AS text), F.CONTA_CORRENTE_FORNECEDOR, CCE.CONTA) CONTA_CORRENTE_FORNECEDOR,")
         << QStringLiteral("       coalesce(M.DIGITO_CONTA_FORNECEDOR, F.DIGITO_CONTA_CORRENTE, CCE.DIGITO_CONTA) DIGITO_CONTA_FORNECEDOR,")
         << QStringLiteral("       coalesce(M.TIPO_PESSOA_FAVORECIDO, F.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO,")
         << QStringLiteral("       coalesce(M.TIPO_CHAVE, F.TIPO_CHAVE) TIPO_CHAVE,")
@@ -663,8 +664,10 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeBeforePost()
             - Q_Total_Modalidade.FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsFloat();
     const kv::db::Field &fValor = q.FieldByName(QStringLiteral("VALOR"));
     coberto += fValor.AsFloat();
-    if (q.State() == DataSetState::Edit)
-        coberto -= fValor.OldValue().toDouble();
+    if (q.State() == DataSetState::Edit) {
+        const QVariant antigo = fValor.OldValue();
+        coberto -= antigo.canConvert<kv::Money>() ? antigo.value<kv::Money>().toDouble() : antigo.toDouble();
+    }
     const double liquido = t ? t->FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat() : 0;
     if (ArredondaValor(coberto) > ArredondaValor(liquido)) {
         kv::ui::Dialogs::warning(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"));
