@@ -1,5 +1,6 @@
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "framework/C_Global_Form.h"
 #include "payables/ModalidadesTitulo.h"
 #include "payables/banks/U_Banco.h"
 #include "platform/core/Errors.h"
@@ -67,7 +68,9 @@ const std::vector<Extra> &extras()
         {"pnlCodigoPagamento", Tipo::Painel, "TabTributoItau"},
         {"pnlNumReferenciaItau", Tipo::Painel, "TabTributoItau"},
         {"cxTipoChave", Tipo::RadioDados, "tbPIX", "TIPO_CHAVE", "Tipo de Chave"},
+        {"lblChaveItau", Tipo::Rotulo, "tbPIX", nullptr, "Chave PIX"},
         {"memoChave", Tipo::Memo, "tbPIX", "CHAVE_PIX"},
+        {"lblQRCodeItau", Tipo::Rotulo, "tbPIX", nullptr, "PIX QR-CODE"},
         {"memoQRCode", Tipo::Memo, "tbPIX", "PIX_QRCODE"},
         {"cxDBRG_itau_pix", Tipo::RadioDados, "tbPIX", "FINALIDADE_DOC", "Tipo de Serviço"},
         // Banco Real.
@@ -110,7 +113,9 @@ const std::vector<Extra> &extras()
         {"pnlCodigoPagamentoBradesco", Tipo::Painel, "TabTributoBradesco"},
         {"pnlNumReferenciaBradesco", Tipo::Painel, "TabTributoBradesco"},
         {"cxDBRG_tipo_chave_pix", Tipo::RadioDados, "TabPix", "TIPO_CHAVE", "Tipo de Chave"},
+        {"lblChavePixBradesco", Tipo::Rotulo, "TabPix", nullptr, "Chave PIX"},
         {"DBM_chave_pix", Tipo::Memo, "TabPix", "CHAVE_PIX"},
+        {"lblQRCodeBradesco", Tipo::Rotulo, "TabPix", nullptr, "PIX QR-CODE"},
         {"DBM_pix_qrcode", Tipo::Memo, "TabPix", "PIX_QRCODE"},
         {"cxDBRG_tipo_do_pagamento", Tipo::RadioDados, "TabPix", "FINALIDADE_DOC", "Tipo de Pagamento"},
         {"rgTipoLayoutBradescoCtaTriComCodigoBarra", Tipo::Radio, "TabContasTributosComCodigoBarras"},
@@ -305,6 +310,36 @@ Favorecido favorecidoDoBanco(const QString &s)
             "dbeCnpjFavorecido" + s};
 }
 
+// The caption of a sub-page, by the role its name carries.
+QString legendaSubPagina(const QString &nome)
+{
+    static const std::pair<const char *, const char *> papeis[] = {
+        {"ContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras"},
+        {"CreditoCC", "Crédito em Conta"},
+        {"ContaCorrente", "Crédito em Conta"},
+        {"DupBancaria", "Títulos (Boleto)"},
+        {"Titulo", "Títulos (Boleto)"},
+        {"TabTributo", "Tributos"},
+        {"TbSTributo", "Tributos"},
+        {"Tributo", "Tributos"},
+        {"Ipva", "IPVA / DPVAT / Licenciamento"},
+        {"PIX", "PIX"},
+        {"Pix", "PIX"},
+        {"TT", "Transferências"},
+        {"TabSheet_cc", "Crédito em Conta Corrente"},
+        {"TabSheet_doc", "DOC - Documento de Ordem de Crédito"},
+        {"TabSheet_terceiro", "Título de Terceiro (Boleto Bancário)"},
+        {"TabSheet_ChequeOp", "Cheque OP - Ordem Pagamento"},
+        {"TabDDA", "Rastreamento de Titulos (DDA)"},
+        {"TabSheet1", "Crédito em Conta Corrente"},
+        {"TabSheet2", "Liquidação de Títulos"},
+    };
+    for (const auto &[papel, legenda] : papeis)
+        if (nome.contains(QLatin1String(papel)))
+            return QString::fromUtf8(legenda);
+    return nome;
+}
+
 // The tax sub-page's panels of the six banks that have one.
 QStringList paineisTributo(const QString &s)
 {
@@ -369,15 +404,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
     SetCaption(QStringLiteral("Modalidade de Pagamento"));
     resize(900, 620);
 
-    B_AtualizaCadForn = new SpeedButton(ToolBar1, QStringLiteral("B_AtualizaCadForn"),
-                                        QStringLiteral("&Atualizar Fornecedor"));
-    B_AtualizaCadForn->SetHint(QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"));
-    B_Leitor = new SpeedButton(ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"));
-    B_Leitor->SetHint(QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
-    if (QLayout *l = ToolBar1->layout()) {
-        l->addWidget(B_AtualizaCadForn);
-        l->addWidget(B_Leitor);
-    }
+    B_AtualizaCadForn = BotaoToolBar(ToolBar1, QStringLiteral("B_AtualizaCadForn"),
+                                     QStringLiteral("&Atualizar Fornecedor"),
+                                     QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"), 124);
+    B_Leitor = BotaoToolBar(ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
+                            QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), 65);
 
     auto *cliente = new QWidget(this);
     clientLayout()->addWidget(cliente);
@@ -398,6 +429,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
     SpeedButton7 = poe(new SpeedButton(Panel1, QStringLiteral("SpeedButton7"), QStringLiteral("Bancos")));
     SpeedButton7->SetHint(QStringLiteral("Cadastrar Bancos"));
     SpeedButton7->OnClick = [this] { AbreCadastroBancos(this); };
+    static_cast<QHBoxLayout *>(Panel1->layout())->addStretch();
 
     PageControl1 = poe(new PageControl(cliente, QStringLiteral("PageControl1")));
     criaPaginas();
@@ -497,7 +529,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
 
         auto *sub = poe(new PageControl(pagina, QString::fromLatin1(p.subPaginas)));
         for (const char *aba : p.abas)
-            new TabSheet(sub, QString::fromLatin1(aba), QString::fromLatin1(aba));
+            new TabSheet(sub, QString::fromLatin1(aba), legendaSubPagina(QString::fromLatin1(aba)));
         auto *credito = &get<TabSheet>(QString::fromLatin1(p.abas.front()));
 
         // The payee's account on the account sub-page.
@@ -595,10 +627,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
                              "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
         get<RadioGroup>(QString::fromLatin1(nome)).SetItems({QStringLiteral("Código de Barra"),
                                                             QStringLiteral("Linha Digitável")});
+    // Pages keep their controls at the top; choice groups take only the height they need.
+    for (Control *ctl : components()) {
+        if (auto *g = dynamic_cast<RadioGroup *>(ctl))
+            g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    }
+    DBEdit2->setMaximumWidth(80);
+
     // The value of the line on the PAGFOR page.
     poe(new DBEdit(&get<TabSheet>(QStringLiteral("TabBradesco")), QStringLiteral("DBEdit1")))
         ->bind(m_ds, QStringLiteral("VALOR"));
     // The boleto's own bank on the HSBC boleto sub-page exits through its handler.
+    for (Control *ctl : components()) {
+        if (auto *aba = dynamic_cast<TabSheet *>(ctl))
+            if (auto *l = qobject_cast<QVBoxLayout *>(aba->layout()))
+                l->addStretch();
+    }
     c(QStringLiteral("DBEdit13")).OnExit = [this] { DBEdit13Exit(); };
     c(QStringLiteral("DBEdit19")).OnExit = [this] { DBEdit19Exit(); };
 }
