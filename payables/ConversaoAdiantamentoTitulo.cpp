@@ -139,8 +139,11 @@ ConversaoTitulo::ConversaoTitulo(TabSheet *aba, const LigacaoTitulo &ligacao)
 {
     Q_ConversaoOrigem.SQL().SetText(sqlConversao(false));
     Q_ConversaoDestino.SQL().SetText(sqlConversao(true));
-    for (kv::db::Query *q : {&Q_ConversaoOrigem, &Q_ConversaoDestino})
-        q->AfterOpen = [](kv::db::DataSet &d) { d.FieldByName(QStringLiteral("VALOR")).setDisplayFormat(FormatoSinal); };
+    for (auto [q, ds] : {std::pair{&Q_ConversaoOrigem, &DS_ConversaoOrigem}, std::pair{&Q_ConversaoDestino, &DS_ConversaoDestino}})
+        q->AfterOpen = [ds = ds](kv::db::DataSet &d) {
+            d.FieldByName(QStringLiteral("VALOR")).setDisplayFormat(FormatoSinal);
+            ds->notifyDataChanged(nullptr);
+        };
     DS_ConversaoOrigem.setDataSet(&Q_ConversaoOrigem);
     DS_ConversaoDestino.setDataSet(&Q_ConversaoDestino);
 
@@ -231,9 +234,10 @@ TitulosAdiantamentoTitulo::TitulosAdiantamentoTitulo(TabSheet *aba)
         "  LEFT JOIN KALVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = TA.CODIGO_FORNECEDOR\n"
         " WHERE PA.SEQUENCIAL_TITULO_PAGAR = CAST(:sequencial_titulo_pagar AS numeric)\n"
         " ORDER BY PA.ID_PAGAMENTO_TIT_COM_ADIANTAMENTO"));
-    Q_TitulosAdiantamento.AfterOpen = [](kv::db::DataSet &d) {
+    Q_TitulosAdiantamento.AfterOpen = [this](kv::db::DataSet &d) {
         d.FieldByName(QStringLiteral("VALOR_PAGO")).setDisplayFormat(FormatoSinal);
         d.FieldByName(QStringLiteral("TOTAL_PAGO")).setDisplayFormat(FormatoSinal);
+        DS_TitulosAdiantamento.notifyDataChanged(nullptr);
     };
     DS_TitulosAdiantamento.setDataSet(&Q_TitulosAdiantamento);
     QLayout *layout = aba->layout();

@@ -234,18 +234,21 @@ HistoricoPagamentoTitulo::HistoricoPagamentoTitulo(QWidget *aba, const LigacaoTi
     , m_ligacao(ligacao)
 {
     Q_Baixa.SQL().SetText(sqlBaixa());
-    Q_Baixa.AfterOpen = [](kv::db::DataSet &q) {
+    // Formats given once the fields exist; the controls then show the formatted values.
+    Q_Baixa.AfterOpen = [this](kv::db::DataSet &q) {
         formata(q, {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO",
                     "VALOR_COTACAO"},
                 FormatoValor);
         q.FieldByName(QStringLiteral("VALOR_LIQUIDADO"))
             .setDisplayFormat(q.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayFormat());
+        DS_Baixa.notifyDataChanged(nullptr);
     };
     Q_Moedas.SQL().SetText(sqlMoedas());
     Q_ConfigKalvo.SQL().SetText(sqlConfigKalvo());
     Q_Resumo.SQL().SetText(sqlResumo());
-    Q_Resumo.AfterOpen = [](kv::db::DataSet &q) {
+    Q_Resumo.AfterOpen = [this](kv::db::DataSet &q) {
         formata(q, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}, QStringLiteral(",0.00"));
+        DS_Resumo.notifyDataChanged(nullptr);
     };
     DS_Baixa.setDataSet(&Q_Baixa);
     DS_Resumo.setDataSet(&Q_Resumo);

@@ -98,6 +98,7 @@ NotaEntradaTitulo::NotaEntradaTitulo(TabSheet *aba, const LigacaoTitulo &ligacao
     Q_NotaEntrada.AfterOpen = [this](kv::db::DataSet &d) {
         for (const char *c : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
             d.FieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.00"));
+        DS_NotaEntrada.notifyDataChanged(nullptr);
         estadoAnexos();
     };
     Q_NotaEntrada.AfterScroll = [this](kv::db::DataSet &) { estadoAnexos(); };
@@ -109,13 +110,15 @@ NotaEntradaTitulo::NotaEntradaTitulo(TabSheet *aba, const LigacaoTitulo &ligacao
         "  LEFT JOIN KALVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
         " WHERE PA.SEQUENCIAL_TITULO_ADIANTAMENTO = CAST(:CHAVE AS numeric)\n"
         " ORDER BY PA.ID_PAGAMENTO_TIT_COM_ADIANTAMENTO"));
-    Q_TipoBaixa.AfterOpen = [](kv::db::DataSet &d) {
+    Q_TipoBaixa.AfterOpen = [this](kv::db::DataSet &d) {
         d.FieldByName(QStringLiteral("VALOR_PAGO")).setDisplayFormat(QStringLiteral(",0.00"));
+        DS_TipoBaixa.notifyDataChanged(nullptr);
     };
     Q_Total.SQL().SetText(SQLTotalAdiantamento());
-    Q_Total.AfterOpen = [](kv::db::DataSet &d) {
+    Q_Total.AfterOpen = [this](kv::db::DataSet &d) {
         for (const char *c : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
             d.FieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+        DS_Total.notifyDataChanged(nullptr);
     };
     DS_NotaEntrada.setDataSet(&Q_NotaEntrada);
     DS_TipoBaixa.setDataSet(&Q_TipoBaixa);
