@@ -86,20 +86,27 @@ ALTER TABLE kalvo_ger.pagamento_fatura_wf
 CREATE INDEX IF NOT EXISTS pagamento_fatura_wf_titulo
     ON kalvo_ger.pagamento_fatura_wf (sequencial_titulo_pagar);
 
--- A reversed payment: its values as paid, the movement it had made and the movement that
--- reversed it on the reversal date.
+-- A reversal (its date and the movement it generated) and the payments it reversed, moved out
+-- of the payments with their values as paid and the movement they had made.
+CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_estorno_pagamento;
+CREATE TABLE IF NOT EXISTS kalvo_fin.estorno_pagamento (
+    id_estorno_pagamento numeric(10) PRIMARY KEY DEFAULT nextval('kalvo_fin.sq_estorno_pagamento')
+);
+ALTER TABLE kalvo_fin.estorno_pagamento
+    ADD COLUMN IF NOT EXISTS data_estorno date,
+    ADD COLUMN IF NOT EXISTS sequencial_movimento_gerado numeric(10);
+
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_estorno_pagamento_titulo;
 CREATE TABLE IF NOT EXISTS kalvo_fin.estorno_pagamento_titulo (
     id_estorno_pagamento_titulo numeric(10) PRIMARY KEY
         DEFAULT nextval('kalvo_fin.sq_estorno_pagamento_titulo')
 );
 ALTER TABLE kalvo_fin.estorno_pagamento_titulo
+    ADD COLUMN IF NOT EXISTS id_estorno_pagamento numeric(10),
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
     ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_movimento_estorno numeric(10),
     ADD COLUMN IF NOT EXISTS id_titulo_pagar_modalidade numeric(10),
     ADD COLUMN IF NOT EXISTS data_pagamento date,
-    ADD COLUMN IF NOT EXISTS data_estorno date,
     ADD COLUMN IF NOT EXISTS codigo_tipo_baixa numeric(5),
     ADD COLUMN IF NOT EXISTS moeda_pagamento numeric(5),
     ADD COLUMN IF NOT EXISTS juros numeric(17,2),

@@ -62,9 +62,9 @@ QString fonteFatura(const QString &tabela, const QString &situacao, const QStrin
 QString fonteEstorno(bool estorno)
 {
     return QStringLiteral(
-               "SELECT %1 ESTORNO, 'Aprovado' SITUACAO, E.%2 DATA, E.CODIGO_TIPO_BAIXA, E.USUARIO, E.DATA_CRIACAO,\n")
+               "SELECT %1 ESTORNO, 'Aprovado' SITUACAO, %2 DATA, E.CODIGO_TIPO_BAIXA, E.USUARIO, E.DATA_CRIACAO,\n")
                .arg(estorno ? 1 : 0)
-               .arg(estorno ? QStringLiteral("DATA_ESTORNO") : QStringLiteral("DATA_PAGAMENTO"))
+               .arg(estorno ? QStringLiteral("EP.DATA_ESTORNO") : QStringLiteral("E.DATA_PAGAMENTO"))
         + QString::fromLatin1(ColunasMovimento)
         + QStringLiteral(
                "       coalesce(E.JUROS, 0) + coalesce(E.MULTA, 0) ACRESCIMOS,\n"
@@ -73,9 +73,10 @@ QString fonteEstorno(bool estorno)
                "       CASE WHEN M.SITUACAO = 'C' THEN '*' END CONCILIADO, I.CIFRA, E.VALOR_COTACAO, E.OBSERVACAO\n"
                "  FROM KALVO_FIN.ESTORNO_PAGAMENTO_TITULO E\n"
                "  JOIN KALVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = E.SEQUENCIAL_TITULO_PAGAR\n"
-               "  LEFT JOIN KALVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = E.%1\n")
-               .arg(estorno ? QStringLiteral("SEQUENCIAL_MOVIMENTO_ESTORNO")
-                            : QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"))
+               "  LEFT JOIN KALVO_FIN.ESTORNO_PAGAMENTO EP ON EP.ID_ESTORNO_PAGAMENTO = E.ID_ESTORNO_PAGAMENTO\n"
+               "  LEFT JOIN KALVO_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = %1\n")
+               .arg(estorno ? QStringLiteral("EP.SEQUENCIAL_MOVIMENTO_GERADO")
+                            : QStringLiteral("E.SEQUENCIAL_MOVIMENTO_BANCARIO"))
         + QString::fromLatin1(JuncaoMovimento)
         + QStringLiteral("  LEFT JOIN KALVO_FIN.INDICE I ON I.CODIGO_INDICE = E.MOEDA_PAGAMENTO\n"
                          " WHERE E.SEQUENCIAL_TITULO_PAGAR = CAST(:sequencial AS numeric)\n");

@@ -29,7 +29,7 @@ protected:
         BaseTituloPagar::SetUp();
         kvtest::execSql(
             "TRUNCATE kalvo_fin.pagamento_fatura, kalvo_ger.pagamento_fatura_wf, "
-            "kalvo_fin.estorno_pagamento_titulo, kalvo_mat.nota_devolucao, kalvo_mat.nota_devolucao_abatimento, "
+            "kalvo_fin.estorno_pagamento_titulo, kalvo_fin.estorno_pagamento, kalvo_mat.nota_devolucao, kalvo_mat.nota_devolucao_abatimento, "
             "kalvo_mat.nota_entrada, kalvo_mat.categoria_nota_entrada, kalvo_mat.ordem_compra_entregue, "
             "kalvo_pec.acerto, kalvo_pec.acerto_forma_pagamento, kalvo_pec.acerto_nota_fiscal, "
             "kalvo_fin.pagamento_tit_com_adiantamento, kalvo_fin.adiantamento_fornecedor, "
@@ -143,11 +143,12 @@ protected:
             "numero_titulo, data_pagamento, valor_bruto, valor_liquido) VALUES "
             "(%1, 'P', 'DUP', 'FAT-WF', current_date, 70, 70), (%1, 'A', 'DUP', 'FAT-OK', current_date, 9, 9)")
                  .arg(t));
+        exec(QStringLiteral("INSERT INTO kalvo_fin.estorno_pagamento (id_estorno_pagamento, data_estorno, "
+                            "sequencial_movimento_gerado) VALUES (3, current_date - 3, 12)"));
         exec(QStringLiteral(
-            "INSERT INTO kalvo_fin.estorno_pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, "
-            "sequencial_movimento_estorno, data_pagamento, data_estorno, valor_bruto, valor_liquido, "
-            "moeda_pagamento, data_criacao) VALUES "
-            "(%1, 11, 12, current_date - 4, current_date - 3, 40, 40, 1, '2020-01-01 10:00')")
+            "INSERT INTO kalvo_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, "
+            "sequencial_movimento_bancario, data_pagamento, valor_bruto, valor_liquido, moeda_pagamento, "
+            "data_criacao) VALUES (3, %1, 11, current_date - 4, 40, 40, 1, '2020-01-01 10:00')")
                  .arg(t));
         return t;
     }
