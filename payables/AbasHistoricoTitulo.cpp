@@ -6,7 +6,7 @@ AbasHistoricoTitulo CriaAbasHistoricoTitulo(const PaginasHistoricoTitulo &pagina
     AbasHistoricoTitulo abas;
     abas.historico = new HistoricoPagamentoTitulo(paginas.historicoPagamento, ligacao);
     abas.notaEntrada = new NotaEntradaTitulo(paginas.notaEntrada, ligacao);
-    abas.conversao = new ConversaoTitulo(paginas.conversao, ligacao);
+    abas.conversao = new ConversaoTitulo(paginas.conversao);
     abas.titulosAdiantamento = new TitulosAdiantamentoTitulo(paginas.titulosAdiantamento);
     abas.cotacao = std::make_unique<CotacaoTitulo>(*ligacao.titulo, std::move(origem));
     return abas;

@@ -132,10 +132,9 @@ QString SQLTotalAdiantamento()
                          " ORDER BY X.VALOR_ADIANTAMENTO");
 }
 
-ConversaoTitulo::ConversaoTitulo(TabSheet *aba, const LigacaoTitulo &ligacao)
+ConversaoTitulo::ConversaoTitulo(TabSheet *aba)
     : QObject(aba)
     , m_aba(aba)
-    , m_ligacao(ligacao)
 {
     Q_ConversaoOrigem.SQL().SetText(sqlConversao(false));
     Q_ConversaoDestino.SQL().SetText(sqlConversao(true));

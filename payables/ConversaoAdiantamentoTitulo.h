@@ -1,6 +1,5 @@
 #pragma once
 
-#include "payables/LigacaoTitulo.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
@@ -10,6 +9,10 @@
 #include <QString>
 
 #include <functional>
+
+namespace kv::db {
+class DataSet;
+}
 
 class GridControl;
 
@@ -26,7 +29,7 @@ class ConversaoTitulo : public QObject
     Q_OBJECT
 
 public:
-    ConversaoTitulo(kv::ui::TabSheet *aba, const LigacaoTitulo &ligacao);
+    explicit ConversaoTitulo(kv::ui::TabSheet *aba);
     ~ConversaoTitulo() override;
 
     kv::db::Query Q_ConversaoOrigem{QStringLiteral("Data_Base")};
@@ -46,7 +49,6 @@ public:
 
 private:
     kv::ui::TabSheet *m_aba;
-    LigacaoTitulo m_ligacao;
     qint64 m_titulo = 0;
     qint64 m_conversao = 0;
 };
@@ -58,7 +60,7 @@ class TitulosAdiantamentoTitulo : public QObject
     Q_OBJECT
 
 public:
-    TitulosAdiantamentoTitulo(kv::ui::TabSheet *aba);
+    explicit TitulosAdiantamentoTitulo(kv::ui::TabSheet *aba);
     ~TitulosAdiantamentoTitulo() override;
 
     kv::db::Query Q_TitulosAdiantamento{QStringLiteral("Data_Base")};
