@@ -210,7 +210,13 @@ TEST_F(HistoricoPagamentoTest, ReportListsTheSettlementsAndTheSummary)
     abre(tituloComBaixas());
     HistoricoPagamentoTitulo &h = *abas.historico;
     h.Abre();
-    const QString texto = pdfTexto(*h.RelatorioHistorico());
+    std::unique_ptr<kv::report::Report> relatorio = h.RelatorioHistorico();
+    // No foreign line on screen: the report hides its own and moves "Em Aberto" up.
+    const kv::report::Band &resumo = *relatorio->band(QStringLiteral("ppSummaryBand1"));
+    EXPECT_FALSE(resumo.item(QStringLiteral("ppLabelLiquidadoE"))->enabled());
+    EXPECT_TRUE(resumo.item(QStringLiteral("ppLabelLiquidadoN"))->enabled());
+    EXPECT_NEAR(resumo.item(QStringLiteral("ppLabelEmAberto"))->top(), 0.8646 * 25.4, 0.01);
+    const QString texto = pdfTexto(*relatorio);
     for (const char *esperado : {"Histórico Pagamento", "Empresa:", "EMPRESA UM", "N° Título:", "HIST-1", "Fornecedor:",
                                  "FORNECEDOR DEZ", "Vencimento:", "Conc.", "Acréscimos", "(CHQ) 000123", "(DEV-NF: 4321)",
                                  "Original", "Atualizado", "Liquidado", "Em Aberto", "526,00"})
