@@ -645,6 +645,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
     }
     c(QStringLiteral("DBEdit13")).OnExit = [this] { DBEdit13Exit(); };
     c(QStringLiteral("DBEdit19")).OnExit = [this] { DBEdit19Exit(); };
+    ligaListas();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const

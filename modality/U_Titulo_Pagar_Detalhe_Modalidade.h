@@ -12,6 +12,7 @@
 #include <memory>
 
 class ModalidadesTitulo;
+struct EfeitoLista;
 
 // The payment-modality window: edits one modality line of a payable title, the current row of
 // the title detail's Q_Titulo_Modalidade, on one page per paying bank and, inside it, one
@@ -82,17 +83,17 @@ public:
     };
     static const std::vector<PaginaBanco> &Paginas();
 
-    // Set-up and clean-up of the banks whose modalities come from the database lists; their
-    // contents belong to those banks' own set-up.
-    virtual void ConfiguraTelaBanrisul() {}
-    virtual void LimpaCamposBanrisul() {}
-    virtual void ConfiguraTelaSafra() {}
-    virtual void LimpaCamposSafra() {}
-    virtual void ConfiguraTelaSofisa() {}
-    virtual void LimpaCamposSofisa() {}
-    virtual void ConfiguraTelaSicoob() {}
-    virtual void LimpaCamposSicoob() {}
-    virtual void AbreConsultasBanco() {}
+    // Set-up and clean-up of the banks whose modalities come from the database lists
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp).
+    virtual void ConfiguraTelaBanrisul();
+    virtual void LimpaCamposBanrisul();
+    virtual void ConfiguraTelaSafra();
+    virtual void LimpaCamposSafra();
+    virtual void ConfiguraTelaSofisa();
+    virtual void LimpaCamposSofisa();
+    virtual void ConfiguraTelaSicoob();
+    virtual void LimpaCamposSicoob();
+    virtual void AbreConsultasBanco();
     virtual void MontaGridCamposBoleto() {}
     virtual void ConfiguraContasTributos(const QString &) {}
     virtual void AbreLeitorCodBar() {}
@@ -102,7 +103,42 @@ public:
     virtual void dbeFilialCitiBankExit() {}
     virtual void AdrockRadioGroup2Click() {}
 
+    // The modality bank, the fixed lists and the tax payment codes
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp).
+    void DBEdit2Exit();
+    void SpeedButton6Click();
+    void DBComboBox1Change();
+    void DBComboBox2Change();
+    void dbFormaLancamentoRealChange();
+    void dbFormaLancamentoUnbChange();
+    void dbFormaLancamentoCtbChange();
+    void dbFormaLancamentoItauChange();
+    void dbFormaLancamentoSantanderChange();
+    void DBCBFormaLancamentoBradescoChange();
+    void DBEdit11Exit();
+    void SpeedButton9Click();
+    // The payment-code search and exit of the CNAB 240 pages, by the code edit's name.
+    void CodigoPagamentoClick(const QString &edit);
+    void CodigoPagamentoExit();
+    void psqCodPagGPSUnbClick();
+    void psqTipoDocUnbClick();
+
+    // The per-bank lists of the banks whose modalities are data.
+    kv::db::Query Q_ModalidadePagFor{QStringLiteral("Data_Base")};
+    kv::db::Query Q_FinalidadeDocPagto{QStringLiteral("Data_Base")};
+    kv::db::Query Q_CompTipoServicoPagto{QStringLiteral("Data_Base")};
+    kv::db::Query Q_FinalidadeTedPagto{QStringLiteral("Data_Base")};
+    kv::db::DataSource *DS_ModalidadePagFor;
+    kv::db::DataSource *DS_FinalidadeDocPagto;
+    kv::db::DataSource *DS_CompTipoServicoPagto;
+    kv::db::DataSource *DS_FinalidadeTedPagto;
+
 private:
+    void ligaListas();
+    void aplicaEfeito(const EfeitoLista &efeito);
+    void executaAcao(const QString &acao);
+    void criaCodigoPagamento(const char *pai, const char *edit, const char *botao, const char *descricao,
+                             const char *legenda);
     void criaPaginas();
     void FormShowModalidade();
     void travaFavorecido();

@@ -1,0 +1,82 @@
+#include "platform/ui/DBControls.h"
+#include "tests/modality/BaseJanela.h"
+
+namespace {
+
+// The list rules as the window's own controls run them.
+class FiosListas : public kvtest::BaseJanela
+{
+protected:
+    void SetUp() override
+    {
+        BaseJanela::SetUp();
+        abre(titulo());
+        abreLinhas();
+    }
+
+    // Chooses position `pos` of a fixed list and runs its change handler.
+    void escolhe(const char *lista, int pos, void (TF_Titulo_Pagar_Detalhe_Modalidade::*mudanca)())
+    {
+        w().get<kv::ui::ComboBox>(QString::fromLatin1(lista)).SetItemIndex(pos);
+        (w().*mudanca)();
+    }
+};
+
+TEST_F(FiosListas, ListasFixasEscrevemOCodigoEArrumamAPagina)
+{
+    // Given a new Bradesco CNAB 240 line, when "Tributo - IPVA" is chosen
+    prepara(237, QStringLiteral("CNAB 240"), QString());
+    escolhe("DBCBFormaLancamentoBradesco", 31, &TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange);
+    // Then the code is written and the screen set-up shows the vehicle-tax page
+    EXPECT_EQ(confere({"MODALIDADE_PAGAMENTO=25", "FINALIDADE_DOC=01", "@pgFormaLancBradesco=TabIpvaBradeco"}),
+              QStringList());
+    q().Cancel();
+
+    // HSBC federal taxes: the INSS code controls show and the finality locks at 95
+    prepara(399, QString(), QString());
+    escolhe("DBComboBox2", 5, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change);
+    EXPECT_EQ(confere({"MODALIDADE_PAGAMENTO=34", "FINALIDADE_DOC=95", "CODIGO_BANCO_FORNECEDOR=399", "DBEdit11",
+                       "SpeedButton9", "@PageControl3=TabSheet1", "!TabSheet2",
+                       "TabSheet1:Arrecadação de Tributos Federeais"}),
+              QStringList());
+    EXPECT_TRUE(w().c(QStringLiteral("AdrockDBRadioGroup12")).ReadOnly());
+    escolhe("DBComboBox2", 0, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change);
+    EXPECT_EQ(confere({"MODALIDADE_PAGAMENTO=01", "!DBEdit11", "!SpeedButton9"}), QStringList());
+    q().Cancel();
+
+    // PAGFOR DOC: the DOC sub-page alone, with its caption
+    prepara(237, QStringLiteral("PAGFOR"), QString());
+    escolhe("DBComboBox1", 2, &TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change);
+    EXPECT_EQ(confere({"MODALIDADE_PAGAMENTO=03", "@PageControl2=TabSheet_doc", "!TabSheet_cc",
+                       "TabSheet_doc:DOC - Documento de Ordem de Crédito", "+AdrockRadioGroup2"}),
+              QStringList());
+}
+
+TEST_F(FiosListas, BancoDaModalidadeNaoLocalizadoEscondeTodasAsPaginas)
+{
+    prepara(341, QString(), QStringLiteral("01"));
+    EXPECT_TRUE(w().c(QStringLiteral("TabItau")).Visible());
+    // A bank not enabled for electronic remittance
+    f("CODIGO_BANCO_MODALIDADE").setAsInteger(4242);
+    w().DBEdit2Exit();
+    EXPECT_EQ(dialogos->log(),
+              QStringList{QStringLiteral("Error: Banco não Localizado! Por favor, verifique!")});
+    for (const auto &p : TF_Titulo_Pagar_Detalhe_Modalidade::Paginas())
+        EXPECT_FALSE(w().c(QString::fromLatin1(p.pagina)).Visible()) << p.pagina;
+    EXPECT_EQ(confere({"CODIGO_BANCO_MODALIDADE=4242"}), QStringList());
+}
+
+TEST_F(FiosListas, CodigoDePagamentoDoItauPelaSaidaDaEdicao)
+{
+    exec(QStringLiteral("INSERT INTO kalvo_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, "
+                        "descricao) VALUES (81, 2100, 'Empresas em Geral CNPJ')"));
+    prepara(341, QString(), QStringLiteral("16"));
+    f("CODIGO_PARAMETRO_PAG_INSS").setAsInteger(2100);
+    w().c(QStringLiteral("dbtCodigoPagamentoItau")).DoExit();
+    EXPECT_EQ(confere({"ID_PARAMETRO_PAGAMENTO_INSS=81", "DESCRICAO_PARAMETRO_PAG_INSS=Empresas em Geral CNPJ"}),
+              QStringList());
+    // The Unibanco GPS list is the window's
+    EXPECT_TRUE(w().SQL_TipoDocUnb.startsWith(QStringLiteral("/*PRG #6018 */")));
+}
+
+} // namespace
