@@ -11,6 +11,7 @@
 #include "modality/PesquisaModalidade.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/ModalidadesTitulo.h"
+#include "platform/core/Errors.h"
 #include "platform/db/DataSource.h"
 
 #include <QBoxLayout>
@@ -235,7 +236,7 @@ void Janela::DBEdit2Exit()
         if (!leiaute) {
             for (const PaginaBanco &p : Paginas())
                 c(QString::fromLatin1(p.pagina)).SetVisible(false);
-            return;
+            throw kv::EAbort();
         }
         leiaute_pagfor = *leiaute;
     }

@@ -1,3 +1,4 @@
+#include "platform/core/Errors.h"
 #include "platform/ui/DBControls.h"
 #include "tests/modality/BaseJanela.h"
 
@@ -58,7 +59,7 @@ TEST_F(FiosListas, BancoDaModalidadeNaoLocalizadoEscondeTodasAsPaginas)
     EXPECT_TRUE(w().c(QStringLiteral("TabItau")).Visible());
     // A bank not enabled for electronic remittance
     f("CODIGO_BANCO_MODALIDADE").setAsInteger(4242);
-    w().DBEdit2Exit();
+    EXPECT_THROW(w().DBEdit2Exit(), kv::EAbort);
     EXPECT_EQ(dialogos->log(),
               QStringList{QStringLiteral("Error: Banco não Localizado! Por favor, verifique!")});
     for (const auto &p : TF_Titulo_Pagar_Detalhe_Modalidade::Paginas())
