@@ -41,8 +41,15 @@ bool editandoOuInserindo(const kv::db::DataSet *q)
     return q && (q->State() == DataSetState::Edit || q->State() == DataSetState::Insert);
 }
 
-// Runs a call of the database's rules with its values and commits, or leaves nothing behind.
-void executaNaTransacao(kv::db::Database &db, const std::function<void()> &trabalho)
+} // namespace
+
+QString MensagemRateio(const QString &soma, const QString &valor)
+{
+    return QStringLiteral("O total do rateio custo ( ") + soma + QStringLiteral(" ) não confere com o ")
+        + QLatin1Char('\n') + QStringLiteral("valor do título ( ") + valor + QStringLiteral(" ) !");
+}
+
+void ExecutaNaTransacao(kv::db::Database &db, const std::function<void()> &trabalho)
 {
     const bool minha = !db.InTransaction();
     if (minha)
@@ -60,14 +67,6 @@ void executaNaTransacao(kv::db::Database &db, const std::function<void()> &traba
         }
         throw;
     }
-}
-
-} // namespace
-
-QString MensagemRateio(const QString &soma, const QString &valor)
-{
-    return QStringLiteral("O total do rateio custo ( ") + soma + QStringLiteral(" ) não confere com o ")
-        + QLatin1Char('\n') + QStringLiteral("valor do título ( ") + valor + QStringLiteral(" ) !");
 }
 
 QString MensagemAjusteNota()
@@ -395,7 +394,7 @@ void CustoTituloPagar::GeraCustoTituloPagar()
         throw kv::Error("Database Data_Base não está aberto");
     // The value written, the title saved and the invoice's allocation regenerated stand or
     // fall together.
-    executaNaTransacao(*db, [&] {
+    ExecutaNaTransacao(*db, [&] {
         if (TituloEditando()) {
             kv::db::Query u(*db);
             u.SQL().Add(QStringLiteral("UPDATE KALVO_FIN.TITULO_PAGAR SET VALOR = :VALOR"));
@@ -557,7 +556,7 @@ void CustoTituloPagar::SpeedButton5Click()
     kv::db::Database *db = Q_Custo_Titulo_Pagar.database();
     if (!db)
         throw kv::Error("Database Data_Base não está aberto");
-    executaNaTransacao(*db, [&] {
+    ExecutaNaTransacao(*db, [&] {
         kv::db::Query p(*db);
         p.SQL().Add(QStringLiteral("CALL PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(:P_ID_TABELA_RATEIO,"));
         p.SQL().Add(QStringLiteral("     :P_SEQUENCIAL_TITULO_PAGAR)"));

@@ -14,6 +14,9 @@
 class GridControl;
 class TF_Titulo_Pagar_Detalhe_Custo;
 
+namespace kv::db {
+class Database;
+}
 namespace kv::ui {
 class Window;
 }
@@ -121,6 +124,10 @@ private:
     TituloPagarHospedeiro m_host;
     kv::ui::Window &m_janela;
 };
+
+// Runs work of the database's rules and commits it (in the caller's transaction when one is
+// open); on failure rolls back and raises again.
+void ExecutaNaTransacao(kv::db::Database &db, const std::function<void()> &trabalho);
 
 // The refusal of deletions and of new or changed lines of titles whose allocation belongs to
 // their entry invoice.

@@ -1,5 +1,6 @@
 #include "payables/SQLLinhaCusto.h"
 
+#include "framework/C_PesquisaGlobal2.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -208,6 +209,16 @@ QVariant Primeiro(const QString &sql, const Valores &v)
     Liga(q, v);
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+QVariant Pesquisa(const QString &sql, int resultado, int coluna, int operador, const Valores &v)
+{
+    // The dialog keeps bound values by name when it wraps the text, so they are set first.
+    TF_PesquisaGlobal2 &dialogo = *F_PesquisaGlobal2;
+    dialogo.Query.Close();
+    dialogo.Query.SQL().Assign(sql.split(QLatin1Char('\n')));
+    Liga(dialogo.Query, v);
+    return dialogo.Open(sql, resultado, coluna, operador, pgWordSearch);
 }
 
 } // namespace sql_linha_custo

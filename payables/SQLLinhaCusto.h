@@ -48,6 +48,8 @@ struct Valores
 void Liga(kv::db::Query &q, const Valores &v);
 // Runs a count of the list above and returns QTDE.
 int Conta(const QString &sql, const Valores &v);
+// The shared look-up TF_PesquisaGlobal2 in word-search style on `sql`, with its binds set.
+QVariant Pesquisa(const QString &sql, int resultado, int coluna, int operador, const Valores &v);
 // The first row's first column, null when there is none.
 QVariant Primeiro(const QString &sql, const Valores &v);
 

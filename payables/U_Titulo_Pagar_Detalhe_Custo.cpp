@@ -1,6 +1,5 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 
-#include "framework/C_PesquisaGlobal2.h"
 #include "payables/CustoTituloPagar.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -301,12 +300,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit()
 
 QVariant TF_Titulo_Pagar_Detalhe_Custo::pesquisa(const QString &sql, int resultado, int coluna, int operador)
 {
-    // The dialog keeps bound values by name when it wraps the text, so they are set first.
-    TF_PesquisaGlobal2 &dialogo = *F_PesquisaGlobal2;
-    dialogo.Query.Close();
-    dialogo.Query.SQL().Assign(sql.split(QLatin1Char('\n')));
-    sl::Liga(dialogo.Query, valores());
-    return dialogo.Open(sql, resultado, coluna, operador, pgWordSearch);
+    return sl::Pesquisa(sql, resultado, coluna, operador, valores());
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick()
