@@ -230,13 +230,6 @@ CREATE TABLE IF NOT EXISTS kalvo_mat.nota_entrada_custo (
 ALTER TABLE kalvo_mat.nota_entrada_custo
     ADD COLUMN IF NOT EXISTS valor numeric(17,2);
 
--- The companies a user may work in (the local-company look-up of forecast installments).
-CREATE TABLE IF NOT EXISTS kalvo.empresas_permitidas (
-    usuario varchar(30) NOT NULL,
-    codigo_empresa numeric(5) NOT NULL,
-    PRIMARY KEY (usuario, codigo_empresa)
-);
-
 CREATE TABLE IF NOT EXISTS kalvo_fis.empresa (
     codigo_empresa numeric(5) PRIMARY KEY
 );

@@ -292,21 +292,29 @@ void CustoTituloPagar::AbreCustos(qint64 sequencialTitulo)
 void CustoTituloPagar::AbreTotal()
 {
     Q_Total_Custo.Close();
+    // The totals take the title's currency mask.
+    for (const char *nome : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"}) {
+        kv::db::Field *f = Q_Total_Custo.FindField(QLatin1String(nome));
+        if (!f)
+            f = &Q_Total_Custo.AddField(QLatin1String(nome), kv::db::FieldType::Currency, kv::db::FieldKind::Data);
+        f->setDisplayFormat(mascara());
+    }
     Q_Total_Custo.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(ChaveTitulo());
     Q_Total_Custo.Open();
     mostraTotais();
 }
 
+QString CustoTituloPagar::mascara() const
+{
+    const QString m = CampoTitulo(QStringLiteral("MASCARA")).toString();
+    return m.isEmpty() ? FormatoLinha : m;
+}
+
 void CustoTituloPagar::mostraTotais()
 {
-    // The totals take the title's currency mask.
-    QString mascara = CampoTitulo(QStringLiteral("MASCARA")).toString();
-    if (mascara.isEmpty())
-        mascara = FormatoLinha;
-    for (const char *campo : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
-        Q_Total_Custo.FieldByName(QLatin1String(campo)).setDisplayFormat(mascara);
+    // Without lines "A Distribuir" is the whole value.
     if (Q_Total_Custo.IsEmpty())
-        DBText12->SetCaption(ValorTitulo().format(mascara));
+        DBText12->setText(ValorTitulo().format(mascara()));
 }
 
 void CustoTituloPagar::VerificaPermissaoDistribuicao(Acao acao)

@@ -105,6 +105,7 @@ private:
     CustoTituloPagar(kv::ui::Window &janela, QWidget *pagina, TituloPagarHospedeiro hospedeiro);
     void montaAba(QWidget *pagina);
     void mostraTotais();
+    QString mascara() const;
     void poeTituloEmEdicao();
     // The entry-invoice rule of deletions and of new or changed lines: true when the title's
     // allocation must be adjusted on the invoice instead.

@@ -87,6 +87,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget *owner)
     cxDateEdit2 = new EditData(Panel2, QStringLiteral("cxDateEdit2"));
     p->addWidget(cxDateEdit2, 1, 1);
     g->addWidget(Panel2, 7, 0, 1, 2);
+    Panel2->SetVisible(false);
 
     // The contract's total is never shown here.
     Label5 = new Label(corpo, QStringLiteral("Label5"), QStringLiteral("Valor Total Parcela"));
@@ -143,14 +144,11 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click()
 void TF_GerarParcelasContasPagar::B_LocalClick()
 {
     SetActiveControl(EditEmpresaLocal);
-    sql_linha_custo::Valores v;
-    v.usuario = UsuarioAtual();
     const QVariant r = sql_linha_custo::Pesquisa(
         QStringLiteral("SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\"\n"
                        "  FROM KALVO_FIS.EMPRESA E\n"
-                       " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KALVO.EMPRESAS_PERMITIDAS P\n"
-                       "                             WHERE P.USUARIO = :USUARIO)"),
-        1, 2, 1, v);
+                       " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KALVO.EMPRESAS_PERMITIDAS P)"),
+        1, 2, 1, {});
     if (r.isNull())
         return;
     EditEmpresaLocal->SetText(r.toString());
@@ -343,8 +341,8 @@ void TF_GerarParcelasContasPagar::insereTitulo(qint64 chave, const QDate &vencim
         q.SQL().Add(QStringLiteral("       CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO, USUARIO_CRIACAO, ") + QLatin1String(copiadas) + QStringLiteral(")"));
         q.SQL().Add(QStringLiteral("SELECT :NOVO, :NUMERO_TITULO, CAST(:VENCIMENTO AS date), CAST(:VENCIMENTO AS date),"));
         q.SQL().Add(QStringLiteral("       CAST(:VALOR AS numeric), :ORIGEM,"));
-        q.SQL().Add(QStringLiteral("       CASE WHEN :ORIGEM = 'P' THEN CAST(:DATA_EMISSAO AS date) ELSE T.DATA_EMISSAO END,"));
-        q.SQL().Add(QStringLiteral("       CASE WHEN :ORIGEM = 'P' THEN CAST(:CODIGO_EMPRESA_LOCAL AS numeric) ELSE T.CODIGO_EMPRESA_LOCAL END,"));
+        q.SQL().Add(QStringLiteral("       CASE WHEN CAST(:PREVISAO AS integer) = 1 THEN CAST(:DATA_EMISSAO AS date) ELSE T.DATA_EMISSAO END,"));
+        q.SQL().Add(QStringLiteral("       CASE WHEN CAST(:PREVISAO AS integer) = 1 THEN CAST(:CODIGO_EMPRESA_LOCAL AS numeric) ELSE T.CODIGO_EMPRESA_LOCAL END,"));
         q.SQL().Add(QStringLiteral("       kalvo.uid(), session_user, ") + QLatin1String(copiadas));
         q.SQL().Add(QStringLiteral("  FROM KALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :FONTE"));
         q.ParamByName(QStringLiteral("NOVO")).setAsInteger(chave);
@@ -352,6 +350,7 @@ void TF_GerarParcelasContasPagar::insereTitulo(qint64 chave, const QDate &vencim
         q.ParamByName(QStringLiteral("VENCIMENTO")).setAsDate(vencimento);
         q.ParamByName(QStringLiteral("VALOR")).setAsCurrency(valor);
         q.ParamByName(QStringLiteral("ORIGEM")).setAsString(origem);
+        q.ParamByName(QStringLiteral("PREVISAO")).setAsInteger(origem == QLatin1String("P") ? 1 : 0);
         q.ParamByName(QStringLiteral("DATA_EMISSAO")).setAsDate(cxDateEdit2->Date());
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setAsString(EditEmpresaLocal->Text().trimmed());
         q.ParamByName(QStringLiteral("FONTE")).setAsInteger(m_fonte.chave);
