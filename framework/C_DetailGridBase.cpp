@@ -156,6 +156,9 @@ void TF_DetailGridBase::FormActivate()
     if (!SaveObjectsNow)
         return;
     raise();
+    // Still applied from an earlier read-only showing: give the states back first, or they
+    // would be remembered as locked and a later NovoRegistro could never unlock them.
+    devolveObjetos();
     SavedObjects[0] = TSavedObject{};
     SavedObjects[0].OnShow = OnShow;
     OnShow = nullptr;

@@ -133,7 +133,18 @@ void TF_EntryGrid2::filtra(bool oculto, const QString &condicao)
             t.chop(1);
         return t;
     };
-    if (semQuebraFinal(novo).compare(semQuebraFinal(anterior), Qt::CaseInsensitive) == 0)
+    // Values travel bound, so one text serves every value of a criterion: the list stays as
+    // it is only when the text and every value it carries are the ones it already shows.
+    auto mesmosValores = [&] {
+        for (const ValorLigado &v : parametros) {
+            const kv::db::Param *p = MainTableFiltro->FindParam(v.nome);
+            if (!p || p->Value() != v.valor)
+                return false;
+        }
+        return true;
+    };
+    if (semQuebraFinal(novo).compare(semQuebraFinal(anterior), Qt::CaseInsensitive) == 0
+        && mesmosValores())
         return;
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;

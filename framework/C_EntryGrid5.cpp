@@ -87,6 +87,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *owner, const QString &name)
     OnShow = [this] { FormShow(); };
     OnClose = [this](CloseAction &) { FormClose(); };
     OnDestroy = [this] { FormDestroy(); };
+    // Without key preview: the Enter rule sees only the keys that reach the window itself.
+    OnKeyPress = [this](QChar &key) { FormKeyPress(key); };
 }
 
 TF_EntryGrid5::~TF_EntryGrid5()

@@ -248,8 +248,10 @@ void TF_PesquisaGlobal5Report::localiza()
     // The situation joins the predicate, so that a title click (which rewrites the lines after
     // the ORDER BY marker) keeps it.
     if (painelAtivo && chkAtivos->Checked() != chkInativos->Checked()) {
-        linha += QStringLiteral(" AND ") + NomeEntreAspas(parametrosPesquisa.nomeCampoAtivo)
-            + (chkAtivos->Checked() ? QStringLiteral(" = 1 ") : QStringLiteral(" = 0 "));
+        // Compared as text, the flag may be a number or a text column alike.
+        linha += QStringLiteral(" AND CAST(") + NomeEntreAspas(parametrosPesquisa.nomeCampoAtivo)
+            + (chkAtivos->Checked() ? QStringLiteral(" AS text) = '1' ")
+                                    : QStringLiteral(" AS text) = '0' "));
     }
     TrocaPredicado(Query.SQL(), linha);
     Query.ParamByName(ParametroPesquisa).setValue(ValorLigado());

@@ -93,10 +93,16 @@ CriteriosTraduzidos TraduzCriterios(const std::vector<LinhaCriterio> &linhas,
         if (!op)
             throw ErroCriterio("operador desconhecido");
 
+        const QString nome = QString::fromLatin1(op->nome);
+        // The LIKE operators compare the column as its text, whatever its type, so their
+        // pattern is a text too and never read as a date.
+        const bool like = QLatin1String(op->sql) == QLatin1String("LIKE");
         auto liga = [&](const QString &texto) -> QString {
-            const QString nome = prefixo + QString::number(r.valores.size() + 1);
-            ValorLigado v{nome, texto, kv::db::FieldType::Unknown};
-            if (campo->tipo == TipoCampoCriterio::Data) {
+            const QString nomeParametro = prefixo + QString::number(r.valores.size() + 1);
+            ValorLigado v{nomeParametro, texto, kv::db::FieldType::Unknown};
+            if (like) {
+                v.tipo = kv::db::FieldType::String;
+            } else if (campo->tipo == TipoCampoCriterio::Data) {
                 const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
                 if (!d.isValid())
                     throw ErroDataCriterio("data inválida");
@@ -106,10 +112,9 @@ CriteriosTraduzidos TraduzCriterios(const std::vector<LinhaCriterio> &linhas,
                 v.tipo = kv::db::FieldType::String;
             }
             r.valores.push_back(v);
-            return QLatin1Char(':') + nome;
+            return QLatin1Char(':') + nomeParametro;
         };
 
-        const QString nome = QString::fromLatin1(op->nome);
         QString valor;
         if (nome == QLatin1String("CONTENDO"))
             valor = liga(QLatin1Char('%') + l.valor1 + QLatin1Char('%'));
@@ -135,8 +140,11 @@ CriteriosTraduzidos TraduzCriterios(const std::vector<LinhaCriterio> &linhas,
             conector = l.conector.trimmed().toUpper() == QLatin1String("OU") ? QStringLiteral("OR")
                                                                               : QStringLiteral("AND");
         primeira = false;
-        QString linha = conector + QStringLiteral("  ") + NomeEntreAspas(campo->nome)
-            + QLatin1Char(' ') + QString::fromLatin1(op->sql);
+        const QString coluna = like && campo->tipo != TipoCampoCriterio::Texto
+            ? QStringLiteral("CAST(") + NomeEntreAspas(campo->nome) + QStringLiteral(" AS text)")
+            : NomeEntreAspas(campo->nome);
+        QString linha = conector + QStringLiteral("  ") + coluna + QLatin1Char(' ')
+            + QString::fromLatin1(op->sql);
         if (!valor.isEmpty())
             linha += QLatin1Char(' ') + valor;
         r.linhas << linha;

@@ -6,6 +6,11 @@
 
 namespace {
 
+// A criterion is typed by a person: these bounds are far above any real one and keep a
+// pasted or generated monster from exhausting the stack or the server.
+constexpr int TamanhoMaximo = 10000;
+constexpr int ProfundidadeMaxima = 100;
+
 enum class Tipo { Nome, NomeAspas, Texto, Numero, Simbolo, Fim };
 
 struct Token
@@ -36,7 +41,11 @@ std::vector<Token> separa(const QString &s)
             while (i < n && (s.at(i).isLetterOrNumber() || s.at(i) == QLatin1Char('_')))
                 ++i;
             tokens.push_back({Tipo::Nome, s.mid(inicio, i - inicio), inicio});
-        } else if (c.isDigit()) {
+        } else if (c.isDigit()
+                   || (c == QLatin1Char('-') && i + 1 < n && s.at(i + 1).isDigit())) {
+            // A sign belongs to the number: the criterion has no arithmetic.
+            if (c == QLatin1Char('-'))
+                ++i;
             while (i < n && s.at(i).isDigit())
                 ++i;
             if (i + 1 < n && s.at(i) == QLatin1Char('.') && s.at(i + 1).isDigit()) {
@@ -62,6 +71,9 @@ std::vector<Token> separa(const QString &s)
                     ++i;
                     break;
                 }
+                // The server's texts end at a NUL: the value would arrive cut.
+                if (s.at(i).isNull())
+                    recusa(QStringLiteral("Caractere nulo no texto na posição %1.").arg(i + 1));
                 valor += s.at(i++);
             }
             tokens.push_back({c == QLatin1Char('"') ? Tipo::NomeAspas : Tipo::Texto, valor, inicio});
@@ -168,52 +180,72 @@ private:
 
     QString fator()
     {
-        if (aceitaPalavra("NOT"))
-            return QStringLiteral("NOT ") + fator();
-        if (ehSimbolo("(")) {
-            ++m_pos;
-            const QString dentro = expressao();
-            exigeSimbolo(")");
-            return QLatin1Char('(') + dentro + QLatin1Char(')');
+        if (ehPalavra("NOT") || ehSimbolo("(")) {
+            if (++m_profundidade > ProfundidadeMaxima)
+                recusa(QStringLiteral("O critério passa de %1 níveis de parênteses ou NOT.")
+                           .arg(ProfundidadeMaxima));
+            QString s;
+            if (aceitaPalavra("NOT")) {
+                s = QStringLiteral("NOT ") + fator();
+            } else {
+                ++m_pos;
+                const QString dentro = expressao();
+                exigeSimbolo(")");
+                s = QLatin1Char('(') + dentro + QLatin1Char(')');
+            }
+            --m_profundidade;
+            return s;
         }
         return predicado();
     }
 
+    struct Operando
+    {
+        QString sql;
+        bool coluna;
+    };
+
+    // LIKE works on text: a number or date column is compared as its text, as the look-ups do.
+    static QString comoTexto(const Operando &o)
+    {
+        return o.coluna ? QStringLiteral("CAST(") + o.sql + QStringLiteral(" AS text)") : o.sql;
+    }
+
     QString predicado()
     {
-        const QString esquerda = operando();
+        const Operando esquerda = operando();
         static const QStringList comparacoes{"=", "<>", "!=", "<", ">", "<=", ">="};
         if (atual().tipo == Tipo::Simbolo && comparacoes.contains(atual().texto)) {
             const QString op = atual().texto == QLatin1String("!=") ? QStringLiteral("<>")
                                                                      : atual().texto;
             ++m_pos;
-            return esquerda + QLatin1Char(' ') + op + QLatin1Char(' ') + operando();
+            return esquerda.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + operando().sql;
         }
         if (aceitaPalavra("IS")) {
             const bool nao = aceitaPalavra("NOT");
             if (!aceitaPalavra("NULL"))
                 inesperado();
-            return esquerda + (nao ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+            return esquerda.sql + (nao ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
         }
         const QString nao = aceitaPalavra("NOT") ? QStringLiteral(" NOT") : QString();
         if (aceitaPalavra("LIKE"))
-            return esquerda + nao + QStringLiteral(" LIKE ") + operando();
+            return comoTexto(esquerda) + nao + QStringLiteral(" LIKE ") + comoTexto(operando());
         if (aceitaPalavra("BETWEEN")) {
-            const QString de = operando();
+            const QString de = operando().sql;
             if (!aceitaPalavra("AND"))
                 inesperado();
-            return esquerda + nao + QStringLiteral(" BETWEEN ") + de + QStringLiteral(" AND ")
-                + operando();
+            return esquerda.sql + nao + QStringLiteral(" BETWEEN ") + de + QStringLiteral(" AND ")
+                + operando().sql;
         }
         if (aceitaPalavra("IN")) {
             exigeSimbolo("(");
-            QStringList itens{operando()};
+            QStringList itens{operando().sql};
             while (ehSimbolo(",")) {
                 ++m_pos;
-                itens << operando();
+                itens << operando().sql;
             }
             exigeSimbolo(")");
-            return esquerda + nao + QStringLiteral(" IN (") + itens.join(QStringLiteral(", "))
+            return esquerda.sql + nao + QStringLiteral(" IN (") + itens.join(QStringLiteral(", "))
                 + QLatin1Char(')');
         }
         inesperado();
@@ -238,28 +270,28 @@ private:
         recusa(QStringLiteral("\"%1\" não é um campo da lista.").arg(nome));
     }
 
-    QString operando()
+    Operando operando()
     {
         const Token t = atual();
         switch (t.tipo) {
         case Tipo::Texto:
             ++m_pos;
-            return liga(t.texto, kv::db::FieldType::Unknown);
+            return {liga(t.texto, kv::db::FieldType::Unknown), false};
         case Tipo::Numero:
             ++m_pos;
-            return liga(t.texto, kv::db::FieldType::Unknown);
+            return {liga(t.texto, kv::db::FieldType::Unknown), false};
         case Tipo::NomeAspas:
             ++m_pos;
-            return coluna(t.texto, true);
+            return {coluna(t.texto, true), true};
         case Tipo::Nome:
             if (t.texto.compare(QLatin1String("TO_DATE"), Qt::CaseInsensitive) == 0) {
                 ++m_pos;
-                return data();
+                return {data(), false};
             }
             if (reservada(t.texto))
                 inesperado();
             ++m_pos;
-            return coluna(t.texto, false);
+            return {coluna(t.texto, false), true};
         default:
             inesperado();
         }
@@ -290,6 +322,7 @@ private:
     const QStringList &m_colunas;
     QString m_prefixo;
     std::vector<ValorLigado> m_valores;
+    int m_profundidade = 0;
 };
 
 } // namespace
@@ -299,35 +332,98 @@ ExpressaoTraduzida TraduzCriterio(const QString &criterio, const QStringList &co
 {
     if (criterio.trimmed().isEmpty())
         return {};
+    if (criterio.size() > TamanhoMaximo)
+        recusa(QStringLiteral("O critério passa de %1 caracteres.").arg(TamanhoMaximo));
     return Leitor(criterio, colunas, prefixo).traduz();
 }
+
+namespace {
+
+bool identificadorSimples(const QString &nome)
+{
+    if (nome.isEmpty() || !(nome.at(0).isLetter() || nome.at(0) == QLatin1Char('_')))
+        return false;
+    for (const QChar c : nome) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')) || c.unicode() > 127)
+            return false;
+    }
+    return true;
+}
+
+// One entry of the order list: a column of the list, bare as the list spells it or in double
+// quotes, then optionally blanks and ASC or DESC. Written again from the list's own name.
+QString traduzEntradaOrdem(const QString &bruta, const QStringList &colunas)
+{
+    auto invalida = [&bruta]() {
+        recusa(QStringLiteral("Classificação inválida: %1").arg(bruta.trimmed()));
+    };
+    const QChar branco(QLatin1Char(' '));
+    int i = 0;
+    const int n = int(bruta.size());
+    while (i < n && bruta.at(i) == branco)
+        ++i;
+    QString nome;
+    bool entreAspas = false;
+    if (i < n && bruta.at(i) == QLatin1Char('"')) {
+        entreAspas = true;
+        for (++i;; ++i) {
+            if (i >= n)
+                invalida();
+            if (bruta.at(i) == QLatin1Char('"')) {
+                if (i + 1 < n && bruta.at(i + 1) == QLatin1Char('"')) {
+                    nome += QLatin1Char('"');
+                    ++i;
+                    continue;
+                }
+                ++i;
+                break;
+            }
+            nome += bruta.at(i);
+        }
+    } else {
+        while (i < n && bruta.at(i) != branco)
+            nome += bruta.at(i++);
+    }
+    const int depoisDoNome = i;
+    while (i < n && bruta.at(i) == branco)
+        ++i;
+    const bool separada = i > depoisDoNome;
+    QString direcao;
+    while (i < n && bruta.at(i) != branco)
+        direcao += bruta.at(i++);
+    while (i < n && bruta.at(i) == branco)
+        ++i;
+    direcao = direcao.toLower();
+    if (nome.isEmpty() || i < n
+        || (!direcao.isEmpty()
+            && (!separada
+                || (direcao != QLatin1String("asc") && direcao != QLatin1String("desc")))))
+        invalida();
+
+    QString achada;
+    for (const QString &c : colunas) {
+        const bool igual = entreAspas ? (c == nome || NomeEntreAspas(c) == NomeEntreAspas(nome))
+                                      : c == nome;
+        if (igual) {
+            achada = c;
+            break;
+        }
+    }
+    if (achada.isEmpty())
+        recusa(QStringLiteral("\"%1\" não é um campo da lista.").arg(nome));
+    if (direcao == QLatin1String("desc"))
+        return NomeEntreAspas(achada) + QStringLiteral(" desc");
+    const QString coluna = !entreAspas && identificadorSimples(achada) ? achada
+                                                                       : NomeEntreAspas(achada);
+    return direcao.isEmpty() ? coluna : coluna + QStringLiteral(" asc");
+}
+
+} // namespace
 
 QString TraduzOrdenacao(const QString &ordem, const QStringList &colunas)
 {
     QStringList saida;
-    for (const QString &bruta : ordem.split(QLatin1Char(','))) {
-        const QString entrada = bruta.trimmed();
-        const std::vector<Token> t = separa(entrada);
-        // name [asc|desc] <end>
-        const bool nomeOk = t.size() >= 2 && (t[0].tipo == Tipo::Nome || t[0].tipo == Tipo::NomeAspas);
-        QString direcao;
-        if (nomeOk && t.size() == 3 && t[1].tipo == Tipo::Nome)
-            direcao = t[1].texto.toLower();
-        if (!nomeOk || t.size() > 3 || (t.size() == 3 && direcao != QLatin1String("desc")
-                                         && direcao != QLatin1String("asc")))
-            recusa(QStringLiteral("Classificação inválida: %1").arg(entrada));
-        QString achada;
-        for (const QString &c : colunas) {
-            if (t[0].tipo == Tipo::Nome ? c.compare(t[0].texto, Qt::CaseInsensitive) == 0
-                                        : (c == t[0].texto || NomeEntreAspas(c) == NomeEntreAspas(t[0].texto)))
-                achada = c;
-        }
-        if (achada.isEmpty())
-            recusa(QStringLiteral("\"%1\" não é um campo da lista.").arg(t[0].texto));
-        if (direcao == QLatin1String("desc"))
-            saida << NomeEntreAspas(achada) + QStringLiteral(" desc");
-        else
-            saida << entrada;
-    }
+    for (const QString &entrada : ordem.split(QLatin1Char(',')))
+        saida << traduzEntradaOrdem(entrada, colunas);
     return saida.join(QLatin1Char(','));
 }

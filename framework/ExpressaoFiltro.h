@@ -16,10 +16,11 @@
 //   predicado := operando ( comparacao operando | [NOT] LIKE operando
 //                | [NOT] IN "(" operando { "," operando } ")"
 //                | [NOT] BETWEEN operando AND operando | IS [NOT] NULL )
-//   operando  := coluna | 'texto' | número | TO_DATE('dd/mm/yyyy', 'DD-MM-YYYY')
+//   operando  := coluna | 'texto' | [-]número | TO_DATE('dd/mm/yyyy', 'DD-MM-YYYY')
 //
 // Columns are names of the list (bare or in double quotes); anything else (a semicolon, a
-// comment, a function, an unknown name) is refused.
+// comment, a function, an unknown name) is refused. LIKE compares a column as its text, so
+// it works on number and date columns too.
 
 struct ValorLigado
 {

@@ -227,17 +227,49 @@ void TNumEdit::DoExit()
     Edit::DoExit();
 }
 
+namespace {
+
+// Short-cuts of the line edit that the control does not offer: only copy, paste and cut pass;
+// undo would bring back a text the filter never saw, and the other Ctrl letters type nothing.
+bool atalhoRecusado(const QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
+        || event->matches(QKeySequence::SelectAll))
+        return true;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::ControlModifier)
+        return false;
+    const int key = event->key();
+    if (key == Qt::Key_Backspace)
+        return true;
+    return key >= Qt::Key_A && key <= Qt::Key_Z && key != Qt::Key_C && key != Qt::Key_V
+        && key != Qt::Key_X;
+}
+
+} // namespace
+
 void TNumEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (isReadOnly()) {
+        Edit::keyPressEvent(event);
+        return;
+    }
+    if (atalhoRecusado(event)) {
+        kv::ui::Dialogs::beep();
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const QString texto = event->text();
     QChar tecla;
     if (event->key() == Qt::Key_Backspace && mods == Qt::NoModifier)
         tecla = QChar(0x08);
-    else if (mods == Qt::NoModifier && texto.size() == 1 && texto.at(0).isPrint())
+    else if (mods != Qt::ControlModifier && texto.size() == 1 && texto.at(0).isPrint())
+        // Whatever the line edit would type goes through the filter, also a character that
+        // AltGr (Ctrl+Alt, or the group switch) or Alt produces.
         tecla = texto.at(0);
     // Moving keys, Delete and the clipboard short-cuts are the edit's own.
-    if (tecla.isNull() || isReadOnly()) {
+    if (tecla.isNull()) {
         Edit::keyPressEvent(event);
         return;
     }

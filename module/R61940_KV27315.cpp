@@ -5,6 +5,7 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/reports/ImpressaoRelatorios.h"
 #include "module/FabricaIntegracaoDDA.h"
+#include "payables/UDeDadosParaJSON.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/KeyRouter.h"
 #include "shell/R61940_KV27315.h"
@@ -60,6 +61,8 @@ void carregaBiblioteca()
     // initialisers of other files: what it reaches must be constant-initialised or built on
     // first use.
     StartContractUnits();
+    // The boleto-registration column lists come next in the unit order.
+    InicializaUDeDadosParaJSON();
 
     // 1. Grid set-up: our grid needs no unit loader of its own.
     R61940_KV27315::DefineFabricaIntegracaoDDA(&CriaF_IntegracaoDDA);
@@ -106,6 +109,8 @@ __attribute__((destructor)) void aoDescarregar()
                  app->findChildren<kv::ui::KeyRouter *>(Qt::FindDirectChildrenOnly))
                 delete router;
         }
+        // Units finish in the reverse of their start.
+        FinalizaUDeDadosParaJSON();
         FinalizeContractUnits();
     } catch (...) {
         std::fprintf(stderr, "R61940_KV27315: unload failed\n");

@@ -44,6 +44,7 @@ TDataModule_Library::~TDataModule_Library()
 {
     // An adopted handle belongs to the host: let it go before the database closes.
     Database1.setHandle(nullptr);
+    kv::grid::GridLocalizer::reset();
 }
 
 QString TDataModule_Library::ValorParametro(const kv::db::Strings &parametros, const QString &nome)
@@ -107,11 +108,11 @@ void TDataModule_Library::DataModuleCreate()
 
 void TDataModule_Library::CarregaLocalizador(const QString &arquivo)
 {
-    if (!QFileInfo::exists(arquivo) || !cxLocalizer.LoadFromFile(arquivo))
+    if (!QFileInfo::exists(arquivo) || !kv::grid::GridLocalizer::loadFromFile(arquivo))
         return;
     // The file's second language is the one the module shows.
-    cxLocalizer.setLanguageIndex(1);
-    cxLocalizer.setActive(true);
+    kv::grid::GridLocalizer::setLanguage(1);
+    kv::grid::GridLocalizer::setActive(true);
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/grid/GridLocalizer.h"
 #include "platform/lang/LangDispatcher.h"
-#include "shell/TcxLocalizer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,7 +26,9 @@ public:
 
     kv::db::Database Database1{QStringLiteral("Data_Base")};
     kv::lang::LangDispatcher &siLangDispatcher_Main;
-    TcxLocalizer cxLocalizer;
+    // The grids read their texts from the one process-wide localizer; this is the module's
+    // hold on it (loaded at creation, back to the built-in texts when the module goes).
+    kv::grid::GridLocalizer cxLocalizer;
 
     // Reads the host's hand-over rows (names beginning "*BDE*") of this session in n_value
     // order, deletes them and returns them as "NAME=value" lines without the prefix.

@@ -7,8 +7,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 #include <libpq-fe.h>
 
@@ -92,6 +97,9 @@ TF_Erro::TF_Erro(QWidget *owner)
     QFont f = SpeedButton1->font();
     f.setBold(true);
     SpeedButton1->setFont(f);
+    QPalette pb = SpeedButton1->palette();
+    pb.setColor(QPalette::ButtonText, colors::navy().rgb);
+    SpeedButton1->setPalette(pb);
     PopupMenu1 = new PopupMenu(this, QStringLiteral("PopupMenu1"));
     Copiarinformaestcnicas1 = new MenuItem(PopupMenu1, QStringLiteral("Copiarinformaestcnicas1"),
                                            QStringLiteral("Copiar informações técnicas"));
@@ -102,6 +110,7 @@ TF_Erro::TF_Erro(QWidget *owner)
             [this](const QPoint &pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(LarguraFaixa + 12, 12, 12, 10);
     layout->addWidget(Memo1, 1);
     layout->addWidget(SpeedButton1, 0, Qt::AlignRight);
     resize(420, 200);
@@ -111,23 +120,44 @@ TF_Erro::TF_Erro(QWidget *owner)
     Copiarinformaestcnicas1->OnClick = [this] { Copiarinformaestcnicas1Click(); };
 }
 
+// The user's text for an error, from the database. The lookup sees the error as it came, so
+// that its patterns match; what it returns is shown, so it is masked like the rest.
+QString TF_Erro::MensagemUsuario(kv::db::Database &db, const QString &erro)
+{
+    kv::db::Query consulta(db);
+    consulta.SQL().Add(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    consulta.ParamByName(QStringLiteral("1")).setValue(erro);
+    consulta.Open();
+    return OcultaSegredos(consulta.FieldByName(QStringLiteral("mensagem")).AsString());
+}
+
 void TF_Erro::Translate(std::exception_ptr E)
 {
-    const QString mensagem = OcultaSegredos(exceptionMessage(E));
-    kv::db::Database &db = baseDeDados();
-    recuperaTransacao(db);
+    const QString original = exceptionMessage(E);
+    const QString mensagem = OcultaSegredos(original);
     if (!mensagem.contains(MarcaContabil)) {
         sMensagemTecnica = mensagem;
-        {
-            kv::db::Query consulta(db);
-            consulta.SQL().Add(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
-            consulta.ParamByName(QStringLiteral("1")).setValue(mensagem);
-            consulta.Open();
-            Memo1->SetText(consulta.FieldByName(QStringLiteral("mensagem")).AsString());
+        // No error may vanish: when the user's text cannot be had, the error itself is shown.
+        QString exibida = mensagem;
+        try {
+            kv::db::Database &db = baseDeDados();
+            recuperaTransacao(db);
+            try {
+                exibida = MensagemUsuario(db, original);
+            } catch (...) {
+                recuperaTransacao(db);
+                throw;
+            }
+        } catch (...) {
+            std::fprintf(stderr, "F_Erro: a mensagem do erro não pôde ser obtida: %s\n",
+                         qPrintable(OcultaSegredos(exceptionMessage(std::current_exception()))));
         }
+        Memo1->SetText(exibida);
         ShowModal();
         return;
     }
+    kv::db::Database &db = baseDeDados();
+    recuperaTransacao(db);
     db.Execute(QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()"));
     try {
         if (lista())
@@ -137,6 +167,20 @@ void TF_Erro::Translate(std::exception_ptr E)
         throw;
     }
     limpaInconsistencias(db);
+}
+
+void TF_Erro::paintEvent(QPaintEvent *event)
+{
+    Window::paintEvent(event);
+    QPainter pintor(this);
+    const QColor marinho = colors::navy().rgb;
+    pintor.fillRect(QRect(0, 0, LarguraFaixa, height()), marinho);
+    const int lado = 32;
+    const QIcon icone = style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this);
+    icone.paint(&pintor, QRect((LarguraFaixa - lado) / 2, 14, lado, lado));
+    pintor.setPen(QPen(marinho, 2));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void TF_Erro::SpeedButton1Click()

@@ -6,6 +6,10 @@
 
 #include <QPointer>
 
+namespace kv::db {
+class Database;
+}
+
 #include <exception>
 #include <functional>
 
@@ -28,12 +32,24 @@ public:
     // The technical message of the last error shown (secrets masked).
     QString sMensagemTecnica;
 
-    // The exception handler that DBSync installs. A failure of the message query leaves it.
+    // The exception handler that DBSync installs. When the user's text cannot be had from
+    // the database, the error's own text is shown.
     void Translate(std::exception_ptr E);
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
     // The clipboard text: the shown message and the technical one under their headings.
     QString InformacoesTecnicas() const;
+
+    // The width of the coloured band down the left edge.
+    static constexpr int LarguraFaixa = 56;
+
+protected:
+    // A borderless white window over a white grid: a frame and a band with the error icon
+    // set it apart.
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    static QString MensagemUsuario(kv::db::Database &db, const QString &erro);
 };
 
 // Owned by the application object; LibExit frees it.

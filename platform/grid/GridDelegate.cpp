@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 
 namespace kv::grid {
@@ -95,6 +96,23 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
         option->palette.setColor(QPalette::HighlightedText, style.foreground);
     }
     option->font = style.font;
+    if (style.hideText && !style.picture.isNull())
+        option->text.clear();
+}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const GridColumn *column = m_view.columnAt(index.column());
+    if (!column)
+        return;
+    CellStyle style;
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    if (!detail::runGuarded([&] { style = m_view.cellStyle(index.row(), *column, selected, option.font); }))
+        return;
+    if (!style.picture.isNull())
+        painter->drawPixmap(option.rect.topLeft() + style.pictureAt, style.picture);
 }
 
 } // namespace kv::grid

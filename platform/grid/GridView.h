@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +37,11 @@ struct CellStyle
     QColor background;
     QColor foreground;
     QFont font;
+    // A small picture drawn over the cell, its corner this far from the cell's top-left one;
+    // with hideText the cell shows only the picture.
+    QPixmap picture;
+    QPoint pictureAt;
+    bool hideText = false;
 };
 
 // A grid over a data source: a plain data grid, a table view or a banded view. The rows are
@@ -112,7 +119,8 @@ public:
     void setSortOrder(GridColumn &column, SortOrder order);
     void clearSorting();
     GridColumn *sortedColumn() const;
-    // What a title click does: ascending first, then it toggles; with Ctrl it clears.
+    // What a title click does: signals titleClicked, then sorts ascending first, then it
+    // toggles; with Ctrl it clears.
     void clickTitle(GridColumn &column, Qt::KeyboardModifiers modifiers = {});
 
     // Footer summaries over all rows (the field's values; null values are not counted).

@@ -48,6 +48,11 @@ QString Control::Name() const
     return m_object->objectName();
 }
 
+const QObject *Control::container() const
+{
+    return m_object->parent();
+}
+
 Control *Control::of(const QObject *object)
 {
     if (!object)

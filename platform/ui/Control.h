@@ -65,6 +65,12 @@ public:
     Handler OnExit;
     Handler OnClick;
     Handler OnChange;
+    // Keys typed into the control while it has the focus, after its window's preview (a
+    // window's own are the preview, seen before the focused control when KeyPreview is on).
+    // OnKeyDown gets the key code; setting it to 0 consumes the key. OnKeyPress gets its
+    // character (Enter is '\r', Esc is '\x1b'); setting it to null consumes it.
+    std::function<void(int &key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    std::function<void(QChar &key)> OnKeyPress;
 
     // Runs the click handler as a user click would (buttons, menu items, check boxes...).
     // Exceptions reach the caller.
@@ -77,6 +83,11 @@ public:
     // The look-up button beside a code field: F3 in the field clicks it.
     void SetLookupButton(Control *button);
     Control *LookupButton() const;
+
+    // The object that holds this control in the window's control walk: its Qt parent, except
+    // where Qt reparents a control behind our back (a page control moves its pages into an
+    // inner stack, yet the pages belong to the page control).
+    virtual const QObject *container() const;
 
     // Finds the control behind a widget or object (the widget itself or the control it is part
     // of, such as the line edit inside a combo box); nullptr for anything else.

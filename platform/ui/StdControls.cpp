@@ -261,6 +261,11 @@ TabSheet::TabSheet(PageControl *pages, const QString &name, const QString &capti
     pages->addPage(this);
 }
 
+const QObject *TabSheet::container() const
+{
+    return m_pages;
+}
+
 void TabSheet::applyVisible(bool visible)
 {
     m_pages->showPage(this, visible);

@@ -231,6 +231,7 @@ public:
     TabSheet(PageControl *pages, const QString &name, const QString &caption = {});
 
     PageControl *pageControl() const { return m_pages; }
+    const QObject *container() const override;
     bool TabVisible() const { return Visible(); }
     void SetTabVisible(bool visible) { SetVisible(visible); }
 

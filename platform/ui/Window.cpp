@@ -276,7 +276,7 @@ std::vector<Control *> Window::controlsOf(const QObject *container) const
 {
     std::vector<Control *> children;
     for (Control *c : components()) {
-        if (c->object()->parent() == container)
+        if (c->container() == container)
             children.push_back(c);
     }
     return children;
@@ -313,10 +313,12 @@ void Window::registerComponent(Control *control)
 
 bool Window::routeKey(QKeyEvent *event, QWidget *target)
 {
-    const QKeyCombination combination = event->keyCombination();
     // 1. Short-cuts of the menu items: first those scoped to the control that has the focus
-    //    (a grid's own menu), then the window's, wherever the focus is.
-    const QKeySequence pressed(combination);
+    //    (a grid's own menu), then the window's, wherever the focus is. The keypad's keys count
+    //    as the main ones (its Enter as Return), as the menu short-cuts of Windows take them.
+    const int tecla = event->key() == Qt::Key_Enter ? int(Qt::Key_Return) : event->key();
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(tecla)));
     for (const bool scoped : {true, false}) {
         for (Control *c : components()) {
             auto *item = dynamic_cast<MenuItem *>(c);
@@ -330,10 +332,15 @@ bool Window::routeKey(QKeyEvent *event, QWidget *target)
         }
     }
     Control *focused = Control::of(target);
-    // 2. The window sees the key before the control.
-    if (KeyPreview && OnKeyDown) {
+    // A key aimed at the window itself is the window's own, preview or not (once).
+    if (focused == this && KeyPreview)
+        focused = nullptr;
+    // 2. The window sees the key before the control, then the control's own handler.
+    for (Control *handler : {KeyPreview ? static_cast<Control *>(this) : nullptr, focused}) {
+        if (!handler || !handler->OnKeyDown)
+            continue;
         int key = event->key();
-        if (!runGuarded([&] { OnKeyDown(key, event->modifiers()); }) || key == 0)
+        if (!runGuarded([&] { handler->OnKeyDown(key, event->modifiers()); }) || key == 0)
             return true;
     }
     // 3. F3 in a code field clicks its look-up button.
@@ -343,25 +350,27 @@ bool Window::routeKey(QKeyEvent *event, QWidget *target)
             return true;
         }
     }
-    // 4. The character of the key.
-    if (KeyPreview && OnKeyPress) {
-        QChar ch;
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ch = QLatin1Char('\r');
-            break;
-        case Qt::Key_Escape:
-            ch = QChar(0x1b);
-            break;
-        default:
-            if (event->text().size() == 1)
-                ch = event->text().at(0);
-        }
-        if (!ch.isNull()) {
-            if (!runGuarded([&] { OnKeyPress(ch); }) || ch.isNull())
-                return true;
-        }
+    // 4. The character of the key, to the window first and then to the control.
+    QChar ch;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ch = QLatin1Char('\r');
+        break;
+    case Qt::Key_Escape:
+        ch = QChar(0x1b);
+        break;
+    default:
+        if (event->text().size() == 1)
+            ch = event->text().at(0);
+    }
+    if (ch.isNull())
+        return false;
+    for (Control *handler : {KeyPreview ? static_cast<Control *>(this) : nullptr, focused}) {
+        if (!handler || !handler->OnKeyPress)
+            continue;
+        if (!runGuarded([&] { handler->OnKeyPress(ch); }) || ch.isNull())
+            return true;
     }
     return false;
 }

@@ -39,10 +39,8 @@ public:
     Handler OnDestroy;
     std::function<void(bool &canClose)> OnCloseQuery;
     std::function<void(CloseAction &action)> OnClose;
-    // Seen before the focused control when KeyPreview is on; setting key to 0 consumes it.
-    std::function<void(int &key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
-    // The character of a key (Enter is '\r', Esc is '\x1b'); setting it to null consumes it.
-    std::function<void(QChar &key)> OnKeyPress;
+    // OnKeyDown and OnKeyPress (of Control) see every key of the window before the focused
+    // control when KeyPreview is on.
     bool KeyPreview = false;
 
     // Runs OnCreate once (through guarded: a failure is reported and the window still exists).
@@ -85,7 +83,7 @@ public:
 
     // Every control and menu item created on this window, in creation order.
     std::vector<Control *> components() const;
-    // The controls whose parent is container, in creation order.
+    // The controls that container holds (a page control holds its pages), in creation order.
     std::vector<Control *> controlsOf(const QObject *container) const;
     Control *findControl(const QString &name) const;
     // Throws kv::Error when the window has no control of that name.

@@ -34,11 +34,26 @@ QString baseText(const SchemaType &type)
     return parent ? parent->specName() : QStringLiteral("-");
 }
 
+// The built-in type a named simple type holds its value as.
+QString valueTypeText(const SchemaType &type)
+{
+    namespace xs = contracts::xs;
+    for (const SchemaType *builtIn : {&xs::String, &xs::Int, &xs::Long, &xs::Short,
+                                      &xs::UnsignedByte, &xs::Boolean, &xs::Double, &xs::AnyType,
+                                      &xs::Decimal, &xs::DateTime, &xs::Document}) {
+        if (builtIn->valueKind == type.valueKind)
+            return builtIn->specName();
+    }
+    return {};
+}
+
 QString infoText(const SchemaType &type)
 {
     switch (type.kind) {
     case kv::soap::TypeKind::Array:
         return type.itemType ? type.itemType->specName() : QString();
+    case kv::soap::TypeKind::Simple:
+        return valueTypeText(type);
     case kv::soap::TypeKind::Enumeration: {
         QStringList values;
         for (int i = 0; i < type.valueCount; ++i)

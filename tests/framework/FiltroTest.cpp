@@ -6,6 +6,8 @@
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "tests/shell/BancoTeste.h"
 
+#include <random>
+
 using namespace kv::ui;
 using kv::ui::testing::TestDialogs;
 
@@ -87,7 +89,7 @@ TEST_F(FiltroTest, ButtonsWriteQuotedTextAndRefuseAnImpossibleDate)
 struct Recusa
 {
     const char *nome;
-    const char *criterio;
+    QString criterio;
 };
 
 class CriterioRecusado : public FiltroTest, public ::testing::WithParamInterface<Recusa>
@@ -97,7 +99,7 @@ class CriterioRecusado : public FiltroTest, public ::testing::WithParamInterface
 TEST_P(CriterioRecusado, ShowsTheFilterErrorAndRunsNothing)
 {
     db->clearStatementLog();
-    EXPECT_THROW(filtra(QString::fromUtf8(GetParam().criterio)), kv::EAbort);
+    EXPECT_THROW(filtra(GetParam().criterio), kv::EAbort);
     ASSERT_EQ(dialogs.log().size(), 1);
     EXPECT_TRUE(dialogs.log().first().startsWith(
         "Error: Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n"))
@@ -113,9 +115,180 @@ const Recusa Recusas[] = {
     {"Function", "pg_sleep(1) = 1"},
     {"SubSelect", "codigo IN (SELECT 1)"},
     {"DanglingOperator", "codigo ="},
+    {"DeepParentheses", QString(9700, '(') + "codigo = 1" + QString(9700, ')')},
+    {"LongNotChain", QString("NOT ").repeated(9700) + "codigo = 1"},
+    {"TooLong", "codigo IN (" + QString("1, ").repeated(3400) + "1)"},
+    {"NulInsideAQuotedValue", QString("nome = 'A") + QChar(0) + "CME'"},
+    {"NulInsideAQuotedName", QString("\"no") + QChar(0) + "me\" = 'ACME'"},
 };
 INSTANTIATE_TEST_SUITE_P(Filtro, CriterioRecusado, ::testing::ValuesIn(Recusas),
                          [](const auto &caso) { return std::string(caso.param.nome); });
+
+TEST(CriterioFiltro, DepthAndLengthLimits)
+{
+    const QStringList colunas{"CODIGO", "NOME"};
+    auto aninhado = [](int niveis) -> QString {
+        return QString(niveis, '(') + "codigo = 1" + QString(niveis, ')');
+    };
+    EXPECT_NO_THROW(TraduzCriterio(aninhado(100), colunas));
+    EXPECT_THROW(TraduzCriterio(aninhado(101), colunas), ErroExpressaoFiltro);
+    EXPECT_NO_THROW(TraduzCriterio(QString("NOT ").repeated(99) + "(codigo = 1)", colunas));
+    EXPECT_THROW(TraduzCriterio(QString("NOT ").repeated(101) + "codigo = 1", colunas),
+                 ErroExpressaoFiltro);
+    // Depth is nesting, not count: many groups side by side are fine.
+    EXPECT_NO_THROW(TraduzCriterio(QStringList(300, "(codigo = 1)").join(" OR "), colunas));
+    const QString longo = "nome = '" + QString(9991, 'x') + "'";
+    EXPECT_EQ(longo.size(), 10000);
+    EXPECT_NO_THROW(TraduzCriterio(longo, colunas));
+    EXPECT_THROW(TraduzCriterio(longo + " ", colunas), ErroExpressaoFiltro);
+}
+
+struct Ordem
+{
+    const char *ordem;
+    const char *escrita; // null: refused
+};
+
+TEST(CriterioFiltro, OrderEntriesAreKnownColumnsWrittenByTheProgram)
+{
+    const QStringList colunas{"CODIGO", "NOME", "Valor Total"};
+    const Ordem casos[] = {
+        {"NOME desc,CODIGO", "\"nome\" desc,CODIGO"},
+        {"CODIGO asc", "CODIGO asc"},
+        {"  CODIGO   DESC  ", "\"codigo\" desc"},
+        {"\"nome\"", "\"nome\""},                   // the title click's form
+        {"\"Valor Total\" desc", "\"Valor Total\" desc"},
+        {"\"NOME\" ASC", "\"nome\" asc"},
+        {"codigo", nullptr},                         // not spelled as the list gives it
+        {"CODIGO\tdesc", nullptr},                   // blanks only
+        {"CODIGO\ndesc", nullptr},
+        {"CODIGOdesc", nullptr},
+        {"\"nome\"desc", nullptr},
+        {"CODIGO desc nulls first", nullptr},
+        {"CODIGO collate \"C\"", nullptr},
+        {"CODIGO; DROP TABLE x", nullptr},
+        {"(CODIGO)", nullptr},
+        {"CODIGO,", nullptr},
+        {"Valor Total", nullptr},
+        {"\"nome", nullptr},
+    };
+    for (const Ordem &c : casos) {
+        SCOPED_TRACE(c.ordem);
+        if (c.escrita)
+            EXPECT_EQ(TraduzOrdenacao(c.ordem, colunas), c.escrita);
+        else
+            EXPECT_THROW(TraduzOrdenacao(c.ordem, colunas), ErroExpressaoFiltro);
+    }
+}
+
+// The codes of the rows a filtered text gives, with the dialog's bound values.
+QList<int> codigos(const QString &texto, const std::vector<ValorLigado> &valores)
+{
+    kv::db::Query q(QStringLiteral("Data_Base"));
+    q.SQL().SetText(texto);
+    for (const ValorLigado &v : valores) {
+        if (kv::db::Param *p = q.FindParam(v.nome)) {
+            p->setValue(v.valor);
+            p->setDataType(v.tipo);
+        }
+    }
+    q.Open();
+    QList<int> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.FieldByName("CODIGO").AsInteger();
+    return r;
+}
+
+struct Like
+{
+    const char *campo;
+    int botao; // 1 "Iniciado por", 2 "Contendo", 3 "Finalizado por"
+    const char *valor;
+    QList<int> codigos;
+};
+
+class LikeEmTodoTipo : public FiltroTest, public ::testing::WithParamInterface<Like>
+{
+};
+
+TEST_P(LikeEmTodoTipo, BothDialogsFindTheRows)
+{
+    const Like &c = GetParam();
+    // The criterion editor, through its button
+    dialogo.SQL_MAINTABLE = Base;
+    dialogo.Filtro(lista, true);
+    dialogo.ListFieldWhere->SetItemIndex(dialogo.ListFieldWhere->Items().indexOf(c.campo));
+    dialogs.answerInput(QString::fromUtf8(c.valor));
+    Button *botoes[] = {dialogo.B_IniciadoPor, dialogo.B_Contendo, dialogo.B_FinalizadoPor};
+    botoes[c.botao - 1]->Click();
+    const QString texto = filtra(dialogo.MemoWhere->Text());
+    EXPECT_EQ(codigos(texto, dialogo.ParametersValues), c.codigos);
+
+    // The criteria grid
+    lista.Close();
+    lista.SQL().Assign({"SELECT * FROM (", Base, ") B", MarcadorWhere, MarcadorOrderBy,
+                        "ORDER BY \"codigo\""});
+    lista.Open();
+    TF_FiltroGlobal2 grade;
+    const char *operadores[] = {"INICIADO", "CONTENDO", "FINALIZADO"};
+    dialogs.answerModal([&](QDialog &) {
+        grade.Q_Criterio.Append();
+        grade.Q_Criterio.FieldByName("CAMPO").setAsString(c.campo);
+        grade.Q_Criterio.FieldByName("OPERADOR").setAsString(operadores[c.botao - 1]);
+        grade.Q_Criterio.FieldByName("VALOR1").setAsString(QString::fromUtf8(c.valor));
+        grade.Q_Criterio.Post();
+        grade.B_OK->Click();
+        return 0;
+    });
+    grade.Filtro(lista);
+    EXPECT_TRUE(grade.OK) << dialogs.log().join('\n').toStdString();
+    QList<int> achados;
+    for (lista.First(); !lista.Eof(); lista.Next())
+        achados << lista.FieldByName("CODIGO").AsInteger();
+    EXPECT_EQ(achados, c.codigos);
+}
+
+const Like Likes[] = {
+    {"CODIGO", 1, "1", {1}},          {"CODIGO", 2, "2", {2}},
+    {"CODIGO", 3, "3", {3}},          {"CADASTRO", 1, "2024-01", {1}},
+    {"CADASTRO", 2, "-02-", {2}},     {"CADASTRO", 3, "0:00", {1, 2}}, // dates read as timestamps here
+    {"NOME", 1, "AC", {1}},           {"NOME", 2, "'AV", {2}},
+    {"NOME", 3, "TA", {3}},
+};
+std::string nomeLike(const ::testing::TestParamInfo<Like> &info)
+{
+    static const char *const botoes[] = {"", "IniciadoPor", "Contendo", "FinalizadoPor"};
+    return std::string(info.param.campo) + "_" + botoes[info.param.botao];
+}
+INSTANTIATE_TEST_SUITE_P(Filtro, LikeEmTodoTipo, ::testing::ValuesIn(Likes), nomeLike);
+
+TEST_F(FiltroTest, NegativeNumbersAreAccepted)
+{
+    // As the "=" button writes a negative value typed for a number field
+    dialogo.SQL_MAINTABLE = Base;
+    dialogo.Filtro(lista, true);
+    dialogo.ListFieldWhere->SetItemIndex(dialogo.ListFieldWhere->Items().indexOf("CODIGO"));
+    dialogs.answerInput(QStringLiteral("-1"));
+    dialogo.B_Igual->Click();
+    EXPECT_EQ(dialogo.MemoWhere->Text(), " \"codigo\" = -1");
+    struct Caso
+    {
+        const char *criterio;
+        QList<int> codigos;
+    } const casos[] = {
+        {" \"codigo\" = -1", {}},
+        {"codigo > -5", {1, 2, 3}},
+        {"codigo BETWEEN -5 AND 2", {1, 2}},
+        {"codigo IN (-1, 3)", {3}},
+        {"-2 < codigo AND codigo<-0", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.criterio);
+        const QString texto = filtra(c.criterio);
+        EXPECT_EQ(codigos(texto, dialogo.ParametersValues), c.codigos);
+    }
+    EXPECT_EQ(dialogs.log(), QStringList{"Input: Valor igual a"});
+}
 
 TEST(CriteriosFiltro, RowsBecomeBoundLines)
 {
@@ -185,6 +358,81 @@ TEST_F(FiltroTest, CriteriaGridRewritesTheWhereAndKeepsTheOrder)
     EXPECT_EQ(dialogs.log().last(), "Error: Data Inválida!\nFormato válido : DD/MM/AAAA");
     EXPECT_EQ(lista.SQL().lines(), antes);
     EXPECT_EQ(lista.RecordCount(), 2);
+}
+
+// Random and mutated criteria: the grammar either translates them or refuses them with its
+// own error, and the dialog shows every refusal with the filter message.
+TEST_F(FiltroTest, FuzzedCriteriaNeverCrashAndAreRefusedWithTheFilterMessage)
+{
+    const QStringList colunas{"CODIGO", "NOME", "CADASTRO"};
+    const QStringList pecas{
+        "codigo", "nome", "cadastro", "\"nome\"", "\"CODIGO\"", "senha", "'ACME'", "'D''AVILA'",
+        "'", "\"", "1", "-5", "2.5", "-", "--", "/*", "*/", ";", "(", ")", "((", "))", ",", "=",
+        "<>", "!=", "<", ">", "<=", ">=", "AND", "OR", "NOT", "LIKE", "IN", "BETWEEN", "IS",
+        "NULL", "TO_DATE('10/01/2024', 'DD-MM-YYYY')", "TO_DATE(", "'31/02/2024'", "SELECT",
+        "pg_sleep(1)", "\\", "%", "\t", "\n", " ", QString(QChar(0)), "ç", "𝄞"};
+    const QStringList validos{"codigo = 1", "nome LIKE 'A%' OR codigo IN (1, 2)",
+                              "NOT (cadastro IS NULL) AND codigo BETWEEN 0 AND 5",
+                              "\"nome\" <> 'BETA' AND (codigo > 0 OR codigo < -1)"};
+    std::mt19937 gerador(20241217);
+    auto sorteia = [&](int n) { return int(gerador() % unsigned(n)); };
+    auto aleatorio = [&]() -> QString {
+        QString c;
+        const int n = 1 + sorteia(12);
+        for (int i = 0; i < n; ++i)
+            c += pecas.at(sorteia(int(pecas.size()))) + (sorteia(3) ? " " : "");
+        return c;
+    };
+    auto mutado = [&]() -> QString {
+        QString c = validos.at(sorteia(int(validos.size())));
+        const int n = sorteia(4); // some stay as they are
+        for (int i = 0; i < n; ++i) {
+            const int pos = sorteia(int(c.size()) + 1);
+            switch (sorteia(4)) {
+            case 0:
+                c.remove(pos, 1 + sorteia(3));
+                break;
+            case 1:
+                c.insert(pos, pecas.at(sorteia(int(pecas.size()))));
+                break;
+            case 2:
+                c.insert(pos, QChar(char16_t(sorteia(0x80))));
+                break;
+            default:
+                c = c.left(pos) + c.mid(pos).repeated(1 + sorteia(3));
+            }
+        }
+        return c;
+    };
+    const QString mensagem =
+        "Error: Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n";
+    int aceitos = 0, recusados = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const QString criterio = i % 2 ? aleatorio() : mutado();
+        SCOPED_TRACE(criterio.toStdString());
+        try {
+            TraduzCriterio(criterio, colunas);
+            ++aceitos;
+        } catch (const ErroExpressaoFiltro &e) {
+            ++recusados;
+            ASSERT_FALSE(e.mensagem().isEmpty());
+        }
+        // Every tenth also through the dialog, whose test run asks the server.
+        if (i % 10 == 0) {
+            const qsizetype antes = dialogs.log().size();
+            try {
+                filtra(criterio);
+                EXPECT_EQ(dialogs.log().size(), antes);
+            } catch (const kv::EAbort &) {
+                ASSERT_EQ(dialogs.log().size(), antes + 1);
+                EXPECT_TRUE(dialogs.log().last().startsWith(mensagem))
+                    << dialogs.log().last().toStdString();
+            }
+        }
+    }
+    // Both roads were taken.
+    EXPECT_GT(aceitos, 100);
+    EXPECT_GT(recusados, 100);
 }
 
 } // namespace

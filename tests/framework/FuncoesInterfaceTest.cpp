@@ -66,6 +66,72 @@ TEST(HabilitaEdicaoControles, ContainerWithOneControlIsNotEnteredAndDescendantsA
     EXPECT_TRUE(l.botao->Enabled());
 }
 
+// Panel > page control > two tabs, each with two data-aware edits (and a button on the first);
+// an edit beside the page control, so that the editing routine enters the panel too.
+// Qt moves the tabs into an inner stack of the page control; the walk must still find them.
+struct Paginas
+{
+    Window janela;
+    Panel *painel = new Panel(&janela, "Panel1");
+    DBEdit *cabecalho = new DBEdit(painel, "E_Cabecalho");
+    PageControl *paginas = new PageControl(painel, "PageControl1");
+    TabSheet *aba1 = new TabSheet(paginas, "TabSheet1", "Um");
+    DBEdit *a1 = new DBEdit(aba1, "E_A1");
+    DBEdit *a2 = new DBEdit(aba1, "E_A2");
+    SpeedButton *botao = new SpeedButton(aba1, "B_Aba1");
+    TabSheet *aba2 = new TabSheet(paginas, "TabSheet2", "Dois");
+    DBEdit *b1 = new DBEdit(aba2, "E_B1");
+    DBEdit *b2 = new DBEdit(aba2, "E_B2");
+
+    std::vector<DBEdit *> edits() const { return {a1, a2, b1, b2}; }
+};
+
+TEST(ControlWalk, PageControlHoldsItsPagesInCreationOrder)
+{
+    Paginas p;
+    QStringList nomes;
+    for (Control *c : p.janela.controlsOf(p.paginas))
+        nomes << c->Name();
+    EXPECT_EQ(nomes, QStringList({"TabSheet1", "TabSheet2"}));
+    EXPECT_EQ(p.janela.controlsOf(p.aba2).size(), 2u);
+}
+
+TEST(HabilitaControles, ReachesTheEditsOnEveryTab)
+{
+    Paginas p;
+    for (Control *container : std::initializer_list<Control *>{&p.janela, p.painel, p.paginas}) {
+        SCOPED_TRACE(container->Name().toStdString());
+        HabilitaControles(*container, false);
+        for (DBEdit *e : p.edits())
+            EXPECT_TRUE(e->ReadOnly()) << e->Name().toStdString();
+        EXPECT_FALSE(p.botao->Enabled());
+        HabilitaControles(*container, true);
+        for (DBEdit *e : p.edits())
+            EXPECT_FALSE(e->ReadOnly()) << e->Name().toStdString();
+        EXPECT_TRUE(p.botao->Enabled());
+    }
+}
+
+TEST(HabilitaEdicaoControles, ReachesTheEditsOnEveryTab)
+{
+    Paginas p;
+    for (Control *container : std::initializer_list<Control *>{&p.janela, p.painel, p.paginas}) {
+        SCOPED_TRACE(container->Name().toStdString());
+        HabilitaEdicaoControles(*container, 0);
+        for (DBEdit *e : p.edits()) {
+            EXPECT_TRUE(e->ReadOnly()) << e->Name().toStdString();
+            EXPECT_EQ(e->Color(), colors::menu()) << e->Name().toStdString();
+        }
+        EXPECT_FALSE(p.botao->Enabled());
+        HabilitaEdicaoControles(*container, 1);
+        for (DBEdit *e : p.edits()) {
+            EXPECT_FALSE(e->ReadOnly()) << e->Name().toStdString();
+            EXPECT_EQ(e->Color(), colors::white()) << e->Name().toStdString();
+        }
+        EXPECT_TRUE(p.botao->Enabled());
+    }
+}
+
 TEST(HabilitaEdicaoControle, ReadOnlyEditStaysEnabled)
 {
     Window janela;

@@ -5,6 +5,9 @@
 #include "framework/ClausulaSQL.h"
 #include "platform/core/Errors.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <functional>
 
 using namespace kvtest;
@@ -67,6 +70,44 @@ TEST_F(ListaTest, FilterButtonOfTheTwoListRewritesItAndRemembersTheCriterion)
         lista.B_Filtro->Click();
         EXPECT_TRUE(soTestes(enviados())) << enviados().join('\n').toStdString();
         EXPECT_EQ(nomes(lista.tabela), QStringList({"BETA"}));
+    }
+}
+
+TEST_F(ListaTest, AChangedValueAloneReopensTheTwoList)
+{
+    // Given a "2" list of the two rows
+    TF_Lista2 lista;
+    lista.FormShow();
+    struct Passo
+    {
+        const char *criterio;
+        QStringList linhas;
+        bool reabre;
+    } const passos[] = {
+        {"nome = 'BETA'", {"BETA"}, true},
+        {"nome = 'ACME'", {"ACME"}, true},  // same text sent, another value
+        {"NOME  =  'ACME'", {"ACME"}, false}, // the same criterion written otherwise
+        {"codigo = 2", {"BETA"}, true},
+        {"codigo = 1", {"ACME"}, true},
+        {"nome = 'acme'", {}, true}, // values are compared as typed
+        {"cadastro = TO_DATE('20/02/2024', 'DD-MM-YYYY')", {"BETA"}, true},
+        {"cadastro = TO_DATE('20/02/2024', 'DD-MM-YYYY')", {"BETA"}, false},
+        {"cadastro = TO_DATE('10/01/2024', 'DD-MM-YYYY')", {"ACME"}, true},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.criterio);
+        // When the user changes the criterion and confirms
+        dialogs.answerModal([&](QDialog &w) {
+            auto &f = dynamic_cast<TF_FiltroGlobal &>(w);
+            f.MemoWhere->SetText(p.criterio);
+            f.B_OK->Click();
+            return 0;
+        });
+        db->clearStatementLog();
+        lista.B_Filtro->Click();
+        // Then the list shows the rows of that value, reopened only when something changed
+        EXPECT_EQ(nomes(lista.tabela), p.linhas);
+        EXPECT_EQ(!soTestes(enviados()), p.reabre) << enviados().join('\n').toStdString();
     }
 }
 
@@ -270,6 +311,40 @@ TEST_F(ListaTest, TableViewTitleClickOfTheFiveListFollowsTheViewsOrder)
     EXPECT_TRUE(lista.MainTable.Active());
     EXPECT_EQ(ordem().last(), "ORDER BY \"nome\" DESC");
     alheia.setDataSource(nullptr);
+}
+
+TEST_F(ListaTest, AfterATitleClickTheViewTheQueryAndTheListingShareOneOrder)
+{
+    // Given a "5" list in a table view whose title clicks order the query, as a list binds it
+    exec("insert into fw2_banco values (3, 'CASA', NULL)");
+    TF_ListaMarcada lista;
+    auto *vista = new GridControl(&lista, "cxGridTV_Banco", kv::grid::GridView::Kind::Table);
+    lista.cxGridTV = vista;
+    vista->setDataSource(&lista.DS_MainTable);
+    QObject::connect(vista, &kv::grid::GridView::titleClicked, &lista,
+                     guarded([&](kv::grid::GridColumn *c) { lista.CliqueTituloCxGrid(vista, c); }));
+    lista.FormShow();
+    vista->createColumnsFromFields();
+    kv::grid::GridColumn *nome = vista->columnByField("NOME");
+    ASSERT_NE(nome, nullptr);
+    auto naVista = [&] {
+        QStringList r;
+        for (int i = 0; i < vista->rowCount(); ++i)
+            r << vista->value(i, "NOME").toString();
+        return r;
+    };
+    const QStringList crescente{"ACME", "BETA", "CASA"};
+    const QStringList decrescente{"CASA", "BETA", "ACME"};
+    for (const QStringList &esperado : {crescente, decrescente, crescente}) {
+        // When the user clicks the name title on the header
+        QMetaObject::invokeMethod(vista->tableView()->horizontalHeader(), "sectionClicked",
+                                  Q_ARG(int, vista->modelColumn(nome)));
+        // Then the view, the query (which the printed listing walks) and the SQL agree
+        EXPECT_EQ(naVista(), esperado);
+        EXPECT_EQ(nomes(lista.MainTable), esperado);
+        EXPECT_EQ(lista.MainTable.SQL().lines().last(),
+                  QString(esperado == crescente ? "ORDER BY \"nome\" ASC" : "ORDER BY \"nome\" DESC"));
+    }
 }
 
 } // namespace

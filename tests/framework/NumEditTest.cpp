@@ -3,6 +3,8 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -175,6 +177,89 @@ TEST_F(NumEditJanela, RangeBounds)
     c->setFocus();
     EXPECT_TRUE(a->hasFocus());
     EXPECT_EQ(dialogs.beeps(), 1);
+}
+
+void envia(QWidget *w, int key, Qt::KeyboardModifiers mods, const QString &texto)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, texto);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, texto);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST_F(NumEditJanela, ShortCutsAndAltGrCharactersOutsideTheFilterAreRefusedWithABeep)
+{
+    struct Tecla
+    {
+        const char *nome;
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char *texto;
+    } const recusadas[] = {
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier, "\x01"},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"},
+        {"AltGr as Ctrl+Alt", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@"},
+        {"AltGr as group switch", Qt::Key_twosuperior, Qt::GroupSwitchModifier, "²"},
+        {"AltGr euro", Qt::Key_E, Qt::GroupSwitchModifier, "€"},
+    };
+    kv::ui::testing::TestDialogs dialogs;
+    a->setFocus();
+    QTest::keyClicks(a, "12,5");
+    a->setCursorPosition(2); // "12|,50": an undo or select-all would show at once
+    int bips = 0;
+    for (const Tecla &t : recusadas) {
+        SCOPED_TRACE(t.nome);
+        envia(a, t.key, t.mods, QString::fromUtf8(t.texto));
+        EXPECT_EQ(dialogs.beeps(), ++bips);
+        EXPECT_EQ(a->text(), "12,5");
+        EXPECT_FALSE(a->hasSelectedText());
+    }
+    // A digit that AltGr happens to give still types; copy and paste stay the edit's own.
+    envia(a, Qt::Key_3, Qt::GroupSwitchModifier, "3");
+    EXPECT_EQ(a->text(), "123,5");
+    a->selectAll();
+    envia(a, Qt::Key_C, Qt::ControlModifier, "\x03");
+    a->setCursorPosition(0);
+    envia(a, Qt::Key_V, Qt::ControlModifier, "\x16");
+    EXPECT_EQ(a->text(), "123,5123,5");
+    EXPECT_EQ(dialogs.beeps(), bips);
+}
+
+TEST_F(NumEditJanela, OffersItsKeysToTheHandlersItIsGiven)
+{
+    // Given a window without key preview whose handlers the numeric edit is given, as a
+    // registry window does for its code box
+    QStringList vistas;
+    int procura = 0;
+    auto janelaKeyDown = [&](int &key, Qt::KeyboardModifiers) {
+        vistas << QStringLiteral("down %1").arg(key, 0, 16);
+        if (key == Qt::Key_F3) {
+            ++procura;
+            key = 0;
+        }
+    };
+    auto janelaKeyPress = [&](QChar &key) {
+        vistas << QStringLiteral("press ") + key;
+        if (key == QLatin1Char('9'))
+            key = QChar();
+    };
+    a->OnKeyDown = janelaKeyDown;
+    a->OnKeyPress = janelaKeyPress;
+    a->setFocus();
+    // When the user presses F3, types 1, a 9 the handler consumes, and 2
+    QTest::keyClick(a, Qt::Key_F3);
+    QTest::keyClicks(a, "192");
+    // Then the handlers saw each key before the filter, and what they consumed never arrived
+    EXPECT_EQ(procura, 1);
+    EXPECT_EQ(vistas, QStringList({"down 1000032", "down 31", "press 1", "down 39", "press 9",
+                                   "down 32", "press 2"}));
+    EXPECT_EQ(a->text(), "12");
+    // The other edit, without handlers, is not offered anything.
+    vistas.clear();
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_5);
+    EXPECT_TRUE(vistas.isEmpty());
 }
 
 } // namespace

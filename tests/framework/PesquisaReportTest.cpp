@@ -72,4 +72,28 @@ TEST_F(PesquisaReportTest, NoSituationIsRefusedAndCancelResetsTheParameters)
     EXPECT_EQ(dialogo.parametrosPesquisa.DefaultOperator.toInt(), 3);
 }
 
+TEST_F(PesquisaReportTest, TheSituationWorksOnATextFlagAsOnANumberOne)
+{
+    for (const char *flag : {"1", "'1'"}) {
+        SCOPED_TRACE(flag);
+        // Given rows whose active flag is a number, or a text
+        const QString zero = QString(flag).replace('1', '0');
+        dialogo.parametrosPesquisa.Sql =
+            QString("SELECT codigo, nome, ativo FROM (VALUES (1, 'ACME', %1), (2, 'BETA', %2), "
+                    "(3, 'CASA', %1)) v(codigo, nome, ativo)")
+                .arg(flag, zero);
+        QList<int> contagens;
+        dialogs.answerModal([&](QDialog &) {
+            contagens << dialogo.Query.RecordCount(); // active only
+            dialogo.chkInativos->SetChecked(true);
+            contagens << dialogo.Query.RecordCount(); // both
+            dialogo.chkAtivos->SetChecked(false);
+            contagens << dialogo.Query.RecordCount(); // inactive only: one row ends with OK
+            return 0;
+        });
+        EXPECT_EQ(dialogo.Open(), QStringList({"2"}));
+        EXPECT_EQ(contagens, QList<int>({2, 3, 1}));
+    }
+}
+
 } // namespace

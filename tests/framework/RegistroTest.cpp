@@ -122,6 +122,81 @@ TEST_F(RegistroTest, ReadOnlyModeLeavesOnlyExitAndNovoRegistroRestores)
     EXPECT_EQ(mostrou, 2);
 }
 
+TEST_F(RegistroTest, ReadOnlyModeArmedTwiceStillLetsANewRecordBeSaved)
+{
+    // Given a user who may insert but not update, who looked at a record twice
+    direitos(0, 1, 0);
+    for (int vez = 0; vez < 2; ++vez) {
+        dialogs.answerModal([&](QDialog &w) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            EXPECT_FALSE(janela.B_Grava->Enabled());
+            janela.B_Sair->Click();
+            return 0;
+        });
+        janela.AlteraRegistro(q);
+    }
+    // When a new record is asked for, it is editable: saving, new, Ctrl+S and Ins are there
+    dialogs.answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (Control *c : std::initializer_list<Control *>{janela.B_Grava, janela.B_Novo,
+                                                            janela.Grava1, janela.Novo1})
+            EXPECT_TRUE(c->Enabled()) << c->Name().toStdString();
+        EXPECT_FALSE(janela.Grade->isReadOnly());
+        janela.SetActiveControl(janela.E_Codigo);
+        QTest::keyClicks(janela.E_Codigo, "3");
+        janela.SetActiveControl(janela.E_Nome);
+        QTest::keyClicks(janela.E_Nome, "NOVO");
+        QTest::keyClick(janela.E_Nome, Qt::Key_S, Qt::ControlModifier);
+        return 0;
+    });
+    janela.NovoRegistro(q);
+    // Then the record is stored
+    EXPECT_EQ(banco(), "1 ACME, 2 BETA, 3 NOVO");
+}
+
+TEST_F(RegistroTest, AtualizaValueFieldsShowsWhatTheDatabaseNowHolds)
+{
+    // Given a "2" list on its second row, changed in the database behind its back
+    TF_Lista2 lista;
+    lista.FormShow();
+    lista.tabela.Locate("CODIGO", 2);
+    exec("update fw2_banco set nome = 'GAMA', cadastro = DATE '2025-05-05' where codigo = 2");
+    db->clearStatementLog();
+    // When the row is read again
+    lista.AtualizaValueFields("CODIGO");
+    // Then it shows the stored values, with nothing left to save and no write sent
+    EXPECT_EQ(lista.tabela.FieldByName("CODIGO").AsInteger(), 2);
+    EXPECT_EQ(lista.tabela.FieldByName("NOME").AsString(), "GAMA");
+    EXPECT_EQ(lista.tabela.FieldByName("CADASTRO").AsDateTime().date(), QDate(2025, 5, 5));
+    EXPECT_EQ(lista.tabela.State(), kv::db::DataSetState::Browse);
+    EXPECT_FALSE(lista.tabela.UpdatesPending());
+    for (const QString &sql : enviados())
+        EXPECT_TRUE(sql.trimmed().startsWith("SELECT", Qt::CaseInsensitive)) << sql.toStdString();
+    // The other row is as it was.
+    lista.tabela.Locate("CODIGO", 1);
+    EXPECT_EQ(lista.tabela.FieldByName("NOME").AsString(), "ACME");
+    EXPECT_THROW(lista.AtualizaValueFields("codigo; delete from fw2_banco"), kv::Error);
+}
+
+TEST_F(RegistroTest, EnterRuleOfTheFiveListActsOnKeysThatReachTheWindowItself)
+{
+    TF_Lista5 lista;
+    auto *primeiro = new Edit(&lista, "E_Primeiro");
+    auto *segundo = new Edit(&lista, "E_Segundo");
+    lista.clientLayout()->addWidget(primeiro);
+    lista.clientLayout()->addWidget(segundo);
+    lista.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    // Given the window itself holding the focus, Enter moves it to the first control
+    lista.setFocus();
+    QTest::keyClick(&lista, Qt::Key_Return);
+    EXPECT_EQ(lista.ActiveControl(), primeiro);
+    // Typed into a control, Enter is the control's: the window does not preview it
+    QTest::keyClick(primeiro, Qt::Key_Return);
+    EXPECT_EQ(lista.ActiveControl(), primeiro);
+    lista.hide();
+}
+
 TEST_F(RegistroTest, ReadOnlyModeRemembersAtMost512Components)
 {
     for (int i = 0; i < 600; ++i)

@@ -1,7 +1,9 @@
 #pragma once
 
 // The "Data_Base" connection of a test: this process's own database, logged in from its
-// parameters, with the statement log on.
+// parameters as the module logs in (SET ROLE kalvo_user), with the statement log on. Fixture
+// rows go through exec on this same connection, so they are written with the module's rights;
+// what only the owner may do goes through kvtest::execSql.
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -29,6 +31,7 @@ protected:
     {
         db = std::make_unique<kv::db::Database>(QStringLiteral("Data_Base"));
         db->Params().Add(connectString());
+        db->Params().Add(QStringLiteral("ROLE=") + QLatin1String(moduleRole));
         db->Open();
         db->setLogEnabled(true);
     }

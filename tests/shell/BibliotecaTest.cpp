@@ -1,10 +1,14 @@
 #include "shell/R61940_KV27315.h"
 
 #include "platform/core/Errors.h"
+#include "platform/grid/GridLocalizer.h"
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "shell/U_Datamodule_Library.h"
 #include "shell/U_Funcoes_Banco.h"
 #include "tests/shell/BancoTeste.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <libpq-fe.h>
 
@@ -214,6 +218,33 @@ INSTANTIATE_TEST_SUITE_P(Idiomas, DBSyncIdioma,
                          ::testing::Values(IdiomaCase{nullptr, 1}, IdiomaCase{"abc", 1},
                                            IdiomaCase{"1", 1}, IdiomaCase{"2", 2},
                                            IdiomaCase{"3", 3}, IdiomaCase{"9", 1}));
+
+// The grids of the module speak the language of the localizer file once the module is loaded
+// and has the host's connection, and keep their built-in English without a file.
+TEST(DBSyncLocalizador, GridTextsInPortugueseWithTheFileInEnglishWithout)
+{
+    using kv::grid::GridLocalizer;
+    using kv::grid::GridText;
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("traducaodevexpress.ini");
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("[English]\nInvalidValue=Invalid value\n"
+                  "[Portuguese]\nInvalidValue=Valor inv\xC3\xA1lido\n");
+    arquivo.close();
+    std::unique_ptr<PGconn, void (*)(PGconn *)> conn(kvtest::connectTestDatabase(), PQfinish);
+
+    for (const bool comArquivo : {true, false}) {
+        SCOPED_TRACE(comArquivo ? "with the file" : "without it");
+        lib::CriaDataModule();
+        if (comArquivo)
+            DataModule_Library->CarregaLocalizador(caminho);
+        lib::DBSync(nullptr, conn.get(), nullptr);
+        EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue),
+                  comArquivo ? "Valor inválido" : "Invalid value");
+        lib::LiberaDataModule();
+    }
+}
 
 TEST(DBSyncSemCarga, ReportsTheMissingDataModule)
 {

@@ -12,11 +12,13 @@
 
 namespace {
 
-// A data module whose database logs in by itself from the given extra parameter lines.
+// A data module whose database logs in by itself from the given extra parameter lines, as an
+// ERP user: a login with no rights of its own, so only its SET ROLE lets it work.
 std::unique_ptr<TDataModule_Library> conectaSozinho(const QStringList &extras)
 {
     auto dm = std::make_unique<TDataModule_Library>();
-    dm->Database1.Params().Add(kvtest::connectString());
+    dm->Database1.Params().Add(QStringLiteral("CONNECT STRING=")
+                               + QString::fromStdString(kvtest::userLoginConnectionString()));
     for (const QString &linha : extras)
         dm->Database1.Params().Add(linha);
     dm->Database1.setLogEnabled(true);
@@ -78,8 +80,9 @@ TEST(AdoptedHandle, RunsNoLoginStep)
     dm.Database1.setLogEnabled(true);
     dm.Database1.setHandle(conn.get());
     EXPECT_TRUE(dm.Database1.statementLog().isEmpty());
-    EXPECT_EQ(um(dm.Database1, "SELECT concat(current_user = session_user, '/', pkg_kalvo.get_empresa())"),
-              "t/");
+    // The host hands its handle over with the role already on; adopting adds nothing.
+    EXPECT_EQ(um(dm.Database1, "SELECT concat(current_user, '/', pkg_kalvo.get_empresa())"),
+              "kalvo_user/");
     dm.Database1.setHandle(nullptr);
 }
 
@@ -103,24 +106,31 @@ TEST(Sessao, SetEmpresa)
     EXPECT_EQ(EmpresaAtual(), 12);
 }
 
-TEST(Localizador, SecondLanguageOfTheFileWhenItExists)
+TEST(Localizador, SecondLanguageOfTheFileWhenItExistsUntilTheModuleGoes)
 {
+    using kv::grid::GridLocalizer;
+    using kv::grid::GridText;
     QTemporaryDir pasta;
-    TDataModule_Library dm;
-    dm.CarregaLocalizador(pasta.filePath("traducaodevexpress.ini"));
-    EXPECT_FALSE(dm.cxLocalizer.Active());
-    EXPECT_EQ(dm.cxLocalizer.text("GridNoDataInfoText", "<No data to display>"), "<No data to display>");
+    const QString embutido = GridLocalizer::text(GridText::InvalidValue);
+    {
+        TDataModule_Library dm;
+        dm.CarregaLocalizador(pasta.filePath("traducaodevexpress.ini"));
+        EXPECT_FALSE(GridLocalizer::isActive());
+        EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), embutido);
 
-    QFile arquivo(pasta.filePath("traducaodevexpress.ini"));
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("[English]\nGridNoDataInfoText=<No data>\n"
-                  "[Portuguese]\nGridNoDataInfoText=<Nenhum dado para exibir>\n"
-                  "[Spanish]\nGridNoDataInfoText=<Sin datos>\n");
-    arquivo.close();
-    dm.CarregaLocalizador(arquivo.fileName());
-    EXPECT_TRUE(dm.cxLocalizer.Active());
-    EXPECT_EQ(dm.cxLocalizer.text("GridNoDataInfoText", "x"), "<Nenhum dado para exibir>");
-    EXPECT_EQ(dm.cxLocalizer.text("Outro", "embutido"), "embutido");
+        QFile arquivo(pasta.filePath("traducaodevexpress.ini"));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("[English]\nInvalidValue=Bad value\n"
+                      "[Portuguese]\nInvalidValue=Valor inv\xC3\xA1lido\n"
+                      "[Spanish]\nInvalidValue=Valor no v\xC3\xA1lido\n");
+        arquivo.close();
+        dm.CarregaLocalizador(arquivo.fileName());
+        EXPECT_TRUE(GridLocalizer::isActive());
+        EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), "Valor inválido");
+        // A text the file does not give stays the grid's own.
+        EXPECT_FALSE(GridLocalizer::text(GridText::XlsRowLimit).isEmpty());
+    }
+    EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), embutido);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
 
 namespace {
 
@@ -114,6 +116,64 @@ TEST_F(ErroTeste, SecretsNeverReachTheTechnicalText)
     EXPECT_TRUE(F_Erro->sMensagemTecnica.contains("password=***"));
 }
 
+TEST_F(ErroTeste, MessageIsLookedUpUnmaskedAndShownMasked)
+{
+    // Given a catalogue entry that only the unmasked text matches, whose message carries the
+    // secret back
+    exec("INSERT INTO kalvo.mensagem_erro (ordem, padrao, mensagem) VALUES "
+         "(0, '%password=s3cr3t%', 'Acesso negado com password=s3cr3t')");
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        return 0;
+    });
+    kv::ui::runGuarded([] { throw kv::Error("falha: user=erp password=s3cr3t"); });
+    EXPECT_EQ(mostrado, "Acesso negado com password=***");
+    EXPECT_EQ(F_Erro->sMensagemTecnica, "falha: user=erp password=***");
+}
+
+TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
+{
+    // Given the user-message function gone (moved aside by the owner: the role may not drop it)
+    kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro(text) RENAME TO mensagem_erro_fora");
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        F_Erro->Copiarinformaestcnicas1->Click();
+        return 0;
+    });
+    // When a handler fails
+    kv::ui::runGuarded([] { throw kv::Error("Título sem fornecedor; password=s3cr3t"); });
+    // Then the window still shows the error, masked, and keeps it for copying
+    EXPECT_EQ(dialogs.log(), QStringList{"Modal: TF_Erro"});
+    EXPECT_EQ(mostrado, "Título sem fornecedor; password=***");
+    EXPECT_EQ(F_Erro->sMensagemTecnica, mostrado);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("Título sem fornecedor"));
+    // and the connection is still usable
+    EXPECT_EQ(valor("SELECT 7"), "7");
+    kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
+}
+
+TEST_F(ErroTeste, ReturnAndKeypadEnterCloseTheWindow)
+{
+    for (const bool teclado : {false, true}) {
+        SCOPED_TRACE(teclado ? "keypad Enter" : "Return");
+        TestDialogs dialogs;
+        int resultado = -1;
+        dialogs.answerModal([&](QDialog &janela) {
+            QKeyEvent tecla(QEvent::KeyPress, teclado ? Qt::Key_Enter : Qt::Key_Return,
+                            teclado ? Qt::KeypadModifier : Qt::NoModifier, "\r");
+            QApplication::sendEvent(&janela, &tecla);
+            resultado = F_Erro->ModalResultValue();
+            return 0;
+        });
+        kv::ui::runGuarded([] { throw kv::Error("Título sem fornecedor"); });
+        EXPECT_EQ(resultado, kv::ui::toInt(kv::ui::ModalResult::OK));
+    }
+}
+
 TEST_F(ErroTeste, AccountingErrorListsInconsistenciesWithoutABoxAndClearsThem)
 {
     exec("INSERT INTO kalvo_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
@@ -139,6 +199,40 @@ TEST_F(ErroTeste, AccountingClearUpRunsWhenListingFails)
     dialogs.setStrict(true);
     EXPECT_THROW(F_Erro->Translate(std::make_exception_ptr(kv::Error("CTB_ONLINE"))), kv::Error);
     EXPECT_EQ(inconsistencias(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Borderless and white, the window still stands out over a white grid: a navy frame and a
+// navy band with the error icon, the text navy and "&OK" bold navy.
+TEST_F(ErroTeste, WindowStandsOutOverAWhiteGrid)
+{
+    TestDialogs dialogs;
+    QImage imagem;
+    dialogs.answerModal([&](QDialog &) {
+        imagem = F_Erro->grab().toImage();
+        return 0;
+    });
+    kv::ui::runGuarded([] { throw kv::Error("Falhou"); });
+    ASSERT_FALSE(imagem.isNull());
+    const QColor marinho(0, 0, 128);
+    const int h = imagem.height(), w = imagem.width();
+    EXPECT_TRUE(F_Erro->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(imagem.pixelColor(w - 1, h / 2), marinho) << "frame";
+    EXPECT_EQ(imagem.pixelColor(w / 2, 0), marinho) << "frame";
+    EXPECT_EQ(imagem.pixelColor(TF_Erro::LarguraFaixa / 2, h - 8), marinho) << "band";
+    // The icon draws something other than the band inside it.
+    bool icone = false;
+    for (int y = 14; y < 46 && !icone; ++y)
+        for (int x = 12; x < TF_Erro::LarguraFaixa - 12 && !icone; ++x)
+            icone = imagem.pixelColor(x, y) != marinho;
+    EXPECT_TRUE(icone);
+    EXPECT_EQ(imagem.pixelColor(TF_Erro::LarguraFaixa + 30, h / 2), QColor(Qt::white));
+    EXPECT_EQ(F_Erro->Memo1->palette().color(QPalette::Text), marinho);
+    EXPECT_TRUE(F_Erro->SpeedButton1->font().bold());
+    EXPECT_EQ(F_Erro->SpeedButton1->palette().color(QPalette::Active, QPalette::ButtonText), marinho);
 }
 
 } // namespace

@@ -110,16 +110,45 @@ const std::string &testDatabaseName()
         std::atexit(dropAtExit);
         auto conn = connectTo(name);
         run(conn.get(), "CALL public.kv_apply_database_settings()");
+        // Scratch tables of the tests live in public; the module's own objects never do, so
+        // this opens nothing that the module relies on.
+        run(conn.get(), std::string("GRANT CREATE ON SCHEMA public TO ") + moduleRole);
+        for (const char *kind : {"TABLES", "SEQUENCES", "FUNCTIONS"})
+            run(conn.get(), std::string("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT ALL ON ")
+                                + kind + " TO " + moduleRole);
+        // Fixtures empty the ERP tables with TRUNCATE on the test's own connection; the module
+        // never does, so only the test databases give the role that right.
+        run(conn.get(), std::string("DO $$ DECLARE s text; BEGIN FOR s IN SELECT nspname FROM pg_namespace"
+                                    " WHERE nspname = 'kalvo' OR nspname LIKE 'kalvo\\_%' OR nspname LIKE 'pkg\\_%'"
+                                    " LOOP EXECUTE format('GRANT TRUNCATE ON ALL TABLES IN SCHEMA %I TO ")
+                            + moduleRole + "', s); END LOOP; END $$");
     });
     return g_name;
 }
 
-std::string testConnectionString()
+std::string ownerConnectionString()
 {
     return "host=" + quoteLiteral(pgHost()) + " dbname=" + quoteLiteral(testDatabaseName());
 }
 
+std::string testConnectionString()
+{
+    return ownerConnectionString() + " options=" + quoteLiteral(std::string("-c role=") + moduleRole);
+}
+
+std::string userLoginConnectionString()
+{
+    return ownerConnectionString() + " user=kalvo_demo";
+}
+
 pg_conn *connectTestDatabase()
+{
+    auto conn = connectTo(testDatabaseName());
+    run(conn.get(), std::string("SET ROLE ") + moduleRole);
+    return conn.release();
+}
+
+pg_conn *connectTestDatabaseAsOwner()
 {
     return connectTo(testDatabaseName()).release();
 }

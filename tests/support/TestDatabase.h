@@ -14,13 +14,32 @@ std::string pgHost();
 // Returns its name.
 const std::string &testDatabaseName();
 
-// A libpq connection string for the test database ("host=... dbname=...").
+// The application role the module works as: the host, and the module's own login, enable it
+// with SET ROLE. A superuser session would hide a missing grant, so every session a test
+// opens through the helpers below works as this role unless its name says "owner".
+inline constexpr const char *moduleRole = "kalvo_user";
+
+// A libpq connection string for the test database whose sessions start as the module role
+// (the role is set as the session starts, so RESET ROLE cannot fall back to the owner).
+// A Database logged in from it may add "ROLE=kalvo_user" to run the module's own SET ROLE.
 std::string testConnectionString();
 
-// A new libpq connection to the test database; the caller owns it (PQfinish).
+// A connection string of an ERP user's own login: kalvo_demo, a member of the module role with
+// no rights of its own, so its session can do nothing until it runs SET ROLE kalvo_user. For
+// tests of the module's own login step.
+std::string userLoginConnectionString();
+
+// A new libpq connection to the test database, handed over as the host hands its own: logged
+// in, then SET ROLE kalvo_user. The caller owns it (PQfinish).
 pg_conn *connectTestDatabase();
 
-// Runs SQL on a short-lived connection of its own; throws std::runtime_error on failure.
+// Fixture set-up only: a connection string and a connection of the database owner (a
+// superuser), for what the module itself never does (DDL, failing stand-ins, catalogue work).
+std::string ownerConnectionString();
+pg_conn *connectTestDatabaseAsOwner();
+
+// Fixture set-up: runs SQL as the owner on a short-lived connection of its own; throws
+// std::runtime_error on failure. Tables it creates in public are usable by the module role.
 void execSql(const std::string &sql);
 
 } // namespace kvtest

@@ -148,7 +148,11 @@ TEST_F(GridFixture, TitleClickSortsTheViewAndKeepsTheStateForTheWindow)
     GridColumn &nome = v.addColumn(QStringLiteral("NOME"));
     GridColumn &venc = v.addColumn(QStringLiteral("VENC"));
     std::vector<GridColumn *> clicked;
-    QObject::connect(&v, &GridView::titleClicked, [&](GridColumn *c) { clicked.push_back(c); });
+    std::vector<SortOrder> heard; // the order a window sees when it hears the click
+    QObject::connect(&v, &GridView::titleClicked, [&](GridColumn *c) {
+        clicked.push_back(c);
+        heard.push_back(c->sortOrder());
+    });
     query.Open();
     QHeaderView *header = v.tableView()->horizontalHeader();
 
@@ -162,6 +166,7 @@ TEST_F(GridFixture, TitleClickSortsTheViewAndKeepsTheStateForTheWindow)
     v.clickTitle(nome);
     EXPECT_EQ(nome.sortOrder(), SortOrder::Descending);
     EXPECT_EQ(columnTexts(nome), QStringList({"Gama", "Beta", "alfa"}));
+    EXPECT_EQ(heard, std::vector<SortOrder>({SortOrder::None, SortOrder::Ascending}));
     // another column takes the sort over; null dates come first
     v.clickTitle(venc);
     EXPECT_EQ(nome.sortOrder(), SortOrder::None);

@@ -1,0 +1,39 @@
+-- Package kalvo_fin.pkg_titulo_pagar, the part the payable-title record reads, and the
+-- standalone description of a title.
+
+CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
+
+-- What the title's payments up to a day settled, in the title's currency (the stand-in keeps
+-- payments in the title's currency, so the currency argument changes nothing).
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(
+    p_sequencial_titulo_pagar numeric, p_data date, p_codigo_indice numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(p.valor_liquido), 0)
+      FROM kalvo_fin.pagamento_titulo p
+     WHERE p.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+       AND p.data_pagamento <= p_data
+$$;
+
+-- The amount still owed on a day: the value less abatement and what the payments settled,
+-- with expenses added; nothing once the title is settled.
+CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(
+    p_sequencial_titulo_pagar numeric, p_data date) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data THEN 0
+                ELSE coalesce(t.valor, 0) - coalesce(t.abatimento, 0) + coalesce(t.despesas, 0)
+                     - pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, p_data,
+                                                         t.codigo_indice) END
+      FROM kalvo_fin.titulo_pagar t
+     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;
+
+-- A title's description: the name of its supplier, or of its customer when it has one.
+CREATE OR REPLACE FUNCTION kalvo_fin.descricao_titulo(p_sequencial_titulo_pagar numeric)
+RETURNS varchar
+LANGUAGE sql STABLE AS $$
+    SELECT CAST(coalesce(c.razao_social, f.razao_social) AS varchar)
+      FROM kalvo_fin.titulo_pagar t
+      LEFT JOIN kalvo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+      LEFT JOIN kalvo_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;
