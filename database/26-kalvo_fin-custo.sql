@@ -134,13 +134,6 @@ ALTER TABLE kalvo_fis.historico
     ADD COLUMN IF NOT EXISTS codigo_historico numeric(10),
     ADD COLUMN IF NOT EXISTS descricao varchar(200);
 
-CREATE TABLE IF NOT EXISTS kalvo_fis.parametro_contabil (
-    parametro varchar(60) PRIMARY KEY
-);
-ALTER TABLE kalvo_fis.parametro_contabil
-    ADD COLUMN IF NOT EXISTS valor_n numeric,
-    ADD COLUMN IF NOT EXISTS valor_c varchar(200);
-
 -- The entry invoice as the allocation reads it, and its own allocation.
 CREATE TABLE IF NOT EXISTS kalvo_mat.nota_entrada (
     sequencial_nota_entrada numeric(10) PRIMARY KEY

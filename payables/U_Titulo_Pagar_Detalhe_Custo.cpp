@@ -166,8 +166,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow()
     Label3->SetCaption(unificado() ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     L_Conta_Contabil->SetVisible(!unificado());
     kv::db::Query p(QStringLiteral("Data_Base"));
-    p.SQL().Add(QStringLiteral("SELECT VALOR_N FROM KALVO_FIS.PARAMETRO_CONTABIL WHERE PARAMETRO = :PARAMETRO"));
-    p.ParamByName(QStringLiteral("PARAMETRO")).setAsString(QStringLiteral("p$_visualiza_historico_titulo_pagar"));
+    p.SQL().Add(QStringLiteral("SELECT VALOR_N FROM KALVO_FIS.PARAMETRO_CONTABIL WHERE NOME = :NOME"));
+    p.ParamByName(QStringLiteral("NOME")).setAsString(QStringLiteral("p$_visualiza_historico_titulo_pagar"));
     p.Open();
     Panelhistorico->SetVisible(!p.IsEmpty() && p.FieldByName(QStringLiteral("VALOR_N")).AsInteger() == 1);
 }

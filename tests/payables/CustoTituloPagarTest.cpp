@@ -267,16 +267,17 @@ const CasoLinha CasosLinha[] = {
      "Warning: Objeto Custo não cadastrado ou não permitido para o usuário!"},
     {"RevenueGroup", 200, 10, "",
      "Error: O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"},
-    {"CompanyMinimumTerm", 100, 10, "INSERT INTO kalvo_fin.parametros VALUES (1, 40)",
+    {"CompanyMinimumTerm", 100, 10, "INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 40)",
      "Information: O prazo de vencimento deve ser maior que 40 dias!"},
     {"CommitmentMinimumOfZeroLiftsIt", 100, 10,
-     "INSERT INTO kalvo_fin.parametros VALUES (1, 40); INSERT INTO kalvo_fin.parametros_empenho VALUES (1, 100, 0)",
+     "INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 40); INSERT INTO kalvo_fin.parametros_empenho (codigo_empresa, codigo_empenho, dias_minimo_vencimento) VALUES (1, 100, 0)",
      nullptr},
     {"CommitmentMinimumReplacesTheCompanys", 100, 10,
-     "INSERT INTO kalvo_fin.parametros VALUES (1, 10); INSERT INTO kalvo_fin.parametros_empenho VALUES (1, 100, 45)",
+     "INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 10); INSERT INTO kalvo_fin.parametros_empenho (codigo_empresa, codigo_empenho, dias_minimo_vencimento) VALUES (1, 100, 45)",
      "Information: O prazo de vencimento deve ser maior que 45 dias!"},
     {"ReleasedDueDate", 100, 10,
-     "INSERT INTO kalvo_fin.parametros VALUES (1, 40); INSERT INTO kalvo_fin.liberacao_vencimento_pagar VALUES "
+     "INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 40); INSERT INTO kalvo_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, numero_titulo, "
+     "usuario_liberado, data_vencimento) VALUES "
      "(1, 10, '1234-1/3', upper(session_user), '2024-02-01')",
      nullptr},
 };
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Linha, ChecaLinha, ::testing::ValuesIn(CasosLinha),
 
 TEST_F(CustoTituloPagarTest, SettledTitleAnswersOnlyToTheCommitmentMinimum)
 {
-    comoDono(QStringLiteral("INSERT INTO kalvo_fin.parametros VALUES (1, 40)"));
+    comoDono(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 40)"));
     const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("data_baixa = '2024-02-01'"));
     abre(t, false);
     kv::db::Query &q = custo->Q_Custo_Titulo_Pagar;
@@ -293,7 +294,7 @@ TEST_F(CustoTituloPagarTest, SettledTitleAnswersOnlyToTheCommitmentMinimum)
     q.FieldByName("CODIGO_EMPENHO").setAsInteger(100);
     q.FieldByName("CODIGO_OBJETO_CUSTO").setAsInteger(10);
     EXPECT_NO_THROW(q.Post());
-    comoDono(QStringLiteral("INSERT INTO kalvo_fin.parametros_empenho VALUES (1, 100, 31)"));
+    comoDono(QStringLiteral("INSERT INTO kalvo_fin.parametros_empenho (codigo_empresa, codigo_empenho, dias_minimo_vencimento) VALUES (1, 100, 31)"));
     q.Insert();
     q.FieldByName("CODIGO_EMPENHO").setAsInteger(100);
     q.FieldByName("CODIGO_OBJETO_CUSTO").setAsInteger(20);

@@ -90,9 +90,12 @@ TEST_F(LinhaCusto, LinesMadeByTheSystemKeepCommitmentAndCostObject)
 {
     const qint64 t = titulo(QStringLiteral("100"));
     linha(t, 100, 10, QStringLiteral("100"), QStringLiteral("A"));
+    comoDono(QStringLiteral("INSERT INTO kalvo_fis.parametro_contabil (nome, valor_n) VALUES "
+                            "('p$_visualiza_historico_titulo_pagar', 1)"));
     abre(t, false);
     dialogos->answerModal([&](QDialog &) {
         TF_Titulo_Pagar_Detalhe_Custo &w = linhaJanela();
+        EXPECT_TRUE(w.Panelhistorico->Visible());
         for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *>{w.DBEdit3, w.b_empenho, w.DBEdit2, w.b_objeto})
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
         EXPECT_TRUE(w.DBEdit1->Enabled());
