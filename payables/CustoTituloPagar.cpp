@@ -523,8 +523,8 @@ void CustoTituloPagar::salvaTituloParaTabela()
 {
     const bool liquidado = !CampoTitulo(QStringLiteral("DATA_BAIXA")).isNull();
     if (TituloInserindo() || ValorAlterado() || (TituloEditando() && !liquidado)) {
-        if (m_host.Grava)
-            m_host.Grava();
+        if (m_host.grava)
+            m_host.grava();
         poeTituloEmEdicao();
     }
 }

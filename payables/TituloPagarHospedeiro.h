@@ -1,26 +1,20 @@
 #pragma once
 
+#include "payables/LigacaoTitulo.h"
+
 #include <QDate>
 
 #include <functional>
 
-namespace kv::db {
-class Query;
-}
-
-// What the title detail window lends to the pieces it hosts (the cost allocation tab, the
-// allocation line window and the installment generation): the title query whose current record
-// is the title, and the window's own operations on it. The pieces read the title's values from
-// the query by field name and never keep a title of their own.
-struct TituloPagarHospedeiro
+// What the title detail window lends to the pieces it hosts beside the occurrence and
+// attachment tabs (the cost allocation tab, the allocation line window and the installment
+// generation): the title record, its transactional save (grava) and the window's own operations
+// on it. The pieces read the title's values from the record by field name and never keep a
+// title of their own.
+struct TituloPagarHospedeiro : LigacaoTitulo
 {
-    // The title list's Q_TituloPagar; its current record is the title shown.
-    kv::db::Query *titulo = nullptr;
-
     // Gravar(Q_TituloPagar): post and apply without a transaction of its own, back into edit.
     std::function<void()> Gravar;
-    // The window's transactional Grava (post, apply and commit in one transaction).
-    std::function<void()> Grava;
     // True when the window was opened for editing (the list's new and change commands).
     std::function<bool()> AtivaOuDesativa;
     // The configuration value the window read when it showed.

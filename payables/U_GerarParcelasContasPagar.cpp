@@ -213,8 +213,8 @@ void TF_GerarParcelasContasPagar::B_OKClick()
     const TituloPagarHospedeiro &host = Custo->hospedeiro();
     const bool emUso = host.AtivaOuDesativa && host.AtivaOuDesativa();
     if (emUso && Custo->CampoTitulo(QStringLiteral("DATA_BAIXA")).isNull()
-        && (Custo->TituloEditando() || Custo->TituloInserindo()) && host.Grava)
-        host.Grava();
+        && (Custo->TituloEditando() || Custo->TituloInserindo()) && host.grava)
+        host.grava();
     leFonte(Custo->ChaveTitulo());
 
     QDate vencimento = cxDateEdit1->Date();
@@ -420,8 +420,8 @@ void b_parcelaClick(CustoTituloPagar &custo, TF_GerarParcelasContasPagar &janela
     }
     custo.GeraCustoTituloPagar();
     if (host.AtivaOuDesativa && host.AtivaOuDesativa() && custo.CampoTitulo(QStringLiteral("DATA_BAIXA")).isNull()
-        && (custo.TituloEditando() || custo.TituloInserindo()) && host.Grava)
-        host.Grava();
+        && (custo.TituloEditando() || custo.TituloInserindo()) && host.grava)
+        host.grava();
     const qint64 fonte = custo.ChaveTitulo();
 
     janela.Custo = &custo;

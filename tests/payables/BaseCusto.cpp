@@ -81,7 +81,7 @@ void BaseCusto::SetUp()
         }
         Q_TituloPagar.Edit();
     };
-    host.Grava = [this] {
+    host.grava = [this] {
         db->StartTransaction();
         try {
             host.Gravar();
