@@ -323,7 +323,7 @@ void CustoTituloPagar::VerificaPermissaoDistribuicao(Acao acao)
     const QString palavra = QLatin1String(palavras[acao]);
     kv::db::Query q(QStringLiteral("Data_Base"));
     q.SQL().Add(QStringLiteral("SELECT PERMITE_EXCLUIR_DISTRIB_FIN, ALTERAR_DISTRIBUICAO FROM KALVO_RH.FUNCIONARIO"));
-    q.SQL().Add(QStringLiteral(" WHERE USERNAME = :USUARIO"));
+    q.SQL().Add(QStringLiteral(" WHERE upper(USERNAME) = upper(:USUARIO)"));
     q.ParamByName(QStringLiteral("USUARIO")).setAsString(UsuarioAtual());
     q.Open();
     // The delete permission stands for all three actions.

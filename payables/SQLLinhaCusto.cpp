@@ -16,7 +16,7 @@ QString usavel(const QString &coluna)
     return QStringLiteral(
                "EXISTS (SELECT 1 FROM KALVO_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
                "          JOIN KALVO_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
-               "         WHERE OCF.CODIGO_OBJETO_CUSTO = %1 AND F.USERNAME = :USUARIO)")
+               "         WHERE OCF.CODIGO_OBJETO_CUSTO = %1 AND upper(F.USERNAME) = upper(:USUARIO))")
         .arg(coluna);
 }
 
