@@ -449,7 +449,8 @@ void CustoTituloPagar::b_adicionaClick()
 void CustoTituloPagar::b_modificaClick()
 {
     VerificaPermissaoDistribuicao(Alterar);
-    if (!b_modifica->Enabled())
+    // No line, nothing to modify.
+    if (!b_modifica->Enabled() || !Q_Custo_Titulo_Pagar.Active() || Q_Custo_Titulo_Pagar.IsEmpty())
         return;
     if (TituloInserindo() || ValorAlterado()) {
         if (m_host.Gravar)
@@ -462,8 +463,10 @@ void CustoTituloPagar::b_modificaClick()
 void CustoTituloPagar::b_excluiClick()
 {
     VerificaPermissaoDistribuicao(Excluir);
-    // The line window's own delete: the detail window keeps its MainTable on the title.
-    F_Titulo_Pagar_Detalhe_Custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
+    // The line window's own delete: the detail window keeps its MainTable on the title. Without
+    // a line there is nothing to ask about.
+    if (Q_Custo_Titulo_Pagar.Active() && !Q_Custo_Titulo_Pagar.IsEmpty())
+        F_Titulo_Pagar_Detalhe_Custo->ExcluiRegistro(Q_Custo_Titulo_Pagar);
     AbreTotal();
     QString falta;
     if (Q_Total_Custo.IsEmpty()) {

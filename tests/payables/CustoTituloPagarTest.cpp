@@ -189,6 +189,13 @@ TEST_F(CustoTituloPagarTest, DeletingWarnsOfWhatIsLeftAlsoWhenDeclined)
     EXPECT_EQ(linhas(t), "<none>");
     EXPECT_EQ(dialogos->log().last(), "Warning: Atenção! Faltam 250 a serem distribuídos na apuração dos custos!!!");
     EXPECT_EQ(custo->DBText12->text(), "250,00");
+
+    // With no line left nothing is asked, the warning stands and modify opens nothing
+    const qsizetype vistos = dialogos->log().size();
+    custo->b_exclui->Click();
+    custo->b_modifica->Click();
+    EXPECT_EQ(dialogos->log().mid(vistos),
+              QStringList{"Warning: Atenção! Faltam 250 a serem distribuídos na apuração dos custos!!!"});
 }
 
 TEST_F(CustoTituloPagarTest, InvoiceTitleLinesCannotBeDeletedOrAdded)
