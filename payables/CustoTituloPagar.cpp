@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
 #include <optional>
 
 using namespace kv::ui;
@@ -45,8 +44,9 @@ bool editandoOuInserindo(const kv::db::DataSet *q)
 
 QString MensagemRateio(const QString &soma, const QString &valor)
 {
-    return QStringLiteral("O total do rateio custo ( ") + soma + QStringLiteral(" ) não confere com o ")
-        + QLatin1Char('\n') + QStringLiteral("valor do título ( ") + valor + QStringLiteral(" ) !");
+    return QStringLiteral("O total do rateio custo ( ") + soma
+        + QStringLiteral(" ) não confere com o ") + QLatin1Char('\n')
+        + QStringLiteral("valor do título ( ") + valor + QStringLiteral(" ) !");
 }
 
 void ExecutaNaTransacao(kv::db::Database &db, const std::function<void()> &trabalho)
@@ -71,9 +71,10 @@ void ExecutaNaTransacao(kv::db::Database &db, const std::function<void()> &traba
 
 QString MensagemAjusteNota()
 {
-    return QStringLiteral("Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos "
-                          "originados de Notas de Entrada, é necessário ajustar a Distribuição "
-                          "Financeira da Nota!");
+    return QStringLiteral(
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos "
+        "originados de Notas de Entrada, é necessário ajustar a Distribuição "
+        "Financeira da Nota!");
 }
 
 bool RateioConfere(Money soma, Money valor)
@@ -81,28 +82,34 @@ bool RateioConfere(Money soma, Money valor)
     return soma.format(FormatoRateio) == valor.format(FormatoRateio);
 }
 
-CustoTituloPagar *CustoTituloPagar::Cria(Window &janela, QWidget *pagina,
-                                         TituloPagarHospedeiro hospedeiro)
+CustoTituloPagar *CustoTituloPagar::Cria(
+    Window &janela, QWidget *pagina, TituloPagarHospedeiro hospedeiro)
 {
     return new CustoTituloPagar(janela, pagina, std::move(hospedeiro));
 }
 
-CustoTituloPagar::CustoTituloPagar(Window &janela, QWidget *pagina, TituloPagarHospedeiro hospedeiro)
+CustoTituloPagar::CustoTituloPagar(
+    Window &janela, QWidget *pagina, TituloPagarHospedeiro hospedeiro)
     : QObject(&janela)
     , m_host(std::move(hospedeiro))
     , m_janela(janela)
 {
     Q_Custo_Titulo_Pagar.SQL().Assign({
-        QStringLiteral("SELECT C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO,"),
-        QStringLiteral("       C.CODIGO_OBJETO_CUSTO, C.VALOR, C.ORIGEM, C.OBSERVACAO, C.ID_HISTORICO,"),
+        QStringLiteral(
+            "SELECT C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO,"),
+        QStringLiteral(
+            "       C.CODIGO_OBJETO_CUSTO, C.VALOR, C.ORIGEM, C.OBSERVACAO, C.ID_HISTORICO,"),
         QStringLiteral("       CASE WHEN C.CODIGO_OBJETO_CUSTO IS NULL THEN NULL"),
-        QStringLiteral("            ELSE concat('(', trim(CAST(O.CODIGO_OBJETO_CUSTO AS varchar)), ') ', trim(O.DESCRICAO))"),
+        QStringLiteral("            ELSE concat('(', trim(CAST(O.CODIGO_OBJETO_CUSTO AS varchar)), "
+                       "') ', trim(O.DESCRICAO))"),
         QStringLiteral("       END DESCRICAO_OBJETO_CUSTO,"),
-        QStringLiteral("       concat('(', trim(CAST(E.CODIGO_EMPENHO AS varchar)), ') ', trim(E.DESCRICAO)) DESCRICAO_EMPENHO,"),
+        QStringLiteral("       concat('(', trim(CAST(E.CODIGO_EMPENHO AS varchar)), ') ', "
+                       "trim(E.DESCRICAO)) DESCRICAO_EMPENHO,"),
         QStringLiteral("       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO"),
         QStringLiteral("  FROM KALVO_FIN.CUSTO_TITULO_PAGAR C"),
         QStringLiteral("  JOIN KALVO_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"),
-        QStringLiteral("  LEFT JOIN KALVO_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO"),
+        QStringLiteral("  LEFT JOIN KALVO_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = "
+                       "C.CODIGO_OBJETO_CUSTO"),
         QStringLiteral("  LEFT JOIN KALVO_FIS.HISTORICO H ON H.ID_HISTORICO = C.ID_HISTORICO"),
         QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral(" ORDER BY C.CODIGO_OBJETO_CUSTO, C.ID_CUSTO_TITULO_PAGAR"),
@@ -118,10 +125,14 @@ CustoTituloPagar::CustoTituloPagar(Window &janela, QWidget *pagina, TituloPagarH
         QStringLiteral(" WHERE ID_CUSTO_TITULO_PAGAR = :OLD_ID_CUSTO_TITULO_PAGAR"),
     });
     Upd_Custo_Titulo_Pagar.InsertSQL().Assign({
-        QStringLiteral("INSERT INTO KALVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"),
-        QStringLiteral("       CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, OBSERVACAO, ID_HISTORICO)"),
-        QStringLiteral("VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO,"),
-        QStringLiteral("        :CODIGO_EMPENHO, COALESCE(CAST(:VALOR AS numeric), 0), :OBSERVACAO, :ID_HISTORICO)"),
+        QStringLiteral("INSERT INTO KALVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, "
+                       "SEQUENCIAL_TITULO_PAGAR,"),
+        QStringLiteral(
+            "       CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, OBSERVACAO, ID_HISTORICO)"),
+        QStringLiteral(
+            "VALUES (:ID_CUSTO_TITULO_PAGAR, :SEQUENCIAL_TITULO_PAGAR, :CODIGO_OBJETO_CUSTO,"),
+        QStringLiteral("        :CODIGO_EMPENHO, COALESCE(CAST(:VALOR AS numeric), 0), "
+                       ":OBSERVACAO, :ID_HISTORICO)"),
     });
     Upd_Custo_Titulo_Pagar.DeleteSQL().Assign({
         QStringLiteral("DELETE FROM KALVO_FIN.CUSTO_TITULO_PAGAR"),
@@ -129,13 +140,21 @@ CustoTituloPagar::CustoTituloPagar(Window &janela, QWidget *pagina, TituloPagarH
     });
     Q_Custo_Titulo_Pagar.setCachedUpdates(true);
     Q_Custo_Titulo_Pagar.setUpdateObject(&Upd_Custo_Titulo_Pagar);
-    Q_Custo_Titulo_Pagar.AddField(QStringLiteral("VALOR"), kv::db::FieldType::Currency,
-                                  kv::db::FieldKind::Data)
+    Q_Custo_Titulo_Pagar
+        .AddField(QStringLiteral("VALOR"), kv::db::FieldType::Currency, kv::db::FieldKind::Data)
         .setDisplayFormat(FormatoLinha);
-    Q_Custo_Titulo_Pagar.AfterInsert = [this](kv::db::DataSet &) { Q_Custo_Titulo_PagarAfterInsert(); };
-    Q_Custo_Titulo_Pagar.BeforePost = [this](kv::db::DataSet &) { Q_Custo_Titulo_PagarBeforePost(); };
-    Q_Custo_Titulo_Pagar.AfterPost = [this](kv::db::DataSet &) { Q_Custo_Titulo_PagarAfterPost(); };
-    Q_Custo_Titulo_Pagar.BeforeDelete = [this](kv::db::DataSet &) { Q_Custo_Titulo_PagarBeforeDelete(); };
+    Q_Custo_Titulo_Pagar.AfterInsert = [this](kv::db::DataSet &) {
+        Q_Custo_Titulo_PagarAfterInsert();
+    };
+    Q_Custo_Titulo_Pagar.BeforePost = [this](kv::db::DataSet &) {
+        Q_Custo_Titulo_PagarBeforePost();
+    };
+    Q_Custo_Titulo_Pagar.AfterPost = [this](kv::db::DataSet &) {
+        Q_Custo_Titulo_PagarAfterPost();
+    };
+    Q_Custo_Titulo_Pagar.BeforeDelete = [this](kv::db::DataSet &) {
+        Q_Custo_Titulo_PagarBeforeDelete();
+    };
     Q_Custo_Titulo_Pagar.AfterScroll = [this](kv::db::DataSet &) {
         if (Q_Custo_Titulo_Pagar.State() == DataSetState::Browse)
             AbreTotal();
@@ -143,9 +162,11 @@ CustoTituloPagar::CustoTituloPagar(Window &janela, QWidget *pagina, TituloPagarH
     DS_Custo_Titulo_Pagar.setDataSet(&Q_Custo_Titulo_Pagar);
 
     Q_Total_Custo.SQL().Assign({
-        QStringLiteral("SELECT SUM(C.VALOR) VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) A_DISTRIBUIR"),
+        QStringLiteral(
+            "SELECT SUM(C.VALOR) VALOR_DISTRIBUIDO, T.VALOR - SUM(C.VALOR) A_DISTRIBUIR"),
         QStringLiteral("  FROM KALVO_FIN.CUSTO_TITULO_PAGAR C"),
-        QStringLiteral("  JOIN KALVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("  JOIN KALVO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = "
+                       "C.SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"),
         QStringLiteral(" GROUP BY T.VALOR"),
     });
@@ -173,7 +194,7 @@ void CustoTituloPagar::montaAba(QWidget *pagina)
     b_adiciona = new SpeedButton(botoes, QStringLiteral("b_adiciona"), QStringLiteral("A&diciona"));
     b_modifica = new SpeedButton(botoes, QStringLiteral("b_modifica"), QStringLiteral("M&odifica"));
     b_exclui = new SpeedButton(botoes, QStringLiteral("b_exclui"), QStringLiteral("E&xclui"));
-    for (SpeedButton *b : {b_adiciona, b_modifica, b_exclui})
+    for (SpeedButton *b : { b_adiciona, b_modifica, b_exclui })
         linhaBotoes->addWidget(b);
     linhaBotoes->addStretch();
     layout->addWidget(botoes);
@@ -188,9 +209,9 @@ void CustoTituloPagar::montaAba(QWidget *pagina)
 
     auto *totais = new Panel(pagina, QStringLiteral("Panel_TotaisCusto"));
     auto *grade = new QGridLayout(totais);
-    const std::pair<const char *, const char *> rotulos[] = {
-        {"DBText14", "Valor Título"}, {"DBText13", "Distribuído"}, {"DBText12", "A Distribuir"}};
-    DBText **textos[] = {&DBText14, &DBText13, &DBText12};
+    const std::pair<const char *, const char *> rotulos[] = { { "DBText14", "Valor Título" },
+        { "DBText13", "Distribuído" }, { "DBText12", "A Distribuir" } };
+    DBText **textos[] = { &DBText14, &DBText13, &DBText12 };
     for (int i = 0; i < 3; ++i) {
         grade->addWidget(new Label(totais, {}, QString::fromUtf8(rotulos[i].second)), 0, i);
         *textos[i] = new DBText(totais, QLatin1String(rotulos[i].first));
@@ -208,20 +229,35 @@ void CustoTituloPagar::montaAba(QWidget *pagina)
     Edit2 = new Edit(Panel12, QStringLiteral("Edit2"));
     SpeedButton4 = new SpeedButton(Panel12, QStringLiteral("SpeedButton4"), QStringLiteral("..."));
     Label44 = new Label(Panel12, QStringLiteral("Label44"), {});
-    SpeedButton5 = new SpeedButton(Panel12, QStringLiteral("SpeedButton5"), QStringLiteral("Incluir"));
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit2, SpeedButton4, Label44, SpeedButton5})
+    SpeedButton5 =
+        new SpeedButton(Panel12, QStringLiteral("SpeedButton5"), QStringLiteral("Incluir"));
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { Edit2, SpeedButton4, Label44, SpeedButton5 })
         tabela->addWidget(w);
     Edit2->SetLookupButton(SpeedButton4);
     Panel12->SetVisible(false);
     layout->addWidget(Panel12);
 
-    b_adiciona->OnClick = [this] { b_adicionaClick(); };
-    b_modifica->OnClick = [this] { b_modificaClick(); };
-    b_exclui->OnClick = [this] { b_excluiClick(); };
-    connectGuarded(DBGrid2, &kv::grid::GridView::doubleClicked, this, [this] { b_modificaClick(); });
-    SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
-    SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
-    Edit2->OnExit = [this] { Edit2Exit(); };
+    b_adiciona->OnClick = [this] {
+        b_adicionaClick();
+    };
+    b_modifica->OnClick = [this] {
+        b_modificaClick();
+    };
+    b_exclui->OnClick = [this] {
+        b_excluiClick();
+    };
+    connectGuarded(
+        DBGrid2, &kv::grid::GridView::doubleClicked, this, [this] { b_modificaClick(); });
+    SpeedButton4->OnClick = [this] {
+        SpeedButton4Click();
+    };
+    SpeedButton5->OnClick = [this] {
+        SpeedButton5Click();
+    };
+    Edit2->OnExit = [this] {
+        Edit2Exit();
+    };
 }
 
 void CustoTituloPagar::AjustaPlanoContas(int planoContasUnificado)
@@ -284,7 +320,8 @@ void CustoTituloPagar::poeTituloEmEdicao()
 void CustoTituloPagar::AbreCustos(qint64 sequencialTitulo)
 {
     Q_Custo_Titulo_Pagar.Close();
-    Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(sequencialTitulo);
+    Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .setAsInteger(sequencialTitulo);
     Q_Custo_Titulo_Pagar.Open();
     AbreTotal();
 }
@@ -293,13 +330,15 @@ void CustoTituloPagar::AbreTotal()
 {
     Q_Total_Custo.Close();
     // The totals take the title's currency mask.
-    for (const char *nome : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"}) {
+    for (const char *nome : { "VALOR_DISTRIBUIDO", "A_DISTRIBUIR" }) {
         kv::db::Field *f = Q_Total_Custo.FindField(QLatin1String(nome));
         if (!f)
-            f = &Q_Total_Custo.AddField(QLatin1String(nome), kv::db::FieldType::Currency, kv::db::FieldKind::Data);
+            f = &Q_Total_Custo.AddField(
+                QLatin1String(nome), kv::db::FieldType::Currency, kv::db::FieldKind::Data);
         f->setDisplayFormat(mascara());
     }
-    Q_Total_Custo.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(ChaveTitulo());
+    Q_Total_Custo.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .setAsInteger(ChaveTitulo());
     Q_Total_Custo.Open();
     mostraTotais();
 }
@@ -319,17 +358,19 @@ void CustoTituloPagar::mostraTotais()
 
 void CustoTituloPagar::VerificaPermissaoDistribuicao(Acao acao)
 {
-    static const char *const palavras[] = {"adicionar", "alterar", "excluir"};
+    static const char *const palavras[] = { "adicionar", "alterar", "excluir" };
     const QString palavra = QLatin1String(palavras[acao]);
     kv::db::Query q(QStringLiteral("Data_Base"));
-    q.SQL().Add(QStringLiteral("SELECT PERMITE_EXCLUIR_DISTRIB_FIN, ALTERAR_DISTRIBUICAO FROM KALVO_RH.FUNCIONARIO"));
+    q.SQL().Add(QStringLiteral(
+        "SELECT PERMITE_EXCLUIR_DISTRIB_FIN, ALTERAR_DISTRIBUICAO FROM KALVO_RH.FUNCIONARIO"));
     q.SQL().Add(QStringLiteral(" WHERE upper(USERNAME) = upper(:USUARIO)"));
     q.ParamByName(QStringLiteral("USUARIO")).setAsString(UsuarioAtual());
     q.Open();
     // The delete permission stands for all three actions.
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN")).AsInteger() == 0) {
+    if (q.IsEmpty()
+        || q.FieldByName(QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN")).AsInteger() == 0) {
         Dialogs::information(QStringLiteral("Usuário não possui permissão para ") + palavra
-                             + QStringLiteral(" a Distribuição Financeira !"));
+            + QStringLiteral(" a Distribuição Financeira !"));
         kv::Abort();
     }
     if (BuscaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1)
@@ -341,7 +382,7 @@ void CustoTituloPagar::VerificaPermissaoDistribuicao(Acao acao)
         return;
     if (q.FieldByName(QStringLiteral("ALTERAR_DISTRIBUICAO")).AsInteger() == 0) {
         Dialogs::information(QStringLiteral("Usuário não possui permissão para ") + palavra
-                             + QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"));
+            + QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"));
         kv::Abort();
     }
 }
@@ -354,13 +395,13 @@ void CustoTituloPagar::Verifica_Rateio()
     if (valor.isZero())
         return;
     const QVariant obrigatorio = BuscaValorCampo(QStringLiteral("kalvo_fin.especie_titulo"),
-                                                 QStringLiteral("obrigatorio_rateio_custo_pagar"),
-                                                 QStringLiteral("codigo_especie"), {},
-                                                 CampoTitulo(QStringLiteral("CODIGO_ESPECIE")));
+        QStringLiteral("obrigatorio_rateio_custo_pagar"), QStringLiteral("codigo_especie"), {},
+        CampoTitulo(QStringLiteral("CODIGO_ESPECIE")));
     if (obrigatorio.isNull() || obrigatorio.toString().toDouble() != 1.0)
         return;
     kv::db::Query q(QStringLiteral("Data_Base"));
-    q.SQL().Add(QStringLiteral("SELECT COALESCE(SUM(VALOR), 0) SOMA FROM KALVO_FIN.CUSTO_TITULO_PAGAR"));
+    q.SQL().Add(
+        QStringLiteral("SELECT COALESCE(SUM(VALOR), 0) SOMA FROM KALVO_FIN.CUSTO_TITULO_PAGAR"));
     q.SQL().Add(QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(ChaveTitulo());
     q.OpenSingleRow();
@@ -406,7 +447,8 @@ void CustoTituloPagar::GeraCustoTituloPagar()
         if (TituloEditando()) {
             kv::db::Query u(*db);
             u.SQL().Add(QStringLiteral("UPDATE KALVO_FIN.TITULO_PAGAR SET VALOR = :VALOR"));
-            u.SQL().Add(QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+            u.SQL().Add(
+                QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
             u.ParamByName(QStringLiteral("VALOR")).setAsCurrency(ValorTitulo());
             u.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
             u.ExecSQL();
@@ -414,7 +456,8 @@ void CustoTituloPagar::GeraCustoTituloPagar()
                 m_host.Gravar();
         }
         kv::db::Query p(*db);
-        p.SQL().Add(QStringLiteral("CALL PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"));
+        p.SQL().Add(QStringLiteral(
+            "CALL PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"));
         p.SQL().Add(QStringLiteral("     :SEQUENCIAL_TITULO_PAGAR, :DATA_VENCIMENTO)"));
         p.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
         p.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
@@ -470,14 +513,15 @@ void CustoTituloPagar::b_excluiClick()
     AbreTotal();
     QString falta;
     if (Q_Total_Custo.IsEmpty()) {
-        if (kv::db::Field *f = m_host.titulo ? m_host.titulo->FindField(QStringLiteral("VALOR")) : nullptr)
+        if (kv::db::Field *f =
+                m_host.titulo ? m_host.titulo->FindField(QStringLiteral("VALOR")) : nullptr)
             falta = f->AsString();
     } else if (Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsCurrency() > Money()) {
         falta = Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsString();
     }
     if (!falta.isEmpty())
         Dialogs::warning(QStringLiteral("Atenção! Faltam ") + falta
-                         + QStringLiteral(" a serem distribuídos na apuração dos custos!!!"));
+            + QStringLiteral(" a serem distribuídos na apuração dos custos!!!"));
 }
 
 bool CustoTituloPagar::bloqueadoPelaNota() const
@@ -509,12 +553,13 @@ void CustoTituloPagar::Q_Custo_Titulo_PagarAfterInsert()
 {
     Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR"))
         .setAsInteger(ProximoValorSequencia(QStringLiteral("KALVO_FIN.SQ_CUSTO_TITULO_PAGAR")));
-    Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(ChaveTitulo());
+    Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
+        .setAsInteger(ChaveTitulo());
     AbreTotal();
     Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("VALOR"))
         .setAsCurrency(Q_Total_Custo.IsEmpty()
-                           ? ValorTitulo()
-                           : Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsCurrency());
+                ? ValorTitulo()
+                : Q_Total_Custo.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsCurrency());
 }
 
 void CustoTituloPagar::Q_Custo_Titulo_PagarAfterPost()
@@ -549,11 +594,10 @@ void CustoTituloPagar::Edit2Exit()
 {
     const QString tabela = Edit2->Text().trimmed();
     Label44->SetCaption(tabela.isEmpty()
-                            ? QString()
-                            : BuscaValorCampo(QStringLiteral("kalvo_ger.tabela_rateio"),
-                                              QStringLiteral("descricao"),
-                                              QStringLiteral("id_tabela_rateio"), {}, tabela)
-                                  .toString());
+            ? QString()
+            : BuscaValorCampo(QStringLiteral("kalvo_ger.tabela_rateio"),
+                QStringLiteral("descricao"), QStringLiteral("id_tabela_rateio"), {}, tabela)
+                  .toString());
 }
 
 void CustoTituloPagar::SpeedButton5Click()
@@ -561,15 +605,17 @@ void CustoTituloPagar::SpeedButton5Click()
     salvaTituloParaTabela();
     if (Edit2->Text().trimmed().isEmpty())
         return;
-    if (!Dialogs::confirm(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ")
-                          + Label44->Caption() + QStringLiteral("?")))
+    if (!Dialogs::confirm(
+            QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ")
+            + Label44->Caption() + QStringLiteral("?")))
         return;
     kv::db::Database *db = Q_Custo_Titulo_Pagar.database();
     if (!db)
         throw kv::Error("Database Data_Base não está aberto");
     ExecutaNaTransacao(*db, [&] {
         kv::db::Query p(*db);
-        p.SQL().Add(QStringLiteral("CALL PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(:P_ID_TABELA_RATEIO,"));
+        p.SQL().Add(QStringLiteral(
+            "CALL PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(:P_ID_TABELA_RATEIO,"));
         p.SQL().Add(QStringLiteral("     :P_SEQUENCIAL_TITULO_PAGAR)"));
         p.ParamByName(QStringLiteral("P_ID_TABELA_RATEIO")).setAsString(Edit2->Text().trimmed());
         p.ParamByName(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR")).setAsInteger(ChaveTitulo());

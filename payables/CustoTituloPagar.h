@@ -28,7 +28,10 @@ class Window;
 //
 // The detail window makes one with Cria, giving the page to fill and what it lends of the title
 // (TituloPagarHospedeiro); the controls register with the detail window like its own. The line
-// window is created here once and released with this object.
+// window is created here once and released with this object. The detail window then calls:
+// AbreCustos when it shows and after each reload of the title, AjustaPlanoContas at its show,
+// GeraCustoTituloPagar on entering the tab, leaving the value edit, after each post of the title
+// and before "&Novo", and Verifica_Rateio before "&Novo" and at close.
 class CustoTituloPagar : public QObject
 {
     Q_OBJECT
@@ -38,14 +41,14 @@ public:
 
     // The creation point: fills `pagina` (the tab's sheet, inside `janela`) and creates the line
     // window. The object belongs to `janela`.
-    static CustoTituloPagar *Cria(kv::ui::Window &janela, QWidget *pagina,
-                                  TituloPagarHospedeiro hospedeiro);
+    static CustoTituloPagar *Cria(
+        kv::ui::Window &janela, QWidget *pagina, TituloPagarHospedeiro hospedeiro);
     ~CustoTituloPagar() override;
 
-    kv::db::Query Q_Custo_Titulo_Pagar{QStringLiteral("Data_Base")};
+    kv::db::Query Q_Custo_Titulo_Pagar { QStringLiteral("Data_Base") };
     kv::db::UpdateSQL Upd_Custo_Titulo_Pagar;
     kv::db::DataSource DS_Custo_Titulo_Pagar;
-    kv::db::Query Q_Total_Custo{QStringLiteral("Data_Base")};
+    kv::db::Query Q_Total_Custo { QStringLiteral("Data_Base") };
     kv::db::DataSource DS_Total_Custo;
     kv::db::DataSource DS_Titulo;
 

@@ -1,7 +1,6 @@
 // The checks a cost-allocation line passes before it is posted, in the order they run.
 
 #include "payables/CustoTituloPagar.h"
-
 #include "payables/SQLLinhaCusto.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/core/Errors.h"
@@ -44,8 +43,8 @@ bool temObjeto(const CustoTituloPagar &c)
 
 int CustoTituloPagar::objetosDaContaNaJanela() const
 {
-    const kv::db::Query *conta = F_Titulo_Pagar_Detalhe_Custo ? &F_Titulo_Pagar_Detalhe_Custo->Q_ContaContabil
-                                                               : nullptr;
+    const kv::db::Query *conta =
+        F_Titulo_Pagar_Detalhe_Custo ? &F_Titulo_Pagar_Detalhe_Custo->Q_ContaContabil : nullptr;
     if (!conta || !conta->Active() || conta->IsEmpty())
         return 0;
     return int(conta->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger());
@@ -55,7 +54,8 @@ void CustoTituloPagar::Q_Custo_Titulo_PagarBeforePost()
 {
     const bool unificado = m_host.plano_contas_unificado && m_host.plano_contas_unificado() == 1;
     const int objetos = objetosDaContaNaJanela();
-    if (BuscaConfiguracao(QStringLiteral("calculo_faturamento")).toString() != QLatin1String("METODO_C"))
+    if (BuscaConfiguracao(QStringLiteral("calculo_faturamento")).toString()
+        != QLatin1String("METODO_C"))
         verificaPermissaoUsuario(unificado, objetos);
     verificaEmpenhoObjeto(unificado, objetos);
     verificaObjetoUsuario(unificado, objetos);
@@ -65,11 +65,12 @@ void CustoTituloPagar::Q_Custo_Titulo_PagarBeforePost()
         verificaPlanoUnificado();
     verificaNotaEntrada();
     kv::db::Field &historico = Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("ID_HISTORICO"));
-    const QVariant codigo = Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
-    historico.setValue(codigo.isNull() ? QVariant()
-                                       : BuscaValorCampo(QStringLiteral("kalvo_fis.historico"),
-                                                         QStringLiteral("id_historico"),
-                                                         QStringLiteral("codigo_historico"), {}, codigo));
+    const QVariant codigo =
+        Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
+    historico.setValue(codigo.isNull()
+            ? QVariant()
+            : BuscaValorCampo(QStringLiteral("kalvo_fis.historico"), QStringLiteral("id_historico"),
+                QStringLiteral("codigo_historico"), {}, codigo));
 }
 
 void CustoTituloPagar::verificaPermissaoUsuario(bool unificado, int objetosDaConta)
@@ -77,19 +78,22 @@ void CustoTituloPagar::verificaPermissaoUsuario(bool unificado, int objetosDaCon
     const sl::Valores v = valoresDaLinha(*this);
     if (sl::Conta(sl::ContaPermissaoEmpenho(unificado), v) == 0) {
         if (!unificado)
-            recusa(MessageKind::Warning, QStringLiteral("Empenho Inexistente ou não permitido para o usuário!"));
+            recusa(MessageKind::Warning,
+                QStringLiteral("Empenho Inexistente ou não permitido para o usuário!"));
         if (objetosDaConta > 1)
             recusa(MessageKind::Warning,
-                   QStringLiteral("Conta Contábil Inexistente ou não permitida para o usuário!"));
+                QStringLiteral("Conta Contábil Inexistente ou não permitida para o usuário!"));
     }
     if (!temObjeto(*this) || sl::Conta(sl::ContaObjetoUsuario(unificado), v) > 0)
         return;
     if (!unificado)
-        recusa(MessageKind::Warning, QStringLiteral("Objeto Custo Inexistente ou não permitido para o usuário!"));
+        recusa(MessageKind::Warning,
+            QStringLiteral("Objeto Custo Inexistente ou não permitido para o usuário!"));
     if (objetosDaConta > 1)
         recusa(MessageKind::Warning,
-               QStringLiteral("Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado "
-                              "para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!"));
+            QStringLiteral(
+                "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado "
+                "para a conta, verifique no Plano de Contas Unificado, aba Objeto Custo!"));
 }
 
 void CustoTituloPagar::verificaEmpenhoObjeto(bool unificado, int objetosDaConta)
@@ -101,26 +105,30 @@ void CustoTituloPagar::verificaEmpenhoObjeto(bool unificado, int objetosDaConta)
     if (sl::Conta(sl::ContaEmpenhoObjeto(unificado), v) > 0)
         return;
     if (!unificado)
-        recusa(MessageKind::Warning, QStringLiteral("Empenho não cadastrado ou não permitido para o objeto de custo!"));
+        recusa(MessageKind::Warning,
+            QStringLiteral("Empenho não cadastrado ou não permitido para o objeto de custo!"));
     if (objetosDaConta > 1)
         recusa(MessageKind::Warning,
-               QStringLiteral("Conta Contábil não cadastrada ou não permitida para o objeto de custo!"));
+            QStringLiteral(
+                "Conta Contábil não cadastrada ou não permitida para o objeto de custo!"));
 }
 
 void CustoTituloPagar::verificaObjetoUsuario(bool unificado, int objetosDaConta)
 {
-    if (!temObjeto(*this) || sl::Conta(sl::ContaObjetoUsuario(unificado), valoresDaLinha(*this)) > 0)
+    if (!temObjeto(*this)
+        || sl::Conta(sl::ContaObjetoUsuario(unificado), valoresDaLinha(*this)) > 0)
         return;
     if (!unificado || objetosDaConta > 1)
-        recusa(MessageKind::Warning, QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"));
+        recusa(MessageKind::Warning,
+            QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"));
 }
 
 void CustoTituloPagar::verificaGrupoEmpenho()
 {
     if (sl::Conta(sl::ContaGrupoEmpenho(), valoresDaLinha(*this)) == 0)
         recusa(MessageKind::Error,
-               QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou "
-                              "'Não Operacionais' !"));
+            QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou "
+                           "'Não Operacionais' !"));
 }
 
 void CustoTituloPagar::verificaPrazoMinimo()
@@ -131,7 +139,8 @@ void CustoTituloPagar::verificaPrazoMinimo()
         kv::db::Query q(QStringLiteral("Data_Base"));
         q.SQL().Add(QStringLiteral("SELECT DIAS_MINIMO_VENCIMENTO FROM KALVO_FIN.PARAMETROS"));
         q.SQL().Add(QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA_LOCAL"));
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setValue(CampoTitulo(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))
+            .setValue(CampoTitulo(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
         q.Open();
         if (!q.IsEmpty()) {
             minimo = int(q.FieldByName(QStringLiteral("DIAS_MINIMO_VENCIMENTO")).AsInteger());
@@ -146,10 +155,14 @@ void CustoTituloPagar::verificaPrazoMinimo()
         minimo = 0;
     {
         kv::db::Query q(QStringLiteral("Data_Base"));
-        q.SQL().Add(QStringLiteral("SELECT MIN(PE.DIAS_MINIMO_VENCIMENTO) DIAS FROM KALVO_FIN.PARAMETROS_EMPENHO PE"));
-        q.SQL().Add(QStringLiteral("  JOIN KALVO_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = PE.CODIGO_EMPRESA"));
-        q.SQL().Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND PE.CODIGO_EMPENHO = :CODIGO_EMPENHO"));
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CampoTitulo(QStringLiteral("CODIGO_EMPRESA")));
+        q.SQL().Add(QStringLiteral(
+            "SELECT MIN(PE.DIAS_MINIMO_VENCIMENTO) DIAS FROM KALVO_FIN.PARAMETROS_EMPENHO PE"));
+        q.SQL().Add(QStringLiteral(
+            "  JOIN KALVO_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = PE.CODIGO_EMPRESA"));
+        q.SQL().Add(QStringLiteral(
+            " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND PE.CODIGO_EMPENHO = :CODIGO_EMPENHO"));
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+            .setValue(CampoTitulo(QStringLiteral("CODIGO_EMPRESA")));
         q.ParamByName(QStringLiteral("CODIGO_EMPENHO"))
             .setValue(Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
         q.OpenSingleRow();
@@ -165,25 +178,29 @@ void CustoTituloPagar::verificaPrazoMinimo()
         CampoTitulo(QStringLiteral("NUMERO_TITULO")).toString(), UsuarioAtual().trimmed().toUpper(),
         CampoTitulo(QStringLiteral("DATA_VENCIMENTO")).toDate());
     if (liberado != 1)
-        recusa(MessageKind::Information, QStringLiteral("O prazo de vencimento deve ser maior que ")
-                                             + QString::number(minimo) + QStringLiteral(" dias!"));
+        recusa(MessageKind::Information,
+            QStringLiteral("O prazo de vencimento deve ser maior que ") + QString::number(minimo)
+                + QStringLiteral(" dias!"));
 }
 
 void CustoTituloPagar::verificaPlanoUnificado()
 {
     TF_Titulo_Pagar_Detalhe_Custo &janela = *F_Titulo_Pagar_Detalhe_Custo;
     kv::db::Field &objeto = Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
-    janela.verifica_conta_contabil(Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
+    janela.verifica_conta_contabil(
+        Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
     const kv::db::Query &conta = janela.Q_ContaContabil;
     if (!conta.IsEmpty()) {
         if (conta.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() >= 1) {
             sl::Valores v = valoresDaLinha(*this);
             v.contaContabil = conta.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
             if (objeto.IsNull() || sl::Conta(sl::ContaObjetoDaConta(), v) == 0)
-                recusa(MessageKind::Error, QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! "
-                                                          "Verificar Tabela de Rateio! "));
+                recusa(MessageKind::Error,
+                    QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! "
+                                   "Verificar Tabela de Rateio! "));
         }
-        if (conta.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger() == 0 && !objeto.IsNull()) {
+        if (conta.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger() == 0
+            && !objeto.IsNull()) {
             objeto.Clear();
             Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).Clear();
         }
@@ -191,11 +208,12 @@ void CustoTituloPagar::verificaPlanoUnificado()
     if (Q_Custo_Titulo_Pagar.FieldByName(QStringLiteral("CODIGO_EMPENHO")).IsNull())
         return;
     if (sl::Conta(QStringLiteral("SELECT COUNT(*) QTDE FROM (\n") + sl::Empenhos(true, true)
-                      + QStringLiteral("\n) X"),
-                  valoresDaLinha(*this))
+                + QStringLiteral("\n) X"),
+            valoresDaLinha(*this))
         == 0)
-        recusa(MessageKind::Error, QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! "
-                                                  "É necessário configurá-la no cadastro de Plano de Contas! "));
+        recusa(MessageKind::Error,
+            QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! "
+                           "É necessário configurá-la no cadastro de Plano de Contas! "));
 }
 
 void CustoTituloPagar::verificaNotaEntrada()
@@ -205,7 +223,7 @@ void CustoTituloPagar::verificaNotaEntrada()
     const bool mudou = [this] {
         if (Q_Custo_Titulo_Pagar.State() == kv::db::DataSetState::Insert)
             return true;
-        for (const char *campo : {"CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO"}) {
+        for (const char *campo : { "CODIGO_EMPENHO", "CODIGO_OBJETO_CUSTO" }) {
             const kv::db::Field &f = Q_Custo_Titulo_Pagar.FieldByName(QLatin1String(campo));
             if (f.OldValue().toString() != f.Value().toString())
                 return true;

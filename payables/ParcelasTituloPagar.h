@@ -3,7 +3,6 @@
 #include "platform/core/Money.h"
 
 #include <QString>
-
 #include <vector>
 
 // How the installments of a title are numbered: the source's number (with "/" read as "-")

@@ -3,7 +3,6 @@
 #include "payables/LigacaoTitulo.h"
 
 #include <QDate>
-
 #include <functional>
 
 // What the title detail window lends to the pieces it hosts beside the occurrence and

@@ -46,7 +46,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget *owner)
 {
     SetCaption(QStringLiteral("Gerar Parcelas Contas Pagar"));
     B_OK = BotaoToolBar(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"),
-                        QStringLiteral("Grava e fecha a tela"), 50);
+        QStringLiteral("Grava e fecha a tela"), 50);
 
     auto *corpo = new Panel(this, QStringLiteral("Panel1"));
     auto *g = new QGridLayout(corpo);
@@ -54,8 +54,8 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget *owner)
     Edit1 = new Edit(corpo, QStringLiteral("Edit1"));
     g->addWidget(Edit1, 0, 1);
     AdrockRadioGroup1 = new RadioGroup(corpo, QStringLiteral("AdrockRadioGroup1"));
-    AdrockRadioGroup1->SetItems({QStringLiteral("Data Fixa"), QStringLiteral("Dia Fixo"),
-                                 QStringLiteral("Projeção Dias")});
+    AdrockRadioGroup1->SetItems({ QStringLiteral("Data Fixa"), QStringLiteral("Dia Fixo"),
+        QStringLiteral("Projeção Dias") });
     g->addWidget(AdrockRadioGroup1, 1, 0, 1, 2);
     g->addWidget(new Label(corpo, QStringLiteral("Label2"), QStringLiteral("Prazo")), 2, 0);
     cxDateEdit1 = new EditData(corpo, QStringLiteral("cxDateEdit1"));
@@ -71,7 +71,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget *owner)
     g->addWidget(Label4, 5, 0);
     g->addWidget(Label7, 5, 1);
     cxRadioGroup1 = new RadioGroup(corpo, QStringLiteral("cxRadioGroup1"));
-    cxRadioGroup1->SetItems({QStringLiteral("Manter  Origem"), QStringLiteral("Previsão")});
+    cxRadioGroup1->SetItems({ QStringLiteral("Manter  Origem"), QStringLiteral("Previsão") });
     g->addWidget(cxRadioGroup1, 6, 0, 1, 2);
 
     Panel2 = new Panel(corpo, QStringLiteral("Panel2"));
@@ -94,18 +94,32 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(QWidget *owner)
     Label6 = new Label(corpo, QStringLiteral("Label6"), QStringLiteral("Valor Contrato"));
     Label8 = new Label(corpo, QStringLiteral("Label8"), QStringLiteral("-"));
     DBText1 = new Label(corpo, QStringLiteral("DBText1"), {});
-    for (Label *l : {Label5, Label6, Label8, DBText1})
+    for (Label *l : { Label5, Label6, Label8, DBText1 })
         l->SetVisible(false);
     clientLayout()->addWidget(corpo);
 
     EditEmpresaLocal->SetLookupButton(B_Local);
-    B_OK->OnClick = [this] { B_OKClick(); };
-    B_Local->OnClick = [this] { B_LocalClick(); };
-    EditEmpresaLocal->OnExit = [this] { EditEmpresaLocalExit(); };
-    Edit1->OnExit = [this] { Edit1Exit(); };
-    AdrockRadioGroup1->OnClick = [this] { AdrockRadioGroup1Click(); };
-    cxRadioGroup1->OnClick = [this] { cxRadioGroup1Click(); };
-    OnShow = [this] { FormShow(); };
+    B_OK->OnClick = [this] {
+        B_OKClick();
+    };
+    B_Local->OnClick = [this] {
+        B_LocalClick();
+    };
+    EditEmpresaLocal->OnExit = [this] {
+        EditEmpresaLocalExit();
+    };
+    Edit1->OnExit = [this] {
+        Edit1Exit();
+    };
+    AdrockRadioGroup1->OnClick = [this] {
+        AdrockRadioGroup1Click();
+    };
+    cxRadioGroup1->OnClick = [this] {
+        cxRadioGroup1Click();
+    };
+    OnShow = [this] {
+        FormShow();
+    };
 }
 
 void TF_GerarParcelasContasPagar::FormShow()
@@ -136,7 +150,8 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click()
     Panel2->SetVisible(previsao);
     if (!aparece || !Custo)
         return;
-    EditEmpresaLocal->SetText(Custo->CampoTitulo(QStringLiteral("CODIGO_EMPRESA_LOCAL")).toString());
+    EditEmpresaLocal->SetText(
+        Custo->CampoTitulo(QStringLiteral("CODIGO_EMPRESA_LOCAL")).toString());
     Label10->SetCaption(Custo->CampoTitulo(QStringLiteral("RAZAO_SOCIAL_LOCAL")).toString());
     cxDateEdit2->SetDate(Custo->CampoTitulo(QStringLiteral("DATA_EMISSAO")).toDate());
 }
@@ -145,9 +160,11 @@ void TF_GerarParcelasContasPagar::B_LocalClick()
 {
     SetActiveControl(EditEmpresaLocal);
     const QVariant r = sql_linha_custo::Pesquisa(
-        QStringLiteral("SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\"\n"
-                       "  FROM KALVO_FIS.EMPRESA E\n"
-                       " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KALVO.EMPRESAS_PERMITIDAS P)"),
+        QStringLiteral(
+            "SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\"\n"
+            "  FROM KALVO_FIS.EMPRESA E\n"
+            " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KALVO.EMPRESAS_PERMITIDAS "
+            "P)"),
         1, 2, 1, {});
     if (r.isNull())
         return;
@@ -160,8 +177,8 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit()
     const QString empresa = EditEmpresaLocal->Text().trimmed();
     if (empresa.isEmpty())
         return;
-    Label10->SetCaption(BuscaValorCampo(QStringLiteral("kalvo_fis.empresa"), QStringLiteral("razao_social"),
-                                        QStringLiteral("codigo_empresa"), {}, empresa)
+    Label10->SetCaption(BuscaValorCampo(QStringLiteral("kalvo_fis.empresa"),
+        QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"), {}, empresa)
                             .toString());
 }
 
@@ -178,12 +195,14 @@ void TF_GerarParcelasContasPagar::Edit1Exit()
 void TF_GerarParcelasContasPagar::leFonte(qint64 chave)
 {
     kv::db::Query q(QStringLiteral("Data_Base"));
-    q.SQL().Add(QStringLiteral("SELECT VALOR, ORIGEM, NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO,"));
-    q.SQL().Add(QStringLiteral("       CODIGO_FORNECEDOR, SEQUENCIAL_NOTA_ENTRADA FROM KALVO_FIN.TITULO_PAGAR"));
+    q.SQL().Add(QStringLiteral(
+        "SELECT VALOR, ORIGEM, NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO,"));
+    q.SQL().Add(QStringLiteral(
+        "       CODIGO_FORNECEDOR, SEQUENCIAL_NOTA_ENTRADA FROM KALVO_FIN.TITULO_PAGAR"));
     q.SQL().Add(QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
     q.OpenSingleRow();
-    m_fonte = Fonte{};
+    m_fonte = Fonte {};
     m_fonte.chave = chave;
     m_fonte.valor = q.FieldByName(QStringLiteral("VALOR")).AsCurrency();
     m_fonte.origem = q.FieldByName(QStringLiteral("ORIGEM")).AsString();
@@ -202,8 +221,8 @@ void TF_GerarParcelasContasPagar::B_OKClick()
         SetActiveControl(Edit1);
         kv::Abort();
     }
-    if (Dialogs::messageBox(MessageKind::Information, QStringLiteral("Confirma a criação das parcelas?"),
-                            MessageButtons::YesNo)
+    if (Dialogs::messageBox(MessageKind::Information,
+            QStringLiteral("Confirma a criação das parcelas?"), MessageButtons::YesNo)
         != ModalResult::Yes) {
         SetActiveControl(Edit1);
         return;
@@ -230,7 +249,8 @@ void TF_GerarParcelasContasPagar::B_OKClick()
     SetActiveControl(Edit1);
 }
 
-QDate TF_GerarParcelasContasPagar::proximoVencimento(int parcela, const QDate &vencimento, QDate &ancora) const
+QDate TF_GerarParcelasContasPagar::proximoVencimento(
+    int parcela, const QDate &vencimento, QDate &ancora) const
 {
     switch (AdrockRadioGroup1->ItemIndex()) {
     case ProjecaoDias:
@@ -240,7 +260,8 @@ QDate TF_GerarParcelasContasPagar::proximoVencimento(int parcela, const QDate &v
         if (!ancora.isValid())
             ancora = vencimento;
         kv::db::Query q(QStringLiteral("Data_Base"));
-        q.SQL().Add(QStringLiteral("SELECT CAST(ADD_MONTHS(CAST(:ANCORA AS date), :MESES) AS date) VENCIMENTO FROM DUAL"));
+        q.SQL().Add(QStringLiteral(
+            "SELECT CAST(ADD_MONTHS(CAST(:ANCORA AS date), :MESES) AS date) VENCIMENTO FROM DUAL"));
         q.ParamByName(QStringLiteral("ANCORA")).setAsDate(ancora);
         q.ParamByName(QStringLiteral("MESES")).setAsInteger(parcela);
         q.OpenSingleRow();
@@ -257,9 +278,12 @@ Money TF_GerarParcelasContasPagar::valorDaParcela(int parcela, int total, bool p
         return m_fonte.valor;
     // The last installment of an invoice title takes what is left of the invoice.
     kv::db::Query q(QStringLiteral("Data_Base"));
-    q.SQL().Add(QStringLiteral("SELECT N.VALOR_TOTAL - COALESCE((SELECT SUM(T.VALOR) FROM KALVO_FIN.TITULO_PAGAR T"));
-    q.SQL().Add(QStringLiteral("        WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0) RESTO"));
-    q.SQL().Add(QStringLiteral("  FROM KALVO_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"));
+    q.SQL().Add(QStringLiteral(
+        "SELECT N.VALOR_TOTAL - COALESCE((SELECT SUM(T.VALOR) FROM KALVO_FIN.TITULO_PAGAR T"));
+    q.SQL().Add(QStringLiteral(
+        "        WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0) RESTO"));
+    q.SQL().Add(QStringLiteral("  FROM KALVO_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = "
+                               ":SEQUENCIAL_NOTA_ENTRADA"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(m_fonte.nota);
     q.Open();
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("RESTO")).IsNull())
@@ -275,7 +299,8 @@ bool TF_GerarParcelasContasPagar::numeroRepetido() const
 {
     kv::db::Query q(QStringLiteral("Data_Base"));
     q.SQL().Add(QStringLiteral("SELECT COUNT(*) QTDE FROM KALVO_FIN.TITULO_PAGAR"));
-    q.SQL().Add(QStringLiteral(" WHERE NUMERO_TITULO = :NUMERO_TITULO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.SQL().Add(QStringLiteral(
+        " WHERE NUMERO_TITULO = :NUMERO_TITULO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.SQL().Add(QStringLiteral("   AND SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO"));
     q.SQL().Add(QStringLiteral("   AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"));
     q.ParamByName(QStringLiteral("NUMERO_TITULO")).setAsString(v_numero_titulo);
@@ -286,7 +311,8 @@ bool TF_GerarParcelasContasPagar::numeroRepetido() const
     return q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
 }
 
-bool TF_GerarParcelasContasPagar::geraParcela(int parcela, int total, QDate &vencimento, QDate &ancora)
+bool TF_GerarParcelasContasPagar::geraParcela(
+    int parcela, int total, QDate &vencimento, QDate &ancora)
 {
     vencimento = proximoVencimento(parcela, vencimento, ancora);
     const bool previsao = cxRadioGroup1->ItemIndex() == 1;
@@ -307,8 +333,9 @@ bool TF_GerarParcelasContasPagar::geraParcela(int parcela, int total, QDate &ven
     const Money valor = valorDaParcela(parcela, total, previsao);
     v_numero_titulo = NumeracaoParcela::de(m_fonte.numero).numero(parcela);
     if (numeroRepetido()) {
-        Dialogs::warning(QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo "
-                                        "número, fornecedor, espécie e empresa!"));
+        Dialogs::warning(
+            QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo "
+                           "número, fornecedor, espécie e empresa!"));
         return false;
     }
     try {
@@ -322,37 +349,53 @@ bool TF_GerarParcelasContasPagar::geraParcela(int parcela, int total, QDate &ven
     return true;
 }
 
-void TF_GerarParcelasContasPagar::insereTitulo(qint64 chave, const QDate &vencimento, const Money &valor,
-                                               const QString &origem)
+void TF_GerarParcelasContasPagar::insereTitulo(
+    qint64 chave, const QDate &vencimento, const Money &valor, const QString &origem)
 {
     static const char *const copiadas =
-        "CODIGO_EMPENHO, CODIGO_FORNECEDOR, MULTA, MORA_DIARIA, DESCONTO, TIPO_DESCONTO, DATA_DESCONTO, "
-        "SEQUENCIAL_ESPECIE_TITULO, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, "
-        "CODIGO_OBJETO_CUSTO, CODIGO_BANCO, DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA, "
-        "ID_CONTRATO, VALOR_JUROS, OBSERVACAO, MODALIDADE_PAGAMENTO, CAMPO_LIVRE, CODIGO_AGENCIA_FORNECEDOR, "
-        "DIGITO_AGENCIA_FORNECEDOR, CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR, "
-        "TIPO_DOCUMENTO, FINALIDADE_DOC, TIPO_CONTA, INSTRUCAO, CARTEIRA, FATOR_VENCIMENTO, DIGITO_CODIGO_BARRA, "
+        "CODIGO_EMPENHO, CODIGO_FORNECEDOR, MULTA, MORA_DIARIA, DESCONTO, TIPO_DESCONTO, "
+        "DATA_DESCONTO, "
+        "SEQUENCIAL_ESPECIE_TITULO, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, "
+        "NUMERO_TITULO_BANCO, "
+        "CODIGO_OBJETO_CUSTO, CODIGO_BANCO, DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, "
+        "JUROS_MORA, "
+        "ID_CONTRATO, VALOR_JUROS, OBSERVACAO, MODALIDADE_PAGAMENTO, CAMPO_LIVRE, "
+        "CODIGO_AGENCIA_FORNECEDOR, "
+        "DIGITO_AGENCIA_FORNECEDOR, CODIGO_BANCO_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, "
+        "DIGITO_CONTA_FORNECEDOR, "
+        "TIPO_DOCUMENTO, FINALIDADE_DOC, TIPO_CONTA, INSTRUCAO, CARTEIRA, FATOR_VENCIMENTO, "
+        "DIGITO_CODIGO_BARRA, "
         "NOSSO_NUMERO";
     kv::db::Database &db = banco();
     ExecutaNaTransacao(db, [&] {
         kv::db::Query q(db);
-        q.SQL().Add(QStringLiteral("INSERT INTO KALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO,"));
-        q.SQL().Add(QStringLiteral("       DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, ORIGEM, DATA_EMISSAO,"));
-        q.SQL().Add(QStringLiteral("       CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO, USUARIO_CRIACAO, ") + QLatin1String(copiadas) + QStringLiteral(")"));
-        q.SQL().Add(QStringLiteral("SELECT :NOVO, :NUMERO_TITULO, CAST(:VENCIMENTO AS date), CAST(:VENCIMENTO AS date),"));
+        q.SQL().Add(QStringLiteral(
+            "INSERT INTO KALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO,"));
+        q.SQL().Add(QStringLiteral(
+            "       DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, ORIGEM, DATA_EMISSAO,"));
+        q.SQL().Add(QStringLiteral("       CODIGO_EMPRESA_LOCAL, CODIGO_USUARIO, USUARIO_CRIACAO, ")
+            + QLatin1String(copiadas) + QStringLiteral(")"));
+        q.SQL().Add(QStringLiteral(
+            "SELECT :NOVO, :NUMERO_TITULO, CAST(:VENCIMENTO AS date), CAST(:VENCIMENTO AS date),"));
         q.SQL().Add(QStringLiteral("       CAST(:VALOR AS numeric), :ORIGEM,"));
-        q.SQL().Add(QStringLiteral("       CASE WHEN CAST(:PREVISAO AS integer) = 1 THEN CAST(:DATA_EMISSAO AS date) ELSE T.DATA_EMISSAO END,"));
-        q.SQL().Add(QStringLiteral("       CASE WHEN CAST(:PREVISAO AS integer) = 1 THEN CAST(:CODIGO_EMPRESA_LOCAL AS numeric) ELSE T.CODIGO_EMPRESA_LOCAL END,"));
+        q.SQL().Add(QStringLiteral("       CASE WHEN CAST(:PREVISAO AS integer) = 1 THEN "
+                                   "CAST(:DATA_EMISSAO AS date) ELSE T.DATA_EMISSAO END,"));
+        q.SQL().Add(QStringLiteral(
+            "       CASE WHEN CAST(:PREVISAO AS integer) = 1 THEN CAST(:CODIGO_EMPRESA_LOCAL AS "
+            "numeric) ELSE T.CODIGO_EMPRESA_LOCAL END,"));
         q.SQL().Add(QStringLiteral("       kalvo.uid(), session_user, ") + QLatin1String(copiadas));
-        q.SQL().Add(QStringLiteral("  FROM KALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :FONTE"));
+        q.SQL().Add(QStringLiteral(
+            "  FROM KALVO_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :FONTE"));
         q.ParamByName(QStringLiteral("NOVO")).setAsInteger(chave);
         q.ParamByName(QStringLiteral("NUMERO_TITULO")).setAsString(v_numero_titulo);
         q.ParamByName(QStringLiteral("VENCIMENTO")).setAsDate(vencimento);
         q.ParamByName(QStringLiteral("VALOR")).setAsCurrency(valor);
         q.ParamByName(QStringLiteral("ORIGEM")).setAsString(origem);
-        q.ParamByName(QStringLiteral("PREVISAO")).setAsInteger(origem == QLatin1String("P") ? 1 : 0);
+        q.ParamByName(QStringLiteral("PREVISAO"))
+            .setAsInteger(origem == QLatin1String("P") ? 1 : 0);
         q.ParamByName(QStringLiteral("DATA_EMISSAO")).setAsDate(cxDateEdit2->Date());
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setAsString(EditEmpresaLocal->Text().trimmed());
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))
+            .setAsString(EditEmpresaLocal->Text().trimmed());
         q.ParamByName(QStringLiteral("FONTE")).setAsInteger(m_fonte.chave);
         q.ExecSQL();
     });
@@ -364,14 +407,17 @@ void TF_GerarParcelasContasPagar::copiaCustos(qint64 chave, const Money &valor)
     ExecutaNaTransacao(db, [&] {
         kv::db::Query existe(db);
         existe.SQL().Add(QStringLiteral("SELECT COUNT(*) QTDE FROM KALVO_FIN.CUSTO_TITULO_PAGAR"));
-        existe.SQL().Add(QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+        existe.SQL().Add(
+            QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
         existe.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
         existe.OpenSingleRow();
         if (existe.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0)
             return;
         kv::db::Query linhas(db);
-        linhas.SQL().Add(QStringLiteral("SELECT CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, VALOR"));
-        linhas.SQL().Add(QStringLiteral("  FROM KALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :FONTE"));
+        linhas.SQL().Add(QStringLiteral(
+            "SELECT CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, VALOR"));
+        linhas.SQL().Add(QStringLiteral(
+            "  FROM KALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :FONTE"));
         linhas.SQL().Add(QStringLiteral(" ORDER BY ID_CUSTO_TITULO_PAGAR"));
         linhas.ParamByName(QStringLiteral("FONTE")).setAsInteger(m_fonte.chave);
         linhas.Open();
@@ -380,15 +426,21 @@ void TF_GerarParcelasContasPagar::copiaCustos(qint64 chave, const Money &valor)
             valores.push_back(linhas.FieldByName(QStringLiteral("VALOR")).AsCurrency());
         const std::vector<Money> copiados = ValoresCopiados(valores, valor);
         kv::db::Query insere(db);
-        insere.SQL().Add(QStringLiteral("INSERT INTO KALVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR,"));
-        insere.SQL().Add(QStringLiteral("       SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, VALOR)"));
-        insere.SQL().Add(QStringLiteral("VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), :SEQUENCIAL_TITULO_PAGAR,"));
-        insere.SQL().Add(QStringLiteral("        :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :ORIGEM, :ID_HISTORICO, CAST(:VALOR AS numeric))"));
+        insere.SQL().Add(
+            QStringLiteral("INSERT INTO KALVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR,"));
+        insere.SQL().Add(QStringLiteral("       SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, "
+                                        "CODIGO_EMPENHO, ORIGEM, ID_HISTORICO, VALOR)"));
+        insere.SQL().Add(QStringLiteral(
+            "VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), :SEQUENCIAL_TITULO_PAGAR,"));
+        insere.SQL().Add(QStringLiteral("        :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :ORIGEM, "
+                                        ":ID_HISTORICO, CAST(:VALOR AS numeric))"));
         std::size_t i = 0;
         for (linhas.First(); !linhas.Eof(); linhas.Next(), ++i) {
             insere.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
-            for (const char *campo : {"CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "ORIGEM", "ID_HISTORICO"})
-                insere.ParamByName(QLatin1String(campo)).setValue(linhas.FieldByName(QLatin1String(campo)).Value());
+            for (const char *campo :
+                { "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "ORIGEM", "ID_HISTORICO" })
+                insere.ParamByName(QLatin1String(campo))
+                    .setValue(linhas.FieldByName(QLatin1String(campo)).Value());
             insere.ParamByName(QStringLiteral("VALOR")).setAsCurrency(copiados[i]);
             insere.ExecSQL();
         }
@@ -419,7 +471,8 @@ void b_parcelaClick(CustoTituloPagar &custo, TF_GerarParcelasContasPagar &janela
         return;
     }
     custo.GeraCustoTituloPagar();
-    if (host.AtivaOuDesativa && host.AtivaOuDesativa() && custo.CampoTitulo(QStringLiteral("DATA_BAIXA")).isNull()
+    if (host.AtivaOuDesativa && host.AtivaOuDesativa()
+        && custo.CampoTitulo(QStringLiteral("DATA_BAIXA")).isNull()
         && (custo.TituloEditando() || custo.TituloInserindo()) && host.grava)
         host.grava();
     const qint64 fonte = custo.ChaveTitulo();
@@ -428,10 +481,10 @@ void b_parcelaClick(CustoTituloPagar &custo, TF_GerarParcelasContasPagar &janela
     janela.Edit1->SetText(QStringLiteral("1"));
     janela.Label7->SetCaption(custo.ValorTitulo().format(FormatoValor));
     janela.cxDateEdit1->SetDate(host.DataVencimentoOriginalTela
-                                    ? host.DataVencimentoOriginalTela()
-                                    : custo.CampoTitulo(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).toDate());
+            ? host.DataVencimentoOriginalTela()
+            : custo.CampoTitulo(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).toDate());
     janela.AdrockRadioGroup1->SetItemIndex(TF_GerarParcelasContasPagar::ProjecaoDias);
-    for (Label *l : {janela.Label5, janela.Label6, janela.Label8, janela.DBText1})
+    for (Label *l : { janela.Label5, janela.Label6, janela.Label8, janela.DBText1 })
         l->SetVisible(false);
     janela.ShowModal();
 

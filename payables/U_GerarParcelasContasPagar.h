@@ -4,9 +4,8 @@
 #include "platform/core/Money.h"
 
 #include <QDate>
-#include <QVariant>
-
 #include <QPointer>
+#include <QVariant>
 
 class CustoTituloPagar;
 class EditData;
@@ -81,7 +80,8 @@ private:
     // One installment: false when the duplicate number stopped the generation.
     bool geraParcela(int parcela, int total, QDate &vencimento, QDate &ancora);
     QDate proximoVencimento(int parcela, const QDate &vencimento, QDate &ancora) const;
-    void insereTitulo(qint64 chave, const QDate &vencimento, const kv::Money &valor, const QString &origem);
+    void insereTitulo(
+        qint64 chave, const QDate &vencimento, const kv::Money &valor, const QString &origem);
     void copiaCustos(qint64 chave, const kv::Money &valor);
 };
 

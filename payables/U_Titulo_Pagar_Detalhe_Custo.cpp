@@ -23,7 +23,8 @@ bool editando(const kv::db::DataSet &q)
 
 } // namespace
 
-TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(CustoTituloPagar &custo, QWidget *owner)
+TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(
+    CustoTituloPagar &custo, QWidget *owner)
     : TF_DetailGrid2(owner, QStringLiteral("F_Titulo_Pagar_Detalhe_Custo"))
     , m_custo(custo)
 {
@@ -83,7 +84,8 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(CustoTituloPagar &c
     h->addWidget(new Label(Panelhistorico, {}, QStringLiteral("Histórico Contábil")), 0, 0);
     DBEdit4 = new DBEdit(Panelhistorico, QStringLiteral("DBEdit4"));
     DBEdit4->bind(ds, QStringLiteral("CODIGO_HISTORICO"));
-    btn_historico = new SpeedButton(Panelhistorico, QStringLiteral("btn_historico"), QStringLiteral("..."));
+    btn_historico =
+        new SpeedButton(Panelhistorico, QStringLiteral("btn_historico"), QStringLiteral("..."));
     DBText4 = new DBText(Panelhistorico, QStringLiteral("DBText4"));
     DBText4->bind(ds, QStringLiteral("DESCRICAO_HISTORICO"));
     h->addWidget(DBEdit4, 0, 1);
@@ -106,15 +108,33 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(CustoTituloPagar &c
     DBEdit4->SetLookupButton(btn_historico);
     FirstTabField = DBEdit1;
 
-    DBEdit2->OnExit = [this] { DBEdit2Exit(); };
-    DBEdit3->OnExit = [this] { DBEdit3Exit(); };
-    DBEdit4->OnExit = [this] { DBEdit4Exit(); };
-    b_objeto->OnClick = [this] { b_objetoClick(); };
-    b_empenho->OnClick = [this] { b_empenhoClick(); };
-    btn_historico->OnClick = [this] { btn_historicoClick(); };
-    B_Grava->OnClick = [this] { B_GravaClick(); };
-    OnShow = [this] { FormShow(); };
-    OnClose = [this](CloseAction &action) { FormClose(action); };
+    DBEdit2->OnExit = [this] {
+        DBEdit2Exit();
+    };
+    DBEdit3->OnExit = [this] {
+        DBEdit3Exit();
+    };
+    DBEdit4->OnExit = [this] {
+        DBEdit4Exit();
+    };
+    b_objeto->OnClick = [this] {
+        b_objetoClick();
+    };
+    b_empenho->OnClick = [this] {
+        b_empenhoClick();
+    };
+    btn_historico->OnClick = [this] {
+        btn_historicoClick();
+    };
+    B_Grava->OnClick = [this] {
+        B_GravaClick();
+    };
+    OnShow = [this] {
+        FormShow();
+    };
+    OnClose = [this](CloseAction &action) {
+        FormClose(action);
+    };
 }
 
 kv::db::Query &TF_Titulo_Pagar_Detalhe_Custo::linha() const
@@ -129,7 +149,8 @@ sl::Valores TF_Titulo_Pagar_Detalhe_Custo::valores() const
     v.objetoCusto = linha().FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
     v.empresa = m_custo.CampoTitulo(QStringLiteral("CODIGO_EMPRESA"));
     if (Q_ContaContabil.Active() && !Q_ContaContabil.IsEmpty())
-        v.contaContabil = Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
+        v.contaContabil =
+            Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
     v.usuario = UsuarioAtual();
     return v;
 }
@@ -149,11 +170,12 @@ bool TF_Titulo_Pagar_Detalhe_Custo::soObjetosDaConta() const
 void TF_Titulo_Pagar_Detalhe_Custo::FormShow()
 {
     TF_DetailGridBase::FormShow();
-    for (Control *c : std::initializer_list<Control *>{B_Grava, Grava1, B_Novo})
+    for (Control *c : std::initializer_list<Control *> { B_Grava, Grava1, B_Novo })
         c->SetEnabled(true);
     plano_contas_unificado = BuscaConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
-    const bool livre = linha().FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
-    for (Control *c : std::initializer_list<Control *>{DBEdit3, b_empenho, DBEdit2, b_objeto})
+    const bool livre =
+        linha().FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
+    for (Control *c : std::initializer_list<Control *> { DBEdit3, b_empenho, DBEdit2, b_objeto })
         c->SetEnabled(livre);
     Q_ContaContabil.Close();
     if (linha().State() == kv::db::DataSetState::Insert) {
@@ -166,10 +188,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow()
     Label3->SetCaption(unificado() ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     L_Conta_Contabil->SetVisible(!unificado());
     kv::db::Query p(QStringLiteral("Data_Base"));
-    p.SQL().Add(QStringLiteral("SELECT VALOR_N FROM KALVO_FIS.PARAMETRO_CONTABIL WHERE NOME = :NOME"));
-    p.ParamByName(QStringLiteral("NOME")).setAsString(QStringLiteral("p$_visualiza_historico_titulo_pagar"));
+    p.SQL().Add(
+        QStringLiteral("SELECT VALOR_N FROM KALVO_FIS.PARAMETRO_CONTABIL WHERE NOME = :NOME"));
+    p.ParamByName(QStringLiteral("NOME"))
+        .setAsString(QStringLiteral("p$_visualiza_historico_titulo_pagar"));
     p.Open();
-    Panelhistorico->SetVisible(!p.IsEmpty() && p.FieldByName(QStringLiteral("VALOR_N")).AsInteger() == 1);
+    Panelhistorico->SetVisible(
+        !p.IsEmpty() && p.FieldByName(QStringLiteral("VALOR_N")).AsInteger() == 1);
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::FormClose(CloseAction &action)
@@ -197,8 +222,10 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant &codi
     sl::Liga(Q_ContaContabil, v);
     Q_ContaContabil.Open();
     poeLinhaEmEdicao();
-    const qint64 centro = Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
-    const qint64 objetos = Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger();
+    const qint64 centro =
+        Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
+    const qint64 objetos =
+        Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger();
     kv::db::Field &objeto = linha().FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
     kv::db::Field &descricao = linha().FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"));
     if (centro == 1 && objetos == 1) {
@@ -229,23 +256,25 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit()
     const QVariant empenho = linha().FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
     if (unificado())
         verifica_conta_contabil(empenho);
-    const QString existe = QStringLiteral("SELECT COUNT(*) QTDE FROM (\n") + sl::Empenhos(unificado(), true)
-        + QStringLiteral("\n) X");
+    const QString existe = QStringLiteral("SELECT COUNT(*) QTDE FROM (\n")
+        + sl::Empenhos(unificado(), true) + QStringLiteral("\n) X");
     if (sl::Conta(existe, valores()) == 0) {
-        Dialogs::warning(
-            unificado()
-                ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não "
-                                 "estar marcada como visível para o módulo financeiro! Verifique o cadastro "
-                                 "de Conta Contábil!")
-                : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o "
-                                 "usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique "
-                                 "no cadastro de empenho!"));
+        Dialogs::warning(unificado()
+                ? QStringLiteral(
+                    "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não "
+                    "estar marcada como visível para o módulo financeiro! Verifique o cadastro "
+                    "de Conta Contábil!")
+                : QStringLiteral(
+                    "Este empenho pode não estar cadastrado ou então não permitido para o "
+                    "usuário, pode não estar ativo ou não ser um empenho financeiro! Verifique "
+                    "no cadastro de empenho!"));
         SetActiveControl(DBEdit3);
         kv::Abort();
     }
     const QVariant descricao = sl::Primeiro(
-        QStringLiteral("SELECT concat('(', trim(CAST(CODIGO_EMPENHO AS varchar)), ') ', trim(DESCRICAO))\n"
-                       "  FROM KALVO_GER.EMPENHO WHERE CODIGO_EMPENHO = :CODIGO_EMPENHO"),
+        QStringLiteral(
+            "SELECT concat('(', trim(CAST(CODIGO_EMPENHO AS varchar)), ') ', trim(DESCRICAO))\n"
+            "  FROM KALVO_GER.EMPENHO WHERE CODIGO_EMPENHO = :CODIGO_EMPENHO"),
         valores());
     poeLinhaEmEdicao();
     linha().FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).setValue(descricao);
@@ -270,18 +299,18 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit()
         + sl::ObjetosCusto(unificado(), soObjetosDaConta(), true) + QStringLiteral("\n) X");
     if (sl::Conta(existe, valores()) == 0) {
         Dialogs::warning(unificado()
-                             ? QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não "
-                                              "permitido para o usuário, pode não estar ativo ou não pertencer "
-                                              "a esta conta contábil! Verifique no cadastro de Conta Contábil!")
-                             : QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não "
-                                              "permitido para o usuário, pode não estar ativo ou não pertencer "
-                                              "a este empenho! Verifique no cadastro de empenho!"));
+                ? QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não "
+                                 "permitido para o usuário, pode não estar ativo ou não pertencer "
+                                 "a esta conta contábil! Verifique no cadastro de Conta Contábil!")
+                : QStringLiteral("Este objeto de custo pode não estar cadastrado ou então não "
+                                 "permitido para o usuário, pode não estar ativo ou não pertencer "
+                                 "a este empenho! Verifique no cadastro de empenho!"));
         SetActiveControl(DBEdit2);
         kv::Abort();
     }
-    const QVariant descricao = BuscaValorCampo(QStringLiteral("kalvo_ger.objeto_custo"), QStringLiteral("descricao"),
-                                               QStringLiteral("codigo_objeto_custo"), {},
-                                               linha().FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+    const QVariant descricao = BuscaValorCampo(QStringLiteral("kalvo_ger.objeto_custo"),
+        QStringLiteral("descricao"), QStringLiteral("codigo_objeto_custo"), {},
+        linha().FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
     if (editando(linha()))
         linha().FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).setValue(descricao);
     mostraConta(sl::ContaPorFuncao());
@@ -292,13 +321,16 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit()
     if (!editando(linha()))
         return;
     const QVariant codigo = linha().FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
-    linha().FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))
-        .setValue(codigo.isNull() ? QVariant()
-                                  : BuscaValorCampo(QStringLiteral("kalvo_fis.historico"), QStringLiteral("descricao"),
-                                                    QStringLiteral("codigo_historico"), {}, codigo));
+    linha()
+        .FieldByName(QStringLiteral("DESCRICAO_HISTORICO"))
+        .setValue(codigo.isNull()
+                ? QVariant()
+                : BuscaValorCampo(QStringLiteral("kalvo_fis.historico"),
+                    QStringLiteral("descricao"), QStringLiteral("codigo_historico"), {}, codigo));
 }
 
-QVariant TF_Titulo_Pagar_Detalhe_Custo::pesquisa(const QString &sql, int resultado, int coluna, int operador)
+QVariant TF_Titulo_Pagar_Detalhe_Custo::pesquisa(
+    const QString &sql, int resultado, int coluna, int operador)
 {
     return sl::Pesquisa(sql, resultado, coluna, operador, valores());
 }
@@ -333,8 +365,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick()
         return;
     poeLinhaEmEdicao();
     linha().FieldByName(QStringLiteral("CODIGO_HISTORICO")).setValue(r);
-    linha().FieldByName(QStringLiteral("ID_HISTORICO"))
-        .setValue(BuscaValorCampo(QStringLiteral("kalvo_fis.historico"), QStringLiteral("id_historico"),
-                                  QStringLiteral("codigo_historico"), {}, r));
+    linha()
+        .FieldByName(QStringLiteral("ID_HISTORICO"))
+        .setValue(BuscaValorCampo(QStringLiteral("kalvo_fis.historico"),
+            QStringLiteral("id_historico"), QStringLiteral("codigo_historico"), {}, r));
     DBEdit4Exit();
 }

@@ -36,7 +36,7 @@ public:
     kv::ui::DBText *DBText13;
     kv::ui::DBText *DBText12;
 
-    kv::db::Query Q_ContaContabil{QStringLiteral("Data_Base")};
+    kv::db::Query Q_ContaContabil { QStringLiteral("Data_Base") };
     int plano_contas_unificado = 0;
 
     void FormShow();

@@ -11,7 +11,6 @@
 #include "tests/shell/BancoTeste.h"
 
 #include <QStringList>
-
 #include <memory>
 
 class BaseCusto : public kvtest::BancoTeste
@@ -22,10 +21,10 @@ protected:
 
     // A title of company 1, supplier 10, species NF (allocation required); returns its key.
     qint64 titulo(const QString &valor, const QString &numero = QStringLiteral("1234-1/3"),
-                  const QString &extras = {});
+        const QString &extras = {});
     // An allocation line stored for a title.
     void linha(qint64 titulo, int empenho, const QVariant &objeto, const QString &valor,
-               const QString &origem = {});
+        const QString &origem = {});
     // Opens the title query on a title (and the allocation on it), optionally into edit.
     void abre(qint64 chave, bool editar = true);
     // The stored lines of a title: "empenho/objeto=valor" by key order, joined by ", ".
@@ -34,7 +33,7 @@ protected:
     void comoDono(const QString &sql);
 
     std::unique_ptr<kv::ui::testing::TestDialogs> dialogos;
-    kv::db::Query Q_TituloPagar{QStringLiteral("Data_Base")};
+    kv::db::Query Q_TituloPagar { QStringLiteral("Data_Base") };
     kv::db::UpdateSQL Upd_TituloPagar;
     kv::ui::Window *janela = nullptr;
     QWidget *pagina = nullptr;

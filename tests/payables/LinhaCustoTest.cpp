@@ -1,9 +1,8 @@
-#include "tests/payables/BaseCusto.h"
-
 #include "framework/C_PesquisaGlobal2.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
+#include "tests/payables/BaseCusto.h"
 
 #include <QDialog>
 
@@ -22,11 +21,14 @@ protected:
     {
         plano = 1;
         linhaJanela().plano_contas_unificado = 1;
-        comoDono(QStringLiteral("INSERT INTO kalvo_fis.conta_contabil (codigo_conta_contabil, conta, descricao, "
-                                "codigo_empresa, possui_centro_custo) VALUES (10, '100', 'MATERIAL', 1, %1)")
+        comoDono(QStringLiteral(
+            "INSERT INTO kalvo_fis.conta_contabil (codigo_conta_contabil, conta, descricao, "
+            "codigo_empresa, possui_centro_custo) VALUES (10, '100', 'MATERIAL', 1, %1)")
                      .arg(centroCusto));
         for (const QString &o : objetos.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            comoDono(QStringLiteral("INSERT INTO kalvo_fis.conta_contabil_objeto_custo VALUES (10, %1)").arg(o));
+            comoDono(
+                QStringLiteral("INSERT INTO kalvo_fis.conta_contabil_objeto_custo VALUES (10, %1)")
+                    .arg(o));
     }
 };
 
@@ -56,8 +58,10 @@ TEST_F(LinhaCusto, AddSavesTheTitleThenTheLineTheUserEntered)
     });
     custo->b_adiciona->Click();
     EXPECT_TRUE(aberta);
-    EXPECT_EQ(valor(QStringLiteral("SELECT to_char(valor, 'FM999990.00') FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1").arg(t)),
-              "120.00");
+    EXPECT_EQ(valor(QStringLiteral("SELECT to_char(valor, 'FM999990.00') FROM "
+                                   "kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                        .arg(t)),
+        "120.00");
     EXPECT_EQ(linhas(t), "100/10=120.00");
     EXPECT_EQ(custo->DBText13->text(), "120,00");
     EXPECT_EQ(Q_TituloPagar.State(), kv::db::DataSetState::Edit);
@@ -96,7 +100,8 @@ TEST_F(LinhaCusto, LinesMadeByTheSystemKeepCommitmentAndCostObject)
     dialogos->answerModal([&](QDialog &) {
         TF_Titulo_Pagar_Detalhe_Custo &w = linhaJanela();
         EXPECT_TRUE(w.Panelhistorico->Visible());
-        for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *>{w.DBEdit3, w.b_empenho, w.DBEdit2, w.b_objeto})
+        for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *> {
+                 w.DBEdit3, w.b_empenho, w.DBEdit2, w.b_objeto })
             EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
         EXPECT_TRUE(w.DBEdit1->Enabled());
         // The account text comes through the commitment's tie to the cost object
@@ -138,25 +143,30 @@ TEST_P(SaidaLinha, InvalidCodeKeepsTheFocusWithItsWarning)
         EXPECT_THROW(w.DBEdit2Exit(), kv::EAbort);
     else
         EXPECT_THROW(w.DBEdit3Exit(), kv::EAbort);
-    EXPECT_EQ(dialogos->log(), QStringList{QStringLiteral("Warning: ") + QString::fromUtf8(c.mensagem)});
+    EXPECT_EQ(dialogos->log(),
+        QStringList { QStringLiteral("Warning: ") + QString::fromUtf8(c.mensagem) });
 }
 
 const CasoSaida CasosSaida[] = {
-    {"CommitmentNotFinancial", false, 400, 0,
-     "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou "
-     "não ser um empenho financeiro! Verifique no cadastro de empenho!"},
-    {"AccountNotInTheChart", true, 300, 0,
-     "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível "
-     "para o módulo financeiro! Verifique o cadastro de Conta Contábil!"},
-    {"CostObjectNotUsable", false, 100, 30,
-     "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar "
-     "ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!"},
-    {"CostObjectOutsideTheAccount", true, 100, 30,
-     "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar "
-     "ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!"},
+    { "CommitmentNotFinancial", false, 400, 0,
+        "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
+        "estar ativo ou "
+        "não ser um empenho financeiro! Verifique no cadastro de empenho!" },
+    { "AccountNotInTheChart", true, 300, 0,
+        "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada "
+        "como visível "
+        "para o módulo financeiro! Verifique o cadastro de Conta Contábil!" },
+    { "CostObjectNotUsable", false, 100, 30,
+        "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
+        "pode não estar "
+        "ativo ou não pertencer a este empenho! Verifique no cadastro de empenho!" },
+    { "CostObjectOutsideTheAccount", true, 100, 30,
+        "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, "
+        "pode não estar "
+        "ativo ou não pertencer a esta conta contábil! Verifique no cadastro de Conta Contábil!" },
 };
 INSTANTIATE_TEST_SUITE_P(Saida, SaidaLinha, ::testing::ValuesIn(CasosSaida),
-                         [](const auto &caso) { return std::string(caso.param.nome); });
+    [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST_F(LinhaCusto, AccountWithOneCostObjectFillsAndLocksIt)
 {
@@ -196,14 +206,16 @@ TEST_F(LinhaCusto, UnifiedChartRefusesAnAccountWithChildren)
     const qint64 t = titulo(QStringLiteral("100"));
     abre(t);
     planoUnificado(1, QStringLiteral("10,20"));
-    comoDono(QStringLiteral("INSERT INTO kalvo_fis.conta_contabil (codigo_conta_contabil, conta, codigo_empresa, "
-                            "codigo_conta_contabil_pai) VALUES (11, '100.1', 1, 10)"));
+    comoDono(QStringLiteral(
+        "INSERT INTO kalvo_fis.conta_contabil (codigo_conta_contabil, conta, codigo_empresa, "
+        "codigo_conta_contabil_pai) VALUES (11, '100.1', 1, 10)"));
     q().Insert();
     q().FieldByName("CODIGO_EMPENHO").setAsInteger(100);
     q().FieldByName("CODIGO_OBJETO_CUSTO").setAsInteger(10);
     EXPECT_THROW(q().Post(), kv::EAbort);
-    EXPECT_EQ(dialogos->log(), QStringList{"Error: Conta Contábil inválida ou não visível no Módulo Financeiro! "
-                                           "É necessário configurá-la no cadastro de Plano de Contas! "});
+    EXPECT_EQ(dialogos->log(),
+        QStringList { "Error: Conta Contábil inválida ou não visível no Módulo Financeiro! "
+                      "É necessário configurá-la no cadastro de Plano de Contas! " });
 }
 
 TEST_F(LinhaCusto, CommitmentLookUpOffersWhatTheUserMayUse)
@@ -222,7 +234,7 @@ TEST_F(LinhaCusto, CommitmentLookUpOffersWhatTheUserMayUse)
     });
     linhaJanela().b_empenho->Click();
     // 200 is of a revenue group, 300 only of a cost object the user may not use, 400 not financial
-    EXPECT_EQ(oferecidos, QStringList{"100"});
+    EXPECT_EQ(oferecidos, QStringList { "100" });
     EXPECT_EQ(q().FieldByName("CODIGO_EMPENHO").AsInteger(), 100);
     EXPECT_EQ(q().FieldByName("DESCRICAO_EMPENHO").AsString(), "(100) MATERIAL");
 }

@@ -1,10 +1,9 @@
-#include "tests/payables/BaseCusto.h"
-
 #include "dda/EditData.h"
 #include "payables/ParcelasTituloPagar.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
+#include "tests/payables/BaseCusto.h"
 
 #include <QDialog>
 
@@ -28,18 +27,19 @@ class Numeracao : public ::testing::TestWithParam<CasoNumero>
 TEST_P(Numeracao, FollowsTheSourceNumber)
 {
     const NumeracaoParcela n = NumeracaoParcela::de(QString::fromLatin1(GetParam().fonte));
-    EXPECT_EQ(QStringList({n.numero(1), n.numero(2), n.numero(3)}).join(", "), GetParam().parcelas);
+    EXPECT_EQ(
+        QStringList({ n.numero(1), n.numero(2), n.numero(3) }).join(", "), GetParam().parcelas);
 }
 
 const CasoNumero CasosNumero[] = {
-    {"1234-1/3", "1234-2/3, 1234-3/3, 1234-4/3"},
-    {"1234-1-3", "1234-2/3, 1234-3/3, 1234-4/3"},
-    {"500-2", "500-3, 500-4, 500-5"},
-    {"NF10", "-1, -2, -3"},
-    {"77", "-78, -79, -80"},
-    {"A-", "A-2, A-3, A-4"},
-    {"A-X/Y", "A-1/Y, A-2/Y, A-3/Y"},
-    {"A-1-", "A-2/, A-3/, A-4/"},
+    { "1234-1/3", "1234-2/3, 1234-3/3, 1234-4/3" },
+    { "1234-1-3", "1234-2/3, 1234-3/3, 1234-4/3" },
+    { "500-2", "500-3, 500-4, 500-5" },
+    { "NF10", "-1, -2, -3" },
+    { "77", "-78, -79, -80" },
+    { "A-", "A-2, A-3, A-4" },
+    { "A-X/Y", "A-1/Y, A-2/Y, A-3/Y" },
+    { "A-1-", "A-2/, A-3/, A-4/" },
 };
 INSTANTIATE_TEST_SUITE_P(Parcelas, Numeracao, ::testing::ValuesIn(CasosNumero));
 
@@ -70,15 +70,15 @@ TEST_P(Copia, AddsUpToTheNewValueWithoutNegativeLines)
 }
 
 const CasoCopia CasosCopia[] = {
-    {"SameSum", {"60", "40"}, "100", {"60.00", "40.00"}},
-    {"SumAboveTheValue", {"60", "40"}, "90", {"60.00", "30.00"}},
-    {"SumBelowTheValue", {"60", "40"}, "110", {"60.00", "50.00"}},
-    {"LastLineWouldGoNegative", {"60", "40"}, "50", {"30.00", "20.00"}},
-    {"ScaledCentsGoToTheLast", {"1", "1", "1"}, "1", {"0.33", "0.33", "0.34"}},
-    {"NoLines", {}, "50", {}},
+    { "SameSum", { "60", "40" }, "100", { "60.00", "40.00" } },
+    { "SumAboveTheValue", { "60", "40" }, "90", { "60.00", "30.00" } },
+    { "SumBelowTheValue", { "60", "40" }, "110", { "60.00", "50.00" } },
+    { "LastLineWouldGoNegative", { "60", "40" }, "50", { "30.00", "20.00" } },
+    { "ScaledCentsGoToTheLast", { "1", "1", "1" }, "1", { "0.33", "0.33", "0.34" } },
+    { "NoLines", {}, "50", {} },
 };
 INSTANTIATE_TEST_SUITE_P(Parcelas, Copia, ::testing::ValuesIn(CasosCopia),
-                         [](const auto &caso) { return std::string(caso.param.nome); });
+    [](const auto &caso) { return std::string(caso.param.nome); });
 
 // ---- The generation window ----------------------------------------------------------------
 
@@ -107,10 +107,13 @@ protected:
     // The titles other than the source: "number due value origin", by key.
     QString geradas(qint64 fonte)
     {
-        return valor(QStringLiteral("SELECT coalesce(string_agg(concat(numero_titulo, ' ', to_char(data_vencimento, 'DD/MM/YYYY'), "
-                                    "' ', to_char(valor, 'FM999990.00'), ' ', origem), ', ' ORDER BY sequencial_titulo_pagar), '<none>') "
-                                    "FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar > %1")
-                         .arg(fonte));
+        return valor(
+            QStringLiteral("SELECT coalesce(string_agg(concat(numero_titulo, ' ', "
+                           "to_char(data_vencimento, 'DD/MM/YYYY'), "
+                           "' ', to_char(valor, 'FM999990.00'), ' ', origem), ', ' ORDER BY "
+                           "sequencial_titulo_pagar), '<none>') "
+                           "FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar > %1")
+                .arg(fonte));
     }
     TF_GerarParcelasContasPagar *gerar = nullptr;
 };
@@ -129,28 +132,36 @@ class Vencimentos : public Parcelas, public ::testing::WithParamInterface<CasoVe
 
 TEST_P(Vencimentos, ThreeInstallmentsFromTheBaseDate)
 {
-    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1234-1/3"), QStringLiteral("sequencial_especie_titulo = 2"));
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1234-1/3"),
+        QStringLiteral("sequencial_especie_titulo = 2"));
     abre(t);
     gera(GetParam().modo, QString::fromLatin1(GetParam().base), "3");
     const QStringList v = QString::fromLatin1(GetParam().vencimentos).split(", ");
-    EXPECT_EQ(geradas(t), QStringLiteral("1234-2/3 %1 100.00 M, 1234-3/3 %2 100.00 M, 1234-4/3 %3 100.00 M")
-                              .arg(v.at(0), v.at(1), v.at(2)));
-    EXPECT_EQ(dialogos->log(), QStringList({"Information: Confirma a criação das parcelas?",
-                                            "Information: Parcelas geradas com sucesso !"}));
+    EXPECT_EQ(geradas(t),
+        QStringLiteral("1234-2/3 %1 100.00 M, 1234-3/3 %2 100.00 M, 1234-4/3 %3 100.00 M")
+            .arg(v.at(0), v.at(1), v.at(2)));
+    EXPECT_EQ(dialogos->log(),
+        QStringList({ "Information: Confirma a criação das parcelas?",
+            "Information: Parcelas geradas com sucesso !" }));
 }
 
 const CasoVencimento CasosVencimento[] = {
-    {"ProjecaoDias", TF_GerarParcelasContasPagar::ProjecaoDias, "10/01/2024", "09/02/2024, 10/03/2024, 09/04/2024"},
-    {"DiaFixo", TF_GerarParcelasContasPagar::DiaFixo, "31/01/2024", "29/02/2024, 31/03/2024, 30/04/2024"},
-    {"DataFixa", TF_GerarParcelasContasPagar::DataFixa, "15/05/2024", "15/05/2024, 15/05/2024, 15/05/2024"},
+    { "ProjecaoDias", TF_GerarParcelasContasPagar::ProjecaoDias, "10/01/2024",
+        "09/02/2024, 10/03/2024, 09/04/2024" },
+    { "DiaFixo", TF_GerarParcelasContasPagar::DiaFixo, "31/01/2024",
+        "29/02/2024, 31/03/2024, 30/04/2024" },
+    { "DataFixa", TF_GerarParcelasContasPagar::DataFixa, "15/05/2024",
+        "15/05/2024, 15/05/2024, 15/05/2024" },
 };
 INSTANTIATE_TEST_SUITE_P(Parcelas, Vencimentos, ::testing::ValuesIn(CasosVencimento),
-                         [](const auto &caso) { return std::string(caso.param.nome); });
+    [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST_F(Parcelas, LastInstallmentOfAnInvoiceTakesWhatIsLeftAndItsLinesFollow)
 {
-    comoDono(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, valor_total) VALUES (9, 250)"));
-    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("NF10"), QStringLiteral("sequencial_nota_entrada = 9"));
+    comoDono(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, "
+                            "valor_total) VALUES (9, 250)"));
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("NF10"),
+        QStringLiteral("sequencial_nota_entrada = 9"));
     linha(t, 100, 10, QStringLiteral("60"));
     linha(t, 100, 20, QStringLiteral("40"), QStringLiteral("A"));
     abre(t);
@@ -162,35 +173,44 @@ TEST_F(Parcelas, LastInstallmentOfAnInvoiceTakesWhatIsLeftAndItsLinesFollow)
     EXPECT_EQ(linhas(primeira), "100/10=60.00, 100/20=40.00");
     // The last line would fall to -10: the lines are scaled to the 50,00 instead
     EXPECT_EQ(linhas(segunda), "100/10=30.00, 100/20=20.00");
-    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(coalesce(origem, '-'), '' ORDER BY id_custo_titulo_pagar) FROM kalvo_fin.custo_titulo_pagar "
-                                   "WHERE sequencial_titulo_pagar = %1").arg(segunda)),
-              "-A");
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(coalesce(origem, '-'), '' ORDER BY "
+                                   "id_custo_titulo_pagar) FROM kalvo_fin.custo_titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar = %1")
+                        .arg(segunda)),
+        "-A");
     // The source is left as it was
     EXPECT_EQ(linhas(t), "100/10=60.00, 100/20=40.00");
 }
 
 TEST_F(Parcelas, DuplicateNumberStopsAndTheWindowKeepsTheLastInserted)
 {
-    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1234-1/3"), QStringLiteral("sequencial_especie_titulo = 2"));
-    titulo(QStringLiteral("100"), QStringLiteral("1234-3/3"), QStringLiteral("sequencial_especie_titulo = 2"));
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1234-1/3"),
+        QStringLiteral("sequencial_especie_titulo = 2"));
+    titulo(QStringLiteral("100"), QStringLiteral("1234-3/3"),
+        QStringLiteral("sequencial_especie_titulo = 2"));
     abre(t);
     gera(TF_GerarParcelasContasPagar::DataFixa, "01/03/2024", "3");
     EXPECT_EQ(dialogos->log(),
-              QStringList({"Information: Confirma a criação das parcelas?",
-                           "Warning: Operação não permitida! Já existe um título a pagar com este mesmo número, "
-                           "fornecedor, espécie e empresa!"}));
-    const QString primeira = valor(QStringLiteral("SELECT sequencial_titulo_pagar FROM kalvo_fin.titulo_pagar "
-                                                  "WHERE numero_titulo = '1234-2/3'"));
+        QStringList({ "Information: Confirma a criação das parcelas?",
+            "Warning: Operação não permitida! Já existe um título a pagar com este mesmo número, "
+            "fornecedor, espécie e empresa!" }));
+    const QString primeira =
+        valor(QStringLiteral("SELECT sequencial_titulo_pagar FROM kalvo_fin.titulo_pagar "
+                             "WHERE numero_titulo = '1234-2/3'"));
     EXPECT_EQ(QString::number(gerar->v_new_sequencial), primeira);
     EXPECT_EQ(valor("SELECT count(*) FROM kalvo_fin.titulo_pagar"), "3");
 }
 
 TEST_F(Parcelas, AnotherSupplierSpeciesOrCompanyIsNoDuplicate)
 {
-    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("7"), QStringLiteral("sequencial_especie_titulo = 2"));
-    titulo(QStringLiteral("100"), QStringLiteral("-8"), QStringLiteral("sequencial_especie_titulo = 1"));
-    titulo(QStringLiteral("100"), QStringLiteral("-8"), QStringLiteral("sequencial_especie_titulo = 2, codigo_fornecedor = 11"));
-    titulo(QStringLiteral("100"), QStringLiteral("-8"), QStringLiteral("sequencial_especie_titulo = 2, codigo_empresa = 2"));
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("7"),
+        QStringLiteral("sequencial_especie_titulo = 2"));
+    titulo(QStringLiteral("100"), QStringLiteral("-8"),
+        QStringLiteral("sequencial_especie_titulo = 1"));
+    titulo(QStringLiteral("100"), QStringLiteral("-8"),
+        QStringLiteral("sequencial_especie_titulo = 2, codigo_fornecedor = 11"));
+    titulo(QStringLiteral("100"), QStringLiteral("-8"),
+        QStringLiteral("sequencial_especie_titulo = 2, codigo_empresa = 2"));
     abre(t);
     gera(TF_GerarParcelasContasPagar::DataFixa, "01/03/2024", "1");
     EXPECT_EQ(dialogos->log().last(), "Information: Parcelas geradas com sucesso !");
@@ -198,11 +218,12 @@ TEST_F(Parcelas, AnotherSupplierSpeciesOrCompanyIsNoDuplicate)
 
 TEST_F(Parcelas, CountBelowOneIsRefused)
 {
-    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("sequencial_especie_titulo = 2"));
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1"),
+        QStringLiteral("sequencial_especie_titulo = 2"));
     abre(t);
     gerar->Edit1->SetText("0");
     EXPECT_THROW(gerar->B_OK->Click(), kv::EAbort);
-    EXPECT_EQ(dialogos->log(), QStringList{"Error: Digite a quantidade de parcelas !"});
+    EXPECT_EQ(dialogos->log(), QStringList { "Error: Digite a quantidade de parcelas !" });
     gerar->Edit1->SetText("x");
     EXPECT_THROW(gerar->B_OK->Click(), kv::Error);
     EXPECT_EQ(geradas(t), "<none>");
@@ -219,14 +240,16 @@ TEST_F(Parcelas, UnbalancedAllocationGeneratesNothing)
     gerar->v_new_sequencial = 5;
     EXPECT_THROW(gera(TF_GerarParcelasContasPagar::DataFixa, "01/03/2024", "2"), kv::EAbort);
     EXPECT_EQ(dialogos->log().last(),
-              "Error: O total do rateio custo ( 90,00 ) não confere com o \nvalor do título ( 100,00 ) !");
+        "Error: O total do rateio custo ( 90,00 ) não confere com o \nvalor do título ( 100,00 ) "
+        "!");
     EXPECT_EQ(gerar->v_new_sequencial, 0);
     EXPECT_EQ(geradas(t), "<none>");
 }
 
 TEST_F(Parcelas, ForecastsTakeTheWindowsCompanyAndIssueDate)
 {
-    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("sequencial_especie_titulo = 2"));
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1"),
+        QStringLiteral("sequencial_especie_titulo = 2"));
     abre(t);
     gerar->cxRadioGroup1->SetItemIndex(1);
     EXPECT_TRUE(gerar->Panel2->Visible());
@@ -245,21 +268,26 @@ TEST_F(Parcelas, ForecastsTakeTheWindowsCompanyAndIssueDate)
 
     gerar->cxDateEdit2->SetDate(QDate(2024, 2, 20));
     gera(TF_GerarParcelasContasPagar::DataFixa, "01/03/2024", "1");
-    EXPECT_EQ(valor(QStringLiteral("SELECT concat(origem, ' ', codigo_empresa_local, ' ', to_char(data_emissao, 'DD/MM/YYYY'), "
-                                   "' ', usuario_criacao = session_user) FROM kalvo_fin.titulo_pagar "
-                                   "WHERE sequencial_titulo_pagar > %1").arg(t)),
-              "P 2 20/02/2024 t");
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT concat(origem, ' ', codigo_empresa_local, ' ', "
+                             "to_char(data_emissao, 'DD/MM/YYYY'), "
+                             "' ', usuario_criacao = session_user) FROM kalvo_fin.titulo_pagar "
+                             "WHERE sequencial_titulo_pagar > %1")
+                  .arg(t)),
+        "P 2 20/02/2024 t");
 }
 
 TEST_F(Parcelas, ButtonContinuesOnTheLastInstallment)
 {
-    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("sequencial_especie_titulo = 2"));
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1"),
+        QStringLiteral("sequencial_especie_titulo = 2"));
     abre(t);
     dialogos->answerModal([&](QDialog &) {
         EXPECT_EQ(gerar->Edit1->Text(), "1");
         EXPECT_EQ(gerar->Label7->Caption(), "100,00");
         EXPECT_EQ(gerar->cxDateEdit1->Date(), QDate(2024, 2, 1));
-        EXPECT_EQ(gerar->AdrockRadioGroup1->ItemIndex(), int(TF_GerarParcelasContasPagar::ProjecaoDias));
+        EXPECT_EQ(
+            gerar->AdrockRadioGroup1->ItemIndex(), int(TF_GerarParcelasContasPagar::ProjecaoDias));
         EXPECT_TRUE(gerar->Edit2->Visible());
         EXPECT_FALSE(gerar->cxDateEdit1->Visible());
         gerar->Edit1->SetText("2");
@@ -288,7 +316,7 @@ TEST_F(Parcelas, TitleWithoutValueIsRefused)
     const qint64 t = titulo(QStringLiteral("NULL"));
     abre(t);
     b_parcelaClick(*custo, *gerar);
-    EXPECT_EQ(dialogos->log(), QStringList{"Error: Valor deve ser digitado !"});
+    EXPECT_EQ(dialogos->log(), QStringList { "Error: Valor deve ser digitado !" });
     EXPECT_TRUE(reabertos.isEmpty());
 }
 
