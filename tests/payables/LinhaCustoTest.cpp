@@ -240,3 +240,35 @@ TEST_F(LinhaCusto, CommitmentLookUpOffersWhatTheUserMayUse)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LinhaCusto, HistoryLookUpFillsCodeKeyAndDescription)
+{
+    comoDono(QStringLiteral("INSERT INTO kalvo_fis.historico (id_historico, codigo_historico, descricao) "
+                            "VALUES (5, 501, 'PAGAMENTO'), (6, 502, 'PROVISAO')"));
+    const qint64 t = titulo(QStringLiteral("100"));
+    abre(t);
+    q().Insert();
+    q().FieldByName("CODIGO_EMPENHO").setAsInteger(100);
+    q().FieldByName("CODIGO_OBJETO_CUSTO").setAsInteger(10);
+    QString operador;
+    dialogos->answerModal([&](QDialog &) {
+        operador = F_PesquisaGlobal2->ComboBox2->Text();
+        F_PesquisaGlobal2->Query.First();
+        F_PesquisaGlobal2->B_OK->Click();
+        return 0;
+    });
+    linhaJanela().btn_historico->Click();
+    EXPECT_EQ(operador, "Finalizado");
+    // Ordered by description: PAGAMENTO comes first
+    EXPECT_EQ(q().FieldByName("CODIGO_HISTORICO").AsInteger(), 501);
+    EXPECT_EQ(q().FieldByName("ID_HISTORICO").AsInteger(), 5);
+    EXPECT_EQ(q().FieldByName("DESCRICAO_HISTORICO").AsString(), "PAGAMENTO");
+    // Posting takes the key of the history code the line holds
+    q().FieldByName("CODIGO_HISTORICO").setAsInteger(502);
+    q().Post();
+    EXPECT_EQ(q().FieldByName("ID_HISTORICO").AsInteger(), 6);
+}
+
+} // namespace
