@@ -245,8 +245,9 @@ namespace {
 
 TEST_F(LinhaCusto, HistoryLookUpFillsCodeKeyAndDescription)
 {
-    comoDono(QStringLiteral("INSERT INTO kalvo_fis.historico (id_historico, codigo_historico, descricao) "
-                            "VALUES (5, 501, 'PAGAMENTO'), (6, 502, 'PROVISAO')"));
+    comoDono(QStringLiteral(
+        "INSERT INTO kalvo_fis.historico (id_historico, codigo_historico, descricao) "
+        "VALUES (5, 501, 'PAGAMENTO'), (6, 502, 'PROVISAO')"));
     const qint64 t = titulo(QStringLiteral("100"));
     abre(t);
     q().Insert();
@@ -270,5 +271,56 @@ TEST_F(LinhaCusto, HistoryLookUpFillsCodeKeyAndDescription)
     q().Post();
     EXPECT_EQ(q().FieldByName("ID_HISTORICO").AsInteger(), 6);
 }
+
+} // namespace
+
+namespace {
+
+struct CasoUnificado
+{
+    const char *nome;
+    int objeto; // the line's cost object
+    const char *preparo; // owner SQL, may be empty
+    bool saida; // the commitment exit ran (the account's links are known)
+    const char *mensagem;
+};
+
+class PlanoUnificado : public LinhaCusto, public ::testing::WithParamInterface<CasoUnificado>
+{
+};
+
+TEST_P(PlanoUnificado, AccountWithSeveralCostObjectsDecides)
+{
+    const CasoUnificado &c = GetParam();
+    const qint64 t = titulo(QStringLiteral("100"));
+    abre(t);
+    planoUnificado(1, QStringLiteral("10,20"));
+    if (*c.preparo)
+        comoDono(QString::fromUtf8(c.preparo));
+    q().Insert();
+    q().FieldByName("CODIGO_EMPENHO").setAsInteger(100);
+    q().FieldByName("CODIGO_OBJETO_CUSTO").setAsInteger(c.objeto);
+    if (c.saida)
+        linhaJanela().verifica_conta_contabil(100);
+    EXPECT_THROW(q().Post(), kv::EAbort);
+    EXPECT_EQ(dialogos->log(), QStringList { QString::fromUtf8(c.mensagem) });
+}
+
+const CasoUnificado CasosUnificado[] = {
+    { "AccountOfNoUsableCostObject", 10, "DELETE FROM kalvo_ger.objeto_custo_funcionario", true,
+        "Warning: Conta Contábil Inexistente ou não permitida para o usuário!" },
+    { "CostObjectOutsideTheAccount", 30, "", true,
+        "Warning: Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado "
+        "para a "
+        "conta, verifique no Plano de Contas Unificado, aba Objeto Custo!" },
+    { "BillingMethodCCostObjectOutsideTheAccount", 30,
+        "UPDATE kalvo.config_kalvo SET calculo_faturamento = 'METODO_C'", true,
+        "Warning: Conta Contábil não cadastrada ou não permitida para o objeto de custo!" },
+    { "LinksFoundOnlyWhenPosting", 30, "", false,
+        "Error: Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de "
+        "Rateio! " },
+};
+INSTANTIATE_TEST_SUITE_P(Unificado, PlanoUnificado, ::testing::ValuesIn(CasosUnificado),
+    [](const auto &caso) { return std::string(caso.param.nome); });
 
 } // namespace
