@@ -1,6 +1,7 @@
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "framework/C_Global_Form.h"
+#include "modality/ListasFixas.h"
 #include "payables/ModalidadesTitulo.h"
 #include "payables/banks/U_Banco.h"
 #include "platform/core/Errors.h"
@@ -181,77 +182,39 @@ const std::vector<Itens> &itensDosGrupos()
     return i;
 }
 
-// The fixed modality lists, "code|text" in list order.
+// The fixed modality lists, "code|text" in list order: Banco do Brasil's here, the other eight
+// from the list tables their change handlers map positions with.
 const QHash<QString, QStringList> &listasModalidade()
 {
-    static const QHash<QString, QStringList> l = {
-        {"DBComboBox1",
-         {"01|Crédito Conta Corrente", "02|Cheque OP - Ordem Pagamento", "03|DOC - Documento Ordem de Crédito",
-          "05|Crédito Conta Corrente Real Time", "07|TED CIP", "08|TED STR",
-          "31|Título de Terceiro (Boleto Bancário)", "30|Rastreamento de Titulo (DDA)"}},
-        {"DBComboBox2",
-         {"01|Crédito Conta Corrente", "02|Crédito Administrativo", "03|DOC - Documento de Crédito",
-          "05|Crédito em Conta Poupança", "07|Emissão de Cheque Salário", "34|Arrecadação de Tributos Federais",
-          "30|Liquidação de Títulos em Carteira de Cobrança no HSBC",
-          "31|Liquidação de Títulos em Carteira em outros Bancos", "| "}},
-        {"dbFormaLancamento",
-         {"01|Crédito em Conta Corrente", "02|Crédito Administrativo", "03|DOC/TED - Documento de Crédito",
-          "04|Cartão Salário", "05|Crédito em Conta Poupança", "10|OP à disposição",
-          "30|Liquidação de Títulos do próprio Banco", "31|Pagamento de Títulos de outros Bancos",
-          "11|Pagamento de Contas e Tributos com Código de Barras", "16|Tributo - DARF Normal",
-          "17|Tributo - GPS (Guia da Previdência Social)", "18|Tributo - DARF Simples", "21|Tributo - DARJ",
-          "22|Tributo - GARE-SP ICMS", "23|Tributo - GARE-SP DR", "24|Tributo - GARE-SP ITCMD"}},
-        {"dbFormaLancamentoReal",
-         {"01|Crédito em Conta Corrente", "02|Cheque Pagamento / Administrativo", "03|DOC / TED",
-          "10|Recibo (OP à Disposição)", "11|Pagamento de Contas e Tributos com Código de Barras",
-          "16|Tributo - DARF Normal", "17|Tributo - GPS (Guia da Previdência Social)", "18|Tributo - DARF Simples",
-          "20|Pagamento com Autenticação", "22|Tributo - GARE SP ICMS", "23|Tributo - GARE SP DR",
-          "24|Tributo - GARE SP ITCMD", "25|Tributo - IPVA SP", "26|Tributo - Licenciamento SP",
-          "27|Tributo - DPVAT SP", "30|Liquidação de Títulos do Próprio Banco",
-          "31|Pagamento de Títulos de Outros Bancos", "41|TED - Outra Titularidade", "43|TED - Mesma Titularidade"}},
-        {"dbFormaLancamentoUnb",
-         {"01|Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "02|Crédito em Conta Corrente do Unibanco",
-          "03|OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial",
-          "04|Ordem Pagamento/Cheque Administrativo", "30|Liquidação de Títulos do Próprio Banco",
-          "31|Pagamento de Títulos de Outros Bancos", "05|Tributo - DARF Simples", "06|Tributo - DARF Normal",
-          "07|Tributo - GPS (Guia da Previdência Social)"}},
-        {"dbFormaLancamentoCtb",
-         {"071|DOC COMPE", "072|Transf. de fundos de uma conta Citibank para outra conta Citibank",
-          "073|Cheque administrativo", "081|Pagamento de título bancário (Ficha de Compensação)",
-          "083|TED (novo)"}},
-        {"dbFormaLancamentoItau",
-         {"01|CRÉDITO EM CONTA CORRENTE NO ITAÚ", "02|CHEQUE PAGAMENTO/ADMINISTRATIVO", "03|DOC \"C\"",
-          "05|CRÉDITO EM CONTA POUPANÇA NO ITAÚ", "06|CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE",
-          "07|DOC \"D\"", "10|ORDEM DE PAGAMENTO À DISPOSIÇÃO", "13|PAGAMENTO DE CONCESSIONÁRIAS",
-          "16|DARF NORMAL", "17|GPS - GUIA DA PREVIDÊNCIA SOCIAL", "18|DARF SIMPLES", "19|IPTU",
-          "22|GARE - SP ICMS", "25|IPVA", "27|DPVAT", "28|GR-PR - COM CÓDIGO DE BARRAS",
-          "30|PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ", "31|PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS",
-          "41|TED - OUTRO TITULAR", "43|TED - MESMO TITULAR", "60|CARTÃO SALÁRIO", "45|PIX TRANSFERÊNCIA",
-          "47|PIX QR-CODE"}},
-        {"dbFormaLancamentoSantander",
-         {"01|Crédito em Conta Corrente", "03|Transferências para outros bancos (DOC, TED CIP e TED STR)",
-          "05|Crédito em Conta Poupança", "10|Ordem de Pagamento/Recibo",
-          "11|Pagamento de Contas e Tributos com Código de Barras", "16|Tributo - DARF Normal",
-          "17|Tributo - GPS (Guia da Previdência Social)", "18|Tributo - DARF Simples",
-          "20|Caixa \"Autenticação\"", "22|Tributo - GARE SP ICMS", "23|Tributo - GARE SP DR",
-          "24|Tributo - GARE SP ITCMD", "25|Tributo - IPVA SP, RS e MG", "26|Tributo - LICENCIAMENTO SP, RS e MG",
-          "27|Tributo - DPVAT SP, RS e MG", "30|Liquidação de Títulos do Próprio Banco",
-          "31|Liquidação de Títulos outros Bancos", "35|Ordem de Crédito por Teleprocessamento - OCT"}},
-        {"DBCBFormaLancamentoBradesco",
-         {"99|Cadastro de favorecidos \t", "04|Cartão Salário\t", "02|Cheque Pagamento / Administrativo\t",
-          "01|Crédito em Conta Corrente\t", "05|Crédito em Conta Poupança\t", "50|Débito em Conta Corrente\t",
-          "71|Depósito Judicial em Conta Corrente\t", "72|Depósito Judicial em Poupança\t", "03|DOC/TED\t",
-          "40|Extrato de Conta Corrente\t", "73|Extrato de Conta Investimento\t",
-          "70|Extrato para Gestão de Caixa\t", "30|Liquidação de Títulos do Próprio Banco",
-          "10|OP à Disposição\t", "20|Pagamento com Autenticação\t",
-          "11|Pagamento de Contas e Tributos com Código de Barras\t", "31|Pagamento de Títulos de Outros Bancos",
-          "47|Pix QR-CODE", "45|Pix Transferência", "43|TED - Mesma Titularidade \t",
-          "41|TED - Outra Titularidade \t", "44|TED para Transferência de Conta Investimento\t",
-          "16|Tributo - DARF Normal\t", "18|Tributo - DARF Simples\t", "21|Tributo - DARJ\t",
-          "27|Tributo - DPVAT\t", "23|Tributo - GARE-SP DR\t", "22|Tributo - GARE-SP ICMS\t",
-          "24|Tributo - GARE-SP ITCMD\t", "17|Tributo - GPS (Guia da Previdência Social)\t",
-          "19|Tributo - IPTU - Prefeituras\t", "25|Tributo - IPVA\t", "26|Tributo - Licenciamento\t"}},
-    };
+    static const QHash<QString, QStringList> l = [] {
+        QHash<QString, QStringList> listas = {
+            {"dbFormaLancamento",
+             {"01|Crédito em Conta Corrente", "02|Crédito Administrativo", "03|DOC/TED - Documento de Crédito",
+              "04|Cartão Salário", "05|Crédito em Conta Poupança", "10|OP à disposição",
+              "30|Liquidação de Títulos do próprio Banco", "31|Pagamento de Títulos de outros Bancos",
+              "11|Pagamento de Contas e Tributos com Código de Barras", "16|Tributo - DARF Normal",
+              "17|Tributo - GPS (Guia da Previdência Social)", "18|Tributo - DARF Simples", "21|Tributo - DARJ",
+              "22|Tributo - GARE-SP ICMS", "23|Tributo - GARE-SP DR", "24|Tributo - GARE-SP ITCMD"}},
+        };
+        const std::pair<const char *, ListaFixa> fixas[] = {
+            {"DBComboBox1", ListaFixa::Pagfor},
+            {"DBComboBox2", ListaFixa::HSBC},
+            {"dbFormaLancamentoReal", ListaFixa::Real},
+            {"dbFormaLancamentoUnb", ListaFixa::Unibanco},
+            {"dbFormaLancamentoCtb", ListaFixa::Citibank},
+            {"dbFormaLancamentoItau", ListaFixa::Itau},
+            {"dbFormaLancamentoSantander", ListaFixa::Santander},
+            {"DBCBFormaLancamentoBradesco", ListaFixa::Bradesco240},
+        };
+        for (const auto &[nome, lista] : fixas) {
+            QStringList itens;
+            for (const ItemLista &item : ItensLista(lista))
+                itens << QString::fromLatin1(item.codigo ? item.codigo : "") + QLatin1Char('|')
+                             + QString::fromUtf8(item.texto);
+            listas.insert(QString::fromLatin1(nome), itens);
+        }
+        return listas;
+    }();
     return l;
 }
 
