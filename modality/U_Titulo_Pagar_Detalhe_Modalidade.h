@@ -101,6 +101,7 @@ public:
     virtual void DBEdit19Exit() {}
     virtual void dbeFilialCitiBankExit() {}
     virtual void AdrockRadioGroup2Click() {}
+    virtual void DBM_chave_pixExit() {}
 
 private:
     void criaPaginas();
