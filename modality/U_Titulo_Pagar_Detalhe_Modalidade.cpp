@@ -878,5 +878,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::focaModalidadePagfor()
 
 std::unique_ptr<JanelaModalidade> CriaF_Titulo_Pagar_Detalhe_Modalidade(ModalidadesTitulo &aba)
 {
-    return std::unique_ptr<JanelaModalidade>(createWindow<TF_Titulo_Pagar_Detalhe_Modalidade>(aba));
+    auto *janela = createWindow<TF_Titulo_Pagar_Detalhe_Modalidade>(aba);
+    F_Titulo_Pagar_Detalhe_Modalidade = janela;
+    return std::unique_ptr<JanelaModalidade>(janela);
 }

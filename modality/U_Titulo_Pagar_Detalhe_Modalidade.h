@@ -7,6 +7,7 @@
 #include "platform/ui/StdControls.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -119,6 +120,9 @@ private:
     ModalidadesTitulo &m_aba;
     kv::db::DataSource *m_ds;
 };
+
+// The window of the title detail that created it last (the detail owns and frees it).
+inline QPointer<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;
 
 // Creates the window for a modality tab; the module installs it as the tab's factory.
 std::unique_ptr<JanelaModalidade> CriaF_Titulo_Pagar_Detalhe_Modalidade(ModalidadesTitulo &aba);
