@@ -437,6 +437,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
     SQL_Boleto = QStringLiteral("SELECT '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
                                 "'/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL");
 
+    // A PIX transfer's key is checked against its type before the save, whatever the bank.
+    B_Grava->OnClick = [this] {
+        if (MainTable && modalidade() == QLatin1String("45"))
+            DBM_chave_pixExit();
+        B_GravaClick();
+    };
+
     auto herdado = OnShow;
     OnShow = [this, herdado] {
         FirstTabField = DBEdit2;
@@ -835,5 +842,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::focaModalidadePagfor()
 
 std::unique_ptr<JanelaModalidade> CriaF_Titulo_Pagar_Detalhe_Modalidade(ModalidadesTitulo &aba)
 {
-    return std::unique_ptr<JanelaModalidade>(createWindow<TF_Titulo_Pagar_Detalhe_Modalidade>(aba));
+    auto *janela = createWindow<TF_Titulo_Pagar_Detalhe_Modalidade>(aba);
+    F_Titulo_Pagar_Detalhe_Modalidade = janela;
+    return std::unique_ptr<JanelaModalidade>(janela);
 }

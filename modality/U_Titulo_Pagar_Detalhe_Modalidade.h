@@ -7,6 +7,7 @@
 #include "platform/ui/StdControls.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -102,6 +103,7 @@ public:
     virtual void DBEdit19Exit() {}
     virtual void dbeFilialCitiBankExit() {}
     virtual void AdrockRadioGroup2Click() {}
+    virtual void DBM_chave_pixExit() {}
 
     // The modality bank, the fixed lists and the tax payment codes
     // (U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp).
@@ -154,6 +156,9 @@ private:
     ModalidadesTitulo &m_aba;
     kv::db::DataSource *m_ds;
 };
+
+// The window of the title detail that created it last (the detail owns and frees it).
+inline QPointer<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;
 
 // Creates the window for a modality tab; the module installs it as the tab's factory.
 std::unique_ptr<JanelaModalidade> CriaF_Titulo_Pagar_Detalhe_Modalidade(ModalidadesTitulo &aba);

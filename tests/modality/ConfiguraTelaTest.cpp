@@ -1,5 +1,8 @@
 #include "tests/modality/BaseJanela.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 class ConfiguraTela_ : public kvtest::BaseJanela
@@ -320,6 +323,63 @@ TEST_F(ConfiguraTela_, TheHsbcOpeningSetUpFollowsTheCode)
                   c.contaSoLeitura ? QStringLiteral("clMenu") : QStringLiteral("clWindow"));
         q().Cancel();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConfiguraTela_, ThePagforOpeningSetUpFollowsTheCode)
+{
+    struct Caso
+    {
+        const char *codigo;
+        std::vector<const char *> checks;
+        bool valorSoLeitura;
+    };
+    const Caso casos[] = {
+        {"01", {"@PageControl2=TabSheet_cc", "Label45", "AdrockRadioGroup5", "!Label3", "INSTRUCAO=", "TIPO_DOCUMENTO=05"},
+         false},
+        {"02", {"@PageControl2=TabSheet_ChequeOp"}, true},
+        {"05", {"TabSheet_cc:Crédito em Conta Corrente Real Time", "!Label45", "Label3", "AdrockDBDateTimeEdit1"}, false},
+        {"07", {"TabSheet_doc:TED CIP", "Label2", "+AdrockRadioGroup3"}, true},
+        {"03", {"TabSheet_doc:DOC - Documento de Ordem de Crédito", "!Label2", "!AdrockDBDateTimeEdit4"}, false},
+        {"31", {"@PageControl2=TabSheet_terceiro"}, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        prepara(237, QStringLiteral("PAGFOR"), QString::fromLatin1(c.codigo));
+        f("INSTRUCAO").setAsString(QStringLiteral("PAGAR NO CAIXA"));
+        w().ConfiguraAberturaPagforHSBC();
+        QStringList checks;
+        for (const char *x : c.checks)
+            checks << QString::fromUtf8(x);
+        EXPECT_EQ(confere(checks), QStringList());
+        EXPECT_EQ(w().DBEdit1->ReadOnly(), c.valorSoLeitura);
+        q().Cancel();
+    }
+}
+
+TEST_F(ConfiguraTela_, ThePagforHsbcAndBancoDoBrasilListsChangeOnlyByMouse)
+{
+    const std::pair<int, kv::ui::DBComboBox *> listas[] = {
+        {237, w().DBComboBox1}, {399, w().DBComboBox2}, {1, w().dbFormaLancamento}};
+    w().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    for (const auto &[banco, lista] : listas) {
+        SCOPED_TRACE(banco);
+        prepara(banco, QStringLiteral("PAGFOR"), QStringLiteral("01"));
+        lista->SetItemIndex(1);
+        QTest::qWait(20);
+        w().SetActiveControl(lista);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == lista; }));
+        QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, Qt::Key_C);
+        EXPECT_EQ(lista->ItemIndex(), 1);
+        w().SetActiveControl(w().DBEdit2);
+        q().Cancel();
+    }
+    w().hide();
 }
 
 } // namespace
