@@ -77,10 +77,16 @@ void AplicaEfeito(Window &janela, const EfeitoLista &efeito,
         if (auto *edit = dynamic_cast<Edit *>(achar(janela, nome)))
             edit->setMaxLength(tamanho);
     for (const auto &[nome, valor] : efeito.valoresGrupo)
-        if (auto *grupo = dynamic_cast<DBRadioGroup *>(achar(janela, nome)))
+        if (auto *grupo = dynamic_cast<DBRadioGroup *>(achar(janela, nome))) {
             grupo->SetItemIndex(int(grupo->Values.indexOf(valor)));
-    if (auto *grupo = dynamic_cast<RadioGroup *>(achar(janela, efeito.grupo)))
+            // The chosen entry is the line's value at once, as a click on it would make it.
+            grupo->link().updateRecord();
+        }
+    if (auto *grupo = dynamic_cast<RadioGroup *>(achar(janela, efeito.grupo))) {
         grupo->SetItemIndex(efeito.itemGrupo);
+        if (auto *dados = dynamic_cast<DBRadioGroup *>(grupo))
+            dados->link().updateRecord();
+    }
     for (const char *a : efeito.acoes)
         acao(QString::fromLatin1(a));
     if (efeito.configuraTela)

@@ -137,9 +137,10 @@ public:
 
 private:
     void ligaListas();
+    void criaControlesListas();
     void aplicaEfeito(const EfeitoLista &efeito);
     void executaAcao(const QString &acao);
-    void criaCodigoPagamento(const char *pai, const char *edit, const char *botao, const char *descricao,
+    void criaCodigoPagamento(const char *pai, const char *rotulo, const char *edit, const char *botao, const char *descricao,
                              const char *legenda);
     void criaPaginas();
     void FormShowModalidade();

@@ -60,6 +60,7 @@ W *acrescenta(W *w)
 struct CodigoPagamento
 {
     const char *pai;
+    const char *rotulo;
     const char *edit;
     const char *botao;
     const char *descricao;
@@ -67,28 +68,134 @@ struct CodigoPagamento
 };
 
 const CodigoPagamento codigosPagamento[] = {
-    {"pnlCodigoPagamento", "dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", "lblCodigoPagamentoItau",
+    {"pnlCodigoPagamento", "lblLegendaCodigoPagamentoItau", "dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", "lblCodigoPagamentoItau",
      "Código Pagamento"},
-    {"pnlCodigoPagamentoBradesco", "dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", "DBText22",
+    {"pnlCodigoPagamentoBradesco", "lblLegendaCodigoPagamentoBradesco", "dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", "DBText22",
      "Código Pagamento"},
-    {"tabBanrisulTributo", "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento",
+    {"tabBanrisulTributo", "lblBanrisulTributoCodPagamento", "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento",
      "ettBanrisulTributoCodPagamento", "Código Pagamento"},
-    {"tabSofisaTributo", "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento",
+    {"tabSofisaTributo", "lblSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento",
      "ettSofisaTributoCodPagamento", "Código Pagamento"},
-    {"TbSTributoSicoob", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25",
+    {"TbSTributoSicoob", "LblCodigoPagamentoSicoob", "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", "DBText25",
      "Código Pagamento"},
+};
+
+// The controls the set-up of the database-list banks addresses on their pages, with the column
+// each shows and, for choice groups, the items and their stored values.
+struct ControleLista
+{
+    enum Tipo { Painel, Rotulo, Edicao, Texto, Grupo, GrupoDados };
+    const char *nome;
+    Tipo tipo;
+    const char *pai;
+    const char *campo = nullptr;
+    const char *legenda = nullptr;
+    const char *itens = nullptr;  // "|"-separated
+    const char *valores = nullptr;
+};
+
+const char *const itensLayout = "Código de Barra|Linha Digitável";
+
+const ControleLista controlesListas[] = {
+    // Banrisul.
+    {"pnlBanrisulPix", ControleLista::Painel, "tabBanrisulContaCorrente"},
+    {"ckb_Banrisul_tipo_conta_pix", ControleLista::Grupo, "pnlBanrisulPix", nullptr, "Tipo de Conta",
+     "Conta Corrente|Conta Poupança"},
+    {"RdGTipoLayoutTributosBanrisul", ControleLista::Grupo, "tabBanrisulContasTributosComCodigoBarras", nullptr,
+     "Tipo", itensLayout},
+    {"lblBanrisulTributoNumeroReferencia", ControleLista::Rotulo, "tabBanrisulTributo", nullptr,
+     "Nº Referência (Tributo)"},
+    {"edtBanrisulTributoNumeroReferencia", ControleLista::Edicao, "tabBanrisulTributo", "NUMERO_REFERENCIA_TRIBUTO"},
+    {"LblExercicioBanrisul", ControleLista::Rotulo, "tabBanrisulTributo", nullptr, "Exercício (MMAAAA)"},
+    {"edtExercicioBanrisul", ControleLista::Edicao, "tabBanrisulTributo", "EXERCICIO"},
+    // Safra.
+    {"pnlSafraCamaraCompensacao", ControleLista::Painel, "tabSafraContaCorrente"},
+    {"rgpSafraCamaraCompensacao", ControleLista::GrupoDados, "pnlSafraCamaraCompensacao", "CODIGO_COMPENSACAO",
+     "Câmara de Compensação", "DOC|TED|CC", "01|02|03"},
+    {"rgSafraTipoDocumento", ControleLista::GrupoDados, "tabSafraContaCorrente", "TIPO_DOCUMENTO",
+     "Tipo de Documento", "Outros", "OUT"},
+    {"rgSafraCodigoOcorrencia", ControleLista::GrupoDados, "tabSafraContaCorrente", "INDICATIVO_FORMA_PAGAMENTO",
+     "Ocorrência", "Inclusão", "01"},
+    {"rgSafraTipoDocumentoTT", ControleLista::GrupoDados, "tabSafraTitulo", "TIPO_DOCUMENTO", "Tipo de Documento",
+     "Outros", "OUT"},
+    {"rgSafraCodigoOcorrenciaTT", ControleLista::GrupoDados, "tabSafraTitulo", "INDICATIVO_FORMA_PAGAMENTO",
+     "Ocorrência", "Inclusão", "01"},
+    // Sofisa.
+    {"rgpSofisaCamaraCompensacao", ControleLista::GrupoDados, "tabSofisaContaCorrente", "CODIGO_COMPENSACAO",
+     "Câmara de Compensação", "DOC|TED", "700|018"},
+    {"RdGTipoLayoutTributosSofisa", ControleLista::Grupo, "tabSofisaContasTributosComCodigoBarras", nullptr, "Tipo",
+     itensLayout},
+    {"lblSofisaTributoNumeroReferencia", ControleLista::Rotulo, "tabSofisaTributo", nullptr,
+     "Nº Referência (Tributo)"},
+    {"edtSofisaTributoNumeroReferencia", ControleLista::Edicao, "tabSofisaTributo", "NUMERO_REFERENCIA_TRIBUTO"},
+    {"LblExercicioSofisa", ControleLista::Rotulo, "tabSofisaTributo", nullptr, "Exercício (MMAAAA)"},
+    {"edtExercicioSofisa", ControleLista::Edicao, "tabSofisaTributo", "EXERCICIO"},
+    {"ckb_Sofisa_tipo_chave_pix", ControleLista::GrupoDados, "tabSofisaPIX", "TIPO_CHAVE", "Tipo de Chave",
+     "Telefone|E-mail|CPF/CNPJ|Chave Aleatória", "01|02|03|04"},
+    {"edt_Sofisa_chave_pix", ControleLista::Edicao, "tabSofisaPIX", "CHAVE_PIX"},
+    {"edt_sofisa_pix_qrcode", ControleLista::Edicao, "tabSofisaPIX", "PIX_QRCODE"},
+    {"ckb_sofisa_tipo_do_pagamento", ControleLista::GrupoDados, "tabSofisaPIX", "FINALIDADE_DOC",
+     "Tipo do Pagamento", "Crédito em Conta", "01"},
+    // SICOOB.
+    {"cxDBRadioGroup28", ControleLista::GrupoDados, "TbSCreditoCCSicoob", "CODIGO_COMPENSACAO",
+     "Câmara de Compensação", "DOC|TED", "700|018"},
+    {"LblNumeroReferenciaSicoob", ControleLista::Rotulo, "TbSTributoSicoob", nullptr, "Nº Referência (Tributo)"},
+    {"DBEdit189", ControleLista::Edicao, "TbSTributoSicoob", "NUMERO_REFERENCIA_TRIBUTO"},
+    {"LblExercicioSicoob", ControleLista::Rotulo, "TbSTributoSicoob", nullptr, "Exercício (MMAAAA)"},
+    {"DBEditExercicioSicoob", ControleLista::Edicao, "TbSTributoSicoob", "EXERCICIO"},
 };
 
 } // namespace
 
-void Janela::criaCodigoPagamento(const char *pai, const char *edit, const char *botao, const char *descricao,
+void Janela::criaControlesListas()
+{
+    for (const ControleLista &cl : controlesListas) {
+        const QString nome = QString::fromLatin1(cl.nome);
+        Control *pai = findControl(QString::fromLatin1(cl.pai));
+        if (!pai || findControl(nome))
+            continue;
+        QWidget *w = pai->widget();
+        const QString legenda = cl.legenda ? QString::fromUtf8(cl.legenda) : QString();
+        const QString campoLinha = cl.campo ? QString::fromLatin1(cl.campo) : QString();
+        const QStringList itens = cl.itens ? QString::fromUtf8(cl.itens).split(QLatin1Char('|')) : QStringList();
+        switch (cl.tipo) {
+        case ControleLista::Painel:
+            acrescenta(new Panel(w, nome));
+            break;
+        case ControleLista::Rotulo:
+            acrescenta(new Label(w, nome, legenda));
+            break;
+        case ControleLista::Edicao:
+            acrescenta(new DBEdit(w, nome))->bind(&m_aba.DS_Titulo_Modalidade, campoLinha);
+            break;
+        case ControleLista::Texto:
+            acrescenta(new DBText(w, nome))->bind(&m_aba.DS_Titulo_Modalidade, campoLinha);
+            break;
+        case ControleLista::Grupo: {
+            auto *g = acrescenta(new RadioGroup(w, nome, legenda));
+            g->SetItems(itens);
+            g->SetItemIndex(0);
+            break;
+        }
+        case ControleLista::GrupoDados: {
+            auto *g = acrescenta(new DBRadioGroup(w, nome, legenda));
+            g->SetItems(itens);
+            g->Values = QString::fromLatin1(cl.valores).split(QLatin1Char('|'));
+            g->bind(&m_aba.DS_Titulo_Modalidade, campoLinha);
+            break;
+        }
+        }
+    }
+}
+
+void Janela::criaCodigoPagamento(const char *pai, const char *rotulo, const char *edit, const char *botao, const char *descricao,
                                  const char *legenda)
 {
     Control *conteiner = findControl(QString::fromLatin1(pai));
     if (!conteiner || findControl(QString::fromLatin1(edit)))
         return;
     QWidget *w = conteiner->widget();
-    acrescenta(new Label(w, QStringLiteral("lbl") + QLatin1String(edit), QString::fromUtf8(legenda)));
+    acrescenta(new Label(w, QString::fromLatin1(rotulo), QString::fromUtf8(legenda)));
     auto *codigo = acrescenta(new DBEdit(w, QString::fromLatin1(edit)));
     codigo->bind(&m_aba.DS_Titulo_Modalidade, QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"));
     auto *pesquisa = acrescenta(new SpeedButton(w, QString::fromLatin1(botao), QStringLiteral("...")));
@@ -107,6 +214,7 @@ void Janela::criaCodigoPagamento(const char *pai, const char *edit, const char *
 void Janela::ligaListas()
 {
     SQL_TipoDocUnb = codigos_tributo::SQLTipoDocUnb();
+    criaControlesListas();
 
     // The modality bank.
     DBEdit2->OnExit = [this] { DBEdit2Exit(); };
@@ -139,7 +247,7 @@ void Janela::ligaListas()
     c(QStringLiteral("SpeedButton9")).OnClick = [this] { SpeedButton9Click(); };
     c(QStringLiteral("DBEdit11")).SetLookupButton(&c(QStringLiteral("SpeedButton9")));
     for (const CodigoPagamento &cp : codigosPagamento)
-        criaCodigoPagamento(cp.pai, cp.edit, cp.botao, cp.descricao, cp.legenda);
+        criaCodigoPagamento(cp.pai, cp.rotulo, cp.edit, cp.botao, cp.descricao, cp.legenda);
     if (Control *gps = findControl(QStringLiteral("psqCodPagGPSUnb")))
         gps->OnClick = [this] { psqCodPagGPSUnbClick(); };
     if (Control *tributo = findControl(QStringLiteral("TabTributoUnb"))) {

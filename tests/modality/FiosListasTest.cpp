@@ -80,4 +80,42 @@ TEST_F(FiosListas, CodigoDePagamentoDoItauPelaSaidaDaEdicao)
     EXPECT_TRUE(w().SQL_TipoDocUnb.startsWith(QStringLiteral("/*PRG #6018 */")));
 }
 
+TEST_F(FiosListas, BancosDeListaDoBancoArrumamEDefinemPelaConfiguracaoDaTela)
+{
+    // A new Banrisul TED line: the clearing routine writes "018" and locks the group
+    prepara(41, QString(), QStringLiteral("41"));
+    EXPECT_EQ(confere({"@pgcBanrisulTipoDocumentos=tabBanrisulContaCorrente", "CODIGO_COMPENSACAO=018",
+                       "~rgpBanrisulCamaraCompensacao", "~pnlBanrisulPix", "TIPO_PESSOA_FAVORECIDO=F",
+                       "FINALIDADE_TED=5", "INDICATIVO_FORMA_PAGAMENTO=01"}),
+              QStringList());
+    EXPECT_EQ(w().V_ModalidadePagamento, QStringLiteral("41"));
+    q().Cancel();
+
+    // A saved Sofisa line switched to DOC: the set-up writes "700"
+    prepara(637, QString(), QStringLiteral("01"), false);
+    muda(QStringLiteral("03"));
+    EXPECT_EQ(confere({"@pgcSofisaTipoDocumentos=tabSofisaContaCorrente", "CODIGO_COMPENSACAO=700",
+                       "~rgpSofisaCamaraCompensacao"}),
+              QStringList());
+    q().Cancel();
+
+    // Safra TED: the clearing-house group on TED and locked
+    prepara(422, QString(), QStringLiteral("TED"));
+    EXPECT_EQ(confere({"@pgcSafraTipoDocumentos=tabSafraContaCorrente", "pnlSafraCamaraCompensacao",
+                       "~rgpSafraCamaraCompensacao", "CODIGO_COMPENSACAO=02", "TIPO_DOCUMENTO=OUT",
+                       "tabSafraContaCorrente:DOC / TED / Crédito em Conta"}),
+              QStringList());
+    q().Cancel();
+
+    // SICOOB DARF: reference and payment code shown, the exercise a full date
+    prepara(756, QString(), QStringLiteral("16"));
+    EXPECT_EQ(confere({"@PgCSicoob=TbSTributoSicoob", "DBEdit189", "Edt_CodigoPagamentoSicoob",
+                       "!PnlFavorecidoCPF_CNPJSicoob", "LblExercicioSicoob:Exercício (DDMMAAAA)", "FINALIDADE_DOC=3"}),
+              QStringList());
+    EXPECT_EQ(w().get<kv::ui::DBEdit>(QStringLiteral("DBEditExercicioSicoob")).maxLength(), 8);
+    muda(QStringLiteral("17"));
+    EXPECT_EQ(confere({"!DBEdit189", "!Edt_CodigoPagamentoSicoob", "LblExercicioSicoob:Exercício (MMAAAA)"}),
+              QStringList());
+}
+
 } // namespace
