@@ -1,3 +1,4 @@
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DBControls.h"
 #include "tests/modality/BaseJanela.h"
@@ -115,6 +116,52 @@ TEST_F(FiosListas, BancosDeListaDoBancoArrumamEDefinemPelaConfiguracaoDaTela)
     EXPECT_EQ(w().get<kv::ui::DBEdit>(QStringLiteral("DBEditExercicioSicoob")).maxLength(), 8);
     muda(QStringLiteral("17"));
     EXPECT_EQ(confere({"!DBEdit189", "!Edt_CodigoPagamentoSicoob", "LblExercicioSicoob:Exercício (MMAAAA)"}),
+              QStringList());
+}
+
+TEST_F(FiosListas, PesquisasDoBancoDoCodigoGpsEDoCodigoDePagamento)
+{
+    if (!F_PesquisaGlobal)
+        F_PesquisaGlobal = kv::ui::createWindow<TF_PesquisaGlobal>();
+    exec(QStringLiteral("INSERT INTO kalvo_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, "
+                        "descricao) VALUES (91, 2631, 'Retenção sobre NF CNPJ')"));
+    // Chooses the row whose column `coluna` holds `valor`, or cancels when `valor` is null.
+    const auto escolhe = [this](const char *coluna, const QVariant &valor) {
+        dialogos->answerModal([coluna, valor](QDialog &) {
+            if (valor.isNull())
+                return kv::ui::toInt(kv::ui::ModalResult::Cancel);
+            EXPECT_TRUE(F_PesquisaGlobal->Query.Locate(QString::fromUtf8(coluna), valor));
+            F_PesquisaGlobal->B_OK->Click();
+            return 0;
+        });
+    };
+    prepara(409, QString(), QStringLiteral("07"), false);
+    // The GPS list: the code as text, then the document type of the same row
+    escolhe("Código", 2100);
+    w().psqCodPagGPSUnbClick();
+    escolhe("Código", 2100);
+    w().psqTipoDocUnbClick();
+    EXPECT_EQ(confere({"CODIGO_RECEITA_TRIBUTO=2100", "TIPO_DOCUMENTO=3"}), QStringList());
+    // A cancelled search writes nothing
+    escolhe("Código", QVariant());
+    w().psqCodPagGPSUnbClick();
+    EXPECT_EQ(confere({"CODIGO_RECEITA_TRIBUTO=2100"}), QStringList());
+    q().Cancel();
+
+    // The HSBC payment code: chosen by description, the exit fills reference and description
+    prepara(399, QString(), QStringLiteral("34"));
+    escolhe("Código", 2631);
+    w().SpeedButton9Click();
+    EXPECT_EQ(confere({"CODIGO_PARAMETRO_PAG_INSS=2631", "ID_PARAMETRO_PAGAMENTO_INSS=91",
+                       "DESCRICAO_PARAMETRO_PAG_INSS=Retenção sobre NF CNPJ"}),
+              QStringList());
+    q().Cancel();
+
+    // The bank search takes the code of the chosen bank and runs the bank exit
+    prepara(399, QString(), QStringLiteral("01"));
+    escolhe("Código", 341);
+    w().SpeedButton6Click();
+    EXPECT_EQ(confere({"CODIGO_BANCO_MODALIDADE=341", "BANCO_MODALIDADE=ITAU", "TabItau", "!TabHSBC"}),
               QStringList());
 }
 
