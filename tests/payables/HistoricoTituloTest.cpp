@@ -156,7 +156,8 @@ protected:
 
 TEST_F(HistoricoPagamentoTest, FiveSourcesInDateOrderWithReversalsInRed)
 {
-    abre(tituloComBaixas());
+    const qint64 t = tituloComBaixas();
+    abre(t);
     HistoricoPagamentoTitulo &h = *abas.historico;
     h.Abre();
     EXPECT_EQ(linhas(h.Q_Baixa, {"ESTORNO", "SITUACAO", "DOCUMENTO", "CONCILIADO", "CODIGO_BANCO", "CODIGO_AGENCIA",
@@ -175,6 +176,13 @@ TEST_F(HistoricoPagamentoTest, FiveSourcesInDateOrderWithReversalsInRed)
     // A national title owes its value less what its payments and invoice payments settled.
     EXPECT_EQ(h.Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText(), QStringLiteral("526,00"));
     EXPECT_EQ(h.DBText11->text(), QStringLiteral("526,00"));
+    // The dated form the DDA window reads agrees; three days back only the cheque had settled.
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_aberto(%1, CAST(trunc(oracle.sysdate()) AS date)) "
+                                   "AS integer)").arg(t)),
+              QStringLiteral("526"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_aberto(%1, CAST(trunc(oracle.sysdate()) AS date) - 3) "
+                                   "AS integer)").arg(t)),
+              QStringLiteral("696"));
     EXPECT_TRUE(h.b_imprimir->Enabled());
 
     GridControl &g = *h.DBGrid1;
