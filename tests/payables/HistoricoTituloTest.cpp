@@ -34,7 +34,7 @@ protected:
             "kalvo_pec.acerto, kalvo_pec.acerto_forma_pagamento, kalvo_pec.acerto_nota_fiscal, "
             "kalvo_fin.pagamento_tit_com_adiantamento, kalvo_fin.adiantamento_fornecedor, "
             "kalvo_fin.adiantamento_resarcimento, kalvo_fin.titulo_receber, kalvo_ven.adiantamento_viagem, "
-            "kalvo_fin.custo_titulo_pagar, kalvo_fin.empenho, kalvo_fin.conversao_titulo_pagar, "
+            "kalvo_fin.custo_titulo_pagar, kalvo_ger.empenho, kalvo_fin.conversao_titulo_pagar, "
             "kalvo_fin.item_conversao_pagar");
         exec(QStringLiteral("INSERT INTO kalvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) "
                             "VALUES (1, 237, '1234')"));
@@ -463,7 +463,7 @@ TEST_P(SaldoAdiantamentoTest, BalanceBySource)
                         "WHERE sequencial_titulo_pagar = %2")
              .arg(QString::fromLatin1(c.situacao))
              .arg(a));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.empenho (codigo_empenho) VALUES (31)"));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho) VALUES (31)"));
     exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho) VALUES (1, %1, 31)").arg(a));
     exec(QStringLiteral("INSERT INTO kalvo_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, valor_adiantamento) "
                         "VALUES (9, 500)"));
