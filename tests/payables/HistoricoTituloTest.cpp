@@ -183,6 +183,10 @@ TEST_F(HistoricoPagamentoTest, FiveSourcesInDateOrderWithReversalsInRed)
     EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_aberto(%1, CAST(trunc(oracle.sysdate()) AS date) - 3) "
                                    "AS integer)").arg(t)),
               QStringLiteral("696"));
+    // What the title still owes is the same whichever routine answers.
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_atualizado(%1, CAST(trunc(oracle.sysdate()) AS date)) "
+                                   "AS integer)").arg(t)),
+              QStringLiteral("526"));
     EXPECT_TRUE(h.b_imprimir->Enabled());
 
     GridControl &g = *h.DBGrid1;
