@@ -328,6 +328,18 @@ TEST_F(OcorrenciasTitulo_, DeletingSavesAnOpenTitleBeingEditedFirst)
     EXPECT_EQ(qTitulo.State(), kv::db::DataSetState::Edit);
 }
 
+// Employee rows keep the user name as the other title windows store it, in capitals.
+TEST_F(OcorrenciasTitulo_, TheEmployeeRowIsFoundWhateverTheCaseOfTheUserName)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-1"));
+    ocorrencia(chave, 7, "2026-03-01 10:00:00");
+    exec(QStringLiteral("UPDATE kalvo_rh.funcionario SET username = upper(username)"));
+    abre(chave);
+    dialogos->answer(ModalResult::Yes);
+    abas.ocorrencias->b_del_ocorrencia->Click();
+    EXPECT_EQ(gravadas(chave), QStringList());
+}
+
 TEST_F(OcorrenciasTitulo_, OnlyTheDescriptionColumnShowsTheObservation)
 {
     const qint64 chave = titulo(QStringLiteral("NF-1"));
