@@ -300,6 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExclusaoRecusada{"TipoSemPermissao", "SELECT %1", 8,
                              "Error: Operação não permitida! Usuário: \"<usuario>\", não tem permissão na "
                              "Ocorrência à pagar.  Por favor, verifique!"},
+        CasoExclusaoRecusada{"TipoSemPermissaoGravadaEmMaiusculas",
+                             "UPDATE kalvo_fin.ocorrencia_pagar_usuario SET usuario = upper(usuario) WHERE %1 > 0", 8,
+                             "Error: Operação não permitida! Usuário: \"<usuario>\", não tem permissão na "
+                             "Ocorrência à pagar.  Por favor, verifique!"},
         CasoExclusaoRecusada{"Logistica",
                              "INSERT INTO kalvo_fin.ocorrencia_logistica VALUES (77, %1)", 7,
                              "Information: Operação não permitida! A Ocorrência pertence a Ocorrência de "
