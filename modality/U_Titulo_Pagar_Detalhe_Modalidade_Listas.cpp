@@ -322,7 +322,12 @@ void Janela::executaAcao(const QString &acao)
         MontaGridCamposBoleto();
     else if (acao.startsWith(QLatin1String("ConfiguraContasTributos:")))
         ConfiguraContasTributos(acao.section(QLatin1Char(':'), 1));
-    else if (acao == QLatin1String("Edit1.Clear")) {
+    else if (acao == QLatin1String("DBEdit6Exit")) {
+        // The supplier-bank edit of the HSBC credit page is DBEdit14 on this window (DBEdit6 is
+        // the PAGFOR page's account).
+        if (Control *banco = findControl(QStringLiteral("DBEdit14")))
+            banco->DoExit();
+    } else if (acao == QLatin1String("Edit1.Clear")) {
         if (editandoLinha())
             campo("INSTRUCAO").Clear();
     } else if (acao.endsWith(QLatin1String("Exit"))) {
