@@ -87,9 +87,10 @@ TEST_F(BancoModalidade, BancoSemRemessaEletronicaNaoLocalizado)
         editaLinha(t, {{"CODIGO_BANCO_MODALIDADE", c.banco}});
         EXPECT_EQ(SaidaBancoModalidade(linha()).value_or(QStringLiteral("<abort>")), c.resultado)
             << c.banco.toString().toStdString();
-        if (c.banco == QVariant(999)) // the bad code stays for the user to correct
+        if (c.banco == QVariant(999)) { // the bad code stays for the user to correct
             EXPECT_EQ(colunas({QStringLiteral("CODIGO_BANCO_MODALIDADE")}),
                       QStringLiteral("CODIGO_BANCO_MODALIDADE=999"));
+        }
     }
     EXPECT_EQ(dialogos->log(),
               QStringList(3, QStringLiteral("Error: Banco não Localizado! Por favor, verifique!")));

@@ -47,7 +47,7 @@ TEST_P(TabelaLista, CadaPosicaoEscreveOCodigoDaTabela)
 }
 
 INSTANTIATE_TEST_SUITE_P(Listas, TabelaLista, ::testing::ValuesIn(tabelas),
-                         [](const auto &info) { return std::string(info.param.nome); });
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST(TextosLista, GuardadosComoEstaoComTabulacoesEAspas)
 {
@@ -255,7 +255,7 @@ TEST_P(RegraLista, EscreveALinha)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, RegraLista, ::testing::ValuesIn(casos),
-                         [](const auto &info) { return std::string(info.param.nome); });
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 // ---- Pages and messages -----------------------------------------------------------------
 
