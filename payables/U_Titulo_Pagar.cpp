@@ -273,6 +273,7 @@ void TF_Titulo_Pagar::FormCreate()
     F_Titulo_Pagar_Detalhe->TituloLista = &Q_TituloPagar;
     MainTable = &Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = &Q_TituloPagar;
+    F_Titulo_Pagar_Detalhe->LigaTitulo(&DS_TituloPagar);
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar.SQL().Text();
