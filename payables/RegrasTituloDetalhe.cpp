@@ -1,5 +1,8 @@
 #include "payables/RegrasTituloDetalhe.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <algorithm>
 
 namespace RegrasTituloDetalhe {
@@ -79,6 +82,43 @@ kv::Money ValorLiquidoCalculado(const ValoresTitulo &t, const QDate &hoje)
     else
         total -= desconto > zero ? desconto : descontoDiario;
     return total + t.taxaBoleto;
+}
+
+QString MascaraEntrada(const QString &mascara)
+{
+    if (mascara.isEmpty())
+        return {};
+    const QStringList partes = mascara.split(QLatin1Char(';'));
+    const QString corpo = partes.value(0);
+    const QString branco = partes.size() > 2 && !partes[2].isEmpty() ? partes[2].left(1) : QStringLiteral("_");
+    // Old mask character -> input mask character.
+    static const QHash<QChar, QChar> troca{
+        {QLatin1Char('0'), QLatin1Char('9')}, {QLatin1Char('9'), QLatin1Char('0')},
+        {QLatin1Char('L'), QLatin1Char('A')}, {QLatin1Char('l'), QLatin1Char('a')},
+        {QLatin1Char('A'), QLatin1Char('N')}, {QLatin1Char('a'), QLatin1Char('n')},
+        {QLatin1Char('C'), QLatin1Char('X')}, {QLatin1Char('c'), QLatin1Char('x')},
+        {QLatin1Char('#'), QLatin1Char('#')}, {QLatin1Char('>'), QLatin1Char('>')},
+        {QLatin1Char('<'), QLatin1Char('<')},
+    };
+    // Characters the input mask reads as rules: a literal one needs its escape.
+    static const QString especiais = QStringLiteral("AaNnXx90DdHhBb#><![]{}\\");
+    QString r;
+    for (qsizetype i = 0; i < corpo.size(); ++i) {
+        const QChar c = corpo[i];
+        if (c == QLatin1Char('\\') && i + 1 < corpo.size()) {
+            const QChar literal = corpo[++i];
+            if (especiais.contains(literal))
+                r += QLatin1Char('\\');
+            r += literal;
+        } else if (troca.contains(c)) {
+            r += troca.value(c);
+        } else {
+            if (especiais.contains(c))
+                r += QLatin1Char('\\');
+            r += c;
+        }
+    }
+    return r + QLatin1Char(';') + branco;
 }
 
 std::vector<ItemOrigem> ItensOrigem(bool academico)

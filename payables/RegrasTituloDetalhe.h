@@ -43,6 +43,11 @@ struct ValoresTitulo
 // boleto fee. A title due on a weekend and paid on the Monday after is not overdue.
 kv::Money ValorLiquidoCalculado(const ValoresTitulo &t, const QDate &hoje);
 
+// The configuration's document masks are written as the old edit masks ("99.999.999/9999-99;0;_":
+// mask, whether literals are stored, blank character); the input mask of the same shape
+// ("00.000.000/0000-00;_"). Required and optional digits swap their letters between the two.
+QString MascaraEntrada(const QString &mascara);
+
 struct ItemOrigem
 {
     QChar codigo;

@@ -603,5 +603,5 @@ void TF_Titulo_Pagar_Detalhe::MascaraFavorecido(const QString &tipoPessoa)
     Q_Aux.ParamByName(s("TIPO_ENTIDADE")).setAsString(tipoPessoa);
     Q_Aux.Open();
     const QString mascara = Q_Aux.IsEmpty() ? QString() : Q_Aux.Fields(0).AsString();
-    campo("CGC_FAVORECIDO").setEditMask(mascara);
+    campo("CGC_FAVORECIDO").setEditMask(RegrasTituloDetalhe::MascaraEntrada(mascara));
 }
