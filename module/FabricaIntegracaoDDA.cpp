@@ -6,9 +6,6 @@
 std::unique_ptr<QDialog> CriaF_IntegracaoDDA()
 {
     auto janela = std::make_unique<TF_IntegracaoDDA>();
-    // The DDA window opens titles through the payable-title windows above its layer.
-    janela->AbreTitulo = [](TF_IntegracaoDDA &dona, const QVariant &empresa, const QVariant &chave) {
-        AbreTituloSomenteLeitura(&dona, empresa, chave);
-    };
+    InstalaAberturaTitulo(*janela);
     return janela;
 }

@@ -1,5 +1,6 @@
 #include "payables/AberturaTituloDDA.h"
 
+#include "dda/U_IntegracaoDDA.h"
 #include "framework/U_Funcoes_Interface.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -54,4 +55,11 @@ void AbreTituloSomenteLeitura(QWidget *dona, const QVariant &empresa, const QVar
         memo->SetColor(colors::btnFace());
     }
     d->ShowModal();
+}
+
+void InstalaAberturaTitulo(TF_IntegracaoDDA &janela)
+{
+    janela.AbreTitulo = [](TF_IntegracaoDDA &dona, const QVariant &empresa, const QVariant &chave) {
+        AbreTituloSomenteLeitura(&dona, empresa, chave);
+    };
 }

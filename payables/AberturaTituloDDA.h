@@ -11,3 +11,8 @@ class QWidget;
 // `dona` owns the list window while it lives. A title that the user's restrictions hide from
 // the title query is reported as not identified and nothing opens.
 void AbreTituloSomenteLeitura(QWidget *dona, const QVariant &empresa, const QVariant &chave);
+
+class TF_IntegracaoDDA;
+
+// Gives the DDA window the road above: its "&Título" then opens titles through it.
+void InstalaAberturaTitulo(TF_IntegracaoDDA &janela);
