@@ -44,7 +44,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget *owner)
     // The tool bar: the installments after a divider.
     SpeedButton1 = BotaoToolBar(ToolBar1, s("SpeedButton1"), QString(), QString(), 8);
     SpeedButton1->SetEnabled(false);
-    b_parcela = BotaoToolBar(ToolBar1, s("b_parcela"), s("G&erar Parcelas"), s("Gerar Parcelas"), 90);
+    b_parcela = BotaoToolBar(ToolBar1, s("b_parcela"), s("G&erar Parcelas"), s("Gerar Parcelas"), 110);
     criaCabecalho();
     criaDocumento();
     criaPaginas();
@@ -285,6 +285,7 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
 
     TabSheet6 = pagina("TabSheet6", "Nota Entrada");
     Label32 = new Label(Panel1, s("Label32"), s("Nota Entrada"));
+    static_cast<QGridLayout *>(Panel1->layout())->addWidget(Label32, 0, 5);
     cxGridNotaEntrada = grade(TabSheet6, "cxGridNotaEntrada", false);
     cxGridNotaEntrada->setDataSource(&DS_NotaEntrada);
     for (const auto &[c, l] : {std::pair{"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"},

@@ -8,6 +8,7 @@
 #include "dda/U_IntegracaoDDA.h"
 #include "payables/AberturaTituloDDA.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/ui/MenuItem.h"
@@ -69,6 +70,16 @@ protected:
             d()->AlteraRegistro(q());
         else
             d()->ShowModal();
+    }
+
+    // The message boxes shown, without the modal runs.
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const QString &l : dialogos->log())
+            if (!l.startsWith(QLatin1String("Modal:")))
+                r << l;
+        return r;
     }
 
     QString armazenado(qint64 chave, const QString &coluna)
@@ -195,5 +206,421 @@ const CasoControle casosControle[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ControlesTituloTest, ::testing::ValuesIn(casosControle),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(DetalheTituloPagarTest, ShowingNoticesTabsAndContractTitles)
+{
+    const qint64 cheque = tituloLimpo();
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET pedido_cheque = 1 WHERE sequencial_titulo_pagar = %1")
+             .arg(cheque));
+    const qint64 pagfor = tituloLimpo();
+    exec(QStringLiteral("DELETE FROM kalvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 900"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data_pagamento) "
+                        "VALUES (900, current_date)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                        "sequencial_titulo_pagar, descricao_modalidade) VALUES (900, %1, 'BOLETO')")
+             .arg(pagfor));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, "
+                        "sequencial_pagamento, id_titulo_pagar_modalidade, retorno, usuario) "
+                        "VALUES (%1, 900, 900, 'R', 'CHEFE')")
+             .arg(pagfor));
+    Titulo t;
+    t.origem = QStringLiteral("T");
+    const qint64 contrato = tituloLimpo(t);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    comoModulo();
+
+    struct Visto
+    {
+        bool pagfor = false;
+        bool aprovacao = false;
+        bool novo = false;
+        bool novoMenu = false;
+        QString atalho;
+        QStringList mensagens;
+    };
+    auto mostraTitulo = [&](qint64 chave) {
+        Visto v;
+        posiciona(chave);
+        mostra(false, [&] {
+            v.pagfor = d()->TabSheet7->TabVisible();
+            v.aprovacao = d()->tbsHistoricoAprovacao->TabVisible();
+            v.novo = d()->B_Novo->Visible();
+            v.novoMenu = d()->Novo1->Visible();
+            v.atalho = d()->Novo1->ShortCut().toString();
+            v.mensagens = mensagens();
+        });
+        novosDialogos();
+        return v;
+    };
+    // The cheque request is told once, before anything else.
+    Visto v = mostraTitulo(cheque);
+    EXPECT_EQ(v.mensagens,
+              QStringList{"Information: ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"});
+    EXPECT_FALSE(v.pagfor);
+    EXPECT_TRUE(v.aprovacao);
+    EXPECT_TRUE(v.novo);
+
+    v = mostraTitulo(pagfor);
+    EXPECT_TRUE(v.mensagens.isEmpty());
+    EXPECT_TRUE(v.pagfor);
+    ASSERT_EQ(d()->Q_HistoricoCancelamentoPagFor.RecordCount(), 1);
+    EXPECT_EQ(d()->Q_HistoricoCancelamentoPagFor.FieldByName(QStringLiteral("RETORNO")).AsString(), "Rejeitado");
+
+    // A contract title has no "Novo", and its menu item no short-cut.
+    v = mostraTitulo(contrato);
+    EXPECT_FALSE(v.novo);
+    EXPECT_FALSE(v.novoMenu);
+    EXPECT_TRUE(v.atalho.isEmpty());
+
+    // One approval, or none configured, hides the approval history.
+    exec(QStringLiteral("RESET ROLE"));
+    exec(QStringLiteral("UPDATE kalvo_fin.parametros SET qtde_aprovacao_financeira = NULL"));
+    comoModulo();
+    EXPECT_FALSE(mostraTitulo(pagfor).aprovacao);
+}
+
+TEST_F(DetalheTituloPagarTest, CloseQuestionAndWhatIsStored)
+{
+    struct Caso
+    {
+        ModalResult resposta;
+        const char *armazenado;
+        bool fecha;
+        bool naoGravou;
+        const char *mostrado;
+    };
+    // Cancel keeps the record as the user left it; the others show what is stored.
+    const Caso casos[] = {
+        {ModalResult::Yes, "NOVO", true, false, "NOVO"},
+        {ModalResult::No, "NF-1", true, true, "NF-1"},
+        {ModalResult::Cancel, "NF-1", false, false, "NOVO"},
+    };
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    cria();
+    for (const Caso &c : casos) {
+        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET numero_titulo = 'NF-1' "
+                            "WHERE sequencial_titulo_pagar = %1")
+                 .arg(chave));
+        posiciona(chave);
+        bool fechou = false;
+        QString mostrado;
+        d()->nao_gravou = false;
+        mostra(false, [&] {
+            q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NOVO"));
+            dialogos->answer(c.resposta);
+            d()->B_Sair->Click();
+            fechou = d()->ModalResultValue() != 0;
+            mostrado = q().FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+        });
+        EXPECT_EQ(mensagens(), QStringList{"Confirmation: Dados alterados. Deseja gravar o registro?"});
+        EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), QString::fromLatin1(c.armazenado));
+        EXPECT_EQ(fechou, c.fecha);
+        EXPECT_EQ(d()->nao_gravou, c.naoGravou);
+        EXPECT_EQ(mostrado, QString::fromLatin1(c.mostrado));
+        if (q().State() != DataSetState::Browse)
+            q().Cancel();
+        q().CancelUpdates();
+        novosDialogos();
+    }
+}
+
+TEST_F(DetalheTituloPagarTest, ShortDueTermIsRefusedBeforeItIsSaved)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 10)"));
+    comoModulo();
+    posiciona(chave);
+    const QString vencimento = armazenado(chave, QStringLiteral("data_vencimento"));
+    bool fechouNoSim = true;
+    bool fechouNoNao = false;
+    mostra(true, [&] {
+        // Issued five days ago, now due in three days' time from the issue.
+        q().FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(QDate::currentDate().addDays(-2));
+        dialogos->answer(ModalResult::Yes);
+        d()->B_Sair->Click();
+        fechouNoSim = d()->ModalResultValue() != 0;
+        dialogos->answer(ModalResult::No);
+        d()->B_Sair->Click();
+        fechouNoNao = d()->ModalResultValue() != 0;
+    });
+    EXPECT_FALSE(fechouNoSim);
+    EXPECT_TRUE(fechouNoNao);
+    EXPECT_EQ(mensagens(), QStringList({"Confirmation: Dados alterados. Deseja gravar o registro?",
+                                        "Information: O prazo de vencimento deve ser maior que 10 dias!",
+                                        "Confirmation: Dados alterados. Deseja gravar o registro?"}));
+    EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")), vencimento);
+}
+
+TEST_F(DetalheTituloPagarTest, LeavingInvoiceOriginAsksToUnlinkTheInvoices)
+{
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("DELETE FROM kalvo_mat.nota_entrada WHERE sequencial_nota_entrada = 700"));
+    exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, especie, "
+                        "serie, valor_total) VALUES (700, 1234, 'NF', '1', 100)"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET sequencial_nota_entrada = 700 "
+                        "WHERE sequencial_titulo_pagar = %1")
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_nota_entrada, "
+                        "sequencial_titulo_pagar, valor) VALUES (1, 700, %1, 100)")
+             .arg(chave));
+    comoModulo();
+    auto escolhe = [&](ModalResult resposta, int indice) {
+        int depois = -1;
+        posiciona(chave);
+        mostra(true, [&] {
+            d()->RG_Origem->DoEnter();
+            dialogos->answer(resposta);
+            d()->RG_Origem->SetItemIndex(indice);
+            depois = d()->RG_Origem->ItemIndex();
+            d()->Cancela();
+        });
+        return depois;
+    };
+    // "Contratos" asks nothing; "Outras Despesas" asks, and No puts the invoice origin back.
+    EXPECT_EQ(escolhe(ModalResult::No, 3), 0);
+    const QString pergunta = QStringLiteral(
+        "Warning: As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?");
+    EXPECT_EQ(mensagens(), QStringList{pergunta});
+    EXPECT_EQ(armazenado(chave, QStringLiteral("sequencial_nota_entrada")), "700");
+    novosDialogos();
+    dialogos->answerModal([&](QDialog &) {
+        d()->RG_Origem->DoEnter();
+        d()->RG_Origem->SetItemIndex(1);
+        d()->Cancela();
+        return 0;
+    });
+    d()->AlteraRegistro(q());
+    EXPECT_TRUE(mensagens().isEmpty());
+    novosDialogos();
+    // Yes unlinks at once: cancelling the title's edit does not bring the invoices back.
+    EXPECT_EQ(escolhe(ModalResult::Yes, 3), 3);
+    EXPECT_EQ(mensagens(), QStringList{pergunta});
+    EXPECT_EQ(armazenado(chave, QStringLiteral("sequencial_nota_entrada")), "");
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_mat.vencimentos_nota WHERE sequencial_titulo_pagar = %1")
+                        .arg(chave)),
+              "0");
+}
+
+TEST_F(DetalheTituloPagarTest, PayeeMustBeAFavouredPartyOfTheSupplier)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO') "
+                        "ON CONFLICT (codigo_banco) DO NOTHING"));
+    // Supplier 30's account in favour of supplier 40: not one of supplier 10's.
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                        "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, "
+                        "tipo_pessoa_favorecido) VALUES (1, 200, 300, 237, '1234', '5', '9876', '0', 'F')"));
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET mascara_cpf = '000.000.000-00;0;_', "
+                        "mascara_cnpj = '00.000.000/0000-00;0;_'"));
+    comoModulo();
+    posiciona(chave);
+    QString refusal, aceito, limpo;
+    mostra(true, [&] {
+        auto favorecido = [&] {
+            return QStringList({q().FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsString(),
+                                q().FieldByName(QStringLiteral("RAZAO_FAVORECIDO")).AsString(),
+                                q().FieldByName(QStringLiteral("BANCO_FAV")).AsString(),
+                                q().FieldByName(QStringLiteral("CODIGO_AGENCIA_FAV")).AsString(),
+                                q().FieldByName(QStringLiteral("CONTA_CORRENTE_FAV")).AsString(),
+                                d()->lblCNPJ->Caption(),
+                                q().FieldByName(QStringLiteral("CGC_FAVORECIDO")).EditMask()})
+                .join(QLatin1Char('|'));
+        };
+        q().FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setAsInteger(40);
+        EXPECT_THROW(d()->edtFavorecidoExit(), kv::EAbort);
+        refusal = favorecido();
+        exec(QStringLiteral("RESET ROLE"));
+        exec(QStringLiteral("UPDATE kalvo_fin.conta_corrente_entidade SET id_entidade = 100"));
+        comoModulo();
+        d()->edtFavorecidoExit();
+        aceito = favorecido();
+        // Clearing the code leaves what is shown.
+        q().FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setAsInteger(0);
+        d()->edtFavorecidoExit();
+        limpo = favorecido();
+        d()->Cancela();
+    });
+    EXPECT_EQ(refusal, "40|||||CNPJ|");
+    EXPECT_EQ(aceito, "40|FAVORECIDO QUARENTA|237-BRADESCO|1234-5|9876-0|CPF|999.999.999-99;_");
+    EXPECT_EQ(limpo, "0|FAVORECIDO QUARENTA|237-BRADESCO|1234-5|9876-0|CPF|999.999.999-99;_");
+    EXPECT_EQ(mensagens(), QStringList{"Warning: Favorecido inválido, ou não ativo no Sistema!"});
+}
+
+TEST_F(DetalheTituloPagarTest, DocumentFieldRulesWhileEditing)
+{
+    Titulo t;
+    t.valor = QStringLiteral("1500.00");
+    const qint64 chave = tituloLimpo(t);
+    comoModulo();
+    posiciona(chave);
+    QStringList visto;
+    auto campo = [&](const char *nome) -> kv::db::Field & { return q().FieldByName(QString::fromLatin1(nome)); };
+    mostra(true, [&] {
+        campo("JUROS_MULTA").setAsInteger(2);
+        d()->dbMultaPercExit();
+        visto << campo("MULTA").AsCurrency().toString();
+        // A daily interest and a fixed interest value exclude each other.
+        campo("MORA_DIARIA").setAsInteger(5);
+        campo("JUROS_MORA").setAsInteger(1);
+        campo("VALOR_JUROS").setAsInteger(7);
+        d()->DBEdit12Exit();
+        visto << campo("MORA_DIARIA").AsString() + QLatin1Char('/') + campo("JUROS_MORA").AsString();
+        campo("JUROS_MORA").setAsInteger(1);
+        d()->dbMoraPercExit();
+        visto << campo("MORA_DIARIA").AsCurrency().toString() + QLatin1Char('/') + campo("VALOR_JUROS").AsString();
+        d()->DBEdit1->SetText(QStringLiteral("NF-Ação 12ª"));
+        d()->DBEdit1->DoExit();
+        visto << campo("NUMERO_TITULO").AsString();
+        campo("CODIGO_ESPECIE").Clear();
+        EXPECT_THROW(d()->DBEdit15Exit(), kv::EAbort);
+        visto << campo("CODIGO_ESPECIE").AsString() + QLatin1Char('/') + campo("DESCRICAO_ESPECIE_TITULO").AsString();
+        d()->Cancela();
+    });
+    EXPECT_EQ(visto, QStringList({"30.00", "0/0", "15.00/0", "NF-Açao 12.", "/"}));
+    EXPECT_EQ(mensagens(),
+              QStringList{"Information: Espécie de título não permitida para o usuário! Por favor, verifique!"});
+    // Only viewed, the species is not checked, even one the user may no longer use.
+    novosDialogos();
+    ASSERT_EQ(q().State(), DataSetState::Browse);
+    exec(QStringLiteral("DELETE FROM kalvo_fin.especie_titulo_usuario"));
+    d()->DBEdit15Exit();
+    EXPECT_TRUE(dialogos->log().isEmpty());
+}
+
+class DDATituloTest : public DetalheTituloPagarTest
+{
+protected:
+    void SetUp() override
+    {
+        DetalheTituloPagarTest::SetUp();
+        exec(QStringLiteral("TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item, "
+                            "kalvo_fin.parametro_eletronico_dda"));
+        exec(QStringLiteral("INSERT INTO kalvo_fin.parametro_eletronico_dda (id_parametro_eletronico_dda, "
+                            "utiliza_dda, tipo_banco, layout) VALUES (1, 1, 'BR', 'CNAB500')"));
+    }
+
+    void TearDown() override
+    {
+        if (dda)
+            delete dda;
+        DetalheTituloPagarTest::TearDown();
+    }
+
+    // A DDA document of today's file linked to the title, and the DDA window on it as the
+    // module builds it.
+    void abreDDA(qint64 chave)
+    {
+        exec(QStringLiteral("INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, "
+                            "data_arquivo) VALUES (1, 1, 237, oracle.sysdate())"));
+        exec(QStringLiteral("INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+                            "codigo_fornecedor, valor_doc, sequencial_titulo_pagar, atualizado) "
+                            "VALUES (1, 1, 10, 100, %1, '0')")
+                 .arg(chave));
+        comoModulo();
+        dda = kv::ui::createWindow<TF_IntegracaoDDA>();
+        InstalaAberturaTitulo(*dda);
+        dda->FormShow();
+        ASSERT_EQ(dda->Q_IntegracaoDDA.RecordCount(), 1);
+    }
+
+    TF_IntegracaoDDA *dda = nullptr;
+};
+
+TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThroughTheQuestion)
+{
+    // The exchange closing of this national title is still empty.
+    const qint64 chave = titulo(Titulo{});
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
+    abreDDA(chave);
+    struct Visto
+    {
+        QString legenda;
+        bool ativa = true;
+        bool aprovacao = true;
+        bool grava = true;
+        bool gravaMenu = true;
+        bool modalidade = true;
+        bool sair = false;
+        DataSetState estado = DataSetState::Inactive;
+        bool fechou = false;
+    } v;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        v.legenda = detalhe.Caption();
+        v.ativa = detalhe.AtivaOuDesativa;
+        v.aprovacao = detalhe.aprovacao;
+        v.grava = detalhe.B_Grava->Enabled();
+        v.gravaMenu = detalhe.Grava1->Visible();
+        v.modalidade = detalhe.TabSheet4->Enabled();
+        v.sair = detalhe.B_Sair->Enabled();
+        v.estado = detalhe.MainTable->State();
+        // The company allows changing the due date.
+        detalhe.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(QDate::currentDate().addDays(20));
+        dialogos->answer(ModalResult::Yes);
+        detalhe.B_Sair->Click();
+        v.fechou = detalhe.ModalResultValue() != 0;
+        return 0;
+    });
+    dda->b_detalhe->Click();
+    EXPECT_EQ(v.legenda, "Título Pagar Detalhe");
+    EXPECT_FALSE(v.ativa);
+    EXPECT_FALSE(v.aprovacao);
+    EXPECT_FALSE(v.grava);
+    EXPECT_FALSE(v.gravaMenu);
+    EXPECT_FALSE(v.modalidade);
+    EXPECT_TRUE(v.sair);
+    // Clearing the exchange closing has put the title into edit.
+    EXPECT_EQ(v.estado, DataSetState::Edit);
+    EXPECT_TRUE(v.fechou);
+    EXPECT_EQ(mensagens(), QStringList{"Confirmation: Dados alterados. Deseja gravar o registro?"});
+    EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")),
+              QDate::currentDate().addDays(20).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), "0");
+    // The list window lived only for the showing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(F_Titulo_Pagar.isNull());
+    EXPECT_TRUE(dda->findChildren<TF_Titulo_Pagar *>().isEmpty());
+}
+
+TEST_F(DDATituloTest, TitleHiddenByTheUsersRestrictionsIsNotIdentified)
+{
+    Titulo t;
+    t.especie = QStringLiteral("3");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("DELETE FROM kalvo_fin.especie_titulo_usuario WHERE id_especie_titulo = 3"));
+    abreDDA(chave);
+    // No modal run is scripted: opening the detail would fail the test.
+    dda->b_detalhe->Click();
+    EXPECT_EQ(dialogos->log(), QStringList{"Error: Título não identificado! Por favor, verifique!"});
+    EXPECT_TRUE(F_Titulo_Pagar.isNull());
+}
+
+TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
+{
+    exec(QStringLiteral("TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.especie_titulo, kalvo_fin.especie_titulo_usuario, "
+                        "kalvo_fin.indice, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo.config_kalvo, "
+                        "kalvo_fin.ocorrencia_pagar, kalvo_rh.funcionario"));
+    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql"}) {
+        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        db->Execute(QString::fromUtf8(demo.readAll()));
+    }
+    comoModulo();
+    QWidget dona;
+    const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarDetalhe.png");
+    dialogos->answerModal([&](QDialog &w) {
+        w.resize(1100, 760);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(arquivo));
+        w.hide();
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, 1101);
+    EXPECT_FALSE(QImage(arquivo).isNull());
+}
 
 } // namespace
