@@ -60,7 +60,13 @@ INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
     (1004, 1, 1, 30, 'FAT-0305', current_date - 5, current_date + 20, current_date + 20, 812.37, NULL),
     (1005, 1, 1, 10, 'NF-4790', current_date - 3, current_date + 30, current_date + 30, 640.00, NULL),
     (1006, 1, 1, 10, 'NF-4791', current_date - 3, current_date + 31, current_date + 31, 655.00, NULL),
-    (1007, 2, 2, 20, 'CTE-902', current_date - 8, current_date + 8, current_date + 8, 410.90, NULL)
+    (1007, 2, 2, 20, 'CTE-902', current_date - 8, current_date + 8, current_date + 8, 410.90, NULL),
+    -- For samples/bradesco-500.ret (15/03/2024: two documents of 1.500,00 due 20/03/2024):
+    -- Papelaria Central's title matches value and due date and is linked by the import itself;
+    -- Transportes Rápidos' title owes 1.530,00, within the 5 % margin, so the user links it
+    -- through the similar-value picker, and flagging it records the difference of 30,00.
+    (1008, 1, 1, 10, 'NF-5120', DATE '2024-03-01', DATE '2024-03-20', DATE '2024-03-20', 1500.00, NULL),
+    (1009, 1, 1, 20, 'CTE-1130', DATE '2024-03-01', DATE '2024-03-22', DATE '2024-03-22', 1530.00, NULL)
 ON CONFLICT (sequencial_titulo_pagar) DO NOTHING;
 SELECT setval('kalvo_fin.sq_titulo_pagar', 2000);
 

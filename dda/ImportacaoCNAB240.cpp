@@ -2,7 +2,7 @@
 
 #include "dda/ArquivoDDA.h"
 #include "dda/ImportacaoDDA.h"
-#include "dda/LayoutBoletoBanco.h"
+#include "payables/banks/LayoutBoletoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
 

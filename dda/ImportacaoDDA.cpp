@@ -290,7 +290,8 @@ void ImportadorDDA::executa()
     const std::optional<qint64> anterior = importacaoAnterior(cabecalho);
     if (anterior
         && !confirm(QStringLiteral("Atenção! Este Arquivo já foi importado anteriormente! "
-                                   "Deseja sobrepor as informações? ")))
+                                   "Deseja sobrepor as informações? "),
+                    kv::ui::ModalResult::No))
         kv::Abort();
 
     const qint64 empresa = empresaDoArquivo(cabecalho);

@@ -1,7 +1,9 @@
 #include "dda/LeitorCNAB240.h"
 
 #include "dda/LinhaDDA.h"
+#include "payables/banks/CorteCodigoBoleto.h"
 
+#include <algorithm>
 #include <array>
 
 EBoletoNaoConfigurado::EBoletoNaoConfigurado(const QString &banco)
@@ -63,12 +65,13 @@ void aplicaDesconto(ItemDDA &item, char codigo, kv::Money valor)
     }
 }
 
-QString corta(const QString &codigoBarras, const std::optional<CampoLayoutBoleto> &campo)
+// The bar-code pieces the import stores; other rows of the layout are not its business.
+bool campoDoDDA(const QString &nomeCampo)
 {
-    if (!campo || campo->tamanho <= 0)
-        return {};
-    const int inicio = qMax(campo->posicao, 1) - 1;
-    return aparaDDA(codigoBarras.mid(inicio, campo->tamanho));
+    static const QStringList nomes{
+        QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("FATOR_VENCIMENTO"),
+        QStringLiteral("CAMPO_LIVRE"), QStringLiteral("DIGITO_CODIGO_BARRA")};
+    return nomes.contains(nomeCampo);
 }
 
 } // namespace
@@ -215,27 +218,46 @@ ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
     d.dataEmissaoDoc = l.dataOuNula(186, 4, 184, 182);
 
     // The amount to pay and the bar code's pieces sit where the boleto's bank puts them.
-    const auto valorDocumento = m_layout.campo(bancoBoleto, QStringLiteral("VALOR_DOCUMENTO"));
-    if (!valorDocumento)
+    QList<CampoLayoutBoleto> campos;
+    for (const CampoLayoutBoleto &c : m_layout.campos(bancoBoleto, TipoCodigoBoleto::CodigoBarra)) {
+        if (campoDoDDA(c.nomeCampo))
+            campos.append(c);
+    }
+    const auto valorDocumento = std::find_if(campos.cbegin(), campos.cend(), [](const auto &c) {
+        return c.nomeCampo == u"VALOR_DOCUMENTO";
+    });
+    if (valorDocumento == campos.cend())
         throw EBoletoNaoConfigurado(l.bruto(18, 3));
-    const QString codigo = d.codigoBarraBoleto;
-    const QString valorPagamento = corta(codigo, valorDocumento);
-    const auto valor = valorCentavosDDA(valorPagamento);
-    if (!valor)
-        throw EConversaoDDA(numero, 18 + qMax(valorDocumento->posicao, 1) - 1,
-                            valorDocumento->tamanho, valorPagamento,
-                            QStringLiteral("o valor do código de barras"));
-    d.valorPagamento = *valor;
     d.idTipoCodbar = valorDocumento->idTipoCodbar;
-    d.fatorVencimento = corta(codigo, m_layout.campo(bancoBoleto, QStringLiteral("FATOR_VENCIMENTO")));
-    d.campoLivre = corta(codigo, m_layout.campo(bancoBoleto, QStringLiteral("CAMPO_LIVRE")));
-    const auto digito = m_layout.campo(bancoBoleto, QStringLiteral("DIGITO_CODIGO_BARRA"));
-    const QString textoDigito = corta(codigo, digito);
+    const QList<PecaCodigoBoleto> pecas = CorteCodigoBoleto(campos).corta(d.codigoBarraBoleto);
+    auto peca = [&](const QString &nome) {
+        return std::find_if(pecas.cbegin(), pecas.cend(),
+                            [&](const PecaCodigoBoleto &p) { return p.nomeCampo == nome; });
+    };
+    auto texto = [&](const QString &nome) {
+        const auto p = peca(nome);
+        return p == pecas.cend() ? QString() : aparaDDA(p->texto);
+    };
+    // A piece that does not convert is pointed at where its first part sits in the record.
+    auto erro = [&](const QString &nome, const QString &esperado) {
+        const auto p = peca(nome);
+        return EConversaoDDA(numero, 18 + qMax(p->posicao, 1) - 1, int(p->texto.size()),
+                             aparaDDA(p->texto), esperado);
+    };
+
+    const auto valor = CorteCodigoBoleto::valorEmCentavos(texto(QStringLiteral("VALOR_DOCUMENTO")));
+    if (!valor)
+        throw erro(QStringLiteral("VALOR_DOCUMENTO"),
+                   QStringLiteral("o valor do código de barras"));
+    d.valorPagamento = *valor;
+    d.fatorVencimento = texto(QStringLiteral("FATOR_VENCIMENTO"));
+    d.campoLivre = texto(QStringLiteral("CAMPO_LIVRE"));
+    const QString textoDigito = texto(QStringLiteral("DIGITO_CODIGO_BARRA"));
     if (!textoDigito.isEmpty()) {
         const auto n = numeroDDA(textoDigito);
         if (!n)
-            throw EConversaoDDA(numero, 18 + qMax(digito->posicao, 1) - 1, digito->tamanho,
-                                textoDigito, QStringLiteral("o dígito do código de barras"));
+            throw erro(QStringLiteral("DIGITO_CODIGO_BARRA"),
+                       QStringLiteral("o dígito do código de barras"));
         d.digitoCodigoBarra = *n;
     }
 

@@ -1,23 +1,12 @@
 #include "dda/SQLIntegracaoDDA.h"
 
+#include "shell/U_Funcoes_SQL.h"
+
 namespace SQLIntegracaoDDA {
-
-namespace {
-
-QStringList linhas(std::initializer_list<const char *> texto)
-{
-    QStringList r;
-    r.reserve(qsizetype(texto.size()));
-    for (const char *l : texto)
-        r << QString::fromUtf8(l);
-    return r;
-}
-
-} // namespace
 
 QStringList Empresas()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT CAST(E.CODIGO_EMPRESA AS integer) CODIGO_EMPRESA,",
         "       concat('(', to_char(E.CODIGO_EMPRESA, '09'), ') ', E.RAZAO_SOCIAL) RAZAO_SOCIAL",
         "  FROM KALVO_FIS.EMPRESA E",
@@ -30,7 +19,7 @@ QStringList Empresas()
 
 QStringList ParametrosDDA()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT P.ID_PARAMETRO_ELETRONICO_DDA, P.UTILIZA_DDA, P.TIPO_BANCO,",
         "       CASE P.TIPO_BANCO WHEN 'BR' THEN 'Bradesco' WHEN 'SA' THEN 'Santander' END DESCRICAO_TIPO,",
         "       P.LAYOUT, P.UTILIZA_SIMILARIDADE, P.MARGEM_VALOR,",
@@ -47,7 +36,7 @@ QStringList ParametrosDDA()
 
 QStringList Listagem()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT I.CODIGO_BANCO,",
         "       II.ID_IMPORTACAO_DDA_ITEM, II.ID_IMPORTACAO_DDA, II.CODIGO_FORNECEDOR,",
         "       II.CNPJ_FORNECEDOR, II.NOME_FORNECEDOR, II.CODIGO_BANCO_FORNECEDOR,",
@@ -118,7 +107,7 @@ QStringList Listagem()
 
 QStringList AtualizaItem()
 {
-    return linhas({
+    return LinhasSQL({
         "UPDATE KALVO_FIN.IMPORTACAO_DDA_ITEM",
         "   SET ATUALIZADO = :ATUALIZADO,",
         "       SEQUENCIAL_TITULO_PAGAR = :CHAVE_TIT,",
@@ -130,7 +119,7 @@ QStringList AtualizaItem()
 QStringList InsereFornecedoresCNPJ()
 {
     // One statement for the whole list: the automatic link refills it for every document.
-    return linhas({
+    return LinhasSQL({
         "INSERT INTO KALVO.CLAUSULA_IN (CHAVE, NUMERO)",
         "SELECT 10, X.CODIGO FROM (",
         "  SELECT CAST(:CODIGO AS numeric) CODIGO FROM KALVO.DUAL",
@@ -147,7 +136,7 @@ QStringList InsereFornecedoresCNPJ()
 
 QStringList TituloPagar()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT X.* FROM (",
         "  SELECT T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO,",
         "         T.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, T.VALOR, T.CODIGO_EMPRESA,",
@@ -176,7 +165,7 @@ QStringList TituloPagar()
 
 QStringList ValorAberto()
 {
-    return linhas({
+    return LinhasSQL({
         "  select pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, trunc(oracle.sysdate())) \"Valor\"  ",
         "    from kalvo_fin.titulo_pagar t",
         "   where t.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)",
@@ -185,7 +174,7 @@ QStringList ValorAberto()
 
 QStringList TitulosParaVincular(bool comVencimento)
 {
-    QStringList sql = linhas({
+    QStringList sql = LinhasSQL({
         " SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO ",
         "   FROM KALVO_FIN.TITULO_PAGAR T",
         "  WHERE T.CODIGO_FORNECEDOR IN (SELECT C.NUMERO FROM KALVO.CLAUSULA_IN C WHERE C.CHAVE = 10)",
@@ -193,7 +182,7 @@ QStringList TitulosParaVincular(bool comVencimento)
     });
     if (comVencimento)
         sql << QStringLiteral("    AND T.DATA_VENCIMENTO_ORIGINAL = CAST(:DATA_VENCIMENTO AS date)");
-    sql << linhas({
+    sql << LinhasSQL({
         "    AND (T.CODIGO_EMPRESA_LOCAL = CAST(:CODIGO_EMPRESA_LOCAL AS numeric)",
         "         OR CAST(:CODIGO_EMPRESA_LOCAL AS numeric) = 0)",
         "    AND T.DATA_BAIXA IS NULL",
@@ -210,11 +199,12 @@ QStringList SelecaoTitulos()
 {
     // The face value as currency text in pt-BR whatever the server's locale: to_char's ',' and
     // '.' are literal here, then swapped.
-    return linhas({
+    return LinhasSQL({
         "SELECT tmp.* FROM (",
         "  SELECT t.sequencial_titulo_pagar \"Chave Título\",",
         "         t.numero_titulo \"N° Titulo\",",
-        "         concat('R$', translate(to_char(t.valor, 'FM999,999,999,999,990.00'), ',.', '.,'))",
+        "         concat(CASE WHEN t.valor < 0 THEN '-' END, 'R$ ',",
+        "                translate(to_char(abs(t.valor), 'FM999,999,999,999,990.00'), ',.', '.,'))",
         "             \"Valor\",",
         "         f.razao_social \"Razão Social Fornecedor\",",
         "         f.razao_social \"Nome Fantasia Fornecedor\",",
@@ -237,7 +227,7 @@ QStringList SelecaoTitulos()
 
 QStringList InsereOcorrencia()
 {
-    return linhas({
+    return LinhasSQL({
         "INSERT INTO KALVO_FIN.HISTORICO_OCORRENCIA",
         "  (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, SEQUENCIAL_TITULO_PAGAR, DATA, USUARIO,",
         "   COMPLEMENTO, OBSERVACAO, DATA_CRIACAO)",
@@ -249,7 +239,7 @@ QStringList InsereOcorrencia()
 
 QStringList ExcluiOcorrencia()
 {
-    return linhas({
+    return LinhasSQL({
         "   delete from kalvo_fin.historico_ocorrencia ",
         "    where id_historico_ocorrencia = :id_historico_ocorrencia ",
     });
@@ -257,7 +247,7 @@ QStringList ExcluiOcorrencia()
 
 QStringList AtualizaTituloDDA()
 {
-    return linhas({
+    return LinhasSQL({
         "CALL pkg_importacao_dda_item.atualiza_titulo_dda(:p_sequencial_titulo_pagar,",
         "     :p_id_importacao_dda, :p_codigo_banco)",
     });
@@ -265,7 +255,7 @@ QStringList AtualizaTituloDDA()
 
 QStringList DesfazerTituloDDA()
 {
-    return linhas({
+    return LinhasSQL({
         "CALL pkg_importacao_dda_item.desfazer_titulo_dda(:p_sequencial_titulo_pagar)",
     });
 }

@@ -15,6 +15,8 @@
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -93,6 +95,47 @@ const std::vector<Banda> &bandas()
     };
     return b;
 }
+
+// What a column typically holds, to size it: its caption and this text both fit.
+const std::pair<const char *, const char *> ConteudoTipico[] = {
+    {"CNPJ_FORNECEDOR", "00.000.000/0000-00"},
+    {"NOME_FORNECEDOR", "DISTRIBUIDORA DE MATERIAIS LTDA"},
+    {"CODIGO_BANCO_FORNECEDOR", "000"},
+    {"AGENCIA_FORNECEDOR", "00000-0"},
+    {"CONTA_FORNECEDOR", "0000000000000-0"},
+    {"NUMERO_PAGAMENTO", "PAG0000000000001"},
+    {"NOSSO_NUMERO", "00000000000000000000"},
+    {"SEU_NUMERO", "000000000000000"},
+    {"DATA_VENCIMENTO", "00/00/0000"},
+    {"DATA_EMISSAO_DOC", "00/00/0000"},
+    {"VALOR_DOC", "0.000.000,00"},
+    {"VALOR_DESCONTO", "000.000,00"},
+    {"VALOR_ACRESCIMO", "000.000,00"},
+    {"VALOR_PAGAMENTO", "0.000.000,00"},
+    {"MODALIDADE_PAGAMENTO", "Rastreamento de Titulos (DDA)"},
+    {"DATA_EFETIVACAO_PAG", "00/00/0000"},
+    {"MOEDA", "00"},
+    {"SITUACAO_AGENDAMENTO", "00"},
+    {"CHAVE_TIT", "00000000"},
+    {"NUMERO_TIT", "0000000000"},
+    {"DATA_EMISSAO_TIT", "00/00/0000"},
+    {"DATA_VENCIMENTO_TIT", "00/00/0000"},
+    {"CODIGO_FORNECEDOR_TIT", "000000"},
+    {"RAZAO_FORNECEDOR_TIT", "DISTRIBUIDORA DE MATERIAIS LTDA"},
+    {"VALOR_TIT", "0.000.000,00"},
+    {"VALOR_ABERTO_TIT", "0.000.000,00"},
+    {"CODIGO_MODELO_DOCUMENTO", "00"},
+    {"ESPECIE", "NFE"},
+    {"SERIE", "000"},
+    {"NOTA_ENTRADA", "000000000"},
+    {"VALOR_TOTAL_NOTA", "0.000.000,00"},
+    {"MODALIDADE_PAGAMENTO_TIT", "BOLETO DDA"},
+    {"VALOR_MODALIDADE", "0.000.000,00"},
+    {"REMESSA", "0000000"},
+    {"DATA", "00/00/0000 00:00"},
+    {"RETORNO", "RECUSADO"},
+    {"DATA_PAGAMENTO", "00/00/0000"},
+};
 
 const char *const CamposSomados[] = {"VALOR_ABERTO_TIT", "VALOR_ACRESCIMO", "VALOR_DESCONTO",
                                      "VALOR_DOC",        "VALOR_MODALIDADE", "VALOR_PAGAMENTO",
@@ -181,11 +224,14 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
         }
     }
     cxGridDDA->columnByField(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"))->setVisible(false);
-    for (const char *campo : {"CNPJ_FORNECEDOR", "NUMERO_PAGAMENTO", "NOSSO_NUMERO"})
-        cxGridDDA->columnByField(QString::fromUtf8(campo))->setWidth(110);
-    for (const char *campo : {"NOME_FORNECEDOR", "MODALIDADE_PAGAMENTO", "RAZAO_FORNECEDOR_TIT",
-                              "MODALIDADE_PAGAMENTO_TIT"})
-        cxGridDDA->columnByField(QString::fromUtf8(campo))->setWidth(190);
+    // Each column as wide as its caption (with room for the sort mark) and its typical content.
+    const QFontMetrics letra(cxGridDDA->tableView()->font());
+    const QFontMetrics cabecalho(cxGridDDA->tableView()->horizontalHeader()->font());
+    for (const auto &[campo, tipico] : ConteudoTipico) {
+        GridColumn *coluna = cxGridDDA->columnByField(QString::fromUtf8(campo));
+        coluna->setWidth(std::max(cabecalho.horizontalAdvance(coluna->caption()) + 28,
+                                  letra.horizontalAdvance(QString::fromUtf8(tipico)) + 16));
+    }
     for (const char *campo : CamposSomados)
         cxGridDDA->columnByField(QString::fromUtf8(campo))->setSummary(SummaryKind::Sum, FormatoValor);
     cxGridATUALIZADO = cxGridDDA->columnByField(QStringLiteral("ATUALIZADO"));
@@ -267,6 +313,13 @@ QString TF_IntegracaoDDA::parametro(const QString &campo) const
     if (!Q_ParametrosDDA.Active() || Q_ParametrosDDA.IsEmpty())
         return {};
     return Q_ParametrosDDA.FieldByName(campo).AsString();
+}
+
+kv::Money TF_IntegracaoDDA::margemValor() const
+{
+    if (!Q_ParametrosDDA.Active() || Q_ParametrosDDA.IsEmpty())
+        return {};
+    return Q_ParametrosDDA.FieldByName(QStringLiteral("MARGEM_VALOR")).AsCurrency();
 }
 
 bool TF_IntegracaoDDA::similaridade() const

@@ -108,6 +108,8 @@ private:
     void aplicaAtualizacoes();
     void executaPacote(const QStringList &sql, const QVariant &chave, bool atualiza);
     QString parametro(const QString &campo) const;
+    // The similar-value margin in percent, read as the number it is stored as.
+    kv::Money margemValor() const;
     bool similaridade() const;
 
     std::vector<QVariant> m_codigosEmpresa;

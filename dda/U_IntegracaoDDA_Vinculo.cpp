@@ -76,8 +76,7 @@ QVariant TF_IntegracaoDDA::escolheTitulo()
 {
     const kv::Money valor = Q_IntegracaoDDA.FieldByName(QStringLiteral("VALOR_DOC")).AsCurrency();
     if (similaridade()) {
-        const kv::Money margem = kv::Money::parseMachine(parametro(QStringLiteral("MARGEM_VALOR")))
-                                     .value_or(kv::Money());
+        const kv::Money margem = margemValor();
         const kv::Money folga = kv::Money::mulDiv(valor, margem, kv::Money(100));
         std::unique_ptr<TF_PesquisaTitulosComSimilaridade, void (*)(TF_PesquisaTitulosComSimilaridade *)>
             pesquisa(new TF_PesquisaTitulosComSimilaridade(this),
@@ -118,9 +117,15 @@ void TF_IntegracaoDDA::vinculaTitulo(const QVariant &chave)
 {
     if (!editando(Q_IntegracaoDDA))
         Q_IntegracaoDDA.Edit();
-    Q_IntegracaoDDA.FieldByName(QStringLiteral("CHAVE_TIT")).setValue(chave);
-    if (!confereTitulo(chave))
+    kv::db::Field &campo = Q_IntegracaoDDA.FieldByName(QStringLiteral("CHAVE_TIT"));
+    const QVariant anterior = campo.Value();
+    campo.setValue(chave);
+    if (!confereTitulo(chave)) {
+        // A key that failed the check never reaches the row's next save (an empty picker
+        // answers 0): the row keeps the title it had.
+        campo.setValue(anterior);
         kv::Abort();
+    }
     Q_IntegracaoDDA.Post();
     Q_IntegracaoDDA.CommitUpdates();
 }
@@ -133,8 +138,7 @@ bool TF_IntegracaoDDA::confereTitulo(const QVariant &chave)
     q.ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chave);
     q.ParamByName(QStringLiteral("valor"))
         .setAsCurrency(Q_IntegracaoDDA.FieldByName(QStringLiteral("VALOR_DOC")).AsCurrency());
-    q.ParamByName(QStringLiteral("perc"))
-        .setAsCurrency(kv::Money::parseMachine(parametro(QStringLiteral("MARGEM_VALOR"))).value_or(kv::Money()));
+    q.ParamByName(QStringLiteral("perc")).setAsCurrency(margemValor());
     q.ParamByName(QStringLiteral("similar")).setAsInteger(similaridade() ? 1 : 0);
     q.Open();
     if (q.IsEmpty()) {
@@ -218,10 +222,8 @@ void TF_IntegracaoDDA::executaPacote(const QStringList &sql, const QVariant &cha
         q.ParamByName(QStringLiteral("p_codigo_banco"))
             .setAsInteger(Q_IntegracaoDDA.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger());
     }
+    // Inside the row's transaction: the package's effect stands or falls with the row.
     q.ExecSQL();
-    // The package block ends with its own commit.
-    if (kv::db::Database *db = q.database(); db->InTransaction())
-        db->Commit();
 }
 
 void TF_IntegracaoDDA::gravaOcorrencia(const QVariant &chave, kv::Money aberto)
@@ -233,72 +235,88 @@ void TF_IntegracaoDDA::gravaOcorrencia(const QVariant &chave, kv::Money aberto)
     const QString tipo = parametro(diferenca->tipo == DiferencaValorDDA::Tipo::Desconto
                                        ? QStringLiteral("OCORRENCIA_DESCONTO")
                                        : QStringLiteral("OCORRENCIA_ACRESCIMO"));
+    const qint64 id = ProximoValorSequencia(QStringLiteral("KALVO_FIN.SQ_HISTORICO_OCORRENCIA"));
+    kv::db::Query q(QStringLiteral("Data_Base"));
+    q.SQL().Assign(SQLIntegracaoDDA::InsereOcorrencia());
+    q.ParamByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).setAsInteger(id);
+    q.ParamByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).setAsString(tipo);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
+    q.ParamByName(QStringLiteral("COMPLEMENTO")).setAsString(diferenca->complemento());
+    q.ExecSQL();
+    // The id goes into the row without running the post rules again.
+    const bool antes = std::exchange(m_semRegrasDePost, true);
     try {
-        const qint64 id = ProximoValorSequencia(QStringLiteral("KALVO_FIN.SQ_HISTORICO_OCORRENCIA"));
-        kv::db::Query q(QStringLiteral("Data_Base"));
-        q.SQL().Assign(SQLIntegracaoDDA::InsereOcorrencia());
-        q.ParamByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).setAsInteger(id);
-        q.ParamByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).setAsString(tipo);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
-        q.ParamByName(QStringLiteral("COMPLEMENTO")).setAsString(diferenca->complemento());
-        q.ExecSQL();
-        if (kv::db::Database *db = q.database(); db->InTransaction())
-            db->Commit();
-        // The id goes into the row without running the post rules again.
-        const bool antes = std::exchange(m_semRegrasDePost, true);
-        try {
-            Q_IntegracaoDDA.Edit();
-            Q_IntegracaoDDA.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).setAsInteger(id);
-            Q_IntegracaoDDA.Post();
-        } catch (...) {
-            m_semRegrasDePost = antes;
-            throw;
-        }
-        m_semRegrasDePost = antes;
-    } catch (const kv::EAbort &) {
-        throw;
+        Q_IntegracaoDDA.Edit();
+        Q_IntegracaoDDA.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).setAsInteger(id);
+        Q_IntegracaoDDA.Post();
     } catch (...) {
-        const QString erro = exceptionMessage(std::current_exception());
-        // Nothing of this row may reach the database later without its package call.
-        if (editando(Q_IntegracaoDDA))
-            Q_IntegracaoDDA.Cancel();
-        Q_IntegracaoDDA.CancelUpdates();
-        Dialogs::error(QStringLiteral("Falha ao processar a Ocorrência para o Título (Chave: ")
-                       + Q_IntegracaoDDA.FieldByName(QStringLiteral("CHAVE_TIT")).AsString()
-                       + QStringLiteral("). Todo o processo será abortado!\nErro: ") + erro);
-        kv::Abort();
+        m_semRegrasDePost = antes;
+        throw;
     }
+    m_semRegrasDePost = antes;
 }
 
 void TF_IntegracaoDDA::Q_IntegracaoDDAAfterPost()
 {
+    // Read before anything can put the row back.
     const kv::db::Field &chave = Q_IntegracaoDDA.FieldByName(QStringLiteral("CHAVE_TIT"));
-    if (!chave.IsNull()) {
-        const QVariant titulo = chave.Value();
-        if (Q_IntegracaoDDA.FieldByName(QStringLiteral("ATUALIZADO")).AsString() != QLatin1String("1")) {
-            executaPacote(SQLIntegracaoDDA::DesfazerTituloDDA(), titulo, false);
-            if (v_id_Historico_Ocorrencia > 0) {
-                kv::db::Query q(QStringLiteral("Data_Base"));
-                q.SQL().Assign(SQLIntegracaoDDA::ExcluiOcorrencia());
-                q.ParamByName(QStringLiteral("id_historico_ocorrencia")).setAsInteger(v_id_Historico_Ocorrencia);
-                q.ExecSQL();
-                if (kv::db::Database *db = q.database(); db->InTransaction())
-                    db->Commit();
+    const QVariant titulo = chave.Value();
+    const QString chaveTexto = chave.AsString();
+    const bool marcado = Q_IntegracaoDDA.FieldByName(QStringLiteral("ATUALIZADO")).AsString()
+        == QLatin1String("1");
+
+    // The row's occurrence, its package calls and its own update are one transaction: a failure
+    // anywhere leaves neither a stray occurrence nor a half-done package call behind.
+    kv::db::Database *db = Q_IntegracaoDDA.database();
+    const bool propria = !db->InTransaction();
+    bool ocorrencia = false;
+    try {
+        if (propria)
+            db->StartTransaction();
+        if (!titulo.isNull()) {
+            if (!marcado) {
+                executaPacote(SQLIntegracaoDDA::DesfazerTituloDDA(), titulo, false);
+                if (v_id_Historico_Ocorrencia > 0) {
+                    kv::db::Query q(QStringLiteral("Data_Base"));
+                    q.SQL().Assign(SQLIntegracaoDDA::ExcluiOcorrencia());
+                    q.ParamByName(QStringLiteral("id_historico_ocorrencia")).setAsInteger(v_id_Historico_Ocorrencia);
+                    q.ExecSQL();
+                }
+            } else {
+                if (Q_IntegracaoDDA.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).IsNull()) {
+                    const QVariant aberto = valorAberto(titulo);
+                    if (!aberto.isNull()) {
+                        ocorrencia = true;
+                        gravaOcorrencia(titulo, aberto.value<kv::Money>());
+                        ocorrencia = false;
+                    }
+                }
+                executaPacote(SQLIntegracaoDDA::AtualizaTituloDDA(), titulo, true);
             }
-        } else {
-            if (Q_IntegracaoDDA.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA")).IsNull()) {
-                const QVariant aberto = valorAberto(titulo);
-                if (!aberto.isNull())
-                    gravaOcorrencia(titulo, aberto.value<kv::Money>());
-            }
-            executaPacote(SQLIntegracaoDDA::AtualizaTituloDDA(), titulo, true);
         }
+        Q_IntegracaoDDA.ApplyUpdates();
+        if (propria)
+            db->Commit();
+    } catch (...) {
+        if (propria && db->InTransaction())
+            db->Rollback();
+        // The row shows what is stored again, and nothing of it waits for a later save.
+        Q_IntegracaoDDA.CancelUpdates();
+        if (ocorrencia) {
+            const QString erro = exceptionMessage(std::current_exception());
+            Dialogs::error(QStringLiteral("Falha ao processar a Ocorrência para o Título (Chave: ") + chaveTexto
+                           + QStringLiteral("). Todo o processo será abortado!\nErro: ") + erro);
+            kv::Abort();
+        }
+        throw;
     }
-    aplicaAtualizacoes();
+    Q_IntegracaoDDA.CommitUpdates();
 }
 
 void TF_IntegracaoDDA::aplicaAtualizacoes()
 {
+    if (!Q_IntegracaoDDA.UpdatesPending())
+        return;
     kv::db::Database *db = Q_IntegracaoDDA.database();
     const bool propria = !db->InTransaction();
     try {
@@ -310,8 +328,7 @@ void TF_IntegracaoDDA::aplicaAtualizacoes()
     } catch (...) {
         if (propria && db->InTransaction())
             db->Rollback();
-        Q_IntegracaoDDA.CommitUpdates();
-        Q_IntegracaoDDA.Edit();
+        Q_IntegracaoDDA.CancelUpdates();
         throw;
     }
     Q_IntegracaoDDA.CommitUpdates();
@@ -326,18 +343,19 @@ void TF_IntegracaoDDA::cxGridATUALIZADOPropertiesChange()
         == QLatin1String("1");
     const kv::db::Field &chave = Q_IntegracaoDDA.FieldByName(QStringLiteral("CHAVE_TIT"));
 
-    // The refusals come before anything is saved: a refused tick writes and calls nothing.
     if (chave.IsNull()) {
-        if (editando(Q_IntegracaoDDA)) {
-            if (marcado)
-                Q_IntegracaoDDA.Cancel();
-            else
-                Q_IntegracaoDDA.Post();
-        }
+        // The row is saved with what else was pending in it (a cleared title link), then the
+        // tick is taken back by a second save; without a title neither calls the package.
+        if (editando(Q_IntegracaoDDA))
+            Q_IntegracaoDDA.Post();
         Dialogs::error(QStringLiteral("Não existe título referente ao DDA selecionado para ser "
                                       "gerado o PAGFOR! Por favor, verifique!"));
+        Q_IntegracaoDDA.Edit();
+        Q_IntegracaoDDA.FieldByName(QStringLiteral("ATUALIZADO")).setAsString(QStringLiteral("0"));
+        Q_IntegracaoDDA.Post();
         return;
     }
+    // The similar-value refusal comes before anything is saved: it writes and calls nothing.
     if (marcado && similaridade()
         && parametro(QStringLiteral("PERMISSAO_SIMILAR_USUARIO")).toLongLong() == 0) {
         const QVariant aberto = valorAberto(chave.Value());

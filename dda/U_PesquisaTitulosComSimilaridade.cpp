@@ -30,8 +30,10 @@ QString entreAspas(const QString &nome)
     return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-GridControl *criaGrade(QWidget *pai, const QString &nome, kv::db::DataSource *fonte,
-                       const QString &formatoAberto)
+// Both value columns read as the database writes "Valor": "R$ 812,37".
+const QString FormatoMoeda = QStringLiteral("R$ ,0.00;-R$ ,0.00");
+
+GridControl *criaGrade(QWidget *pai, const QString &nome, kv::db::DataSource *fonte)
 {
     auto *grade = new GridControl(pai, nome, kv::grid::GridView::Kind::Table);
     grade->setReadOnly(true);
@@ -44,7 +46,7 @@ GridControl *criaGrade(QWidget *pai, const QString &nome, kv::db::DataSource *fo
         grade->addColumn(QString::fromUtf8(campo), QString::fromUtf8(campo)).setWidth(120);
     for (const char *campo : {"Valor", "Valor Aberto"})
         grade->columnByField(QString::fromUtf8(campo))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grade->columnByField(QStringLiteral("Valor Aberto"))->setDisplayFormat(formatoAberto);
+    grade->columnByField(QStringLiteral("Valor Aberto"))->setDisplayFormat(FormatoMoeda);
     grade->columnByField(QStringLiteral("Razão Social Fornecedor"))->setWidth(220);
     grade->columnByField(QStringLiteral("Nome Fantasia Fornecedor"))->setWidth(220);
     grade->setSortOrder(*grade->columnByField(QStringLiteral("Chave Título")),
@@ -93,23 +95,17 @@ TF_PesquisaTitulosComSimilaridade::TF_PesquisaTitulosComSimilaridade(QWidget *ow
     gbCorrespondentes = new GroupBox(this, QStringLiteral("gbCorrespondentes"),
                                      QStringLiteral(" Correspondentes "));
     grd_Correspondente = criaGrade(gbCorrespondentes, QStringLiteral("grd_Correspondente"),
-                                   &DS_Correspondentes, QStringLiteral(",0.00;-,0.00"));
+                                   &DS_Correspondentes);
     (new QVBoxLayout(gbCorrespondentes))->addWidget(grd_Correspondente);
     gbSimilares = new GroupBox(this, QStringLiteral("gbSimilares"), QStringLiteral(" Similares "));
-    grd_Similares = criaGrade(gbSimilares, QStringLiteral("grd_Similares"), &DS_Similares,
-                              QStringLiteral("R$ ,0.00;-R$ ,0.00"));
+    grd_Similares = criaGrade(gbSimilares, QStringLiteral("grd_Similares"), &DS_Similares);
     (new QVBoxLayout(gbSimilares))->addWidget(grd_Similares);
     clientLayout()->addWidget(gbCorrespondentes, 2);
     clientLayout()->addWidget(gbSimilares, 3);
-    m_gradeAtiva = grd_Correspondente;
-
-    // "&OK" takes the list the user was last in.
+    // A double-click answers with the row clicked: the list clicked into takes the focus.
     for (GridControl *grade : {grd_Correspondente, grd_Similares}) {
-        grade->tableView()->installEventFilter(this);
-        connect(grade, &kv::grid::GridView::focusedRowChanged, this,
-                [this, grade] { m_gradeAtiva = grade; });
         connect(grade, &kv::grid::GridView::doubleClicked, this, guarded([this, grade] {
-                    m_gradeAtiva = grade;
+                    grade->setFocus();
                     view_CorrespondenteDblClick();
                 }));
     }
@@ -131,17 +127,6 @@ TF_PesquisaTitulosComSimilaridade::~TF_PesquisaTitulosComSimilaridade()
 {
     grd_Correspondente->setDataSource(nullptr);
     grd_Similares->setDataSource(nullptr);
-}
-
-bool TF_PesquisaTitulosComSimilaridade::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == grd_Correspondente->tableView())
-            m_gradeAtiva = grd_Correspondente;
-        else if (watched == grd_Similares->tableView())
-            m_gradeAtiva = grd_Similares;
-    }
-    return TF_Consult_Form5::eventFilter(watched, event);
 }
 
 void TF_PesquisaTitulosComSimilaridade::Prepara(qint64 empresa, kv::Money valor, kv::Money minimo,
@@ -237,11 +222,17 @@ void TF_PesquisaTitulosComSimilaridade::B_LocalizaClick()
     }
     reabre(Q_Correspondentes, SQL_Correspondentes_Original, linha, valor);
     reabre(Q_Similares, SQL_Similares_Original, linha, valor);
+    // The user goes on typing: another search, or "&OK" for the lower list.
+    Word_Search->setFocus();
 }
 
 void TF_PesquisaTitulosComSimilaridade::B_SairClick()
 {
-    kv::db::Query &q = m_gradeAtiva == grd_Similares ? Q_Similares : Q_Correspondentes;
+    // The upper list answers only when it has the focus; from anywhere else (the lower list,
+    // the search field) the lower list answers.
+    const QWidget *foco = focusWidget();
+    const bool superior = foco && (foco == grd_Correspondente || grd_Correspondente->isAncestorOf(foco));
+    kv::db::Query &q = superior ? Q_Correspondentes : Q_Similares;
     Result = q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("Chave Título")).Value()
                                         : QVariant(0);
     SetModalResult(ModalResult::OK);

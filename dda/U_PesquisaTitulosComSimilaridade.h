@@ -58,11 +58,7 @@ public:
     // The condition for an operator, with the value as it is bound (":VALOR_PESQUISA").
     QString Predicado(const QString &operador, const QString &valor, QString &valorLigado) const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void reabre(kv::db::Query &q, const QStringList &original, const QString &linha,
                 const QString &valor);
-    GridControl *m_gradeAtiva = nullptr;
 };

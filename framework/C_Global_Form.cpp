@@ -69,7 +69,9 @@ SpeedButton *BotaoToolBar(Panel *toolBar, const QString &name, const QString &ca
     f.setBold(true);
     button->setFont(f);
     QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, colors::navy().rgb);
+    // Navy while usable; a disabled button keeps the style's grey so that it looks disabled.
+    p.setColor(QPalette::Active, QPalette::ButtonText, colors::navy().rgb);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, colors::navy().rgb);
     button->setPalette(p);
     button->setGeometry(x, 2, width, 26);
     return button;

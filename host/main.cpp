@@ -7,6 +7,7 @@
 // Exit code: 0 when every export succeeded, 1 for a host failure, 2 when an export failed.
 
 #include "host/HostSession.h"
+#include "host/QtTraducoes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -68,6 +69,7 @@ int main(int argc, char **argv)
     options.database = parser.value(dbOpt);
     options.language = parser.value(languageOpt).toInt();
     options.company = parser.value(companyOpt).toInt();
+    instalaTraducoesQt(app, options.language);
 
     try {
         HostSession session(options);

@@ -1,17 +1,10 @@
 #include "payables/SQLTituloPagar.h"
 
+#include "shell/U_Funcoes_SQL.h"
+
 namespace SQLTituloPagar {
 
 namespace {
-
-QStringList linhas(std::initializer_list<const char *> texto)
-{
-    QStringList r;
-    r.reserve(qsizetype(texto.size()));
-    for (const char *l : texto)
-        r << QString::fromUtf8(l);
-    return r;
-}
 
 const QString Programa = QStringLiteral("/*PRG #4043*/");
 
@@ -156,7 +149,7 @@ QStringList Titulos()
         linha += coluna;
     }
     sql << linha.trimmed().prepend(QStringLiteral("       "));
-    sql << linhas({
+    sql << LinhasSQL({
         // Values and currency: a foreign title is valued at the day's index (or its exchange
         // contract's rate for origin T), a national one as it stands.
         "       CASE WHEN T.ORIGEM = 'T' THEN coalesce(CC.VALOR_CAMBIO, V.VALOR_DIA) ELSE V.VALOR_DIA END VALOR_CAMBIO,",
@@ -306,7 +299,7 @@ QStringList Titulos()
     adicionaMetadeOV(sql, false);
     sql << QStringLiteral("                     UNION");
     adicionaMetadeOV(sql, true);
-    sql << linhas({
+    sql << LinhasSQL({
         "                    ) X",
         "              GROUP BY X.SEQUENCIAL_TITULO_PAGAR) OV",
         "         ON OV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
@@ -405,7 +398,7 @@ const ColunaGravada ColunasGravadas[] = {
 
 QString expressao(const ColunaGravada &c, bool inclusao)
 {
-    const QString p = QStringLiteral(":") + QString::fromUtf8(c.nome);
+    QString p = QStringLiteral(":") + QString::fromUtf8(c.nome);
     switch (c.escrita) {
     case Escrita::Dia:
         return QStringLiteral("trunc(CAST(") + p + QStringLiteral(" AS timestamp))");
@@ -471,7 +464,7 @@ QStringList Exclui()
 
 QStringList Empresas()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT * FROM (",
         "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL FROM KALVO.DUAL",
         " UNION ALL",
@@ -486,7 +479,7 @@ QStringList Empresas()
 
 QStringList BloqueiaAlteracaoTitulo()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT P.ALTERA_TITULO_PAGAR FROM KALVO_FIN.PARAMETROS P",
         " WHERE P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)",
     });
@@ -494,7 +487,7 @@ QStringList BloqueiaAlteracaoTitulo()
 
 QStringList VisualizaTitulos()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT F.VISUALIZAR_TITULO_PAGAR FROM KALVO_RH.FUNCIONARIO F",
         " WHERE upper(F.USERNAME) = upper(trim(CAST(:USUARIO AS varchar)))",
         " ORDER BY F.CODIGO_FUNCIONARIO LIMIT 1",
@@ -503,7 +496,7 @@ QStringList VisualizaTitulos()
 
 QStringList EmpresaLocal()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KALVO_FIN.PARAMETROS P",
         " WHERE P.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)",
     });
@@ -511,7 +504,7 @@ QStringList EmpresaLocal()
 
 QStringList EspeciePadrao()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO",
         "  FROM KALVO_FIN.ESPECIE_TITULO E",
         "  JOIN KALVO_FIN.ESPECIE_TITULO_USUARIO U ON U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO",
@@ -524,7 +517,7 @@ QStringList EspeciePadrao()
 
 QStringList IndiceEmpresa()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT E.CODIGO_INDICE, I.DESCRICAO",
         "  FROM KALVO_FIS.EMPRESA E",
         "  LEFT JOIN KALVO_FIN.INDICE I ON I.CODIGO_INDICE = E.CODIGO_INDICE",
@@ -534,7 +527,7 @@ QStringList IndiceEmpresa()
 
 QStringList SituacaoArmazenada()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT T.SITUACAO_APROVACAO,",
         "       CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado'",
         "            WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END SITUACAO,",
@@ -546,7 +539,7 @@ QStringList SituacaoArmazenada()
 
 QStringList EspeciePorCodigo()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT E.SEQUENCIAL_ESPECIE_TITULO FROM KALVO_FIN.ESPECIE_TITULO E",
         " WHERE E.CODIGO_ESPECIE = CAST(:CODIGO_ESPECIE AS varchar)",
     });
@@ -554,14 +547,14 @@ QStringList EspeciePorCodigo()
 
 QStringList DescricaoTitulo()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT substr(KALVO_FIN.DESCRICAO_TITULO(CAST(:CHAVE AS numeric)), 1, 40) DESCRICAO FROM KALVO.DUAL",
     });
 }
 
 QStringList MatriculaDaEmpresa()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT M.ID_PESSOA_CONTRATANTE",
         "  FROM KALVO_ACAD.MATRICULA M",
         "  JOIN KALVO_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE",
@@ -573,7 +566,7 @@ QStringList MatriculaDaEmpresa()
 
 QStringList DiasVencimentoFuturo()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT P.DIAS_VENCIMENTO_FUTURO_PAGAR FROM KALVO_FIN.PARAMETROS P",
         " WHERE P.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)",
     });
@@ -581,7 +574,7 @@ QStringList DiasVencimentoFuturo()
 
 QStringList SituacaoFornecedor()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT F.SITUACAO, F.ID_ENTIDADE FROM KALVO_MAT.FORNECEDOR F",
         " WHERE F.CODIGO_FORNECEDOR = CAST(:FORNECEDOR AS numeric)",
     });
@@ -589,7 +582,7 @@ QStringList SituacaoFornecedor()
 
 QStringList ContratoDoFornecedor()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT C.ID_CONTRATO",
         "  FROM KALVO_FIN.CONTRATO C",
         "  JOIN KALVO_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO",
@@ -601,14 +594,14 @@ QStringList ContratoDoFornecedor()
 
 QStringList ContratoExiste()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT C.ID_CONTRATO FROM KALVO_FIN.CONTRATO C WHERE C.ID_CONTRATO = CAST(:CONTRATO AS numeric)",
     });
 }
 
 QStringList SomaAbatimentos()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT coalesce(sum(CAST(H.COMPLEMENTO AS numeric)), 0) ABATIMENTO",
         "  FROM KALVO_FIN.HISTORICO_OCORRENCIA H",
         "  JOIN KALVO_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR",
@@ -622,7 +615,7 @@ QStringList SomaAbatimentos()
 
 QStringList EmpresaPermitida()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT count(*) FROM KALVO.EMPRESAS_PERMITIDAS P",
         " WHERE P.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)",
     });
@@ -630,7 +623,7 @@ QStringList EmpresaPermitida()
 
 QStringList EspeciePermitida()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT count(*) FROM KALVO_FIN.ESPECIE_TITULO_USUARIO U",
         " WHERE U.ID_ESPECIE_TITULO = CAST(:ESPECIE AS numeric)",
         "   AND upper(U.USUARIO) = upper(trim(CAST(:USUARIO AS varchar)))",
@@ -639,14 +632,14 @@ QStringList EspeciePermitida()
 
 QStringList ParametroContabil()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT P.VALOR_N FROM KALVO_FIS.PARAMETRO_CONTABIL P WHERE P.NOME = CAST(:NOME AS varchar)",
     });
 }
 
 QStringList ContaFavorecido()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT CCE.ID_CONTA_CORRENTE_ENTIDADE",
         "  FROM KALVO_FIN.CONTA_CORRENTE_ENTIDADE CCE",
         "  JOIN KALVO_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CCE.ID_ENTIDADE",
@@ -660,7 +653,7 @@ QStringList ContaFavorecido()
 
 QStringList FavorecidoArmazenado()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT T.CODIGO_FAVORECIDO, T.SITUACAO_APROVACAO FROM KALVO_FIN.TITULO_PAGAR T",
         " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS numeric)",
     });
@@ -668,7 +661,7 @@ QStringList FavorecidoArmazenado()
 
 QStringList AprovacoesPorTipo()
 {
-    return linhas({
+    return LinhasSQL({
         "SELECT count(*) FILTER (WHERE A.TIPO = 'A') APROVADO,",
         "       count(*) FILTER (WHERE A.TIPO = 'V') VISTADO,",
         "       count(*) FILTER (WHERE A.TIPO = 'R') REPROVADO",

@@ -5,6 +5,9 @@
 #include "framework/reports/U_Preview.h"
 #include "payables/RelatorioTitulosPagar.h"
 #include "payables/SQLTituloPagar.h"
+#include "payables/SelecaoTitulos.h"
+#include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -189,10 +192,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     B_Pesquisa->OnClick = [this] { B_PesquisaClick(); };
     B_Recibo->OnClick = [this] { B_ReciboClick(); };
     b_solicitacao->OnClick = [this] { b_solicitacaoClick(); };
-    connect(Combo_Empresa, &QComboBox::activated, this, guarded([this](int) { Combo_EmpresaCloseUp(); }));
-    connect(CheckBox2, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox2Click(); }));
-    connect(CheckBox4, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox4Click(); }));
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, guarded([this](int) { ComboBox1Change(); }));
+    connect(Combo_Empresa, &QComboBox::activated, this, guarded([this] { Combo_EmpresaCloseUp(); }));
+    connect(CheckBox2, &QCheckBox::toggled, this, guarded([this] { CheckBox2Click(); }));
+    connect(CheckBox4, &QCheckBox::toggled, this, guarded([this] { CheckBox4Click(); }));
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, guarded([this] { ComboBox1Change(); }));
     connect(DBGrid1, &kv::grid::GridView::doubleClicked, this, guarded([this] { B_Altera->Click(); }));
     connect(DBGrid1, &kv::grid::GridView::titleClicked, this,
             guarded([this](GridColumn *c) { OnCliqueTitulo(c); }));
@@ -208,8 +211,13 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
 
 TF_Titulo_Pagar::~TF_Titulo_Pagar()
 {
-    // The grid goes before the dataset it shows.
+    // The grid and the detail window (a child, freed after this window's members) let go of
+    // the query before it goes.
     DBGrid1->setDataSource(nullptr);
+    if (F_Titulo_Pagar_Detalhe) {
+        F_Titulo_Pagar_Detalhe->MainTable = nullptr;
+        F_Titulo_Pagar_Detalhe->TituloLista = nullptr;
+    }
 }
 
 void TF_Titulo_Pagar::configuraGrade()
@@ -273,7 +281,7 @@ void TF_Titulo_Pagar::FormCreate()
     F_Titulo_Pagar_Detalhe->TituloLista = &Q_TituloPagar;
     MainTable = &Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = &Q_TituloPagar;
-    F_Titulo_Pagar_Detalhe->LigaTitulo(&DS_TituloPagar);
+    F_Titulo_Pagar_DataPagamento = kv::ui::createWindow<TF_Titulo_Pagar_DataPagamento>(this);
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar.SQL().Text();
@@ -293,6 +301,8 @@ void TF_Titulo_Pagar::FormDestroy()
     TF_EntryGrid2::FormDestroy();
     if (F_Titulo_Pagar_Detalhe)
         F_Titulo_Pagar_Detalhe->Release();
+    if (F_Titulo_Pagar_DataPagamento)
+        F_Titulo_Pagar_DataPagamento->Release();
 }
 
 void TF_Titulo_Pagar::carregaEmpresas()
@@ -441,12 +451,13 @@ void TF_Titulo_Pagar::B_ExcluiClick()
 
 void TF_Titulo_Pagar::B_ReciboClick()
 {
-    // The payment receipts: the receipt work fills this in.
+    // The button (or its menu item, which clicks it) previews the receipts.
+    F_Titulo_Pagar_DataPagamento->Recibo(SelecaoDaGrade(*DBGrid1), true);
 }
 
 void TF_Titulo_Pagar::b_solicitacaoClick()
 {
-    // The cheque request: the receipt work fills this in.
+    SolicitacaoCheque(SelecaoDaGrade(*DBGrid1));
 }
 
 std::unique_ptr<kv::report::Report> TF_Titulo_Pagar::RelatorioListagem()
@@ -472,6 +483,8 @@ void TF_Titulo_Pagar::B_PrintClick()
         ~Trava() { liga(true); }
         Trava(const Trava &) = delete;
         Trava &operator=(const Trava &) = delete;
+        Trava(Trava &&) = delete;
+        Trava &operator=(Trava &&) = delete;
         void liga(bool on)
         {
             janela.Panel_Filtro->SetEnabled(on);
@@ -483,7 +496,12 @@ void TF_Titulo_Pagar::B_PrintClick()
     struct Libera
     {
         TF_Preview *p;
+        explicit Libera(TF_Preview *v) : p(v) {}
         ~Libera() { p->Release(); }
-    } libera{visualizador};
+        Libera(const Libera &) = delete;
+        Libera &operator=(const Libera &) = delete;
+        Libera(Libera &&) = delete;
+        Libera &operator=(Libera &&) = delete;
+    } libera(visualizador);
     visualizador->Execute(*relatorio);
 }

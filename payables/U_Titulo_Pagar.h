@@ -15,6 +15,7 @@
 
 class GridControl;
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 namespace kv::report {
 class Report;
@@ -78,6 +79,8 @@ public:
 
     // The detail window, owned by this window.
     QPointer<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+    // The payment receipts with their payment-date dialog, owned by this window.
+    QPointer<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;
 
     // Loose titles may be issued this many days back (accounting parameter); 0 = any date.
     int DiasEmissaoTituloAvulso = 0;

@@ -5,6 +5,8 @@
 #include "payables/RegrasTituloDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/grid/GridColumn.h"
@@ -271,17 +273,8 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     DBGrid5->setDataSource(&DS_Baixa);
     poe(TabSheet3, DBGrid5);
 
-    TabSheet5 = pagina("TabSheet5", "Ocorrências");
-    botoes(TabSheet5, {&b_add_ocorrencia, &b_del_ocorrencia},
-           {{"b_add_ocorrencia", "Adiciona"}, {"b_del_ocorrencia", "Exclui"}});
-    DBGrid4 = grade(TabSheet5, "DBGrid4", true);
-    DBGrid4->setDataSource(&DS_HistoricoOcorrencia);
-    poe(TabSheet5, DBGrid4);
-
-    tabAnexos = pagina("tabAnexos", "Anexos");
-    cxGridAnexos = grade(tabAnexos, "cxGridAnexos", false);
-    cxGridAnexos->setDataSource(&DS_TituloPagarAnexos);
-    poe(tabAnexos, cxGridAnexos);
+    TabSheet5 = new TabSheet(PageControl1, s("TabSheet5"), s("Ocorrências"));
+    tabAnexos = new TabSheet(PageControl1, s("tabAnexos"), s("Anexos"));
 
     TabSheet6 = pagina("TabSheet6", "Nota Entrada");
     Label32 = new Label(Panel1, s("Label32"), s("Nota Entrada"));
@@ -331,7 +324,6 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     // Queries and their sources.
     const std::pair<kv::db::DataSource *, Query *> fontes[] = {
         {&DS_Custo_Titulo_Pagar, &Q_Custo_Titulo_Pagar}, {&DS_Titulo_Modalidade, &Q_Titulo_Modalidade},
-        {&DS_HistoricoOcorrencia, &Q_HistoricoOcorrencia}, {&DS_TituloPagarAnexos, &Q_TituloPagarAnexos},
         {&DS_Baixa, &Q_Baixa}, {&DS_NotaEntrada, &Q_NotaEntrada},
         {&DS_HistoricoCancelamentoPagFor, &Q_HistoricoCancelamentoPagFor},
         {&DS_HistoricoCancelamento, &Q_HistoricoCancelamento}, {&DS_HistoricoAprovacao, &Q_HistoricoAprovacao},
@@ -431,12 +423,18 @@ void TF_Titulo_Pagar_Detalhe::ligaEventos()
 void TF_Titulo_Pagar_Detalhe::FormCreate()
 {
     TF_DetailGrid2::FormCreate();
+    // The list window that creates this one hands it its title query.
+    if (auto *lista = qobject_cast<TF_Titulo_Pagar *>(parent())) {
+        Lista = lista;
+        TituloLista = &lista->Q_TituloPagar;
+        MainTable = TituloLista;
+        LigaTitulo(&lista->DS_TituloPagar);
+    }
     nao_gravou = false;
     criaJanelaCusto();
     criaJanelaModalidade();
     criaJanelaParcelas();
-    criaJanelaOcorrencia();
-    criaJanelaAnexos();
+    criaAbasOcorrenciaAnexos();
     criaItensOrigem();
     RG_Origem->SetItemEnabled(IndiceOrigem(QLatin1Char('A')), AdiantamentoFornecedorDetalhe);
 }
@@ -467,18 +465,31 @@ QString TF_Titulo_Pagar_Detalhe::OrigemEscolhida() const
 void TF_Titulo_Pagar_Detalhe::criaJanelaCusto() {}
 void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade() {}
 void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas() {}
-void TF_Titulo_Pagar_Detalhe::criaJanelaOcorrencia() {}
-void TF_Titulo_Pagar_Detalhe::criaJanelaAnexos() {}
+
+// The occurrence tab first, then the attachments; each creates its own window.
+void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciaAnexos()
+{
+    LigacaoTitulo ligacao;
+    ligacao.titulo = TituloLista;
+    ligacao.grava = [this] { Grava(); };
+    Abas = CriaAbasOcorrenciaAnexos(TabSheet5, tabAnexos, ligacao);
+    b_add_ocorrencia = Abas.ocorrencias->b_add_ocorrencia;
+    b_del_ocorrencia = Abas.ocorrencias->b_del_ocorrencia;
+    cxGridAnexos = Abas.anexos->cxGridAnexosDBTV;
+    F_Titulo_Pagar_Detalhe_Ocorrencia = Abas.ocorrencias->F_Titulo_Pagar_Detalhe_Ocorrencia.data();
+    F_Titulo_Pagar_Detalhe_Anexos = Abas.anexos->F_Titulo_Pagar_Detalhe_Anexos.data();
+}
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy()
 {
     for (QPointer<Window> *j : {&F_Titulo_Pagar_Detalhe_Custo, &F_Titulo_Pagar_Detalhe_Modalidade,
-                                &F_GerarParcelasContasPagar, &F_Titulo_Pagar_Detalhe_Ocorrencia,
-                                &F_Titulo_Pagar_Detalhe_Anexos}) {
+                                &F_GerarParcelasContasPagar}) {
         if (*j)
             (*j)->Release();
         *j = nullptr;
     }
+    F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    F_Titulo_Pagar_Detalhe_Anexos = nullptr;
 }
 
 bool TF_Titulo_Pagar_Detalhe::editando() const
@@ -554,8 +565,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     reabre(Q_Custo_Titulo_Pagar, s("CHAVE"));
     reabre(Q_Titulo_Modalidade, s("CHAVE"));
     reabre(Q_Total_Modalidade, s("CHAVE"));
-    reabre(Q_HistoricoOcorrencia, s("CHAVE"));
-    reabre(Q_TituloPagarAnexos, s("CHAVE"));
+    Abas.ocorrencias->Abre(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
+    Abas.anexos->Abre(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
     reabre(Q_HistoricoCancelamentoPagFor, s("CHAVE"));
     TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor.IsEmpty());
     Q_Parametros.Close();
@@ -812,6 +823,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         Field *hoje = MainTable->FindField(s("COTACAO_HOJE"));
         if (aberto && hoje && !aberto->IsNull() && aberto->AsCurrency().isZero() && editando())
             hoje->setAsInteger(0);
+    } else if (p == tabAnexos) {
+        Abas.anexos->TabShow();
     } else if (p == tbFavorecido) {
         const QString tipo = campo("TIPO_PESSOA_FAVORECIDO_CCE").AsString();
         lblCNPJ->SetCaption(tipo == QLatin1String("J") ? s("CNPJ") : s("CPF"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid2.h"
+#include "payables/AbasOcorrenciaAnexos.h"
 #include "platform/core/Money.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -127,14 +128,14 @@ public:
     kv::ui::TabSheet *TabSheet3;
     GridControl *DBGrid5;
     kv::ui::SpeedButton *b_imprime_baixa;
-    // "Ocorrências".
+    // "Ocorrências" and "Anexos": the tabs build their own controls on these pages; the rules
+    // reach the buttons and the grid through these pointers.
     kv::ui::TabSheet *TabSheet5;
-    GridControl *DBGrid4;
-    kv::ui::SpeedButton *b_add_ocorrencia;
-    kv::ui::SpeedButton *b_del_ocorrencia;
-    // "Anexos".
     kv::ui::TabSheet *tabAnexos;
-    GridControl *cxGridAnexos;
+    AbasOcorrenciaAnexos Abas;
+    kv::ui::SpeedButton *b_add_ocorrencia = nullptr;
+    kv::ui::SpeedButton *b_del_ocorrencia = nullptr;
+    GridControl *cxGridAnexos = nullptr;
     // "Nota Entrada" / "Compensação".
     kv::ui::TabSheet *TabSheet6;
     kv::ui::Label *Label32;
@@ -157,8 +158,6 @@ public:
     kv::db::Query Q_Custo_Titulo_Pagar{QStringLiteral("Data_Base")};
     kv::db::Query Q_Titulo_Modalidade{QStringLiteral("Data_Base")};
     kv::db::Query Q_Total_Modalidade{QStringLiteral("Data_Base")};
-    kv::db::Query Q_HistoricoOcorrencia{QStringLiteral("Data_Base")};
-    kv::db::Query Q_TituloPagarAnexos{QStringLiteral("Data_Base")};
     kv::db::Query Q_Total{QStringLiteral("Data_Base")};
     kv::db::Query Q_Cotacao{QStringLiteral("Data_Base")};
     kv::db::Query Q_ConversaoOrigem{QStringLiteral("Data_Base")};
@@ -175,8 +174,6 @@ public:
     kv::db::Query Q_Aux{QStringLiteral("Data_Base")};
     kv::db::DataSource DS_Custo_Titulo_Pagar;
     kv::db::DataSource DS_Titulo_Modalidade;
-    kv::db::DataSource DS_HistoricoOcorrencia;
-    kv::db::DataSource DS_TituloPagarAnexos;
     kv::db::DataSource DS_Baixa;
     kv::db::DataSource DS_NotaEntrada;
     kv::db::DataSource DS_HistoricoCancelamentoPagFor;
@@ -186,14 +183,15 @@ public:
     kv::db::DataSource DS_TitulosAdiantamento;
 
     // The sub-windows, created once by this window and released with it. Each has one creation
-    // point below; those whose windows are not part of the module yet stay empty.
+    // point below; those whose windows are not part of the module yet stay empty. The occurrence
+    // and attachment windows belong to their tabs, which release them.
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Custo;
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Modalidade;
     QPointer<kv::ui::Window> F_GerarParcelasContasPagar;
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Ocorrencia;
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Anexos;
 
-    // The list whose query the window edits; set by the list when it creates the window.
+    // The list whose query the window edits: the window's owner.
     QPointer<kv::ui::Window> Lista;
     kv::db::Query *TituloLista = nullptr;
     // The list's data source the document controls are bound to.
@@ -285,8 +283,7 @@ private:
     void criaJanelaCusto();
     void criaJanelaModalidade();
     void criaJanelaParcelas();
-    void criaJanelaOcorrencia();
-    void criaJanelaAnexos();
+    void criaAbasOcorrenciaAnexos();
     void criaItensOrigem();
     // The minimum due term at close; false after its message.
     bool prazoVencimentoAceito();

@@ -233,14 +233,13 @@ void TF_Titulo_Pagar::regrasOrigem()
     TF_Titulo_Pagar_Detalhe *d = F_Titulo_Pagar_Detalhe;
     if (!d)
         return;
-    enum { Adiantamento = 2, Academico = 5, Conversao = 6, Folha = 7 };
-    const bool academico = BuscaConfiguracao(QStringLiteral("UTILIZA_ACADEMICO")).toLongLong() == 1;
+    // The choices by their codes: the group has seven or eight of them.
     if (Q_TituloPagar.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("O"))
-        d->RG_Origem->SetItemEnabled(academico ? Conversao : Academico, false);
+        d->RG_Origem->SetItemEnabled(d->IndiceOrigem(QLatin1Char('O')), false);
     else
         d->RG_Origem->SetEnabled(false);
-    d->RG_Origem->SetItemEnabled(academico ? Folha : Conversao, false);
-    d->RG_Origem->SetItemEnabled(Adiantamento, d->AdiantamentoFornecedorDetalhe);
+    d->RG_Origem->SetItemEnabled(d->IndiceOrigem(QLatin1Char('L')), false);
+    d->RG_Origem->SetItemEnabled(d->IndiceOrigem(QLatin1Char('A')), d->AdiantamentoFornecedorDetalhe);
     d->desabilita_origem_avulso();
 }
 

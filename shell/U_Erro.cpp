@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
+#include <QPainter>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -94,6 +97,9 @@ TF_Erro::TF_Erro(QWidget *owner)
     QFont f = SpeedButton1->font();
     f.setBold(true);
     SpeedButton1->setFont(f);
+    QPalette pb = SpeedButton1->palette();
+    pb.setColor(QPalette::ButtonText, colors::navy().rgb);
+    SpeedButton1->setPalette(pb);
     PopupMenu1 = new PopupMenu(this, QStringLiteral("PopupMenu1"));
     Copiarinformaestcnicas1 = new MenuItem(PopupMenu1, QStringLiteral("Copiarinformaestcnicas1"),
                                            QStringLiteral("Copiar informações técnicas"));
@@ -104,6 +110,7 @@ TF_Erro::TF_Erro(QWidget *owner)
             [this](const QPoint &pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(LarguraFaixa + 12, 12, 12, 10);
     layout->addWidget(Memo1, 1);
     layout->addWidget(SpeedButton1, 0, Qt::AlignRight);
     resize(420, 200);
@@ -160,6 +167,20 @@ void TF_Erro::Translate(std::exception_ptr E)
         throw;
     }
     limpaInconsistencias(db);
+}
+
+void TF_Erro::paintEvent(QPaintEvent *event)
+{
+    Window::paintEvent(event);
+    QPainter pintor(this);
+    const QColor marinho = colors::navy().rgb;
+    pintor.fillRect(QRect(0, 0, LarguraFaixa, height()), marinho);
+    const int lado = 32;
+    const QIcon icone = style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this);
+    icone.paint(&pintor, QRect((LarguraFaixa - lado) / 2, 14, lado, lado));
+    pintor.setPen(QPen(marinho, 2));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 void TF_Erro::SpeedButton1Click()

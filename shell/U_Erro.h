@@ -40,6 +40,14 @@ public:
     // The clipboard text: the shown message and the technical one under their headings.
     QString InformacoesTecnicas() const;
 
+    // The width of the coloured band down the left edge.
+    static constexpr int LarguraFaixa = 56;
+
+protected:
+    // A borderless white window over a white grid: a frame and a band with the error icon
+    // set it apart.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     static QString MensagemUsuario(kv::db::Database &db, const QString &erro);
 };

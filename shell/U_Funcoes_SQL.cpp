@@ -24,3 +24,12 @@ void AlternaBlocosSQL(kv::db::Query &query, const QStringList &blocos, bool liga
     if (novo != texto)
         query.SQL().SetText(novo);
 }
+
+QStringList LinhasSQL(std::initializer_list<const char *> texto)
+{
+    QStringList r;
+    r.reserve(qsizetype(texto.size()));
+    for (const char *l : texto)
+        r << QString::fromUtf8(l);
+    return r;
+}

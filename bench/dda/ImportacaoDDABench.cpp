@@ -82,7 +82,8 @@ struct Base
                 "SELECT i * 4 + k, 1, 1, i, 'T' || i || '/' || k, 100 * (k + 1) + i / 100.0, "
                 "DATE '2024-03-20', DATE '2024-03-20' "
                 "FROM generate_series(1, 50000) i, generate_series(0, 3) k");
-        executa(conexao, "ANALYZE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar");
+        // Statistics are the owner's to gather; the module's role may not.
+        kvtest::execSql("ANALYZE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar");
         db = std::make_unique<kv::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conexao);
     }

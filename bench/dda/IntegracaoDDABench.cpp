@@ -50,8 +50,9 @@ struct Banco
             "  sequencial_titulo_pagar, codigo_fornecedor, cnpj_fornecedor, nome_fornecedor, "
             "  valor_doc, modalidade_pagamento, atualizado) "
             "  SELECT n, 1, n, 1 + n % 2000, lpad(CAST(1 + n % 2000 AS text), 8, '0') || '000100', "
-            "  'FORNECEDOR ' || n, 100 + n % 50, '31', '0' FROM generate_series(1, 20000) n;"
-            "ANALYZE"));
+            "  'FORNECEDOR ' || n, 100 + n % 50, '31', '0' FROM generate_series(1, 20000) n;"));
+        // Statistics are the owner's to gather; the module's role may not.
+        kvtest::execSql("ANALYZE");
     }
     ~Banco()
     {

@@ -19,7 +19,7 @@ namespace kv::grid {
 
 namespace {
 
-enum class CellKind { Text, Integer, Money, Float, Date, DateTime };
+enum class CellKind { Text, Integer, Money, Float, Date, DateTime, Boolean };
 
 struct ExportColumn
 {
@@ -27,6 +27,8 @@ struct ExportColumn
     const kv::db::Field *field;
     CellKind kind;
     int style;
+    // A date and time column whose value has no time is shown, and written, as a date.
+    int dateStyle = -1;
 };
 
 const qint64 kExcelEpoch = QDate(1899, 12, 30).toJulianDay();
@@ -60,6 +62,7 @@ QString excelFormat(const ExportColumn &c, const QString &displayFormat)
     case CellKind::DateTime:
         return QStringLiteral("dd/mm/yyyy hh:mm:ss");
     case CellKind::Text:
+    case CellKind::Boolean:
         return {};
     default:
         return displayFormat.isEmpty() ? QString() : DisplayFormat(displayFormat).toExcel();
@@ -99,7 +102,8 @@ void exportGrid(const GridView &view, const QString &fileName, WorkbookFormat fo
         const kv::db::Field *field = c->field();
         if (!field)
             continue;
-        columns.push_back({c, field, cellKind(*field), -1});
+        const CellKind kind = c->editor() == EditorKind::CheckBox ? CellKind::Boolean : cellKind(*field);
+        columns.push_back({c, field, kind, -1});
         anySummary = anySummary || c->summary() != SummaryKind::None;
     }
     const bool bandRow = view.kind() == GridView::Kind::Banded && view.showBandHeaders()
@@ -123,6 +127,8 @@ void exportGrid(const GridView &view, const QString &fileName, WorkbookFormat fo
                                                                           : c.column->displayFormat();
         const QString code = excelFormat(c, displayFormat);
         c.style = code.isEmpty() ? -1 : writer->addStyle(code, false);
+        if (c.kind == CellKind::DateTime && c.column->displayFormat().isEmpty() && c.field->DisplayFormat().isEmpty())
+            c.dateStyle = writer->addStyle(QStringLiteral("dd/mm/yyyy"), false);
         // Pixels of the grid to characters of the sheet's default font.
         writer->setColumnWidth(int(i), std::max(1.0, c.column->width() / 7.0));
     }
@@ -171,8 +177,14 @@ void exportGrid(const GridView &view, const QString &fileName, WorkbookFormat fo
             case CellKind::Date:
                 writer->writeNumber(row, col, excelDate(v.toDate()), c.style);
                 break;
-            case CellKind::DateTime:
-                writer->writeNumber(row, col, excelDateTime(v.toDateTime()), c.style);
+            case CellKind::DateTime: {
+                const QDateTime quando = v.toDateTime();
+                const bool soData = c.dateStyle >= 0 && quando.time() == QTime(0, 0);
+                writer->writeNumber(row, col, excelDateTime(quando), soData ? c.dateStyle : c.style);
+                break;
+            }
+            case CellKind::Boolean:
+                writer->writeBoolean(row, col, v.toString() == c.column->valueChecked(), c.style);
                 break;
             case CellKind::Text:
                 writer->writeText(row, col,

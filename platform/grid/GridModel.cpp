@@ -94,6 +94,10 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
         return false;
     GridColumn &column = *m_view.m_order[size_t(index.column())];
     return detail::runGuarded([&] {
+        // The box clicked becomes the focused cell, as a click on any other cell does, before
+        // the row follows: the view then stays where the user is.
+        if (role == Qt::CheckStateRole)
+            m_view.setFocusedColumn(&column);
         m_view.setFocusedRow(index.row());
         if (role == Qt::CheckStateRole)
             m_view.toggleCheck(column);

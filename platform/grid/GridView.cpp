@@ -138,10 +138,15 @@ void GridView::onRowDataChanged()
 
 void GridView::onDataSetChanged()
 {
+    // A reset of the rows (a save, a sort, a refresh) leaves the view where the user had it:
+    // the reset would scroll back to the first column.
+    const int horizontal = m_table->horizontalScrollBar()->value();
     resort();
     m_model->reset();
     updateLayout();
     syncCurrentFromDataSet();
+    m_table->doItemsLayout();
+    m_table->horizontalScrollBar()->setValue(horizontal);
     invalidateFooter();
 }
 
@@ -449,7 +454,16 @@ void GridView::syncCurrentFromDataSet()
             | (m_table->selectionBehavior() == QAbstractItemView::SelectRows
                    ? QItemSelectionModel::Rows
                    : QItemSelectionModel::NoUpdate);
+    // Following the dataset's row may scroll up or down; sideways only to bring a column into
+    // view that the user cannot see at all.
+    QScrollBar *sideways = m_table->horizontalScrollBar();
+    const int before = sideways->value();
+    const int x = target.isValid() ? m_table->columnViewportPosition(target.column()) : -1;
+    const bool inView = target.isValid() && x + m_table->columnWidth(target.column()) > 0
+        && x < m_table->viewport()->width();
     m_table->selectionModel()->setCurrentIndex(target, flags);
+    if (inView)
+        sideways->setValue(before);
     m_syncing = was;
 }
 

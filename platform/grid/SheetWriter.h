@@ -20,6 +20,8 @@ public:
     virtual void setColumnWidth(int column, double characters) = 0;
     virtual void writeText(int row, int column, const QString &text, int style) = 0;
     virtual void writeNumber(int row, int column, double value, int style) = 0;
+    // A logical cell (TRUE/FALSE), as a check box column is.
+    virtual void writeBoolean(int row, int column, bool value, int style) = 0;
     // A text over several columns of one row, shown as one merged cell.
     virtual void writeMergedText(int row, int firstColumn, int lastColumn, const QString &text,
                                  int style) = 0;

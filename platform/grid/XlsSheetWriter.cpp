@@ -30,6 +30,7 @@ enum : uint16_t {
     kColInfo = 0x007D,
     kLabelSst = 0x00FD,
     kNumber = 0x0203,
+    kBoolErr = 0x0205,
     kWindow2 = 0x023E,
     kMergedCells = 0x00E5,
 };
@@ -199,6 +200,20 @@ void XlsSheetWriter::writeNumber(int row, int column, double value, int style)
         .u16(uint16_t(column))
         .u16(xfIndex(style))
         .f64(value);
+}
+
+void XlsSheetWriter::writeBoolean(int row, int column, bool value, int style)
+{
+    checkCell(row, column);
+    // BOOLERR: the value byte, then 0 to say it is a logical value, not an error code.
+    Bytes(m_cells)
+        .u16(kBoolErr)
+        .u16(8)
+        .u16(uint16_t(row))
+        .u16(uint16_t(column))
+        .u16(xfIndex(style))
+        .u8(value ? 1 : 0)
+        .u8(0);
 }
 
 void XlsSheetWriter::writeMergedText(int row, int firstColumn, int lastColumn,

@@ -70,6 +70,13 @@ void XlsxSheetWriter::writeNumber(int row, int column, double value, int style)
           "worksheet cell");
 }
 
+void XlsxSheetWriter::writeBoolean(int row, int column, bool value, int style)
+{
+    check(worksheet_write_boolean(m_sheet, lxw_row_t(row), lxw_col_t(column), value ? 1 : 0,
+                                  style < 0 ? nullptr : m_styles[size_t(style)]),
+          "worksheet cell");
+}
+
 void XlsxSheetWriter::writeMergedText(int row, int firstColumn, int lastColumn,
                                       const QString &text, int style)
 {

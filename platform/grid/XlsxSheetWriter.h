@@ -26,6 +26,7 @@ public:
     void setColumnWidth(int column, double characters) override;
     void writeText(int row, int column, const QString &text, int style) override;
     void writeNumber(int row, int column, double value, int style) override;
+    void writeBoolean(int row, int column, bool value, int style) override;
     void writeMergedText(int row, int firstColumn, int lastColumn, const QString &text,
                          int style) override;
     void close() override;

@@ -79,16 +79,20 @@ private:
     bool m_autoSize = false;
 };
 
-// A fixed text.
+// A fixed text: one line cut at the frame, or with WordWrap wrapped inside it (line breaks in
+// the caption start new lines).
 class Label : public Item
 {
 public:
     Label(Band &band, const QString &name);
     const QString &caption() const { return m_caption; }
     void setCaption(const QString &caption) { m_caption = caption; }
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wordWrap) { m_wordWrap = wordWrap; }
 
 private:
     QString m_caption;
+    bool m_wordWrap = false;
 };
 
 // An item that shows a field of a dataset's current row.

@@ -248,10 +248,12 @@ void Layout::emitItem(const Item &item, double bandTop, double bandHeight)
     };
     switch (item.type()) {
     case ItemType::Label: {
-        const QString &text = static_cast<const Label &>(item).caption();
-        widenTo(text);
+        const auto &label = static_cast<const Label &>(item);
+        if (!label.wordWrap())
+            widenTo(label.caption());
         fillBackground();
-        ops.push_back(textOp(item, rect, text, Qt::TextSingleLine));
+        ops.push_back(textOp(item, rect, label.caption(),
+                             label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine));
         break;
     }
     case ItemType::DBText: {

@@ -56,9 +56,14 @@ QString qtFileFilter(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts.at(i + 1);
+        QString patterns = parts.at(i + 1).trimmed();
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        entries << parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QString description = parts.at(i).trimmed();
+        const QString shown = QStringLiteral("(") + patterns + QLatin1Char(')');
+        if (description.endsWith(shown, Qt::CaseInsensitive))
+            entries << description;
+        else
+            entries << description + QLatin1Char(' ') + shown;
     }
     return entries.join(QStringLiteral(";;"));
 }
@@ -113,6 +118,13 @@ bool confirm(const QString &text, const QString &caption)
 {
     return messageBox(MessageKind::Confirmation, text, MessageButtons::YesNo, caption)
            == ModalResult::Yes;
+}
+
+bool confirm(const QString &text, ModalResult defaultButton, const QString &caption)
+{
+    MessageRequest request{MessageKind::Confirmation, text, caption, MessageButtons::YesNo};
+    request.defaultButton = defaultButton;
+    return messageBox(request) == ModalResult::Yes;
 }
 
 ModalResult confirmYesNoCancel(const QString &text, const QString &caption)

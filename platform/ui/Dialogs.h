@@ -25,6 +25,8 @@ struct MessageRequest
     // Empty: the kind's own caption ("Aviso", "Erro", "Informação", "Confirmação").
     QString caption;
     MessageButtons buttons = MessageButtons::OK;
+    // The button Enter presses; None: the first one.
+    ModalResult defaultButton = ModalResult::None;
 };
 
 struct InputRequest
@@ -78,7 +80,8 @@ DialogResponder &dialogResponder();
 // The caption each kind shows when the caller gives none.
 QString defaultCaption(MessageKind kind);
 
-// Converts "Desc|*.a|Other|*.b" into Qt's "Desc (*.a);;Other (*.b)".
+// Converts "Desc|*.a|Other|*.b" into Qt's "Desc (*.a);;Other (*.b)"; a description that
+// already ends in its patterns ("Arquivos Texto (*.ret)|*.ret") keeps them once.
 QString qtFileFilter(const QString &filter);
 // The name with the extension of the selected filter when it has none and defaultExt is set
 // (the habit of the system file dialog the windows were written for).
@@ -94,6 +97,8 @@ void error(const QString &text, const QString &caption = {});
 void information(const QString &text, const QString &caption = {});
 // Confirmation with Yes and No; true for Yes.
 bool confirm(const QString &text, const QString &caption = {});
+// The same with the button Enter presses: ModalResult::No where "Sim" would destroy something.
+bool confirm(const QString &text, ModalResult defaultButton, const QString &caption = {});
 // Confirmation with Yes, No and Cancel.
 ModalResult confirmYesNoCancel(const QString &text, const QString &caption = {});
 

@@ -64,6 +64,9 @@ ModalResult QtDialogResponder::message(const MessageRequest &request)
     for (const Choice &c : choices)
         buttons.emplace_back(box.addButton(QString::fromUtf8(c.text), c.role), c.result);
     box.setDefaultButton(buttons.front().first);
+    for (const auto &[button, result] : buttons)
+        if (result == request.defaultButton)
+            box.setDefaultButton(button);
     box.exec();
     for (const auto &[button, result] : buttons) {
         if (box.clickedButton() == button)

@@ -144,6 +144,7 @@ ModalResult ScriptedDialogs::message(const MessageRequest &request)
                             request.caption.isEmpty() ? defaultCaption(request.kind) : request.caption,
                             request.text};
     m_shown.push_back(shown);
+    m_lastMessage = request;
     if (request.buttons == MessageButtons::OK && !m_strict) {
         const bool scriptedOk = !m_answers.empty()
                                 && std::holds_alternative<ModalResult>(m_answers.front())

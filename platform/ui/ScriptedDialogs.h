@@ -74,6 +74,7 @@ public:
     // The last requests seen, for tests that check filters or defaults.
     const std::optional<FileRequest> &lastFileRequest() const { return m_lastFile; }
     const std::optional<InputRequest> &lastInputRequest() const { return m_lastInput; }
+    const std::optional<MessageRequest> &lastMessageRequest() const { return m_lastMessage; }
 
     ModalResult message(const MessageRequest &request) override;
     std::optional<QString> input(const InputRequest &request) override;
@@ -105,6 +106,7 @@ private:
     QStringList m_failures;
     std::optional<FileRequest> m_lastFile;
     std::optional<InputRequest> m_lastInput;
+    std::optional<MessageRequest> m_lastMessage;
     bool m_strict = false;
     int m_beeps = 0;
     int m_busyCount = 0;

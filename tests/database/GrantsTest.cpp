@@ -67,12 +67,6 @@ TEST(Grants, ModuleRoleReachesEveryObjectOfTheErpSchemas)
                               {role});
     EXPECT_TRUE(schemas.empty()) << "schemas without USAGE for " << role << ":" << lines(schemas);
 
-    const Rows tables = rows(
-        conn.get(),
-        "SELECT concat(n.nspname, '.', c.relname) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-        " WHERE " + std::string(ErpSchemas) + " AND c.relkind IN ('r', 'p', 'v', 'm', 'f')"
-        "   AND NOT has_table_privilege($1, c.oid, 'SELECT, INSERT, UPDATE, DELETE') ORDER BY 1",
-        {role});
     // has_table_privilege with a list is true when any one is held: ask for each.
     const Rows partial = rows(
         conn.get(),
@@ -82,7 +76,7 @@ TEST(Grants, ModuleRoleReachesEveryObjectOfTheErpSchemas)
         " WHERE " + std::string(ErpSchemas) + " AND c.relkind IN ('r', 'p', 'v', 'm', 'f')"
         "   AND NOT has_table_privilege($1, c.oid, p.priv) ORDER BY 1",
         {role});
-    EXPECT_TRUE(tables.empty() && partial.empty()) << "tables without their grant:" << lines(partial);
+    EXPECT_TRUE(partial.empty()) << "tables without their grant:" << lines(partial);
 
     const Rows sequences = rows(
         conn.get(),

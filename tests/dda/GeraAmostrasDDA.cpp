@@ -38,12 +38,16 @@ int main(int argc, char **argv)
     }
     const QString pasta = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(pasta);
+    // Two suppliers of the demo data: the first document matches an open title of its own, the
+    // second only a title of a similar value (see samples/README.md).
+    gerador::Linha primeiro = gerador::documento500();
+    primeiro.em(18, QByteArray("PAPELARIA CENTRAL LTDA").leftJustified(40, ' '));
     gerador::Linha segundo = gerador::documento500();
-    segundo.em(4, "98765432000110");
+    segundo.em(4, "98765432000110").em(18, QByteArray("TRANSPORTES RAPIDOS SA").leftJustified(40, ' '));
+    segundo.em(120, "PAG0000000000002").em(139, "000000012346").em(151, "CTE 1130       ");
     const bool ok =
         grava(pasta, QStringLiteral("bradesco-500.ret"),
-              gerador::arquivo({gerador::cabecalho500(), gerador::documento500(), segundo,
-                                gerador::trailer500()}))
+              gerador::arquivo({gerador::cabecalho500(), primeiro, segundo, gerador::trailer500()}))
         && grava(pasta, QStringLiteral("bradesco-cnab240.ret"), arquivo240("237"))
         && grava(pasta, QStringLiteral("santander-cnab240.ret"), arquivo240("033"));
     return ok ? 0 : 1;

@@ -27,15 +27,31 @@ public:
         linhas[{banco, "CAMPO_LIVRE"}] = {20, 25, idTipo};
         linhas[{banco, "DIGITO_CODIGO_BARRA"}] = {5, 1, idTipo};
     }
-    std::optional<CampoLayoutBoleto> campo(int banco, const QString &nome) override
+    QList<CampoLayoutBoleto> campos(int banco, TipoCodigoBoleto tipo) override
     {
         ++consultas;
-        const auto it = linhas.find({banco, nome});
-        if (it == linhas.end())
-            return std::nullopt;
-        return it->second;
+        QList<CampoLayoutBoleto> r;
+        if (tipo != TipoCodigoBoleto::CodigoBarra)
+            return r;
+        for (const auto &[chave, campo] : linhas) {
+            if (chave.first != banco)
+                continue;
+            CampoLayoutBoleto c;
+            c.posicao = campo.posicao;
+            c.tamanho = campo.tamanho;
+            c.idTipoCodbar = campo.idTipo;
+            c.nomeCampo = chave.second;
+            r.append(c);
+        }
+        return r;
     }
-    std::map<std::pair<int, QString>, CampoLayoutBoleto> linhas;
+    struct Posicao
+    {
+        int posicao;
+        int tamanho;
+        std::optional<qint64> idTipo;
+    };
+    std::map<std::pair<int, QString>, Posicao> linhas;
     int consultas = 0;
 };
 
@@ -363,4 +379,41 @@ TEST(LeitorCNAB240, badNumbersStop)
             EXPECT_TRUE(e.message().contains(u"linha 3")) << e.message().toStdString();
         }
     }
+}
+
+namespace {
+
+// A layout whose free field is split over two rows, with a row of a column the import does not
+// store among them.
+class LayoutPartido : public LayoutBoleto
+{
+public:
+    QList<CampoLayoutBoleto> campos(int, TipoCodigoBoleto) override
+    {
+        auto campo = [](const char *nome, int posicao, int tamanho, int ordem) {
+            CampoLayoutBoleto c;
+            c.nomeCampo = QString::fromLatin1(nome);
+            c.posicao = posicao;
+            c.tamanho = tamanho;
+            c.ordem = ordem;
+            c.idTipoCodbar = 3;
+            return c;
+        };
+        return {campo("CAMPO_LIVRE", 30, 15, 3), campo("NOSSO_NUMERO", 44, 5, 4),
+                campo("VALOR_DOCUMENTO", 10, 10, 1), campo("CAMPO_LIVRE", 20, 10, 2)};
+    }
+};
+
+} // namespace
+
+TEST(LeitorCNAB240, freeFieldSplitOverTwoLayoutRowsIsJoinedInOrdemOrder)
+{
+    const ArquivoDDA arquivo(gerador::arquivo({gerador::cabecalho240(), gerador::segmentoG()}));
+    LayoutPartido layout;
+    LeitorCNAB240 leitor(arquivo, LeitorCNAB240::Banco::Bradesco, layout);
+    ItemDDA item;
+    ASSERT_TRUE(leitor.proximoDocumento(item));
+    // The import's own pieces only: the row reaching past the bar code is not theirs.
+    EXPECT_EQ(item.campoLivre, item.codigoBarraBoleto.mid(19, 25));
+    EXPECT_EQ(valorTexto(item.valorPagamento), "1234.5600");
 }

@@ -43,8 +43,8 @@ protected:
 
 TEST_F(PesquisaSimilaridadeTest, EqualAboveSimilarBelowAndTheSearchNarrowsBoth)
 {
-    EXPECT_EQ(chaves(pesquisa->Q_Correspondentes), QStringList{QString::number(exato) + " R$1.000,00"});
-    EXPECT_EQ(chaves(pesquisa->Q_Similares), QStringList{QString::number(perto) + " R$1.040,50"});
+    EXPECT_EQ(chaves(pesquisa->Q_Correspondentes), QStringList{QString::number(exato) + " R$ 1.000,00"});
+    EXPECT_EQ(chaves(pesquisa->Q_Similares), QStringList{QString::number(perto) + " R$ 1.040,50"});
     EXPECT_EQ(pesquisa->ComboBox1->Text(), "Chave Título");
     EXPECT_EQ(pesquisa->ComboBox2->Text(), "Contendo");
 
@@ -73,16 +73,51 @@ TEST_F(PesquisaSimilaridadeTest, EqualAboveSimilarBelowAndTheSearchNarrowsBoth)
     EXPECT_EQ(chaves(pesquisa->Q_Similares).size(), 1);
 }
 
-TEST_F(PesquisaSimilaridadeTest, OkAndCancelAnswers)
+TEST_F(PesquisaSimilaridadeTest, OkAnswersFromTheListWithTheFocusElseFromTheLowerOne)
 {
-    pesquisa->B_Sair->Click();
-    EXPECT_EQ(pesquisa->Result.toLongLong(), exato);
+    pesquisa->show();
+    // A search leaves the focus where the user types.
+    pesquisa->Word_Search->SetText(QStringLiteral("1"));
+    pesquisa->grd_Correspondente->setFocus();
+    pesquisa->B_Localiza->Click();
+    EXPECT_EQ(pesquisa->focusWidget(), pesquisa->Word_Search);
+    pesquisa->Word_Search->SetText(QString());
+    pesquisa->B_Localiza->Click();
+
+    struct Caso
+    {
+        QWidget *foco;
+        qint64 esperado;
+    };
+    const Caso casos[] = {{pesquisa->grd_Correspondente, exato},
+                          {pesquisa->grd_Similares, perto},
+                          {pesquisa->Word_Search, perto}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.foco->objectName().toStdString());
+        c.foco->setFocus();
+        pesquisa->B_Sair->Click();
+        EXPECT_EQ(pesquisa->Result.toLongLong(), c.esperado);
+        EXPECT_EQ(pesquisa->ModalResultValue(), kv::ui::toInt(kv::ui::ModalResult::OK));
+    }
     pesquisa->b_detalhe->Click();
     EXPECT_TRUE(pesquisa->Result.isNull());
-    // Both lists empty: OK answers 0.
-    pesquisa->Prepara(0, kv::Money(5), kv::Money(4), kv::Money(6));
+
+    // The lower list empty: the search field answers 0, even with a title above.
+    pesquisa->Prepara(0, kv::Money(1000), kv::Money(999), kv::Money(1001));
+    pesquisa->Word_Search->setFocus();
     pesquisa->B_Sair->Click();
     EXPECT_EQ(pesquisa->Result, QVariant(0));
+    pesquisa->hide();
+}
+
+TEST_F(PesquisaSimilaridadeTest, BothValueColumnsShowTheSameCurrencyText)
+{
+    for (GridControl *grade : {pesquisa->grd_Correspondente, pesquisa->grd_Similares}) {
+        ASSERT_EQ(grade->rowCount(), 1);
+        const QString valor = grade->displayText(0, *grade->columnByField(QStringLiteral("Valor")));
+        EXPECT_EQ(grade->displayText(0, *grade->columnByField(QStringLiteral("Valor Aberto"))), valor);
+        EXPECT_TRUE(valor == "R$ 1.000,00" || valor == "R$ 1.040,50") << valor.toStdString();
+    }
 }
 
 } // namespace

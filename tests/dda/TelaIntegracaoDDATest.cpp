@@ -1,35 +1,109 @@
-// A picture of the DDA window on the demo data, for a reviewer: written next to the test
-// executable as IntegracaoDDA.png.
+// The demo as a new user walks it: the sample Bradesco file imported into the demo data, one
+// document linked by the import, one linked through the similar-value picker and flagged with
+// its value difference, and the listing exported. A picture of the window after the import is
+// written next to the test executable as IntegracaoDDA.png, for a reviewer.
 
+#include "dda/U_PesquisaTitulosComSimilaridade.h"
+#include "framework/GridControl.h"
+#include "platform/db/Field.h"
+#include "platform/ui/Guarded.h"
 #include "tests/dda/BaseJanelaDDA.h"
+#include "tests/platform/grid/WorkbookReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
 
 namespace {
 
 class TelaIntegracaoDDATest : public BaseJanelaDDA
 {
+protected:
+    void demo()
+    {
+        // The demo's own companies, suppliers and parameters, not the fixture's.
+        exec(QStringLiteral("TRUNCATE kalvo_fin.parametro_eletronico_dda, kalvo_fin.ocorrencia_pagar, "
+                            "kalvo_mat.fornecedor, kalvo_fis.empresa CASCADE"));
+        QFile sql(QStringLiteral(KV_SOURCE_DIR "/database/90-demo.sql"));
+        ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+        db->Execute(QString::fromUtf8(sql.readAll()));
+    }
+    // The listing's row of a supplier's document.
+    void linhaDe(const QString &cnpj)
+    {
+        ASSERT_TRUE(janela->Q_IntegracaoDDA.Locate(QStringLiteral("CNPJ_FORNECEDOR"), cnpj))
+            << listagem({"CNPJ_FORNECEDOR"}).join(' ').toStdString();
+    }
 };
 
-TEST_F(TelaIntegracaoDDATest, WindowOnTheDemoDataToPng)
+TEST_F(TelaIntegracaoDDATest, DemoWalkImportLinkFlagExport)
 {
-    exec(QStringLiteral("TRUNCATE kalvo_fin.parametro_eletronico_dda, kalvo_fin.ocorrencia_pagar"));
-    QFile demo(QStringLiteral(KV_SOURCE_DIR "/database/90-demo.sql"));
-    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    db->Execute(QString::fromUtf8(demo.readAll()));
-
+    demo();
     abre();
-    ASSERT_EQ(janela->Caption(), "Integração DDA - Bradesco");
-    EXPECT_EQ(janela->Q_IntegracaoDDA.RecordCount(), 6);
+    // Shown as the user sees it (showing runs the window's show handler once more).
     janela->resize(1500, 520);
     janela->show();
     QCoreApplication::processEvents();
-    const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/IntegracaoDDA.png");
-    ASSERT_TRUE(janela->grab().save(arquivo));
-    EXPECT_FALSE(QImage(arquivo).isNull());
+    ASSERT_EQ(janela->Caption(), "Integração DDA - Bradesco");
+    janela->AdtInicialInstrucao->SetDate(QDate(2024, 3, 1));
+    janela->AdtFinalInstrucao->SetDate(QDate(2024, 3, 31));
+    janela->B_Localiza->Click();
+    ASSERT_EQ(janela->Q_IntegracaoDDA.RecordCount(), 0);
+
+    // The import links the document whose value and due date match an open title.
+    dialogos->answerFile(QStringLiteral(KV_SOURCE_DIR "/samples/bradesco-500.ret"));
+    janela->Importar1->Click();
+    ASSERT_EQ(dialogos->log().last(), "Information: Importação do Arquivo Concluída.");
+    EXPECT_EQ(listagem({"NOME_FORNECEDOR", "CHAVE_TIT", "RAZAO_FORNECEDOR_TIT"}),
+              QStringList({"PAPELARIA CENTRAL LTDA|1008|Papelaria Central Ltda", "TRANSPORTES RAPIDOS SA||"}));
+
+    // The picture shows the documents' due dates and values beside their titles.
+    QTableView *tabela = janela->cxGridDDA->tableView();
+    tabela->horizontalScrollBar()->setValue(tabela->horizontalHeader()->visualIndex(
+        janela->cxGridDDA->modelColumn(janela->cxGridDDA->columnByField(QStringLiteral("DATA_VENCIMENTO")))));
+    QCoreApplication::processEvents();
+    const QString imagem = QCoreApplication::applicationDirPath() + QStringLiteral("/IntegracaoDDA.png");
+    ASSERT_TRUE(janela->grab().save(imagem));
+    EXPECT_FALSE(QImage(imagem).isNull());
+
+    // The other one through the picker: its title owes 1.530,00, a similar value.
+    linhaDe(QStringLiteral("98765432000110"));
+    QStringList similares;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+        EXPECT_TRUE(p.Q_Correspondentes.IsEmpty());
+        for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
+            similares << p.Q_Similares.FieldByName("Chave Título").AsString();
+        p.grd_Similares->setFocus();
+        p.B_Sair->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    EXPECT_EQ(similares, QStringList{"1009"});
+    EXPECT_EQ(janela->Q_IntegracaoDDA.FieldByName("CHAVE_TIT").AsString(), "1009");
+
+    // Flagged for payment, with the difference recorded on the title.
+    kv::ui::runGuarded([&] { janela->cxGridDDA->toggleCheck(*janela->cxGridATUALIZADO); });
+    EXPECT_EQ(valor("SELECT concat_ws('|', id_ocorrencia_pagar, sequencial_titulo_pagar, complemento) "
+                    "FROM kalvo_fin.historico_ocorrencia"),
+              "11|1009|30");
+    EXPECT_EQ(valor("SELECT count(*) FROM kalvo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 1009"),
+              "1");
+
+    // And exported.
+    QTemporaryDir pasta;
+    const QString planilha = pasta.filePath(QStringLiteral("dda.xlsx"));
+    dialogos->answerFile(planilha);
+    janela->btnExportaExcel->Click();
+    EXPECT_EQ(dialogos->log().last(), "Information: Exportação do grid concluída.");
+    const kvtest::SheetCells celulas = kvtest::readWorkbook(planilha);
+    EXPECT_EQ(kvtest::cellText(celulas, 0, 0), "text:Dados DDA");
+    EXPECT_EQ(kvtest::cellText(celulas, 1, 0), "text:CNPJ Fornecedor");
     janela->hide();
 }
 

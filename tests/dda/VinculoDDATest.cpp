@@ -297,4 +297,152 @@ TEST_F(VinculoDDATest, AutomaticLinkTakesEarliestFreeTitle)
     EXPECT_EQ(janela->Q_IntegracaoDDA.RecordCount(), 3);
 }
 
+// A flag fails at its package call or at the row's own update: nothing of it stays (no
+// occurrence, no package effect, the row as stored, on screen too); once the fault is gone the
+// same flag goes through and leaves exactly one occurrence.
+TEST_F(VinculoDDATest, FlagIsAllOrNothingPerRow)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *falha; // DDL run as the owner to make one step fail
+        const char *conserto;
+    };
+    const Caso casos[] = {
+        {"package", // the package has logged its call before its second statement fails
+         "ALTER TABLE kalvo_fin.titulo_pagar_modalidade ADD CONSTRAINT falha_teste "
+         "CHECK (descricao_modalidade <> 'BOLETO DDA') NOT VALID",
+         "ALTER TABLE kalvo_fin.titulo_pagar_modalidade DROP CONSTRAINT falha_teste"},
+        {"update",
+         "ALTER TABLE kalvo_fin.importacao_dda_item ADD CONSTRAINT falha_teste "
+         "CHECK (atualizado <> '1') NOT VALID",
+         "ALTER TABLE kalvo_fin.importacao_dda_item DROP CONSTRAINT falha_teste"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM kalvo_fin.historico_ocorrencia"));
+        exec(QStringLiteral("DELETE FROM pkg_importacao_dda_item.chamadas"));
+        const qint64 a = arquivo(237);
+        const qint64 t = titulo(QStringLiteral("110"));
+        const qint64 d = documento(a, QStringLiteral("100"), {}, t);
+        abre();
+        kvtest::execSql(c.falha);
+        kv::ui::RecordingExceptionHandler erros;
+        marca(d);
+        EXPECT_EQ(erros.messages().size(), 1);
+        EXPECT_TRUE(dialogos->log().isEmpty()) << dialogos->log().join('\n').toStdString();
+        EXPECT_TRUE(ocorrencias().isEmpty());
+        EXPECT_TRUE(chamadas().isEmpty());
+        EXPECT_EQ(valor(QString("SELECT count(*) FROM kalvo_fin.titulo_pagar_modalidade WHERE "
+                                "sequencial_titulo_pagar = %1").arg(t)), "0");
+        EXPECT_EQ(item(d), "0|" + QString::number(t) + "|null");
+        // The screen shows what is stored, and nothing waits for the next save.
+        kv::db::Query &q = janela->Q_IntegracaoDDA;
+        EXPECT_FALSE(q.UpdatesPending());
+        EXPECT_EQ(q.State(), kv::db::DataSetState::Browse);
+        EXPECT_EQ(q.FieldByName("ATUALIZADO").AsString(), "0");
+        EXPECT_TRUE(q.FieldByName("ID_HISTORICO_OCORRENCIA").IsNull());
+        EXPECT_EQ(q.FieldByName("CHAVE_TIT").AsInteger(), t);
+
+        kvtest::execSql(c.conserto);
+        marca(d);
+        EXPECT_EQ(ocorrencias(), QStringList({QString("11|%1|10|INTEGRAÇÃO DDA").arg(t)}));
+        EXPECT_EQ(chamadas(), QStringList({ok(t, a)}));
+        EXPECT_EQ(item(d).left(2), "1|");
+        EXPECT_EQ(q.FieldByName("ATUALIZADO").AsString(), "1");
+        delete janela;
+        janela = nullptr;
+        exec(QStringLiteral("DELETE FROM kalvo_fin.titulo_pagar_modalidade"));
+        exec(QStringLiteral("DELETE FROM kalvo_fin.importacao_dda_item"));
+    }
+}
+
+// The margin is stored with decimals: 2.5 % lets a document of 100,00 take a title of 102,00,
+// through the picker's lower list and through the title check.
+TEST_F(VinculoDDATest, MarginWithDecimals)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB500"), 1, QStringLiteral("2.5"));
+    const qint64 a = arquivo(237);
+    const qint64 dentro = titulo(QStringLiteral("102"));
+    titulo(QStringLiteral("103"));
+    const qint64 d = documento(a, QStringLiteral("100"));
+    abre();
+    vaiPara(d);
+    QStringList inferior;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+        for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
+            inferior << p.Q_Similares.FieldByName("Chave Título").AsString();
+        p.grd_Similares->setFocus();
+        p.B_Sair->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    EXPECT_EQ(inferior, QStringList{QString::number(dentro)});
+    EXPECT_EQ(dialogos->log(), QStringList{"Modal: TF_PesquisaTitulosComSimilaridade"});
+    EXPECT_EQ(item(d), "0|" + QString::number(dentro) + "|null");
+}
+
+// A tick refused for want of a title still saves what was pending in the row: a title link the
+// user had just cleared stays cleared.
+TEST_F(VinculoDDATest, RefusedTickSavesTheClearedLink)
+{
+    const qint64 t = titulo(QStringLiteral("100"));
+    const qint64 d = documento(arquivo(237), QStringLiteral("100"), {}, t);
+    abre();
+    digita(d, QString());
+    ASSERT_TRUE(janela->Q_IntegracaoDDA.FieldByName("CHAVE_TIT").IsNull());
+    kv::ui::runGuarded([&] { janela->cxGridDDA->toggleCheck(*janela->cxGridATUALIZADO); });
+    EXPECT_EQ(dialogos->log(), QStringList({"Error: Não existe título referente ao DDA selecionado "
+                                            "para ser gerado o PAGFOR! Por favor, verifique!"}));
+    EXPECT_EQ(item(d), "0|null|null");
+    EXPECT_TRUE(janela->Q_IntegracaoDDA.FieldByName("CHAVE_TIT").IsNull());
+    EXPECT_EQ(janela->Q_IntegracaoDDA.FieldByName("ATUALIZADO").AsString(), "0");
+    EXPECT_TRUE(chamadas().isEmpty());
+}
+
+// The failure message names the title even when the key is new in the row being saved.
+TEST_F(VinculoDDATest, OccurrenceFailureNamesTheNewKey)
+{
+    exec(QStringLiteral("UPDATE kalvo_fin.parametro_eletronico_dda SET ocorrencia_desconto = NULL"));
+    const qint64 t = titulo(QStringLiteral("110"));
+    const qint64 d = documento(arquivo(237), QStringLiteral("100"));
+    abre();
+    vaiPara(d);
+    kv::db::Query &q = janela->Q_IntegracaoDDA;
+    q.Edit();
+    q.FieldByName("CHAVE_TIT").setAsInteger(t);
+    q.FieldByName("ATUALIZADO").setAsString(QStringLiteral("1"));
+    EXPECT_THROW(q.Post(), kv::EAbort);
+    ASSERT_EQ(dialogos->log().size(), 1);
+    EXPECT_TRUE(dialogos->log().first().startsWith(
+        "Error: Falha ao processar a Ocorrência para o Título (Chave: " + QString::number(t) + ")"))
+        << dialogos->log().first().toStdString();
+    EXPECT_EQ(item(d), "0|null|null");
+    EXPECT_TRUE(q.FieldByName("CHAVE_TIT").IsNull());
+    EXPECT_TRUE(chamadas().isEmpty());
+    EXPECT_TRUE(ocorrencias().isEmpty());
+}
+
+// "&OK" on an empty picker answers 0: the check refuses it and the row keeps its title; a later
+// save neither stores 0 nor calls the package for title 0.
+TEST_F(VinculoDDATest, EmptyPickerKeepsThePreviousTitle)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB500"), 1, QStringLiteral("5"));
+    const qint64 t = titulo(QStringLiteral("100"));
+    const qint64 d = documento(arquivo(237), QStringLiteral("100"), {}, t);
+    abre();
+    vaiPara(d);
+    dialogos->answerModal([&](QDialog &w) {
+        dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w).B_Sair->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    EXPECT_EQ(dialogos->log().last(), "Warning: Título do Fornecedor \"FORNECEDOR DDA\" não encontrado !");
+    EXPECT_EQ(janela->Q_IntegracaoDDA.FieldByName("CHAVE_TIT").AsInteger(), t);
+    janela->Q_IntegracaoDDA.Post();
+    EXPECT_EQ(item(d), "0|" + QString::number(t) + "|null");
+    EXPECT_FALSE(chamadas().contains("desfazer_titulo_dda 0"));
+}
+
 } // namespace

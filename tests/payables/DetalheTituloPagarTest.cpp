@@ -205,7 +205,7 @@ const CasoControle casosControle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ControlesTituloTest, ::testing::ValuesIn(casosControle),
-                         [](const auto &info) { return std::string(info.param.nome); });
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST_F(DetalheTituloPagarTest, ShowingNoticesTabsAndContractTitles)
 {

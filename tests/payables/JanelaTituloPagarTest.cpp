@@ -278,7 +278,7 @@ TEST_F(JanelaTituloPagarTest, WindowOnTheDemoTitlesToPng)
     janela->CheckBox2->SetChecked(true);
     janela->CheckBox3->SetChecked(true);
     janela->B_PesquisaClick();
-    EXPECT_EQ(janela->Q_TituloPagar.RecordCount(), 14);
+    EXPECT_EQ(janela->Q_TituloPagar.RecordCount(), 16); // with the two titles of the DDA sample file
     janela->resize(1500, 560);
     janela->show();
     QCoreApplication::processEvents();

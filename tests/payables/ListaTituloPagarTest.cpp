@@ -80,9 +80,19 @@ TEST_F(ListaTituloPagarTest, KeyListsThatTitleWhateverTheBoxesAndCompanyZeroAdds
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("PAGO-VENCIDO")});
     EXPECT_EQ(q.FieldByName(QStringLiteral("P_CHAVE")).AsInteger(), pago);
 
+    // A title the user's restrictions hide leaves the query empty, key or not.
+    const qint64 alheio = valor(QStringLiteral(
+                                    "UPDATE kalvo_fin.titulo_pagar SET usuario_criacao = 'fulano' "
+                                    "WHERE numero_titulo = 'ABERTO-HOJE' RETURNING sequencial_titulo_pagar"))
+                              .toLongLong();
+    q.Close();
+    q.ParamByName(QStringLiteral("CHAVE")).setAsInteger(alheio);
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+
     // Company 0 lists both companies; company 2 only its own.
     lista(true, true, true);
-    EXPECT_EQ(numeros().size(), 6);
+    EXPECT_EQ(numeros().size(), 5);
     janela->Q_TituloPagar.Close();
     janela->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(2);
     janela->Q_TituloPagar.Open();

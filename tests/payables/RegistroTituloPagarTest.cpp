@@ -4,6 +4,7 @@
 #include "tests/payables/BaseTituloPagar.h"
 
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/ui/DBControls.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 
@@ -345,6 +346,43 @@ TEST_F(RegistroTituloPagarTest, EditRereadsStoredApprovalAndDueDate)
     EXPECT_EQ(campo("SITUACAO_APROVACAO").AsString(), "V");
     EXPECT_EQ(campo("SITUACAO").AsString(), "Vistado");
     EXPECT_EQ(campo("DATA_VENCIMENTO").AsDate(), QDate(2031, 3, 1));
+    q().Cancel();
+}
+
+TEST_F(RegistroTituloPagarTest, OriginChoicesAfterEditAndCompanyLockedAfterPostWithReplication)
+{
+    const qint64 chave = titulo(QStringLiteral("ORIGEM"), QDate::currentDate().addDays(5));
+    abre();
+    TF_Titulo_Pagar_Detalhe &d = *janela->F_Titulo_Pagar_Detalhe;
+    auto habilitados = [&d] {
+        QString r;
+        for (int i = 0; i < d.RG_Origem->Count(); ++i)
+            r += d.RG_Origem->ItemEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
+        return r;
+    };
+    // Without the academic module the group has seven choices: "Conversão" and "Folha
+    // Pagamento" off; "Adiantamento" as allowed.
+    q().Edit();
+    EXPECT_EQ(habilitados(), "1101100");
+    q().Cancel();
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = 1, utiliza_replicacao_dados = 1"));
+    for (int i = 0; i < d.RG_Origem->Count(); ++i)
+        d.RG_Origem->SetItemEnabled(i, true);
+    d.AdiantamentoFornecedorDetalhe = true;
+    // The choices were built when the window was created; the rules find them by their codes.
+    q().Edit();
+    EXPECT_EQ(habilitados(), "1111100");
+    EXPECT_TRUE(d.RG_Origem->Enabled());
+    campo("RAZAO_SOCIAL_FORNECEDOR").setValue(QStringLiteral("FORNECEDOR DEZ"));
+    q().Post();
+    EXPECT_TRUE(d.DBEdit20->ReadOnly());
+    EXPECT_FALSE(d.b_Empresa->Enabled());
+    q().CancelUpdates();
+    // A conversion title's origin cannot change at all.
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET origem = 'O' WHERE sequencial_titulo_pagar = %1").arg(chave));
+    janela->B_PesquisaClick();
+    q().Edit();
+    EXPECT_FALSE(d.RG_Origem->Enabled());
     q().Cancel();
 }
 

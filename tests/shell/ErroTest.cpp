@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 
 namespace {
@@ -198,6 +199,40 @@ TEST_F(ErroTeste, AccountingClearUpRunsWhenListingFails)
     dialogs.setStrict(true);
     EXPECT_THROW(F_Erro->Translate(std::make_exception_ptr(kv::Error("CTB_ONLINE"))), kv::Error);
     EXPECT_EQ(inconsistencias(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Borderless and white, the window still stands out over a white grid: a navy frame and a
+// navy band with the error icon, the text navy and "&OK" bold navy.
+TEST_F(ErroTeste, WindowStandsOutOverAWhiteGrid)
+{
+    TestDialogs dialogs;
+    QImage imagem;
+    dialogs.answerModal([&](QDialog &) {
+        imagem = F_Erro->grab().toImage();
+        return 0;
+    });
+    kv::ui::runGuarded([] { throw kv::Error("Falhou"); });
+    ASSERT_FALSE(imagem.isNull());
+    const QColor marinho(0, 0, 128);
+    const int h = imagem.height(), w = imagem.width();
+    EXPECT_TRUE(F_Erro->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(imagem.pixelColor(w - 1, h / 2), marinho) << "frame";
+    EXPECT_EQ(imagem.pixelColor(w / 2, 0), marinho) << "frame";
+    EXPECT_EQ(imagem.pixelColor(TF_Erro::LarguraFaixa / 2, h - 8), marinho) << "band";
+    // The icon draws something other than the band inside it.
+    bool icone = false;
+    for (int y = 14; y < 46 && !icone; ++y)
+        for (int x = 12; x < TF_Erro::LarguraFaixa - 12 && !icone; ++x)
+            icone = imagem.pixelColor(x, y) != marinho;
+    EXPECT_TRUE(icone);
+    EXPECT_EQ(imagem.pixelColor(TF_Erro::LarguraFaixa + 30, h / 2), QColor(Qt::white));
+    EXPECT_EQ(F_Erro->Memo1->palette().color(QPalette::Text), marinho);
+    EXPECT_TRUE(F_Erro->SpeedButton1->font().bold());
+    EXPECT_EQ(F_Erro->SpeedButton1->palette().color(QPalette::Active, QPalette::ButtonText), marinho);
 }
 
 } // namespace

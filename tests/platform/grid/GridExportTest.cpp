@@ -63,6 +63,34 @@ TEST_P(GridExportTest, RowsInViewOrderWithTypedCellsAndNoHiddenColumn)
     EXPECT_EQ(cellText(cells, 5, 2), QStringLiteral("number:1234.5"));
 }
 
+// A date column is written as a date shown "dd/mm/yyyy" (the ERP's dates carry a time, zero
+// here, that the grid does not show); a value with a time keeps it; a check box column is a
+// logical cell.
+TEST_P(GridExportTest, DatesAsDatesAndCheckBoxesAsLogicalCells)
+{
+    query.SQL().Clear();
+    query.SQL().Add(QStringLiteral("SELECT id, venc, atualizado, CASE WHEN id = 1 THEN "
+                                   "CAST('2024-03-15 13:30:00' AS timestamp) END AS quando "
+                                   "FROM grid_item ORDER BY id"));
+    GridView &v = makeView(GridView::Kind::Table);
+    v.addColumn(QStringLiteral("VENC"), QStringLiteral("Vencimento"));
+    GridColumn &marca = v.addColumn(QStringLiteral("ATUALIZADO"), QStringLiteral(" "));
+    marca.setEditor(kv::grid::EditorKind::CheckBox);
+    marca.setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
+    v.addColumn(QStringLiteral("QUANDO"), QStringLiteral("Quando"));
+    query.Open();
+
+    kv::grid::exportGrid(v, file(), GetParam());
+    const kvtest::SheetCells cells = kvtest::readWorkbook(file());
+    EXPECT_EQ(cellText(cells, 1, 0), QStringLiteral("date:2024-03-15"));
+    EXPECT_EQ(cells.at({1, 0}).format, QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(cells.at({2, 0}).format, QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(cellText(cells, 1, 1), QStringLiteral("bool:False"));
+    EXPECT_EQ(cellText(cells, 2, 1), QStringLiteral("bool:True"));
+    EXPECT_EQ(cellText(cells, 1, 2), QStringLiteral("date:2024-03-15T13:30:00"));
+    EXPECT_EQ(cells.at({1, 2}).format, QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, GridExportTest,
                          ::testing::Values(WorkbookFormat::Xlsx, WorkbookFormat::Xls),
                          [](const auto &p) {

@@ -9,7 +9,7 @@ namespace kvtest {
 
 struct SheetCell
 {
-    QString type; // text, number, date, merge (value = last column of the range)
+    QString type; // text, number, date, bool, merge (value = last column of the range)
     QString value;
     QString format;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints every non-empty cell of the first sheet of an .xlsx or .xls file, one per line:
 row<TAB>column<TAB>type<TAB>value<TAB>number format (rows and columns from 0).
-Types: text, number, date. Dates are printed as ISO text, numbers with repr."""
+Types: text, number, date, bool. Dates are printed as ISO text, numbers with repr."""
 import sys
 
 
@@ -12,7 +12,9 @@ def xlsx(path):
         for cell in row:
             if cell.value is None or cell.value == "":
                 continue
-            if cell.is_date:
+            if isinstance(cell.value, bool):
+                kind, value = "bool", str(cell.value)
+            elif cell.is_date:
                 kind, value = "date", cell.value.date().isoformat() if cell.value.time().isoformat() == "00:00:00" else cell.value.isoformat()
             elif isinstance(cell.value, (int, float)):
                 kind, value = "number", repr(float(cell.value))
@@ -39,6 +41,8 @@ def xls(path):
                 value = xlrd.xldate_as_datetime(cell.value, book.datemode)
                 text = value.date().isoformat() if value.time() == datetime.time() else value.isoformat()
                 yield r, c, "date", text, fmt
+            elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
+                yield r, c, "bool", str(bool(cell.value)), fmt
             elif cell.ctype == xlrd.XL_CELL_NUMBER:
                 yield r, c, "number", repr(float(cell.value)), fmt
             else:

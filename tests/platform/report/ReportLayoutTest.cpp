@@ -281,6 +281,28 @@ TEST_F(ReportFixture, ItemsDrawAsTheirKindsAskAndDisabledOnesNotAtAll)
     EXPECT_DOUBLE_EQ(ops[5].rect.height(), 15.0);
 }
 
+TEST(ReportLayout, WrappedLabelKeepsItsFrameAndWraps)
+{
+    Report report;
+    Band &detail = report.addBand(BandType::Detail, QStringLiteral("Detalhe"), 20);
+    auto &wrapped = detail.add<Label>(QStringLiteral("Longo"));
+    wrapped.setGeometry(0, 0, 40, 20);
+    wrapped.setWordWrap(true);
+    wrapped.setAutoSize(true);
+    wrapped.setCaption(QStringLiteral("um texto longo que não cabe numa só linha de quarenta milímetros"));
+    auto &single = detail.add<Label>(QStringLiteral("Curto"));
+    single.setGeometry(0, 0, 40, 5);
+    single.setCaption(wrapped.caption());
+
+    const auto doc = report.generate();
+    const auto &ops = doc->pages[0].ops;
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_TRUE(ops[0].align & Qt::TextWordWrap);
+    EXPECT_DOUBLE_EQ(ops[0].rect.width(), 40.0); // wrapping never widens the frame
+    EXPECT_TRUE(ops[1].align & Qt::TextSingleLine);
+    EXPECT_FALSE(ops[1].align & Qt::TextWordWrap);
+}
+
 TEST(PageSetup, LandscapeSwapsTheSheetAndScreenPixelsConvertAt96Dpi)
 {
     PageSetup page;

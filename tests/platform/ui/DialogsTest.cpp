@@ -1,11 +1,16 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
+#include "platform/ui/QtDialogResponder.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -116,7 +121,10 @@ TEST(Dialogs, SaveDialogAddsTheSelectedFiltersExtensionToABareName)
         EXPECT_EQ(Dialogs::saveFileName(request), c.expected) << c.typed.toStdString();
         EXPECT_EQ(dialogs.log(), QStringList({"SaveFile: Exportar dados do grid"}));
     }
-    EXPECT_EQ(qtFileFilter(filter), "Excel XLSX (*.xlsx) (*.XLSX);;Excel XLS (*.xls) (*.XLS)");
+    // A description that already shows its patterns shows them once.
+    EXPECT_EQ(qtFileFilter(filter), "Excel XLSX (*.xlsx);;Excel XLS (*.xls)");
+    EXPECT_EQ(qtFileFilter(QStringLiteral("Arquivos Texto (*.ret)|*.ret|Todos|*.*|Imagens|*.png;*.jpg")),
+              "Arquivos Texto (*.ret);;Todos (*.*);;Imagens (*.png *.jpg)");
 }
 
 TEST(Dialogs, ModalRunShowsTheWindowAndReturnsItsResult)
@@ -148,4 +156,20 @@ TEST(Dialogs, BeepsAndHourglassAreCounted)
     EXPECT_FALSE(dialogs.busyNow());
     EXPECT_EQ(dialogs.busyCount(), 1);
     EXPECT_EQ(dialogs.beeps(), 1);
+}
+
+// The real box: Enter presses the button the request names, the first one otherwise.
+TEST(Dialogs, QtBoxEnterPressesTheRequestedDefault)
+{
+    for (const ModalResult padrao : {ModalResult::None, ModalResult::No}) {
+        QtDialogResponder qt;
+        MessageRequest request{MessageKind::Confirmation, QStringLiteral("Deseja sobrepor?"), {},
+                               MessageButtons::YesNo};
+        request.defaultButton = padrao;
+        QTimer::singleShot(0, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(qt.message(request), padrao == ModalResult::No ? ModalResult::No : ModalResult::Yes);
+    }
 }

@@ -1,0 +1,12 @@
+-- Package kalvo_fin.pkg_ocorrencia_pagar, the part the occurrence tab calls.
+CREATE SCHEMA IF NOT EXISTS pkg_ocorrencia_pagar;
+
+-- 1 when the user may record (and delete) occurrences of the type, 0 when not.
+CREATE OR REPLACE FUNCTION pkg_ocorrencia_pagar.permissao_usuario(
+    p_id_ocorrencia_pagar numeric, p_usuario varchar) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT u.permissao
+                       FROM kalvo_fin.ocorrencia_pagar_usuario u
+                      WHERE u.id_ocorrencia_pagar = p_id_ocorrencia_pagar
+                        AND u.usuario = trim(p_usuario)), 1)
+$$;

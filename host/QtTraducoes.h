@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QCoreApplication;
+class QTranslator;
+
+// Qt's own texts (file dialogs and their boxes, standard buttons) in the session's language:
+// LANGUAGE 1 Portuguese (Brazil), 2 Spanish, 3 English; anything else is Portuguese.
+QString idiomaQt(int language);
+
+// Loads Qt's catalogues of that language from Qt's translations folder and installs them on
+// the application, which owns them. Returns the translators installed (none for English, whose
+// catalogue is empty, or when the catalogues are missing: Qt then keeps its English texts).
+std::vector<QTranslator *> instalaTraducoesQt(QCoreApplication &app, int language);

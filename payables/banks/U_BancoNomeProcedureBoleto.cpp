@@ -1,0 +1,47 @@
+#include "payables/banks/U_BancoNomeProcedureBoleto.h"
+
+#include "payables/banks/U_Banco.h"
+#include "platform/db/DataSet.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace kv::ui;
+
+TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(QWidget *owner, kv::db::DataSource *banco)
+    : Window(owner, QStringLiteral("F_BancoNomeProcedureBoleto"))
+    , m_banco(banco ? banco : DadosDoBanco())
+{
+    SetCaption(QStringLiteral("Impressão de Boletos"));
+    auto *layout = new QVBoxLayout(this);
+    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("Nome do procedimento que imprimirá os Boletos"));
+    DBEdit1 = new DBEdit(this, QStringLiteral("DBEdit1"));
+    DBEdit1->bind(m_banco, QStringLiteral("PROCEDURE_IMPRIME_BOLETO"));
+    layout->addWidget(Label1);
+    layout->addWidget(DBEdit1);
+    auto *botoes = new QHBoxLayout;
+    B_Ok = new Button(this, QStringLiteral("B_Ok"), QStringLiteral("&Ok"));
+    B_Cancel = new Button(this, QStringLiteral("B_Cancel"), QStringLiteral("&Cancela"));
+    botoes->addStretch(1);
+    botoes->addWidget(B_Ok);
+    botoes->addWidget(B_Cancel);
+    layout->addLayout(botoes);
+    B_Ok->OnClick = [this] { B_OkClick(); };
+    B_Cancel->OnClick = [this] {
+        // What was typed stays in the bank being edited.
+        SetActiveControl(nullptr);
+        Close();
+    };
+    resize(420, 120);
+}
+
+void TF_BancoNomeProcedureBoleto::B_OkClick()
+{
+    // The name stays in the list's row; the record window's save stores it.
+    kv::db::DataSet *ds = m_banco ? m_banco->dataSet() : nullptr;
+    if (ds && (ds->State() == kv::db::DataSetState::Edit || ds->State() == kv::db::DataSetState::Insert)) {
+        ds->Post();
+        ds->Edit();
+    }
+    Close();
+}

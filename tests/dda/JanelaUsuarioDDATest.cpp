@@ -1,0 +1,141 @@
+// The DDA window as a user meets it: the grid keeps its place when a box is ticked or a column
+// sorted, disabled buttons look disabled, columns and date fields are wide enough, and Enter
+// never overwrites an earlier import.
+
+#include "framework/GridControl.h"
+#include "platform/db/Field.h"
+#include "platform/grid/GridColumn.h"
+#include "platform/ui/Guarded.h"
+#include "tests/dda/BaseJanelaDDA.h"
+#include "tests/dda/GeradorArquivoDDA.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using kv::ui::ModalResult;
+
+namespace {
+
+class JanelaUsuarioDDATest : public BaseJanelaDDA
+{
+protected:
+    void mostra(int largura)
+    {
+        janela->resize(largura, 500);
+        janela->show();
+        QCoreApplication::processEvents();
+    }
+    QTableView *tabela() const { return janela->cxGridDDA->tableView(); }
+    // The centre of a cell, in the table's viewport.
+    QPoint celula(int linha, kv::grid::GridColumn &coluna) const
+    {
+        return tabela()->visualRect(tabela()->model()->index(linha, janela->cxGridDDA->modelColumn(&coluna))).center();
+    }
+};
+
+TEST_F(JanelaUsuarioDDATest, TickAndSortKeepTheHorizontalScroll)
+{
+    const qint64 a = arquivo(237);
+    for (int i = 0; i < 3; ++i)
+        documento(a, QString::number(100 + i), {}, titulo(QString::number(100 + i)));
+    abre();
+    mostra(700);
+    QScrollBar *barra = tabela()->horizontalScrollBar();
+    ASSERT_GT(barra->maximum(), 0) << "the listing must be wider than the window";
+    // The user scrolls the box column into view and ticks it with the mouse.
+    tabela()->scrollTo(tabela()->model()->index(0, janela->cxGridDDA->modelColumn(janela->cxGridATUALIZADO)),
+                       QAbstractItemView::PositionAtCenter);
+    QCoreApplication::processEvents();
+    const int rolagem = barra->value();
+    ASSERT_GT(rolagem, 0);
+    const QPoint ponto = celula(1, *janela->cxGridATUALIZADO);
+    QTest::mouseClick(tabela()->viewport(), Qt::LeftButton, {}, ponto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(janela->Q_IntegracaoDDA.FieldByName("ATUALIZADO").AsString(), "1");
+    EXPECT_EQ(barra->value(), rolagem);
+    EXPECT_EQ(janela->cxGridDDA->focusedColumn(), janela->cxGridATUALIZADO);
+
+    // A title click sorts and leaves the view where it was.
+    QHeaderView *cabecalho = tabela()->horizontalHeader();
+    const int secao = janela->cxGridDDA->modelColumn(janela->cxGridDDA->columnByField(QStringLiteral("VALOR_TIT")));
+    QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {},
+                      QPoint(cabecalho->sectionViewportPosition(secao) + 5, cabecalho->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(janela->cxGridDDA->sortedColumn(), janela->cxGridDDA->columnByField(QStringLiteral("VALOR_TIT")));
+    EXPECT_EQ(barra->value(), rolagem);
+    EXPECT_EQ(janela->cxGridDDA->focusedColumn(), janela->cxGridATUALIZADO);
+    janela->hide();
+}
+
+TEST_F(JanelaUsuarioDDATest, ColumnsAndDatesHaveRoomForWhatTheyShow)
+{
+    exec(QStringLiteral("TRUNCATE kalvo_fin.parametro_eletronico_dda, kalvo_fin.ocorrencia_pagar"));
+    QFile demo(QStringLiteral(KV_SOURCE_DIR "/database/90-demo.sql"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    db->Execute(QString::fromUtf8(demo.readAll()));
+    exec(QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET data_efetivacao_pag = current_date"));
+    abre();
+    mostra(1100);
+    ASSERT_GT(janela->cxGridDDA->rowCount(), 0);
+    const QFontMetrics letra(tabela()->font());
+    const QFontMetrics cabecalho(tabela()->horizontalHeader()->font());
+    for (const char *campo : {"CNPJ_FORNECEDOR", "NOME_FORNECEDOR", "NUMERO_PAGAMENTO", "VALOR_DOC",
+                              "DATA_EFETIVACAO_PAG"}) {
+        SCOPED_TRACE(campo);
+        kv::grid::GridColumn &coluna = *janela->cxGridDDA->columnByField(QString::fromUtf8(campo));
+        const int largura = tabela()->columnWidth(janela->cxGridDDA->modelColumn(&coluna));
+        EXPECT_GE(largura, cabecalho.horizontalAdvance(coluna.caption()) + 16);
+        for (int r = 0; r < janela->cxGridDDA->rowCount(); ++r)
+            EXPECT_GE(largura, letra.horizontalAdvance(janela->cxGridDDA->displayText(r, coluna)) + 8)
+                << janela->cxGridDDA->displayText(r, coluna).toStdString();
+    }
+
+    // As narrow as the window goes, both dates stay whole.
+    janela->resize(100, 400);
+    QCoreApplication::processEvents();
+    for (QWidget *data : {static_cast<QWidget *>(janela->AdtInicialInstrucao),
+                          static_cast<QWidget *>(janela->AdtFinalInstrucao)})
+        EXPECT_GE(data->width(), data->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 8);
+    janela->hide();
+}
+
+TEST_F(JanelaUsuarioDDATest, DisabledToolbarButtonsLookDisabled)
+{
+    abre();
+    ASSERT_EQ(janela->cxGridDDA->rowCount(), 0);
+    for (QWidget *botao : {static_cast<QWidget *>(janela->b_detalhe), static_cast<QWidget *>(janela->btnVincular)}) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        EXPECT_FALSE(botao->isEnabled());
+        const QPalette &p = botao->palette();
+        EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText));
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::ButtonText), QPalette().color(QPalette::Disabled, QPalette::ButtonText));
+    }
+}
+
+// Enter in the re-import question answers "Não": an earlier import is never overwritten by it.
+TEST_F(JanelaUsuarioDDATest, ReimportQuestionDefaultsToNo)
+{
+    QTemporaryDir pasta;
+    const QString nome = pasta.filePath(QStringLiteral("retorno.ret"));
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gerador::arquivo({gerador::cabecalho500(), gerador::documento500(), gerador::trailer500()}));
+    f.close();
+    abre();
+    dialogos->answerFile(nome);
+    janela->Importar1->Click();
+    dialogos->answerFile(nome);
+    dialogos->answer(ModalResult::No);
+    kv::ui::runGuarded([&] { janela->Importar1->Click(); });
+    EXPECT_TRUE(dialogos->log().last().startsWith("Confirmation: Atenção! Este Arquivo já foi importado"));
+    ASSERT_TRUE(dialogos->lastMessageRequest());
+    EXPECT_EQ(dialogos->lastMessageRequest()->defaultButton, ModalResult::No);
+    EXPECT_EQ(dialogos->pending(), 0);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+// The host puts Qt's own texts into the session's language.
+#include "host/QtTraducoes.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QtTraducoes, FileDialogAndButtonsSpeakTheSessionLanguage)
+{
+    struct Caso
+    {
+        int idioma;
+        const char *cancelar;
+        const char *abrir;
+    };
+    const Caso casos[] = {{1, "Cancelar", "Abrir"}, {2, "Cancelar", "Abrir"}, {3, "Cancel", "Open"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.idioma);
+        const std::vector<QTranslator *> instalados = instalaTraducoesQt(*QCoreApplication::instance(), c.idioma);
+        // English is Qt's own: its catalogue is empty and nothing needs installing.
+        if (c.idioma != 3)
+            ASSERT_FALSE(instalados.empty()) << "Qt's translations are missing (qt6-translations-l10n)";
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancelar));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QString::fromUtf8(c.abrir));
+        for (QTranslator *t : instalados) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    EXPECT_EQ(idiomaQt(9), "pt_BR");
+    // A box of the file dialog, in Portuguese.
+    auto instalados = instalaTraducoesQt(*QCoreApplication::instance(), 1);
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "%1\nFile not found.\nPlease verify the "
+                                                         "correct file name was given."),
+              "%1\nFile not found.\nPlease verify the correct file name was given.");
+    for (QTranslator *t : instalados) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+} // namespace
