@@ -504,6 +504,8 @@ bool TF_Titulo_Pagar_Detalhe::inserindo() const
 
 Field &TF_Titulo_Pagar_Detalhe::campo(const char *nome) const
 {
+    if (!MainTable)
+        throw kv::Error(s("A janela do título não tem título."));
     return MainTable->FieldByName(s(nome));
 }
 

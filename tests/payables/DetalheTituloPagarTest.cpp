@@ -490,6 +490,60 @@ TEST_F(DetalheTituloPagarTest, DocumentFieldRulesWhileEditing)
     EXPECT_TRUE(dialogos->log().isEmpty());
 }
 
+TEST_F(DetalheTituloPagarTest, SaveRefusesATitleWithoutNumberOrSpecies)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    bool aberta = false;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).Clear();
+        d()->B_Grava->Click();
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NF-2"));
+        q().FieldByName(QStringLiteral("CODIGO_ESPECIE")).Clear();
+        d()->B_Grava->Click();
+        aberta = d()->ModalResultValue() == 0;
+        d()->Cancela();
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(mensagens(), QStringList({"Error: Numero do Titulo Precisa Ser Preenchido !",
+                                        "Error: Espécie de Título não permitida para o usuário! Por favor, verifique!"}));
+    EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "NF-1");
+}
+
+TEST_F(DetalheTituloPagarTest, OriginChoicesFollowTheAcademicSetting)
+{
+    const qint64 chave = tituloLimpo();
+    struct Caso
+    {
+        int academico;
+        const char *legendas;
+        const char *habilitados;
+    };
+    // Editing disables the payroll choice and, on a title not converted, the conversion one;
+    // the advance stays closed.
+    const Caso casos[] = {
+        {1, "M T A D P C O L", "11011100"},
+        {0, "M T A D P O L", "1101100"},
+    };
+    for (const Caso &c : casos) {
+        exec(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = %1").arg(c.academico));
+        delete janela;
+        janela = nullptr;
+        posiciona(chave);
+        QString legendas, habilitados;
+        mostra(true, [&] {
+            for (int i = 0; i < d()->RG_Origem->Count(); ++i) {
+                legendas += d()->RG_Origem->Values[i] + QLatin1Char(' ');
+                habilitados += d()->RG_Origem->ItemEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
+            }
+            d()->Cancela();
+        });
+        EXPECT_EQ(legendas.trimmed().toStdString(), c.legendas);
+        EXPECT_EQ(habilitados.toStdString(), c.habilitados);
+    }
+}
+
 class DDATituloTest : public DetalheTituloPagarTest
 {
 protected:
