@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "payables/RegrasTituloDetalhe.h"
+#include "payables/ConsultaDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
 #include "payables/SQLTituloPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -19,28 +20,14 @@ using namespace kv::ui;
 using kv::db::DataSetState;
 using kv::db::Field;
 using kv::db::Query;
+using ConsultaDetalhe::consulta;
+using ConsultaDetalhe::primeiro;
 
 namespace {
 
 QString s(const char *texto)
 {
     return QString::fromUtf8(texto);
-}
-
-std::unique_ptr<Query> consulta(const QString &sql, std::initializer_list<std::pair<const char *, QVariant>> binds)
-{
-    auto q = std::make_unique<Query>(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    for (const auto &[nome, valor] : binds)
-        q->ParamByName(QString::fromLatin1(nome)).setValue(valor);
-    q->Open();
-    return q;
-}
-
-QVariant primeiro(const QString &sql, std::initializer_list<std::pair<const char *, QVariant>> binds)
-{
-    const auto q = consulta(sql, binds);
-    return q->IsEmpty() ? QVariant() : q->Fields(0).Value();
 }
 
 bool vazio(const Field &f)

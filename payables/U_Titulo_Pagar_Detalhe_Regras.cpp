@@ -3,6 +3,7 @@
 // over an earlier one for the same control; enabled and read-only are separate states.
 
 #include "framework/U_Funcoes_Interface.h"
+#include "payables/ConsultaDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -15,6 +16,7 @@
 using namespace kv::ui;
 using kv::db::DataSetState;
 using kv::db::Query;
+using ConsultaDetalhe::consulta;
 
 namespace {
 
@@ -34,16 +36,6 @@ QString s(const char *texto)
 bool notaNaOrigem(const QString &origem)
 {
     return origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A");
-}
-
-std::unique_ptr<Query> consulta(const QString &sql, std::initializer_list<std::pair<const char *, QVariant>> binds)
-{
-    auto q = std::make_unique<Query>(QStringLiteral("Data_Base"));
-    q->SQL().SetText(sql);
-    for (const auto &[nome, valor] : binds)
-        q->ParamByName(QString::fromLatin1(nome)).setValue(valor);
-    q->Open();
-    return q;
 }
 
 } // namespace

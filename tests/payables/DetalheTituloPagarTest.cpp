@@ -454,6 +454,8 @@ TEST_F(DetalheTituloPagarTest, DocumentFieldRulesWhileEditing)
     Titulo t;
     t.valor = QStringLiteral("1500.00");
     const qint64 chave = tituloLimpo(t);
+    // Supplier 40's row is active, but the purchasing rules block it.
+    exec(QStringLiteral("UPDATE kalvo_mat.fornecedor SET bloqueado = 1 WHERE codigo_fornecedor = 40"));
     comoModulo();
     posiciona(chave);
     QStringList visto;
@@ -477,11 +479,21 @@ TEST_F(DetalheTituloPagarTest, DocumentFieldRulesWhileEditing)
         campo("CODIGO_ESPECIE").Clear();
         EXPECT_THROW(d()->DBEdit15Exit(), kv::EAbort);
         visto << campo("CODIGO_ESPECIE").AsString() + QLatin1Char('/') + campo("DESCRICAO_ESPECIE_TITULO").AsString();
+        // A supplier of an inactive entity, and a blocked one, are refused after their names show.
+        for (int fornecedor : {30, 40}) {
+            campo("CODIGO_FORNECEDOR").setAsInteger(fornecedor);
+            EXPECT_THROW(d()->DBEdit2Exit(), kv::EAbort);
+            visto << campo("RAZAO_SOCIAL_FORNECEDOR").AsString();
+        }
         d()->Cancela();
     });
-    EXPECT_EQ(visto, QStringList({"30.00", "0/0", "15.00/0", "NF-Açao 12.", "/"}));
+    EXPECT_EQ(visto, QStringList({"30.00", "0/0", "15.00/0", "NF-Açao 12.", "/", "FORNECEDOR SEM ENTIDADE ATIVA",
+                                  "FAVORECIDO QUARENTA"}));
     EXPECT_EQ(mensagens(),
-              QStringList{"Information: Espécie de título não permitida para o usuário! Por favor, verifique!"});
+              QStringList({"Information: Espécie de título não permitida para o usuário! Por favor, verifique!",
+                           "Error: Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+                           "de Entidades! ",
+                           "Warning: Não é possível realizar esta operação com um fornecedor bloqueado"}));
     // Only viewed, the species is not checked, even one the user may no longer use.
     novosDialogos();
     ASSERT_EQ(q().State(), DataSetState::Browse);
