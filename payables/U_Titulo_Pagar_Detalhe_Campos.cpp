@@ -67,6 +67,8 @@ constexpr int Contendo = 3;
 } // namespace
 
 // ---- look-ups ------------------------------------------------------------------------------
+// F3 in a field clicks its button even where the button is locked: a locked look-up does
+// nothing, so a field closed by the rules cannot be changed that way.
 
 namespace {
 
@@ -87,6 +89,8 @@ void escreve(TF_Titulo_Pagar_Detalhe &j, const char *coluna, const QVariant &val
 
 void TF_Titulo_Pagar_Detalhe::b_EmpresaClick()
 {
+    if (!b_Empresa->Enabled())
+        return;
     focaSePuder(*this, *DBEdit20);
     escreve(*this, "CODIGO_EMPRESA", pesquisa5().Open(SQLTituloDetalhe::PesquisaEmpresas(), 1, 2, Iniciado, pgWordSearch),
             &TF_Titulo_Pagar_Detalhe::DBEdit20Exit);
@@ -94,6 +98,8 @@ void TF_Titulo_Pagar_Detalhe::b_EmpresaClick()
 
 void TF_Titulo_Pagar_Detalhe::B_LocalClick()
 {
+    if (!B_Local->Enabled())
+        return;
     focaSePuder(*this, *DBEdit13);
     escreve(*this, "CODIGO_EMPRESA_LOCAL",
             pesquisa5().Open(SQLTituloDetalhe::PesquisaEmpresas(), 1, 2, Iniciado, pgWordSearch),
@@ -102,6 +108,8 @@ void TF_Titulo_Pagar_Detalhe::B_LocalClick()
 
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick()
 {
+    if (!B_Especie->Enabled())
+        return;
     focaSePuder(*this, *DBEdit15);
     TF_PesquisaGlobal &p = pesquisa();
     p.Query.Close();
@@ -114,6 +122,8 @@ void TF_Titulo_Pagar_Detalhe::B_EspecieClick()
 
 void TF_Titulo_Pagar_Detalhe::b_FornecedorClick()
 {
+    if (!b_Fornecedor->Enabled())
+        return;
     focaSePuder(*this, *DBEdit2);
     escreve(*this, "CODIGO_FORNECEDOR",
             pesquisa5().Open(SQLTituloDetalhe::PesquisaFornecedores(), 2, 1, Iniciado, pgWordSearch),
@@ -122,6 +132,8 @@ void TF_Titulo_Pagar_Detalhe::b_FornecedorClick()
 
 void TF_Titulo_Pagar_Detalhe::b_BancoClick()
 {
+    if (!b_Banco->Enabled())
+        return;
     focaSePuder(*this, *DBEdit10);
     TF_PesquisaGlobal &p = pesquisa();
     p.Query.Close();
@@ -133,6 +145,8 @@ void TF_Titulo_Pagar_Detalhe::b_BancoClick()
 
 void TF_Titulo_Pagar_Detalhe::b_indiceClick()
 {
+    if (!b_indice->Enabled())
+        return;
     focaSePuder(*this, *DBEdit4);
     TF_PesquisaGlobal &p = pesquisa();
     p.Query.Close();
@@ -144,6 +158,8 @@ void TF_Titulo_Pagar_Detalhe::b_indiceClick()
 
 void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
 {
+    if (!B_Contrato->Enabled())
+        return;
     focaSePuder(*this, *DBEdit18);
     const QVariant v = pesquisa5().Open(SQLTituloDetalhe::PesquisaContratos(campo("CODIGO_FORNECEDOR").AsInteger()),
                                         2, 1, Iniciado, pgWordSearch);
@@ -156,6 +172,8 @@ void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
 
 void TF_Titulo_Pagar_Detalhe::b_MatriculaClick()
 {
+    if (!b_Matricula->Enabled())
+        return;
     focaSePuder(*this, *dbdtDocumento);
     const QVariant v = pesquisa5().Open(SQLTituloDetalhe::PesquisaMatriculas(campo("CODIGO_EMPRESA").AsInteger()),
                                         1, 1, Iniciado, pgWordSearch);
@@ -542,6 +560,8 @@ kv::Money TF_Titulo_Pagar_Detalhe::ValorLiquidoCalculado()
 
 void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick()
 {
+    if (!btnFavorecido->Enabled())
+        return;
     if (vazio(campo("CODIGO_FORNECEDOR"))) {
         Dialogs::error(s("Informe o Fornecedor!"));
         kv::Abort();

@@ -523,6 +523,22 @@ TEST_F(DetalheTituloPagarTest, SaveRefusesATitleWithoutNumberOrSpecies)
     EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "NF-1");
 }
 
+TEST_F(DetalheTituloPagarTest, GravarStoresTheTitleAndLeavesItInEdit)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    DataSetState depois = DataSetState::Inactive;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("GRAVADO"));
+        d()->Gravar(q());
+        depois = q().State();
+        d()->Cancela();
+    });
+    EXPECT_EQ(depois, DataSetState::Edit);
+    EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "GRAVADO");
+}
+
 TEST_F(DetalheTituloPagarTest, OriginChoicesFollowTheAcademicSetting)
 {
     const qint64 chave = tituloLimpo();
@@ -623,6 +639,8 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
         v.modalidade = detalhe.TabSheet4->Enabled();
         v.sair = detalhe.B_Sair->Enabled();
         v.estado = detalhe.MainTable->State();
+        // F3 in the locked currency field opens nothing (no look-up dialog exists here).
+        detalhe.DBEdit4->LookupButton()->Click();
         // The company allows changing the due date.
         detalhe.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(QDate::currentDate().addDays(20));
         dialogos->answer(ModalResult::Yes);
