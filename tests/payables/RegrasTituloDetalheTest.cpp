@@ -128,7 +128,7 @@ const CasoLiquido casosLiquido[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ValorLiquidoTest, ::testing::ValuesIn(casosLiquido),
-                         [](const auto &info) { return std::string(info.param.nome); });
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST(RegrasTituloDetalheTest, TitleNumberNormalised)
 {
