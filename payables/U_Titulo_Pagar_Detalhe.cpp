@@ -563,6 +563,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Label45->SetVisible(cotacao);
     DBText28->SetVisible(cotacao);
     reabre(Q_Baixa, s("SEQUENCIAL"));
+    b_imprime_baixa->SetEnabled(!Q_Baixa.IsEmpty());
     reabre(Q_Cotacao, s("CHAVE"));
     reabre(Q_Custo_Titulo_Pagar, s("CHAVE"));
     reabre(Q_Titulo_Modalidade, s("CHAVE"));

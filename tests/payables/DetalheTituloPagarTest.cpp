@@ -628,6 +628,9 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
         bool sair = false;
         DataSetState estado = DataSetState::Inactive;
         bool fechou = false;
+        QString primeiro;
+        bool gradesSimples = false;
+        bool gradesDoPacote = true;
     } v;
     dialogos->answerModal([&](QDialog &w) {
         auto &detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
@@ -639,6 +642,10 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
         v.modalidade = detalhe.TabSheet4->Enabled();
         v.sair = detalhe.B_Sair->Enabled();
         v.estado = detalhe.MainTable->State();
+        v.primeiro = detalhe.FirstTabField ? detalhe.FirstTabField->objectName() : QString();
+        // Plain grids stay readable; the pack's grids are locked.
+        v.gradesSimples = detalhe.DBGrid5->Enabled() && detalhe.DBGrid6->Enabled();
+        v.gradesDoPacote = detalhe.cxGridAprovacao->Enabled() || detalhe.cxGridCancelamentoBaixa->Enabled();
         // F3 in the locked currency field opens nothing (no look-up dialog exists here).
         detalhe.DBEdit4->LookupButton()->Click();
         // The company allows changing the due date.
@@ -656,6 +663,9 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
     EXPECT_FALSE(v.gravaMenu);
     EXPECT_FALSE(v.modalidade);
     EXPECT_TRUE(v.sair);
+    EXPECT_EQ(v.primeiro, "DBEdit13");
+    EXPECT_TRUE(v.gradesSimples);
+    EXPECT_FALSE(v.gradesDoPacote);
     // Clearing the exchange closing has put the title into edit.
     EXPECT_EQ(v.estado, DataSetState::Edit);
     EXPECT_TRUE(v.fechou);
