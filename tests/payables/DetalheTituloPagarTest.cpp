@@ -164,25 +164,27 @@ TEST_P(ControlesTituloTest, StatesAfterTheShowSequence)
 }
 
 const CasoControle casosControle[] = {
+    // An other-expenses title shows no invoice tab (the origin group's change rule), unless an
+    // approval rule shows it.
     // The DDA road: edits stay read-only but the company field; the company's parameter opens
     // the due dates, the discount type and the observation.
     {"DDASemAlteracao", Caminho::DDA, 0, 0, 0, "N", "D", false, false,
      "RG_Origem=Dr DBEdit20=Ew DBEdit15=Dr DBEdit1=Dr DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
      "DBComboBox1=Dw AdrockDBCalcEdit4=Dr DBEdit4=Dr edmObservacao=Er edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=V"},
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     {"DDAComAlteracao", Caminho::DDA, 0, 0, 1, "N", "D", false, false,
      "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=V"},
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     {"DDAReplicacao", Caminho::DDA, 0, 1, 1, "N", "D", false, false,
      "RG_Origem=Dr DBEdit20=Dr DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=V"},
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     // Tax withholding locks header and pages again; the observation and occurrences stay open.
     {"DDATributacao", Caminho::DDA, 0, 0, 1, "N", "D", true, false,
      "RG_Origem=Dr DBEdit20=Er DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=V"},
+     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     // A provisional title only seen: S4 hides the invoice tab, and once the show has put it in
     // edit its dates, value, number and species open again for completing it.
     {"VistoPrevisao", Caminho::ListaConsulta, 1, 0, 0, "V", "P", false, false,
@@ -196,12 +198,12 @@ const CasoControle casosControle[] = {
     {"Edicao", Caminho::ListaEdicao, 0, 0, 0, "N", "D", false, false,
      "RG_Origem=Ew DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Ew edmObservacao=Ew edmObservacaoPagEletronico=Ew "
-     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=V"},
+     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
     // A title with settlements keeps its currency.
     {"EdicaoComBaixa", Caminho::ListaEdicao, 0, 0, 0, "N", "D", false, true,
      "RG_Origem=Ew DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Dw edmObservacao=Ew edmObservacaoPagEletronico=Ew "
-     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=V"},
+     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ControlesTituloTest, ::testing::ValuesIn(casosControle),
@@ -237,6 +239,7 @@ TEST_F(DetalheTituloPagarTest, ShowingNoticesTabsAndContractTitles)
         bool novoMenu = false;
         QString atalho;
         QStringList mensagens;
+        bool contrato = false;
     };
     auto mostraTitulo = [&](qint64 chave) {
         Visto v;
@@ -247,6 +250,7 @@ TEST_F(DetalheTituloPagarTest, ShowingNoticesTabsAndContractTitles)
             v.novo = d()->B_Novo->Visible();
             v.novoMenu = d()->Novo1->Visible();
             v.atalho = d()->Novo1->ShortCut().toString();
+            v.contrato = d()->DBEdit18->Visible();
             v.mensagens = mensagens();
         });
         novosDialogos();
@@ -271,6 +275,14 @@ TEST_F(DetalheTituloPagarTest, ShowingNoticesTabsAndContractTitles)
     EXPECT_FALSE(v.novo);
     EXPECT_FALSE(v.novoMenu);
     EXPECT_TRUE(v.atalho.isEmpty());
+    EXPECT_TRUE(v.contrato);
+    // With an exchange contract the title shows no contract field.
+    exec(QStringLiteral("RESET ROLE"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.contrato_cambio (id_contrato_cambio, sequencial_titulo_pagar, "
+                        "valor_cambio) VALUES (1, %1, 5)")
+             .arg(contrato));
+    comoModulo();
+    EXPECT_FALSE(mostraTitulo(contrato).contrato);
 
     // One approval, or none configured, hides the approval history.
     exec(QStringLiteral("RESET ROLE"));
