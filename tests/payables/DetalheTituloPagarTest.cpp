@@ -535,6 +535,34 @@ TEST_F(DetalheTituloPagarTest, SaveRefusesATitleWithoutNumberOrSpecies)
     EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "NF-1");
 }
 
+TEST_F(DetalheTituloPagarTest, InvoiceTitlesTakeTheUsersCollectionPlace)
+{
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametro_local_cobranca (codigo_empresa, usuario, "
+                        "codigo_empresa_local) VALUES (1, upper(session_user), 2)"));
+    comoModulo();
+    posiciona(chave);
+    QString mostrado, preenchido;
+    bool localAberto = true;
+    mostra(false, [&] {
+        // The stored local company stays; the field is the collection place's.
+        mostrado = q().FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString();
+        localAberto = d()->DBEdit13->Enabled() || d()->B_Local->Enabled();
+        // A record being edited without a local company takes it.
+        q().FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Clear();
+        d()->PreencheLocalCobranca();
+        preenchido = q().FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString() + QLatin1Char('/')
+            + q().FieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL")).AsString();
+        d()->Cancela();
+    });
+    EXPECT_EQ(mostrado, "1");
+    EXPECT_FALSE(localAberto);
+    EXPECT_EQ(d()->DBEdit13->Color(), kv::ui::colors::menu());
+    EXPECT_EQ(preenchido, "2/EMPRESA DOIS");
+}
+
 TEST_F(DetalheTituloPagarTest, GravarStoresTheTitleAndLeavesItInEdit)
 {
     const qint64 chave = tituloLimpo();
