@@ -1,18 +1,12 @@
--- What the title detail window reads besides the title: configuration columns of its rules,
--- the user's allocation right, the collection place per user, the cancelled electronic
--- payments and settlements, the commitment terms of the allocation lines, the conversions, and
--- the supplier's state function. Objects other files may also create are created only when
+-- What the title detail window reads besides the title and its tabs' own objects: the document
+-- masks of the configuration, the collection place per user, the cancelled electronic payments
+-- and settlements, the supplier's state function, and what the contract and enrolment look-ups
+-- show. Objects other files may also create are created only when
 -- missing and completed column by column.
 
 ALTER TABLE kalvo.config_kalvo
-    ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1),
-    ADD COLUMN IF NOT EXISTS calculo_faturamento varchar(20),
-    ADD COLUMN IF NOT EXISTS plano_contas_unificado numeric(1),
     ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30),
     ADD COLUMN IF NOT EXISTS mascara_cpf varchar(30);
-
-ALTER TABLE kalvo_rh.funcionario
-    ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);
 
 -- The local company that collects a company's invoice titles, per user (upper case).
 CREATE TABLE IF NOT EXISTS kalvo_fin.parametro_local_cobranca (
@@ -62,35 +56,6 @@ ALTER TABLE kalvo_fin.historico_cancelamento_liquida
     ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT oracle.sysdate();
 CREATE INDEX IF NOT EXISTS historico_cancelamento_liquida_documento
     ON kalvo_fin.historico_cancelamento_liquida (tipo, id_documento);
-
--- Allocation lines of a title, as far as the due-term check reads them.
-CREATE TABLE IF NOT EXISTS kalvo_fin.custo_titulo_pagar (
-    id_custo_titulo_pagar numeric(10) PRIMARY KEY
-        DEFAULT nextval('kalvo_fin.sq_custo_titulo_pagar')
-);
-ALTER TABLE kalvo_fin.custo_titulo_pagar
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
-    ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10);
-CREATE INDEX IF NOT EXISTS custo_titulo_pagar_titulo
-    ON kalvo_fin.custo_titulo_pagar (sequencial_titulo_pagar);
-
--- The minimum due term of each commitment, per company.
-CREATE TABLE IF NOT EXISTS kalvo_fin.parametros_empenho (
-    codigo_empresa numeric(5) NOT NULL,
-    codigo_empenho numeric(10) NOT NULL,
-    PRIMARY KEY (codigo_empresa, codigo_empenho)
-);
-ALTER TABLE kalvo_fin.parametros_empenho
-    ADD COLUMN IF NOT EXISTS dias_minimo_vencimento numeric(5);
-
--- Currency conversions: the titles converted (origin) and the titles made (destination).
-CREATE TABLE IF NOT EXISTS kalvo_fin.item_conversao_pagar (
-    id_item_conversao_pagar numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.item_conversao_pagar
-    ADD COLUMN IF NOT EXISTS sequencial_conversao numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_origem numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_destino numeric(10);
 
 -- The supplier's state as the purchasing rules see it: 'B' blocked, else its own SITUACAO.
 ALTER TABLE kalvo_mat.fornecedor

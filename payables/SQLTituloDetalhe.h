@@ -13,10 +13,6 @@ QString HistoricoCancelamento();
 QString HistoricoAprovacao();
 // The largest number of financial approvals of :EMPRESA (every company when null).
 QString Parametros();
-// The entry invoices of :SEQUENCIAL_TITULO_PAGAR: its own, and those whose due dates point at it.
-QString NotaEntrada();
-// The settlements of :SEQUENCIAL (the first row source of the payment history).
-QString Baixa();
 // PEDIDO_CHEQUE, NUMERO_RECNO_DATAFLEX, DATA_INTEGRACAO and SITUACAO_APROVACAO of :CHAVE as
 // stored, and the whole days from today to :VENCIMENTO_ORIGINAL.
 QString TituloArmazenado();
@@ -54,8 +50,6 @@ QString Mascara();
 // Unlinks the entry invoices of :SEQUENCIAL_TITULO_PAGAR, and deletes its invoice due dates.
 QString DesvinculaNota();
 QString ExcluiVencimentosNota();
-// Settlement rows of :CHAVE.
-QString TemBaixa();
 
 // Look-ups: the texts the shared look-up dialogs open. The supplier of the payee and contract
 // look-ups goes in as a number written by the program (the dialogs bind nothing of ours).

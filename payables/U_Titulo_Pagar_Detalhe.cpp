@@ -2,11 +2,15 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/GridControl.h"
+#include "payables/AtualizaTituloDoBanco.h"
+#include "payables/CustoTituloPagar.h"
 #include "payables/RegrasTituloDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/U_GerarParcelasContasPagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/grid/GridColumn.h"
@@ -228,14 +232,8 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
         poe(p, barra);
     };
 
-    TabSheet2 = pagina("TabSheet2", "Distribuição Financeira");
-    Panel12 = new Panel(TabSheet2, s("Panel12"));
-    poe(TabSheet2, Panel12);
-    botoes(TabSheet2, {&b_adiciona, &b_modifica, &b_exclui},
-           {{"b_adiciona", "A&diciona"}, {"b_modifica", "M&odifica"}, {"b_exclui", "E&xclui"}});
-    DBGrid2 = grade(TabSheet2, "DBGrid2", true);
-    DBGrid2->setDataSource(&DS_Custo_Titulo_Pagar);
-    poe(TabSheet2, DBGrid2);
+    // Pages whose tabs build their own controls stay bare here.
+    TabSheet2 = new TabSheet(PageControl1, s("TabSheet2"), s("Distribuição Financeira"));
 
     tbFavorecido = pagina("tbFavorecido", "Favorecido");
     auto *fav = new QWidget(tbFavorecido);
@@ -267,24 +265,14 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     DBGrid3->setDataSource(&DS_Titulo_Modalidade);
     poe(TabSheet4, DBGrid3);
 
-    TabSheet3 = pagina("TabSheet3", "Histórico Pagamento");
-    botoes(TabSheet3, {&b_imprime_baixa}, {{"b_imprime_baixa", "Im&prime"}});
-    DBGrid5 = grade(TabSheet3, "DBGrid5", true);
-    DBGrid5->setDataSource(&DS_Baixa);
-    poe(TabSheet3, DBGrid5);
+    TabSheet3 = new TabSheet(PageControl1, s("TabSheet3"), s("Histórico Pagamento"));
 
     TabSheet5 = new TabSheet(PageControl1, s("TabSheet5"), s("Ocorrências"));
     tabAnexos = new TabSheet(PageControl1, s("tabAnexos"), s("Anexos"));
 
-    TabSheet6 = pagina("TabSheet6", "Nota Entrada");
+    TabSheet6 = new TabSheet(PageControl1, s("TabSheet6"), s("Nota Entrada"));
     Label32 = new Label(Panel1, s("Label32"), s("Nota Entrada"));
     static_cast<QGridLayout *>(Panel1->layout())->addWidget(Label32, 0, 5);
-    cxGridNotaEntrada = grade(TabSheet6, "cxGridNotaEntrada", false);
-    cxGridNotaEntrada->setDataSource(&DS_NotaEntrada);
-    for (const auto &[c, l] : {std::pair{"NOTA_ENTRADA", "Nota Entrada"}, {"ESPECIE", "Espécie"},
-                               {"SERIE", "Série"}, {"VALOR_TOTAL", "Valor Total"}, {"VALOR_PAGO", "Valor Pago"}})
-        cxGridNotaEntrada->addColumn(s(c), s(l));
-    poe(TabSheet6, cxGridNotaEntrada);
 
     TabSheet7 = pagina("TabSheet7", "Histórico Cancelamento PagFor");
     DBGrid6 = grade(TabSheet7, "DBGrid6", true);
@@ -296,15 +284,8 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
         DBGrid6->addColumn(s(c), s(l));
     poe(TabSheet7, DBGrid6);
 
-    tbs_Conversao = pagina("tbs_Conversao", "Conversão");
-    DBGridConversao = grade(tbs_Conversao, "DBGridConversao", true);
-    DBGridConversao->setDataSource(&DS_ConversaoDestino);
-    poe(tbs_Conversao, DBGridConversao);
-
-    tabTitulosAdiantamento = pagina("tabTitulosAdiantamento", "Títulos de Adiantamento");
-    DBGridAdiantamento = grade(tabTitulosAdiantamento, "DBGridAdiantamento", true);
-    DBGridAdiantamento->setDataSource(&DS_TitulosAdiantamento);
-    poe(tabTitulosAdiantamento, DBGridAdiantamento);
+    tbs_Conversao = new TabSheet(PageControl1, s("tbs_Conversao"), s("Conversão"));
+    tabTitulosAdiantamento = new TabSheet(PageControl1, s("tabTitulosAdiantamento"), s("Títulos de Adiantamento"));
 
     tbHistoricoCancelamentoBaixa = pagina("tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
     cxGridCancelamentoBaixa = grade(tbHistoricoCancelamentoBaixa, "cxGridCancelamentoBaixa", false);
@@ -323,19 +304,15 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
 
     // Queries and their sources.
     const std::pair<kv::db::DataSource *, Query *> fontes[] = {
-        {&DS_Custo_Titulo_Pagar, &Q_Custo_Titulo_Pagar}, {&DS_Titulo_Modalidade, &Q_Titulo_Modalidade},
-        {&DS_Baixa, &Q_Baixa}, {&DS_NotaEntrada, &Q_NotaEntrada},
+        {&DS_Titulo_Modalidade, &Q_Titulo_Modalidade},
         {&DS_HistoricoCancelamentoPagFor, &Q_HistoricoCancelamentoPagFor},
-        {&DS_HistoricoCancelamento, &Q_HistoricoCancelamento}, {&DS_HistoricoAprovacao, &Q_HistoricoAprovacao},
-        {&DS_ConversaoDestino, &Q_ConversaoDestino}, {&DS_TitulosAdiantamento, &Q_TitulosAdiantamento}};
+        {&DS_HistoricoCancelamento, &Q_HistoricoCancelamento}, {&DS_HistoricoAprovacao, &Q_HistoricoAprovacao}};
     for (const auto &[fonte, q] : fontes)
         fonte->setDataSet(q);
     Q_HistoricoCancelamentoPagFor.SQL().SetText(SQLTituloDetalhe::HistoricoCancelamentoPagFor());
     Q_HistoricoCancelamento.SQL().SetText(SQLTituloDetalhe::HistoricoCancelamento());
     Q_HistoricoAprovacao.SQL().SetText(SQLTituloDetalhe::HistoricoAprovacao());
     Q_Parametros.SQL().SetText(SQLTituloDetalhe::Parametros());
-    Q_NotaEntrada.SQL().SetText(SQLTituloDetalhe::NotaEntrada());
-    Q_Baixa.SQL().SetText(SQLTituloDetalhe::Baixa());
     Q_Conversao.SQL().SetText(SQLTituloDetalhe::ConversaoDestino());
     Q_Aux.SQL().SetText(SQLTituloDetalhe::Mascara());
 }
@@ -435,6 +412,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate()
     criaJanelaModalidade();
     criaJanelaParcelas();
     criaAbasOcorrenciaAnexos();
+    criaAbasHistorico();
     criaItensOrigem();
     RG_Origem->SetItemEnabled(IndiceOrigem(QLatin1Char('A')), AdiantamentoFornecedorDetalhe);
 }
@@ -461,10 +439,105 @@ QString TF_Titulo_Pagar_Detalhe::OrigemEscolhida() const
     return RG_Origem->valueOf(RG_Origem->ItemIndex());
 }
 
-// The sub-windows of the title's lines come with their own work; each is made here, once.
-void TF_Titulo_Pagar_Detalhe::criaJanelaCusto() {}
+LigacaoTitulo TF_Titulo_Pagar_Detalhe::ligacao()
+{
+    LigacaoTitulo l;
+    l.titulo = TituloLista;
+    l.grava = [this] { Grava(); };
+    l.atualizaTituloDoBanco = [this] { AtualizaTituloDoBanco(); };
+    return l;
+}
+
+TituloPagarHospedeiro TF_Titulo_Pagar_Detalhe::hospedeiro()
+{
+    TituloPagarHospedeiro h;
+    static_cast<LigacaoTitulo &>(h) = ligacao();
+    h.Gravar = [this] { Gravar(*TituloLista); };
+    h.AtivaOuDesativa = [this] { return AtivaOuDesativa; };
+    h.plano_contas_unificado = [this] { return plano_contas_unificado; };
+    h.desabilita_origem_avulso = [this] { desabilita_origem_avulso(); };
+    h.PostaValorDigitado = [this] {
+        if (ActiveControl() == DBEdit7)
+            SetActiveControl(*dbMultaPerc);
+    };
+    h.DataVencimentoTela = [this] { return DBDateEdit3->Date(); };
+    h.DataVencimentoOriginalTela = [this] { return DBDateEdit2->Date(); };
+    h.ValorDigitado = [this] { return !DBEdit7->Text().trimmed().isEmpty(); };
+    h.FocaMoeda = [this] {
+        if (DBEdit4->isVisible() && DBEdit4->isEnabled())
+            SetActiveControl(*DBEdit4);
+    };
+    h.ReabreTitulo = [this](qint64 chave) {
+        Query &q = *TituloLista;
+        q.Close();
+        q.ParamByName(s("EMPRESA")).setAsInteger(0);
+        q.ParamByName(s("CHAVE")).setAsInteger(chave);
+        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q.ParamByName(s(p)).setAsString(s("S"));
+        q.Open();
+        if (!q.IsEmpty())
+            q.Edit();
+    };
+    h.AposGerarParcelas = [this] {
+        PageControl1->SetActivePage(TabSheet1);
+        if (DBDateEdit2->isVisible() && DBDateEdit2->isEnabled())
+            SetActiveControl(*DBDateEdit2);
+        gerou_parcela = 1;
+    };
+    return h;
+}
+
+// The allocation tab with its line window; the rules reach its buttons and table panel.
+void TF_Titulo_Pagar_Detalhe::criaJanelaCusto()
+{
+    Custo = CustoTituloPagar::Cria(*this, TabSheet2, hospedeiro());
+    Panel12 = Custo->Panel12;
+    b_adiciona = Custo->b_adiciona;
+    b_modifica = Custo->b_modifica;
+    b_exclui = Custo->b_exclui;
+    F_Titulo_Pagar_Detalhe_Custo = Custo->F_Titulo_Pagar_Detalhe_Custo.data();
+}
+
+// The payment-modality window is not part of the module yet.
 void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade() {}
-void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas() {}
+
+void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas()
+{
+    auto *parcelas = CriaGerarParcelas(*Custo);
+    F_GerarParcelasContasPagar = parcelas;
+    b_parcela->OnClick = [this, parcelas = QPointer<TF_GerarParcelasContasPagar>(parcelas)] {
+        if (parcelas)
+            b_parcelaClick(*Custo, *parcelas);
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::criaAbasHistorico()
+{
+    PaginasHistoricoTitulo paginas;
+    paginas.historicoPagamento = TabSheet3;
+    paginas.notaEntrada = TabSheet6;
+    paginas.conversao = tbs_Conversao;
+    paginas.titulosAdiantamento = tabTitulosAdiantamento;
+    Historico = CriaAbasHistoricoTitulo(paginas, ligacao(), [this] { return OrigemEscolhida(); });
+    if (Abas.anexos)
+        Historico.notaEntrada->OnModificaAnexo = [this] { Abas.anexos->cxGridAnexosDBTVDblClick(); };
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaTituloDoBanco()
+{
+    if (!TituloLista)
+        return;
+    ::AtualizaTituloDoBanco(*TituloLista, [this] {
+        Custo->AbreCustos(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
+        for (Control *c : std::initializer_list<Control *>{RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie,
+                                                            DBEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice,
+                                                            DBEdit7, DBEdit2, b_Fornecedor})
+            c->SetEnabled(false);
+        const bool nota = OrigemMostraNotaEntrada(campo("ORIGEM").AsString());
+        TabSheet6->SetTabVisible(nota);
+        Label32->SetVisible(nota);
+    });
+}
 
 // The occurrence tab first, then the attachments; each creates its own window.
 void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciaAnexos()
@@ -482,12 +555,12 @@ void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciaAnexos()
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy()
 {
-    for (QPointer<Window> *j : {&F_Titulo_Pagar_Detalhe_Custo, &F_Titulo_Pagar_Detalhe_Modalidade,
-                                &F_GerarParcelasContasPagar}) {
+    for (QPointer<Window> *j : {&F_Titulo_Pagar_Detalhe_Modalidade, &F_GerarParcelasContasPagar}) {
         if (*j)
             (*j)->Release();
         *j = nullptr;
     }
+    F_Titulo_Pagar_Detalhe_Custo = nullptr;
     F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
     F_Titulo_Pagar_Detalhe_Anexos = nullptr;
 }
@@ -521,11 +594,7 @@ void TF_Titulo_Pagar_Detalhe::reabre(Query &q, const QString &parametro)
 
 void TF_Titulo_Pagar_Detalhe::ReabreTotal(const QVariant &chave)
 {
-    Q_Total.Close();
-    if (Q_Total.SQL().Text().trimmed().isEmpty())
-        return;
-    Q_Total.ParamByName(s("Chave")).setValue(chave);
-    Q_Total.Open();
+    Historico.notaEntrada->AbreTotal(chave.toLongLong());
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow()
@@ -535,9 +604,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const QString origem = [this] { return campo("ORIGEM").AsString(); }();
     pgcObservacao->SetActivePage(tbsObservacao);
     ReabreTotal(campo("SEQUENCIAL_TITULO_PAGAR").Value());
-    TabSheet6->SetCaption(origem == QLatin1String("A") ? s("Compensação") : s("Nota Entrada"));
+    Historico.notaEntrada->Layout(origem);
     aprovacao = false;
-    sql_baixa = Q_Baixa.SQL().Text();
+    sql_baixa = Historico.historico->Q_Baixa.SQL().Text();
     if (BuscaConfiguracao(s("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"))
         Label6->SetCaption(s("Movimento"));
     if (RG_Origem->Enabled())
@@ -557,19 +626,20 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         if (Field *f = MainTable->FindField(s(c)))
             f->setDisplayFormat(formato);
     const QVariant indice = campo("CODIGO_INDICE").Value();
+    Historico.historico->ExibePaineisMoeda(indice.toLongLong() != BuscaConfiguracao(s("MOEDA_NACIONAL")).toLongLong());
     const bool cotacao = !campo("CODIGO_INDICE").IsNull()
         && indice.toLongLong() != BuscaConfiguracao(s("MOEDA_NACIONAL")).toLongLong()
         && indice.toLongLong() != BuscaConfiguracao(s("MOEDA_ESTRANGEIRA1")).toLongLong();
     Label45->SetVisible(cotacao);
     DBText28->SetVisible(cotacao);
-    reabre(Q_Baixa, s("SEQUENCIAL"));
-    b_imprime_baixa->SetEnabled(!Q_Baixa.IsEmpty());
-    reabre(Q_Cotacao, s("CHAVE"));
-    reabre(Q_Custo_Titulo_Pagar, s("CHAVE"));
+    const qint64 chave = campo("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+    Historico.historico->Abre();
+    Historico.cotacao->Abre();
+    Custo->AbreCustos(chave);
     reabre(Q_Titulo_Modalidade, s("CHAVE"));
     reabre(Q_Total_Modalidade, s("CHAVE"));
-    Abas.ocorrencias->Abre(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
-    Abas.anexos->Abre(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
+    Abas.ocorrencias->Abre(chave);
+    Abas.anexos->Abre(chave);
     reabre(Q_HistoricoCancelamentoPagFor, s("CHAVE"));
     TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor.IsEmpty());
     Q_Parametros.Close();
@@ -577,8 +647,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Q_Parametros.Open();
     reabre(Q_HistoricoAprovacao, s("CHAVE"));
     tbsHistoricoAprovacao->SetTabVisible(!Q_Parametros.IsEmpty() && Q_Parametros.Fields(0).AsInteger() > 1);
-    reabre(Q_NotaEntrada, s("SEQUENCIAL_TITULO_PAGAR"));
-    reabre(Q_TipoBaixa, s("CHAVE"));
+    Historico.notaEntrada->Abre(chave);
     if (editando() && campo("ORIGEM").AsString().isEmpty())
         campo("ORIGEM").setAsString(s("M"));
     {
@@ -595,32 +664,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     AtivaDesativaControle();
     RegrasFaturamento();
     PreencheLocalCobranca();
-    Panel12->SetVisible(plano_contas_unificado == 1);
-    if (kv::grid::GridColumn *terceira = DBGrid2->columnAt(2))
-        terceira->setCaption(plano_contas_unificado == 1 ? s("Conta Contábil") : s("Empenho"));
+    Custo->AjustaPlanoContas(plano_contas_unificado);
     RegrasOrigem();
     ExibeFechamentoCambio();
     RegrasAdiantamento();
     RegraTributacao();
     habilita_origem_previsao();
-    {
-        Query q(QStringLiteral("Data_Base"));
-        q.SQL().SetText(s("SELECT I.SEQUENCIAL_CONVERSAO FROM KALVO_FIN.ITEM_CONVERSAO_PAGAR I\n"
-                          " WHERE CAST(:CHAVE AS numeric) IN (I.SEQUENCIAL_TITULO_ORIGEM, I.SEQUENCIAL_TITULO_DESTINO)"));
-        q.ParamByName(s("CHAVE")).setValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
-        q.Open();
-        const QVariant conversao = q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-        for (Query *c : {&Q_ConversaoOrigem, &Q_ConversaoDestino}) {
-            c->Close();
-            if (c->SQL().Text().trimmed().isEmpty())
-                continue;
-            c->ParamByName(s("SEQUENCIAL_CONVERSAO")).setValue(conversao);
-            c->Open();
-        }
-        tbs_Conversao->SetTabVisible(Q_ConversaoDestino.Active() && !Q_ConversaoDestino.IsEmpty());
-    }
-    reabre(Q_TitulosAdiantamento, s("CHAVE"));
-    tabTitulosAdiantamento->SetTabVisible(Q_TitulosAdiantamento.Active() && !Q_TitulosAdiantamento.IsEmpty());
+    Historico.conversao->Abre(chave);
+    Historico.titulosAdiantamento->Abre(chave);
     if (origem == QLatin1String("T")) {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);
@@ -719,9 +770,11 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction &action)
         }
     }
     if (AtivaOuDesativa) {
-        if (!Verifica_Rateio()) {
+        try {
+            Verifica_Rateio();
+        } catch (...) {
             action = CloseAction::None;
-            kv::Abort();
+            throw;
         }
         if (gerou_parcela == 1) {
             if (auto *lista = qobject_cast<TF_Titulo_Pagar *>(Lista.data())) {
@@ -742,6 +795,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction &action)
             kv::Abort();
         }
     }
+    Historico.historico->LbNacional->SetCaption(s("Liquidado"));
+    Historico.historico->LbEstrangeira1->SetCaption(s("Liquidado"));
+    Historico.historico->lbMoedaNacional->SetCaption(s("Moeda Nacional"));
     habilitaDocumento();
     if (editando())
         MainTable->Cancel();
@@ -776,8 +832,7 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
 void TF_Titulo_Pagar_Detalhe::B_NovoClick()
 {
     GeraCustoTituloPagar();
-    if (!Verifica_Rateio())
-        kv::Abort();
+    Verifica_Rateio();
     if (!editando())
         MainTable->Edit();
     TF_DetailGrid2::B_NovoClick();
@@ -822,6 +877,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     } else if (p == TabSheet2) {
         GeraCustoTituloPagar();
     } else if (p == TabSheet3) {
+        Historico.historico->ExibePaineisMoeda(campo("CODIGO_INDICE").AsInteger()
+                                               != BuscaConfiguracao(s("MOEDA_NACIONAL")).toLongLong());
         Field *aberto = MainTable->FindField(s("VALOR_ABERTO"));
         Field *hoje = MainTable->FindField(s("COTACAO_HOJE"));
         if (aberto && hoje && !aberto->IsNull() && aberto->AsCurrency().isZero() && editando())
@@ -835,9 +892,12 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     }
 }
 
-void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {}
-
-bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 {
-    return true;
+    Custo->GeraCustoTituloPagar();
+}
+
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
+{
+    Custo->Verifica_Rateio();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/C_DetailGrid2.h"
+#include "payables/AbasHistoricoTitulo.h"
 #include "payables/AbasOcorrenciaAnexos.h"
+#include "payables/TituloPagarHospedeiro.h"
 #include "platform/core/Money.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -13,7 +15,9 @@
 
 #include <functional>
 
+class CustoTituloPagar;
 class GridControl;
+class TF_GerarParcelasContasPagar;
 
 // The detail window of a payable title: the current record of the list window's query, its
 // header and document fields, the origin, the payee, and the pages of the title's sub-records
@@ -102,13 +106,14 @@ public:
     kv::ui::TabSheet *tbsObservacaoPagEletronico;
     kv::ui::DBMemo *edmObservacao;
     kv::ui::DBMemo *edmObservacaoPagEletronico;
-    // "Distribuição Financeira".
+    // "Distribuição Financeira": the allocation builds its controls on the page; the rules reach
+    // its buttons and table panel through these pointers.
     kv::ui::TabSheet *TabSheet2;
-    kv::ui::Panel *Panel12;
-    kv::ui::SpeedButton *b_adiciona;
-    kv::ui::SpeedButton *b_modifica;
-    kv::ui::SpeedButton *b_exclui;
-    GridControl *DBGrid2;
+    CustoTituloPagar *Custo = nullptr;
+    kv::ui::Panel *Panel12 = nullptr;
+    kv::ui::SpeedButton *b_adiciona = nullptr;
+    kv::ui::SpeedButton *b_modifica = nullptr;
+    kv::ui::SpeedButton *b_exclui = nullptr;
     // "Favorecido".
     kv::ui::TabSheet *tbFavorecido;
     kv::ui::DBEdit *edtFavorecido;
@@ -124,10 +129,10 @@ public:
     GridControl *DBGrid3;
     kv::ui::SpeedButton *SpeedButton2;
     kv::ui::SpeedButton *SpeedButton3;
-    // "Histórico Pagamento".
+    // "Histórico Pagamento", "Nota Entrada" / "Compensação", "Conversão" and "Títulos de
+    // Adiantamento": tabs built on their pages, with the day's quotation.
     kv::ui::TabSheet *TabSheet3;
-    GridControl *DBGrid5;
-    kv::ui::SpeedButton *b_imprime_baixa;
+    AbasHistoricoTitulo Historico;
     // "Ocorrências" and "Anexos": the tabs build their own controls on these pages; the rules
     // reach the buttons and the grid through these pointers.
     kv::ui::TabSheet *TabSheet5;
@@ -139,13 +144,10 @@ public:
     // "Nota Entrada" / "Compensação".
     kv::ui::TabSheet *TabSheet6;
     kv::ui::Label *Label32;
-    GridControl *cxGridNotaEntrada;
     kv::ui::TabSheet *TabSheet7;
     GridControl *DBGrid6;
     kv::ui::TabSheet *tbs_Conversao;
-    GridControl *DBGridConversao;
     kv::ui::TabSheet *tabTitulosAdiantamento;
-    GridControl *DBGridAdiantamento;
     kv::ui::TabSheet *tbHistoricoCancelamentoBaixa;
     GridControl *cxGridCancelamentoBaixa;
     kv::ui::TabSheet *tbsHistoricoAprovacao;
@@ -155,36 +157,22 @@ public:
 
     // Queries of the window; those of sub-records that other work fills stay without text and
     // are skipped until then.
-    kv::db::Query Q_Custo_Titulo_Pagar{QStringLiteral("Data_Base")};
     kv::db::Query Q_Titulo_Modalidade{QStringLiteral("Data_Base")};
     kv::db::Query Q_Total_Modalidade{QStringLiteral("Data_Base")};
-    kv::db::Query Q_Total{QStringLiteral("Data_Base")};
-    kv::db::Query Q_Cotacao{QStringLiteral("Data_Base")};
-    kv::db::Query Q_ConversaoOrigem{QStringLiteral("Data_Base")};
-    kv::db::Query Q_ConversaoDestino{QStringLiteral("Data_Base")};
-    kv::db::Query Q_TitulosAdiantamento{QStringLiteral("Data_Base")};
-    kv::db::Query Q_TipoBaixa{QStringLiteral("Data_Base")};
-    kv::db::Query Q_Baixa{QStringLiteral("Data_Base")};
-    kv::db::Query Q_NotaEntrada{QStringLiteral("Data_Base")};
     kv::db::Query Q_HistoricoCancelamentoPagFor{QStringLiteral("Data_Base")};
     kv::db::Query Q_HistoricoCancelamento{QStringLiteral("Data_Base")};
     kv::db::Query Q_HistoricoAprovacao{QStringLiteral("Data_Base")};
     kv::db::Query Q_Parametros{QStringLiteral("Data_Base")};
     kv::db::Query Q_Conversao{QStringLiteral("Data_Base")};
     kv::db::Query Q_Aux{QStringLiteral("Data_Base")};
-    kv::db::DataSource DS_Custo_Titulo_Pagar;
     kv::db::DataSource DS_Titulo_Modalidade;
-    kv::db::DataSource DS_Baixa;
-    kv::db::DataSource DS_NotaEntrada;
     kv::db::DataSource DS_HistoricoCancelamentoPagFor;
     kv::db::DataSource DS_HistoricoCancelamento;
     kv::db::DataSource DS_HistoricoAprovacao;
-    kv::db::DataSource DS_ConversaoDestino;
-    kv::db::DataSource DS_TitulosAdiantamento;
 
     // The sub-windows, created once by this window and released with it. Each has one creation
-    // point below; those whose windows are not part of the module yet stay empty. The occurrence
-    // and attachment windows belong to their tabs, which release them.
+    // point below; those whose windows are not part of the module yet stay empty. The allocation
+    // line, occurrence and attachment windows belong to their tabs, which release them.
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Custo;
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Modalidade;
     QPointer<kv::ui::Window> F_GerarParcelasContasPagar;
@@ -268,11 +256,14 @@ public:
     void edtFavorecidoExit();
     void MascaraFavorecido(const QString &tipoPessoa);
 
-    // Filled by the allocation work.
+    // The allocation's regeneration from the entry invoice and its sum check (which refuses
+    // with its message and a silent abort).
     void GeraCustoTituloPagar();
-    bool Verifica_Rateio();
-    // Reopens the advance totals for the title (nothing to open while they have no text).
+    void Verifica_Rateio();
+    // Reopens the advance balance of the title.
     void ReabreTotal(const QVariant &chave);
+    // Reloads the title from the database after the database's rules changed it.
+    void AtualizaTituloDoBanco();
 
 private:
     void criaCabecalho();
@@ -284,6 +275,9 @@ private:
     void criaJanelaModalidade();
     void criaJanelaParcelas();
     void criaAbasOcorrenciaAnexos();
+    void criaAbasHistorico();
+    TituloPagarHospedeiro hospedeiro();
+    LigacaoTitulo ligacao();
     void criaItensOrigem();
     // The minimum due term at close; false after its message.
     bool prazoVencimentoAceito();

@@ -323,6 +323,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit()
     Label45->SetVisible(cotacao);
     DBText28->SetVisible(cotacao);
     ExibeFechamentoCambio();
+    Historico.historico->ExibePaineisMoeda(indice != BuscaConfiguracao(s("MOEDA_NACIONAL")).toLongLong());
 }
 
 void TF_Titulo_Pagar_Detalhe::ExibeFechamentoCambio()
@@ -356,7 +357,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit()
     dbMoraPercExit();
     if (!inserindo())
         return;
-    reabre(Q_Cotacao, s("CHAVE"));
+    Query &cotacaoHoje = Historico.cotacao->Q_Cotacao;
+    Historico.cotacao->Abre();
     const kv::Money valor = dinheiro(campo("VALOR"));
     const kv::Money indice = ValorIndiceHoje(campo("CODIGO_INDICE").Value());
     if (campo("CODIGO_INDICE").AsInteger() != 1) {
@@ -368,9 +370,9 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit()
     }
     campo("VALOR_ATUALIZADO").setAsCurrency(valor * indice);
     campo("VALOR_ABERTO").setAsCurrency(valor);
-    if (Q_Cotacao.Active() && !Q_Cotacao.IsEmpty()) {
+    if (cotacaoHoje.Active() && !cotacaoHoje.IsEmpty()) {
         for (const char *c : {"VALOR_CAMBIO", "COTACAO_HOJE"})
-            if (Field *f = Q_Cotacao.FindField(s(c)))
+            if (Field *f = cotacaoHoje.FindField(s(c)))
                 campo(c).setValue(f->Value());
     }
 }

@@ -178,8 +178,8 @@ void TF_Titulo_Pagar_Detalhe::RegrasFaturamento()
         }
     }
     if (DBEdit4->Enabled()) {
-        const auto p = consulta(SQLTituloDetalhe::TemBaixa(), {{"CHAVE", campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
-        const bool pago = p->Fields(0).AsInteger() > 0;
+        const Query &baixas = Historico.historico->Q_Baixa;
+        const bool pago = baixas.Active() && !baixas.IsEmpty();
         habilita({DBEdit4, b_indice}, !pago);
         DBEdit4->SetColor(pago ? colors::btnFace() : colors::window());
     }
@@ -306,7 +306,8 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
     for (Control *c : Controles{DBEdit2, DBEdit20})
         c->SetColor(c->Enabled() ? colors::window() : colors::btnFace());
     PreencheLocalCobranca();
-    if (indice <= 2 || !Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty())
+    const Query &notas = Historico.notaEntrada->Q_NotaEntrada;
+    if (indice <= 2 || !notas.Active() || notas.IsEmpty())
         return;
     const ModalResult r = Dialogs::messageBox(
         MessageKind::Warning, s("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"),
@@ -319,7 +320,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
             q.ParamByName(s("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
             q.ExecSQL();
         }
-        reabre(Q_NotaEntrada, s("SEQUENCIAL_TITULO_PAGAR"));
+        Historico.notaEntrada->Abre(chave.toLongLong());
         return;
     }
     // Putting the choice back is no new choice: nothing of the above runs for it.

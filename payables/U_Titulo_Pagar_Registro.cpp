@@ -1,6 +1,7 @@
 // The record events of Q_TituloPagar: the blocks and parameters of each opening, the defaults
 // of a new title, the refresh on edit, the checks before post and the delete rules.
 
+#include "payables/CustoTituloPagar.h"
 #include "payables/SQLTituloPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -327,7 +328,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
                    QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"));
     }
     // 6. The company's horizon of due dates, for titles with allocation lines.
-    if (detalhe && detalhe->Q_Custo_Titulo_Pagar.Active() && !detalhe->Q_Custo_Titulo_Pagar.IsEmpty()) {
+    if (detalhe && detalhe->Custo && detalhe->Custo->Q_Custo_Titulo_Pagar.Active()
+        && !detalhe->Custo->Q_Custo_Titulo_Pagar.IsEmpty()) {
         const QVariant dias = primeiro(SQLTituloPagar::DiasVencimentoFuturo(),
                                        {{"EMPRESA", campo("CODIGO_EMPRESA_LOCAL").Value()}});
         const qint64 limite = dias.isNull() ? 0 : dias.toLongLong();

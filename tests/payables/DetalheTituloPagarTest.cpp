@@ -7,6 +7,7 @@
 
 #include "dda/U_IntegracaoDDA.h"
 #include "payables/AberturaTituloDDA.h"
+#include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -684,7 +685,7 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
         v.estado = detalhe.MainTable->State();
         v.primeiro = detalhe.FirstTabField ? detalhe.FirstTabField->objectName() : QString();
         // Plain grids stay readable; the pack's grids are locked.
-        v.gradesSimples = detalhe.DBGrid5->Enabled() && detalhe.DBGrid6->Enabled();
+        v.gradesSimples = detalhe.Historico.historico->DBGrid1->Enabled() && detalhe.DBGrid6->Enabled();
         v.gradesDoPacote = detalhe.cxGridAprovacao->Enabled() || detalhe.cxGridCancelamentoBaixa->Enabled();
         // F3 in the locked currency field opens nothing (no look-up dialog exists here).
         detalhe.DBEdit4->LookupButton()->Click();

@@ -3,6 +3,7 @@
 
 #include "tests/payables/BaseTituloPagar.h"
 
+#include "payables/CustoTituloPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/DBControls.h"
 #include "platform/core/Errors.h"
@@ -226,9 +227,16 @@ TEST_F(RegistroTituloPagarTest, DueDateBeyondTheHorizonWhenTheTitleHasAllocation
     novoValido(); // due in 20 days, issued today
     q().Post();   // no allocation lines: no horizon
     q().CancelUpdates();
+    // The allocation tab holds lines (of another title: the check only asks whether it has any).
+    const qint64 outro = titulo(QStringLiteral("OUTRO"), QDate::currentDate().addDays(3));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho, descricao) VALUES (1, 'GERAL') "
+                        "ON CONFLICT (codigo_empenho) DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                        "codigo_empenho, valor) VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), %1, 1, 10)")
+             .arg(outro));
     TF_Titulo_Pagar_Detalhe &d = *janela->F_Titulo_Pagar_Detalhe;
-    d.Q_Custo_Titulo_Pagar.SQL().SetText(QStringLiteral("SELECT 1 AS LINHA"));
-    d.Q_Custo_Titulo_Pagar.Open();
+    d.Custo->AbreCustos(outro);
+    ASSERT_FALSE(d.Custo->Q_Custo_Titulo_Pagar.IsEmpty());
     novoValido();
     EXPECT_THROW(q().Post(), kv::EAbort);
     EXPECT_EQ(dialogos->log(), QStringList{"Information: Data vencimento maior que 15 dias!"});
