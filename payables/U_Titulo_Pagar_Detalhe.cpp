@@ -48,8 +48,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(QWidget *owner)
 {
     SetCaption(QStringLiteral("Título Pagar Detalhe"));
     // The tool bar: the installments after a divider.
-    SpeedButton1 = BotaoToolBar(ToolBar1, s("SpeedButton1"), QString(), QString(), 8);
-    SpeedButton1->SetEnabled(false);
+    Divisor_ToolBar = BotaoToolBar(ToolBar1, s("Divisor_ToolBar"), QString(), QString(), 8);
+    Divisor_ToolBar->SetEnabled(false);
     b_parcela = BotaoToolBar(ToolBar1, s("b_parcela"), s("G&erar Parcelas"), s("Gerar Parcelas"), 110);
     criaCabecalho();
     criaDocumento();
@@ -218,20 +218,6 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
         return p;
     };
     auto poe = [](TabSheet *p, QWidget *w) { static_cast<QVBoxLayout *>(p->layout())->addWidget(w); };
-    auto botoes = [&](TabSheet *p, std::initializer_list<SpeedButton **> alvo,
-                      std::initializer_list<std::pair<const char *, const char *>> nomes) {
-        auto *barra = new QWidget(p);
-        auto *h = new QHBoxLayout(barra);
-        auto it = alvo.begin();
-        for (const auto &[nome, legenda] : nomes) {
-            **it = new SpeedButton(barra, s(nome), s(legenda));
-            h->addWidget(**it);
-            ++it;
-        }
-        h->addStretch();
-        poe(p, barra);
-    };
-
     // Pages whose tabs build their own controls stay bare here.
     TabSheet2 = new TabSheet(PageControl1, s("TabSheet2"), s("Distribuição Financeira"));
 
@@ -258,12 +244,7 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     poe(tbFavorecido, fav);
     edtFavorecido->SetLookupButton(btnFavorecido);
 
-    TabSheet4 = pagina("TabSheet4", "Modalidade Pagamento");
-    botoes(TabSheet4, {&SpeedButton2, &SpeedButton3},
-           {{"SpeedButton2", "&Modifica"}, {"SpeedButton3", "Excl&ui"}});
-    DBGrid3 = grade(TabSheet4, "DBGrid3", true);
-    DBGrid3->setDataSource(&DS_Titulo_Modalidade);
-    poe(TabSheet4, DBGrid3);
+    TabSheet4 = new TabSheet(PageControl1, s("TabSheet4"), s("Modalidade Pagamento"));
 
     TabSheet3 = new TabSheet(PageControl1, s("TabSheet3"), s("Histórico Pagamento"));
 
@@ -304,7 +285,6 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
 
     // Queries and their sources.
     const std::pair<kv::db::DataSource *, Query *> fontes[] = {
-        {&DS_Titulo_Modalidade, &Q_Titulo_Modalidade},
         {&DS_HistoricoCancelamentoPagFor, &Q_HistoricoCancelamentoPagFor},
         {&DS_HistoricoCancelamento, &Q_HistoricoCancelamento}, {&DS_HistoricoAprovacao, &Q_HistoricoAprovacao}};
     for (const auto &[fonte, q] : fontes)
@@ -390,11 +370,6 @@ void TF_Titulo_Pagar_Detalhe::ligaEventos()
         {btnFavorecido, &TF_Titulo_Pagar_Detalhe::btnFavorecidoClick}};
     for (const auto &[c, m] : cliques)
         c->OnClick = [this, m = m] { (this->*m)(); };
-    // The modality grid's double click modifies the line when that is allowed.
-    connectGuarded(DBGrid3->tableView(), &QAbstractItemView::doubleClicked, this, [this] {
-        if (SpeedButton2->Enabled())
-            SpeedButton2->Click();
-    });
 }
 
 void TF_Titulo_Pagar_Detalhe::FormCreate()
@@ -498,8 +473,28 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaCusto()
     F_Titulo_Pagar_Detalhe_Custo = Custo->F_Titulo_Pagar_Detalhe_Custo.data();
 }
 
-// The payment-modality window is not part of the module yet.
-void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade() {}
+// The modality lines tab and, through the factory the module installed, the modality window.
+void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
+{
+    LigacaoModalidade l;
+    static_cast<LigacaoTitulo &>(l) = ligacao();
+    l.valorLiquidoCalculado = [this] { return ValorLiquidoCalculado().toDouble(); };
+    l.valorPagoSemModalidade = [this] { return Historico.historico->ValorPagoSemModalidade().toDouble(); };
+    l.calculaValorLiquido = [this] { Calcula_Valor_Liquido(); };
+    l.atualizaModalidade = [this] {
+        auto *lista = qobject_cast<TF_Titulo_Pagar *>(Lista.data());
+        return lista && lista->v_atualiza_modalidade;
+    };
+    l.reabrePagamentos = [this] { Historico.historico->Abre(); };
+    l.habilitaFavorecido = [this](bool habilita) {
+        edtFavorecido->SetEnabled(habilita);
+        btnFavorecido->SetEnabled(habilita);
+    };
+    Modalidades = new ModalidadesTitulo(TabSheet4, l);
+    SpeedButton2 = Modalidades->SpeedButton2;
+    SpeedButton3 = Modalidades->SpeedButton3;
+    F_Titulo_Pagar_Detalhe_Modalidade = Modalidades->janela() ? &Modalidades->janela()->registro() : nullptr;
+}
 
 void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas()
 {
@@ -555,12 +550,11 @@ void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciaAnexos()
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy()
 {
-    for (QPointer<Window> *j : {&F_Titulo_Pagar_Detalhe_Modalidade, &F_GerarParcelasContasPagar}) {
-        if (*j)
-            (*j)->Release();
-        *j = nullptr;
-    }
+    if (F_GerarParcelasContasPagar)
+        F_GerarParcelasContasPagar->Release();
+    F_GerarParcelasContasPagar = nullptr;
     F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
     F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
     F_Titulo_Pagar_Detalhe_Anexos = nullptr;
 }
@@ -636,8 +630,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Historico.historico->Abre();
     Historico.cotacao->Abre();
     Custo->AbreCustos(chave);
-    reabre(Q_Titulo_Modalidade, s("CHAVE"));
-    reabre(Q_Total_Modalidade, s("CHAVE"));
+    Modalidades->Abre(chave);
     Abas.ocorrencias->Abre(chave);
     Abas.anexos->Abre(chave);
     reabre(Q_HistoricoCancelamentoPagFor, s("CHAVE"));
@@ -677,7 +670,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         B_Novo->SetEnabled(false);
         B_Grava->widget()->move(0, B_Grava->widget()->y());
         B_Sair->widget()->move(76, B_Sair->widget()->y());
-        SpeedButton1->widget()->move(152, SpeedButton1->widget()->y());
+        Divisor_ToolBar->widget()->move(152, Divisor_ToolBar->widget()->y());
         b_parcela->widget()->move(160, b_parcela->widget()->y());
         Novo1->SetVisible(false);
         Novo1->SetEnabled(false);
@@ -873,7 +866,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
 {
     TabSheet *p = PageControl1->ActivePage();
     if (p == TabSheet4) {
-        reabre(Q_Titulo_Modalidade, s("CHAVE"));
+        Modalidades->Abre(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
     } else if (p == TabSheet2) {
         GeraCustoTituloPagar();
     } else if (p == TabSheet3) {

@@ -3,6 +3,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "payables/AbasHistoricoTitulo.h"
 #include "payables/AbasOcorrenciaAnexos.h"
+#include "payables/ModalidadesTitulo.h"
 #include "payables/TituloPagarHospedeiro.h"
 #include "platform/core/Money.h"
 #include "platform/db/DataSource.h"
@@ -124,11 +125,12 @@ public:
     kv::ui::DBText *txtBanco;
     kv::ui::DBText *txtAgencia;
     kv::ui::DBText *txtConta;
-    // "Modalidade Pagamento".
+    // "Modalidade Pagamento": the modality lines tab builds its controls on the page and creates
+    // the modality window; the rules reach its buttons through these pointers.
     kv::ui::TabSheet *TabSheet4;
-    GridControl *DBGrid3;
-    kv::ui::SpeedButton *SpeedButton2;
-    kv::ui::SpeedButton *SpeedButton3;
+    ModalidadesTitulo *Modalidades = nullptr;
+    kv::ui::SpeedButton *SpeedButton2 = nullptr;
+    kv::ui::SpeedButton *SpeedButton3 = nullptr;
     // "Histórico Pagamento", "Nota Entrada" / "Compensação", "Conversão" and "Títulos de
     // Adiantamento": tabs built on their pages, with the day's quotation.
     kv::ui::TabSheet *TabSheet3;
@@ -152,29 +154,26 @@ public:
     GridControl *cxGridCancelamentoBaixa;
     kv::ui::TabSheet *tbsHistoricoAprovacao;
     GridControl *cxGridAprovacao;
-    kv::ui::SpeedButton *SpeedButton1; // divider on the tool bar
+    kv::ui::SpeedButton *Divisor_ToolBar;
     kv::ui::SpeedButton *b_parcela;
 
     // Queries of the window; those of sub-records that other work fills stay without text and
     // are skipped until then.
-    kv::db::Query Q_Titulo_Modalidade{QStringLiteral("Data_Base")};
-    kv::db::Query Q_Total_Modalidade{QStringLiteral("Data_Base")};
     kv::db::Query Q_HistoricoCancelamentoPagFor{QStringLiteral("Data_Base")};
     kv::db::Query Q_HistoricoCancelamento{QStringLiteral("Data_Base")};
     kv::db::Query Q_HistoricoAprovacao{QStringLiteral("Data_Base")};
     kv::db::Query Q_Parametros{QStringLiteral("Data_Base")};
     kv::db::Query Q_Conversao{QStringLiteral("Data_Base")};
     kv::db::Query Q_Aux{QStringLiteral("Data_Base")};
-    kv::db::DataSource DS_Titulo_Modalidade;
     kv::db::DataSource DS_HistoricoCancelamentoPagFor;
     kv::db::DataSource DS_HistoricoCancelamento;
     kv::db::DataSource DS_HistoricoAprovacao;
 
     // The sub-windows, created once by this window and released with it. Each has one creation
-    // point below; those whose windows are not part of the module yet stay empty. The allocation
-    // line, occurrence and attachment windows belong to their tabs, which release them.
+    // point below. The allocation line, modality, occurrence and attachment windows belong to
+    // their tabs, which release them; the installment window is released here.
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Custo;
-    QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Modalidade;
+    TF_DetailGrid2 *F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
     QPointer<kv::ui::Window> F_GerarParcelasContasPagar;
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Ocorrencia;
     QPointer<kv::ui::Window> F_Titulo_Pagar_Detalhe_Anexos;
