@@ -595,7 +595,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
 {
     if (TituloLista)
         MainTable = TituloLista;
-    const QString origem = [this] { return campo("ORIGEM").AsString(); }();
+    const QString origem = campo("ORIGEM").AsString();
     pgcObservacao->SetActivePage(tbsObservacao);
     ReabreTotal(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     Historico.notaEntrada->Layout(origem);
