@@ -200,6 +200,11 @@ const CasoControle casosControle[] = {
      "RG_Origem=Ew DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Ew edmObservacao=Ew edmObservacaoPagEletronico=Ew "
      "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
+    // Replication keeps the company closed on the editing road too.
+    {"EdicaoReplicacao", Caminho::ListaEdicao, 0, 1, 0, "N", "D", false, false,
+     "RG_Origem=Ew DBEdit20=Dr DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Ew edmObservacao=Ew edmObservacaoPagEletronico=Ew "
+     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
     // A title with settlements keeps its currency.
     {"EdicaoComBaixa", Caminho::ListaEdicao, 0, 0, 0, "N", "D", false, true,
      "RG_Origem=Ew DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
@@ -562,6 +567,36 @@ TEST_F(DetalheTituloPagarTest, InvoiceTitlesTakeTheUsersCollectionPlace)
     EXPECT_FALSE(localAberto);
     EXPECT_EQ(d()->DBEdit13->Color(), kv::ui::colors::menu());
     EXPECT_EQ(preenchido, "2/EMPRESA DOIS");
+}
+
+TEST_F(DetalheTituloPagarTest, ProvisionalTitleMayOnlyBecomeOtherExpenses)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        // Pending or seen: completed into an other-expenses title and nothing else.
+        {"N", "0001000"},
+        {"V", "0001000"},
+        // Approved: the choices as the other rules leave them.
+        {"A", "1101100"},
+    };
+    for (const auto &[situacao, esperado] : casos) {
+        Titulo t;
+        t.origem = QStringLiteral("P");
+        const qint64 chave = tituloLimpo(t);
+        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET situacao_aprovacao = '%1' "
+                            "WHERE sequencial_titulo_pagar = %2")
+                 .arg(QString::fromLatin1(situacao))
+                 .arg(chave));
+        delete janela;
+        janela = nullptr;
+        posiciona(chave);
+        QString habilitados;
+        mostra(true, [&] {
+            for (int i = 0; i < d()->RG_Origem->Count(); ++i)
+                habilitados += d()->RG_Origem->ItemEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
+            d()->Cancela();
+        });
+        EXPECT_EQ(habilitados.toStdString(), esperado) << situacao;
+    }
 }
 
 TEST_F(DetalheTituloPagarTest, GravarStoresTheTitleAndLeavesItInEdit)
