@@ -30,6 +30,15 @@ struct PaginaBoleto
     bool aparaNoEnter = false;
     // Santander keeps the checked code as the line's 44-digit bar code.
     bool gravaCodigoBarra = false;
+
+    // The page's other controls: the sub-page that holds them, the supplier-bank edit with its
+    // name label and look-up, the bar-code-type edit with its label and look-up, the code
+    // label, the clear button, the field grid's value edit, the bank registry button and the
+    // field grid itself.
+    QString subPagina;
+    QString editBanco, rotuloBanco, pesquisaBanco;
+    QString editTipo, rotuloTipo, pesquisaTipo;
+    QString rotuloCodigo, limpaCodigo, editValorGrid, cadastraBancos, gridCampos;
 };
 
 // The thirteen boleto pages, in the order of the window's bank tabs.

@@ -132,8 +132,13 @@ void LimpaCodigoBarraArrecadacao(kv::db::DataSet &linha)
 
 void LimpaLinhaDigitavelArrecadacao(kv::db::DataSet &linha)
 {
-    if (editando(linha))
-        linha.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).Clear();
+    if (!editando(linha))
+        return;
+    linha.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).Clear();
+    // The block edits show the line's block columns: emptied edits must not show them again.
+    for (int i = 1; i <= 4; ++i)
+        if (kv::db::Field *bloco = linha.FindField(QStringLiteral("LINHA_DIGITAVEL_BLOCO") + QString::number(i)))
+            bloco->Clear();
 }
 
 bool MarcaPagamentoFGTS(kv::db::DataSet &linha)

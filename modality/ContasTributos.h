@@ -56,8 +56,8 @@ ModoContasTributos ConfiguraContasTributos(const QString &modo, const QString &c
 bool GravaArrecadacaoNaLinha(kv::db::DataSet &linha, const TCodBarFEBRABAN &codigo,
                              bool gravaValorDocumento);
 
-// The clear buttons: CODIGO_BARRA_BOLETO or LINHA_DIGITAVEL_BOLETO cleared while the line is
-// being edited or inserted.
+// The clear buttons: CODIGO_BARRA_BOLETO, or LINHA_DIGITAVEL_BOLETO with its four block
+// columns, cleared while the line is being edited or inserted.
 void LimpaCodigoBarraArrecadacao(kv::db::DataSet &linha);
 void LimpaLinhaDigitavelArrecadacao(kv::db::DataSet &linha);
 
