@@ -28,7 +28,17 @@ ALTER TABLE kalvo_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS pagamento_fgts numeric(1),
     ADD COLUMN IF NOT EXISTS id_fgts varchar(20),
     ADD COLUMN IF NOT EXISTS numero_lacre_conect_social varchar(20),
-    ADD COLUMN IF NOT EXISTS digito_lacre_conect_social varchar(2);
+    ADD COLUMN IF NOT EXISTS digito_lacre_conect_social varchar(2),
+    -- The DDA tracking page's account, document type, tracking code and bar-code details.
+    ADD COLUMN IF NOT EXISTS codigo_agencia_fornecedor varchar(10),
+    ADD COLUMN IF NOT EXISTS digito_agencia_fornecedor varchar(2),
+    ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20),
+    ADD COLUMN IF NOT EXISTS digito_conta_fornecedor varchar(2),
+    ADD COLUMN IF NOT EXISTS tipo_conta varchar(2),
+    ADD COLUMN IF NOT EXISTS tipo_documento varchar(5),
+    ADD COLUMN IF NOT EXISTS codigo_rastreamento varchar(30),
+    ADD COLUMN IF NOT EXISTS reconhecimento_divida varchar(2),
+    ADD COLUMN IF NOT EXISTS codigo_motivo_alegacao varchar(5);
 
 -- The issue date decides whether a collection code's free-field date is a due date.
 CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar (

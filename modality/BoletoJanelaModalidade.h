@@ -73,6 +73,11 @@ public:
     void layoutArrecadacaoClick(const PaginaContasTributos &p);
     void fgtsChange();
 
+    // The DDA tracking page of the Bradesco PAGFOR tab.
+    void bancoDDAExit();
+    void pesquisaBancoDDAClick();
+    void tipoContaDDAExit();
+
 private:
     kv::ui::Control &c(const QString &nome) const;
     kv::ui::Control *acha(const QString &nome) const;
@@ -82,6 +87,8 @@ private:
     void ligaPagina(const PaginaBoleto &p);
     void criaContasTributos(const PaginaContasTributos &p);
     void ligaContasTributos(const PaginaContasTributos &p);
+    void criaRastreamentoDDA();
+    QString pesquisaBanco();
     void foca(const QString &nome);
 
     Ligacao m_ligacao;

@@ -41,7 +41,8 @@ protected:
         linha.SQL().Add("SELECT M.*, substr(M.linha_digitavel_boleto, 1, 12) LINHA_DIGITAVEL_BLOCO1, "
                         "substr(M.linha_digitavel_boleto, 13, 12) LINHA_DIGITAVEL_BLOCO2, "
                         "substr(M.linha_digitavel_boleto, 25, 12) LINHA_DIGITAVEL_BLOCO3, "
-                        "substr(M.linha_digitavel_boleto, 37, 12) LINHA_DIGITAVEL_BLOCO4 "
+                        "substr(M.linha_digitavel_boleto, 37, 12) LINHA_DIGITAVEL_BLOCO4, "
+                        "CAST(NULL AS VARCHAR(60)) BANCO_CREDITO "
                         "FROM kalvo_fin.titulo_pagar_modalidade M WHERE id_titulo_pagar_modalidade = 2");
         linha.setCachedUpdates(true);
         linha.Open();
@@ -51,7 +52,8 @@ protected:
         janela = std::make_unique<Window>(nullptr, QStringLiteral("F_Teste"));
         auto *paginas = new PageControl(janela.get(), QStringLiteral("PageControl1"));
         for (const char *nome : {"TabDupBancariaBB", "TabDupBancariaSantander", "TbSDupBancariaSicoob",
-                                 "TabContasTributosComCodigoBarrasSantander", "tabSofisaContasTributosComCodigoBarras"})
+                                 "TabContasTributosComCodigoBarrasSantander", "tabSofisaContasTributosComCodigoBarras",
+                                 "TabDDA"})
             new TabSheet(paginas, QString::fromLatin1(nome), QString::fromLatin1(nome));
 
         BoletoJanelaModalidade::Ligacao ligacao;
@@ -219,6 +221,27 @@ TEST_F(BoletoJanelaTeste, fgtsTickOnANewLine)
     linha.Cancel();
     boleto->fgtsChange();
     EXPECT_EQ(telas, 2);
+}
+
+TEST_F(BoletoJanelaTeste, ddaTrackingPage)
+{
+    exec("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU') ON CONFLICT (codigo_banco) "
+         "DO UPDATE SET nome = 'ITAU'");
+    EXPECT_EQ(c("TabDDA").Caption(), "Rastreamento de Títulos (DDA)");
+    campo("CODIGO_BANCO_FORNECEDOR").setAsInteger(341);
+    c("DBEdit115").DoExit();
+    EXPECT_EQ(campo("BANCO_CREDITO").AsString(), "ITAU");
+    EXPECT_TRUE(c("Panel14").Visible());
+    campo("CODIGO_BANCO_FORNECEDOR").setAsInteger(237);
+    c("DBEdit115").DoExit();
+    EXPECT_FALSE(c("Panel14").Visible());
+
+    // Leaving the account type proposes the first document type.
+    c("cxDBRadioGroup10").DoExit();
+    EXPECT_EQ(campo("TIPO_DOCUMENTO").AsString(), "01");
+    campo("TIPO_DOCUMENTO").setAsString("04");
+    c("cxDBRadioGroup10").DoExit();
+    EXPECT_EQ(campo("TIPO_DOCUMENTO").AsString(), "04");
 }
 
 } // namespace
