@@ -234,14 +234,36 @@ void BoletoJanelaModalidade::ligaPagina(const PaginaBoleto &p)
     codigo.OnExit = [this, pp] { codigoExit(*pp); };
     c(p.grupoLayout).OnClick = [this, pp] { layoutClick(*pp); };
     Control &banco = c(p.editBanco);
-    banco.OnExit = [this, pp] { bancoFornecedorExit(*pp); };
-    banco.SetLookupButton(&c(p.pesquisaBanco));
-    c(p.pesquisaBanco).OnClick = [this, pp] { pesquisaBancoClick(*pp); };
+    Control &pesquisaBanco = c(p.pesquisaBanco);
     Control &tipo = c(p.editTipo);
+    Control &pesquisaTipo = c(p.pesquisaTipo);
+    banco.OnExit = [this, pp] { bancoFornecedorExit(*pp); };
+    pesquisaBanco.OnClick = [this, pp] { pesquisaBancoClick(*pp); };
     tipo.OnExit = [this, pp] { tipoCodBarExit(*pp); };
-    if (p.banco != 756) // SICOOB's type edit has no F3
-        tipo.SetLookupButton(&c(p.pesquisaTipo));
-    c(p.pesquisaTipo).OnClick = [this, pp] { pesquisaTipoClick(*pp); };
+    pesquisaTipo.OnClick = [this, pp] { pesquisaTipoClick(*pp); };
+
+    // F3 clicks the look-up button, each page with its own guard.
+    const auto f3 = [](Control &botao, std::function<bool()> pode) {
+        return [&botao, pode](int &key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_F3 && pode()) {
+                key = 0;
+                botao.Click();
+            }
+        };
+    };
+    const bool pagforOuHSBC = p.banco == 399 || (p.banco == 237 && !p.cnab240);
+    if (p.geracaoNova || pagforOuHSBC)
+        banco.OnKeyDown = f3(pesquisaBanco, [] { return true; });
+    else
+        banco.OnKeyDown = f3(pesquisaBanco, [&banco] { return banco.Enabled(); });
+    if (p.banco == 1)
+        tipo.OnKeyDown = f3(pesquisaTipo, [&tipo] { return tipo.Enabled(); });
+    else if (p.banco == 756)
+        tipo.OnKeyDown = nullptr; // SICOOB's type edit has no F3
+    else if (p.geracaoNova)
+        tipo.OnKeyDown = f3(pesquisaTipo, [&pesquisaTipo] { return pesquisaTipo.Visible(); });
+    else
+        tipo.OnKeyDown = f3(pesquisaTipo, [&pesquisaTipo] { return pesquisaTipo.Enabled(); });
     c(p.limpaCodigo).OnClick = [this, pp] { limpaCodigoClick(*pp); };
     c(p.cadastraBancos).OnClick = [this] {
         if (m_ligacao.cadastraBancos)

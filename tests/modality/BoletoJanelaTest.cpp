@@ -223,6 +223,33 @@ TEST_F(BoletoJanelaTeste, fgtsTickOnANewLine)
     EXPECT_EQ(telas, 2);
 }
 
+TEST_F(BoletoJanelaTeste, f3GuardsOfTheLookUps)
+{
+    // Without the shared look-up dialog a click only focuses the edit; count the clicks.
+    int cliques = 0;
+    for (const char *botao : {"psqBancoBB", "psqTipoCodBarBB", "SpBBancoFornSicoob", "SpBTipoCodigoBarraSicoob"})
+        c(botao).OnClick = [&cliques] { ++cliques; };
+    const auto f3 = [this](const char *edit) {
+        int key = Qt::Key_F3;
+        if (c(edit).OnKeyDown)
+            c(edit).OnKeyDown(key, Qt::NoModifier);
+    };
+    f3("dbtCodBancoFornBB");
+    f3("dbtTipoCodBarBB");
+    EXPECT_EQ(cliques, 2);
+    // Banco do Brasil: only while the edit is enabled.
+    c("dbtCodBancoFornBB").SetEnabled(false);
+    c("dbtTipoCodBarBB").SetEnabled(false);
+    f3("dbtCodBancoFornBB");
+    f3("dbtTipoCodBarBB");
+    EXPECT_EQ(cliques, 2);
+    // SICOOB: the bank edit has no guard, the type edit no F3.
+    c("DBEdtCodBancoFornSicoob").SetEnabled(false);
+    f3("DBEdtCodBancoFornSicoob");
+    f3("DBEdTipoCodBarSicoob");
+    EXPECT_EQ(cliques, 3);
+}
+
 TEST_F(BoletoJanelaTeste, ddaTrackingPage)
 {
     exec("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU') ON CONFLICT (codigo_banco) "
