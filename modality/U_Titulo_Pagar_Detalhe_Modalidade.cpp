@@ -758,7 +758,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()
                              "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
         get<RadioGroup>(QString::fromLatin1(nome)).SetItemIndex(0);
 
-    // 10 to 12.
+    // 10 to 12. The opening set-up runs the boleto pages' supplier-bank exit: the line's own
+    // bank is no new bank, so the type the line was saved with stays.
+    {
+        const kv::db::Field &banco = campo("CODIGO_BANCO_FORNECEDOR");
+        m_boleto->NovoCodBanco() = banco.IsNull() ? 0 : banco.AsFloat();
+    }
     ConfiguraAberturaPagforHSBC();
     c(QStringLiteral("TabPix")).SetVisible(false);
     SetaModalidadeBB();

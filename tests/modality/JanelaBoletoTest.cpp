@@ -26,6 +26,9 @@ protected:
              "(1, 921, 0, 2, 'VALOR_DOCUMENTO', 10, 10, 'VALOR'), (1, 921, 0, 3, 'CAMPO_LIVRE', 20, 25, 'LIVRE'), "
              "(1, 921, 1, 1, 'CAMPO_LIVRE', 5, 5, 'LIVRE 1'), (1, 921, 1, 2, 'CAMPO_LIVRE', 11, 10, 'LIVRE 2'), "
              "(1, 921, 1, 3, 'CAMPO_LIVRE', 22, 10, 'LIVRE 3'), (1, 921, 1, 4, 'FATOR_VENCIMENTO', 34, 4, 'FATOR')");
+        exec("DELETE FROM kalvo_fin.tipo_codbar WHERE id_tipo_codbar = 922");
+        exec("INSERT INTO kalvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+             "VALUES (922, 1, 'BB OUTRO', 0)");
     }
     kv::ui::Edit &edit(const char *nome) { return w().get<kv::ui::Edit>(QString::fromLatin1(nome)); }
 };
@@ -68,6 +71,29 @@ TEST_F(JanelaBoleto_, TypedLineCutIntoTheLineAndSavedWithIt)
                                       "kalvo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1")
                            .arg(chave)),
               "3381260007827136950000633|1234|921");
+}
+
+TEST_F(JanelaBoleto_, ReopeningALineKeepsTheTypeItWasSavedWith)
+{
+    // A PAGFOR boleto line of a supplier bank whose default type is not the one chosen: the
+    // opening set-up runs the supplier-bank exit, which must not take it for a new bank.
+    exec("UPDATE kalvo_fin.banco SET leiaute_pagfor = NULL WHERE codigo_banco = 237");
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar"),
+                            QStringLiteral("237, 1, 922"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31' "
+                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
+    abreLinhas();
+    QString tipo, rotulo;
+    dialogos->answerModal([&](QDialog &) {
+        tipo = f("ID_TIPO_CODBAR").AsString();
+        rotulo = w().c(QStringLiteral("lblTipoCodBar")).Caption();
+        return 0;
+    });
+    aba->SpeedButton2->Click();
+    EXPECT_EQ(tipo, "922");
+    EXPECT_EQ(rotulo, "BB OUTRO");
 }
 
 TEST_F(JanelaBoleto_, CollectionCodeOnTheSantanderPage)
