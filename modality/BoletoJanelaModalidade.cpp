@@ -224,6 +224,18 @@ void BoletoJanelaModalidade::criaPagina(const PaginaBoleto &p)
     }
     if (falta(p.editValorGrid))
         poe(new DBEdit(pai, p.editValorGrid))->bind(&DS_Grid, QStringLiteral("VALOR_CAMPO"));
+    // Santander's boleto page has its own service types.
+    if (p.banco == 33 && falta(QStringLiteral("rgTipoServicoDupSantander"))) {
+        auto *servico =
+            poe(new DBRadioGroup(pai, QStringLiteral("rgTipoServicoDupSantander"), QStringLiteral("Tipo de Serviço")));
+        servico->SetItems({QStringLiteral("Bloqueto Eletrônico"), QStringLiteral("Pagamento Dividendos"),
+                           QStringLiteral("Consulta de Tributos a Pagar"), QStringLiteral("Pagamento Fornecedor"),
+                           QStringLiteral("Pagamento de Contas, Tributos e Impostos"),
+                           QStringLiteral("Alegação do Sacado")});
+        servico->Values = {QStringLiteral("03"), QStringLiteral("10"), QStringLiteral("14"),
+                           QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("29")};
+        servico->bind(m_ligacao.dsLinha, QStringLiteral("FINALIDADE_DOC"));
+    }
 }
 
 void BoletoJanelaModalidade::ligaPagina(const PaginaBoleto &p)

@@ -4,6 +4,7 @@
 #include "modality/BoletoJanelaModalidade.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/testing/ScriptedDialogsTest.h"
@@ -104,6 +105,8 @@ TEST_F(BoletoJanelaTeste, pagesGetTheirControls)
     EXPECT_EQ(janela->findControl(QStringLiteral("edtCodBarItau")), nullptr);
     EXPECT_EQ(grupo("rgTipoLayoutBB").Items(), QStringList({"Código de Barra", "Linha Digitável"}));
     EXPECT_EQ(grupo("rgTipoLayoutBB").ItemIndex(), 0);
+    EXPECT_EQ(janela->get<DBRadioGroup>(QStringLiteral("rgTipoServicoDupSantander")).Values,
+              QStringList({"03", "10", "14", "20", "22", "29"}));
 }
 
 TEST_F(BoletoJanelaTeste, leavingTheCodeEditChecksAndCuts)
