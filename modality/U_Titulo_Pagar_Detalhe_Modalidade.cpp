@@ -106,7 +106,7 @@ const std::vector<Extra> &extras()
         {"DBEdit11", Tipo::Edit, "TabSheet1", "CODIGO_PARAMETRO_PAG_INSS"},
         {"DBText4", Tipo::Texto, "TabSheet1", "DESCRICAO_PARAMETRO_PAG_INSS"},
         {"SpeedButton9", Tipo::Botao, "TabSheet1"},
-        {"DBEdit13", Tipo::Edit, "TabSheet2", "CODIGO_BANCO"},
+        {"DBEdit13", Tipo::Edit, "TabSheet2", "CODIGO_BANCO_FORNECEDOR"},
         // Bradesco CNAB 240.
         {"rgTipoServicoBradesco", Tipo::RadioDados, "TabCreditoCCBradesco", "FINALIDADE_DOC", "Tipo de Serviço"},
         {"rgTipoServicoDupBradesco", Tipo::RadioDados, "TabDupBancariaBradesco", "FINALIDADE_DOC", "Tipo de Serviço"},
@@ -146,7 +146,10 @@ const std::vector<Itens> &itensDosGrupos()
 {
     static const std::vector<Itens> i = {
         {"rgTipoServicoBB", {"Pagamento Fornecedor", "Pagamento Diversos"}, {"20", "98"}},
-        {"rgTipoServicoDupBB", {"Pagamento Fornecedor", "Pagamento Diversos"}, {"20", "98"}},
+        {"rgTipoServicoDupBB",
+         {"Consulta de Tributos a pagar", "Pagamento de Contas, Tributos e Impostos", "Pagamento Benefícios",
+          "Pagamentos Diversos"},
+         {"14", "22", "90", "98"}},
         {"rgTipoServicoItau",
          {"Dividendos", "Debêntures", "Fornecedores", "Tributos", "Salários", "Fundos De Investimentos",
           "Sinistros De Seguros", "Despesas Viajante Em Trânsito", "Representantes Autorizados", "Benefícios",
@@ -155,7 +158,10 @@ const std::vector<Itens> &itensDosGrupos()
         {"rgTipoServicoDupItau", {"Pagamento Fornecedores", "Pagamentos Diversos", "Tributos"}, {"20", "98", "22"}},
         {"cxDBRG_itau_pix", {"Dividendos", "Debêntures", "Fornecedores"}, {"10", "15", "20"}},
         {"cxTipoChave", {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória"}, {"01", "02", "03", "04"}},
-        {"rgTipoServicoDupReal", {"Pagamento Fornecedor", "Pagamento Diversos"}, {"20", "98"}},
+        {"rgTipoServicoDupReal",
+         {"Consulta de Tributos a pagar", "Pagamento de Contas, Tributos e Impostos", "Pagamento Benefícios",
+          "Pagamentos Diversos"},
+         {"14", "22", "90", "98"}},
         {"rgCamaraCompensacaoUnb", {"DOC", "TED", "TED Especial"}, {"1", "2", "8"}},
         {"rgTipoServicoUnb",
          {"Pagamento Salários", "Pagamento de Fornecedores", "Pagamento de Terceiros", "Seviços",
@@ -434,8 +440,23 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
         selects << QStringLiteral("SELECT '%1' \"Código\", '%2' \"Filial\" FROM DUAL")
                        .arg(QString::fromLatin1(codigo), QString::fromUtf8(filial));
     SQL_FilialCitiBank = selects.join(QStringLiteral("\nUNION ALL\n"));
-    SQL_Boleto = QStringLiteral("SELECT '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
-                                "'/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL");
+    SQL_Boleto = SQLBoletoModelo();
+
+    // The boleto and collection controls of the pages, with their handlers.
+    BoletoJanelaModalidade::Ligacao boleto;
+    boleto.janela = this;
+    boleto.dsLinha = m_ds;
+    boleto.linha = [this] { return MainTable ? MainTable : &m_aba.Q_Titulo_Modalidade; };
+    boleto.leiaute = [this] { return leiaute_pagfor; };
+    boleto.dataEmissao = [this] {
+        kv::db::DataSet *titulo = m_aba.titulo();
+        kv::db::Field *emissao = titulo && titulo->Active() ? titulo->FindField(QStringLiteral("DATA_EMISSAO")) : nullptr;
+        return emissao ? emissao->AsDate() : QDate();
+    };
+    boleto.configuraTela = [this] { ConfiguraTela(); };
+    boleto.cadastraBancos = [this] { AbreCadastroBancos(this); };
+    m_boleto = std::make_unique<BoletoJanelaModalidade>(boleto, SQL_Boleto);
+    m_boleto->criaControles();
 
     // A PIX transfer's key is checked against its type before the save, whatever the bank.
     B_Grava->OnClick = [this] {
@@ -536,7 +557,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
             abaBoleto = QStringLiteral("TabSheet2");
         } else if (s == QLatin1String("Sicoob")) {
             abaBoleto = QStringLiteral("TbSDupBancariaSicoob");
-            edtCodBar = QStringLiteral("edtCodBarSicoob");
+            edtCodBar = QStringLiteral("EdtCodBarraSicoob");
             rgLayout = QStringLiteral("RdGTipoLayoutSicoob");
         } else if (p.abas.size() > 1 && QString::fromLatin1(p.abas[1]).startsWith(QLatin1String("TabDupBancaria"))) {
             abaBoleto = QString::fromLatin1(p.abas[1]);
@@ -683,6 +704,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()
     kv::db::Query &q = m_aba.Q_Titulo_Modalidade;
     kv::db::DataSet *titulo = m_aba.titulo();
 
+    // 7. The field grid shows nothing of the previous line.
+    m_boleto->Q_Grid.Close();
+
     // 8. The supplier bank's name on the PAGFOR account page.
     if (modalidade() != QLatin1String("45") && modalidade() != QLatin1String("47")
         && !get<DBEdit>(QStringLiteral("DBEdit19")).Text().isEmpty())
@@ -698,7 +722,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()
                              "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
         get<RadioGroup>(QString::fromLatin1(nome)).SetItemIndex(0);
 
-    // 10 to 12.
+    // 10 to 12. The opening set-up runs the boleto pages' supplier-bank exit: the line's own
+    // bank is no new bank, so the type the line was saved with stays.
+    {
+        const kv::db::Field &banco = campo("CODIGO_BANCO_FORNECEDOR");
+        m_boleto->NovoCodBanco() = banco.IsNull() ? 0 : banco.AsFloat();
+    }
     ConfiguraAberturaPagforHSBC();
     c(QStringLiteral("TabPix")).SetVisible(false);
     SetaModalidadeBB();
@@ -730,6 +759,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()
         travaFavorecido();
     const kv::db::Field &bancoForn = campo("CODIGO_BANCO_FORNECEDOR");
     NovoCodBanco = bancoForn.IsNull() ? 0 : bancoForn.AsFloat();
+    m_boleto->NovoCodBanco() = NovoCodBanco;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::preencheContaDoFornecedor()
@@ -818,14 +848,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
     TF_DetailGrid2::Grava();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool)
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
 {
-    // The boleto field grid and its copy into the line come with the boleto entry.
+    m_boleto->SetaValorCampoBoleto(todosCampos);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
 {
-    // The bar-code splitting comes with the boleto entry.
+    m_boleto->SetarCodBarraBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
+{
+    m_boleto->MontaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraContasTributos(const QString &modo)
+{
+    m_boleto->ConfiguraContasTributos(modo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit()
+{
+    if (const PaginaBoleto *p = PaginaBoletoDoBanco(237, QString()))
+        m_boleto->bancoFornecedorExit(*p);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit()
+{
+    if (const PaginaBoleto *p = PaginaBoletoDoBanco(399, QString()))
+        m_boleto->bancoFornecedorExit(*p);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::focaValor()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_DetailGrid2.h"
+#include "modality/BoletoJanelaModalidade.h"
 #include "payables/JanelaModalidade.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
@@ -95,11 +96,14 @@ public:
     virtual void ConfiguraTelaSicoob();
     virtual void LimpaCamposSicoob();
     virtual void AbreConsultasBanco();
-    virtual void MontaGridCamposBoleto() {}
-    virtual void ConfiguraContasTributos(const QString &) {}
+    void MontaGridCamposBoleto();
+    // The boleto and collection controls of the pages, with the field grid Q_Grid.
+    BoletoJanelaModalidade &boleto() const { return *m_boleto; }
+    void ConfiguraContasTributos(const QString &modo);
     virtual void AbreLeitorCodBar() {}
-    virtual void edBancoExit() {}
-    virtual void DBEdit13Exit() {}
+    // The supplier-bank exits of the Bradesco PAGFOR and HSBC boleto pages.
+    void edBancoExit();
+    void DBEdit13Exit();
     virtual void DBEdit19Exit() {}
     virtual void dbeFilialCitiBankExit() {}
     virtual void AdrockRadioGroup2Click() {}
@@ -155,6 +159,7 @@ private:
     QString modalidade() const;
 
     ModalidadesTitulo &m_aba;
+    std::unique_ptr<BoletoJanelaModalidade> m_boleto;
     kv::db::DataSource *m_ds;
 };
 
