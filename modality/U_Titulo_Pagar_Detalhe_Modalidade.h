@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/C_DetailGrid2.h"
+#include "modality/CreditoPix.h"
+#include "modality/LeitorCodBar.h"
 #include "payables/JanelaModalidade.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
@@ -96,16 +98,29 @@ public:
     virtual void AbreConsultasBanco() {}
     virtual void MontaGridCamposBoleto() {}
     virtual void ConfiguraContasTributos(const QString &) {}
-    virtual void AbreLeitorCodBar() {}
+    virtual void AbreLeitorCodBar();
     virtual void edBancoExit() {}
     virtual void DBEdit13Exit() {}
-    virtual void DBEdit19Exit() {}
-    virtual void dbeFilialCitiBankExit() {}
-    virtual void AdrockRadioGroup2Click() {}
-    virtual void DBM_chave_pixExit() {}
+    virtual void DBEdit19Exit();
+    virtual void dbeFilialCitiBankExit();
+    virtual void AdrockRadioGroup2Click();
+    virtual void DBM_chave_pixExit();
+
+    // The serial bar-code reader: its port, packet splitter and parameter query.
+    LeitorCodBar Leitor;
+    void B_LeitorClick();
+    // A packet of the reader: the code goes to the entry field of the line's bank.
+    void ComDataPacketLeitorPacket(const QString &pacote);
+    void B_AtualizaCadFornClick();
+    // The supplier of the title being edited (0 without a title).
+    qint64 CodigoFornecedorTitulo() const;
 
 private:
     void criaPaginas();
+    // The credit pages' rules and the reader's lamps, bound once the pages stand.
+    void ligaCredito();
+    void ligaLeitor();
+    std::vector<std::unique_ptr<ControlesChavePix>> m_chavesPix;
     void FormShowModalidade();
     void travaFavorecido();
     void preencheContaDoFornecedor();
