@@ -69,8 +69,59 @@ void acrescenta(Control::Handler &handler, Control::Handler depois)
 
 } // namespace
 
+// Adds `w` to its page's layout below what the page already shows.
+template <class W>
+W *naPagina(W *w)
+{
+    if (auto *layout = qobject_cast<QBoxLayout *>(w->parentWidget()->layout()))
+        layout->insertWidget(layout->count() - 1, w);
+    return w;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::criaControlesCredito()
+{
+    // Controls of the credit pages that no other part of the window creates.
+    const auto falta = [this](const char *nome) { return findControl(QLatin1String(nome)) == nullptr; };
+    if (falta("DBEdit26")) {
+        QWidget *doc = get<TabSheet>(QStringLiteral("TabSheet_doc")).widget();
+        naPagina(new Label(doc, QStringLiteral("lblDBEdit26"), QStringLiteral("Banco")));
+        naPagina(new DBEdit(doc, QStringLiteral("DBEdit26")))->bind(m_ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+        c(QStringLiteral("DBEdit26")).SetLookupButton(naPagina(new SpeedButton(doc, QStringLiteral("SpeedButton26"), QStringLiteral("..."))));
+    }
+    if (falta("DBEdit115")) {
+        QWidget *dda = get<TabSheet>(QStringLiteral("TabDDA")).widget();
+        naPagina(new Label(dda, QStringLiteral("lblDBEdit115"), QStringLiteral("Banco")));
+        naPagina(new DBEdit(dda, QStringLiteral("DBEdit115")))->bind(m_ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+        naPagina(new DBText(dda, QStringLiteral("dbtBancoCreditoDDA")))->bind(m_ds, QStringLiteral("BANCO_CREDITO"));
+        c(QStringLiteral("DBEdit115")).SetLookupButton(naPagina(new SpeedButton(dda, QStringLiteral("SpeedButton115"), QStringLiteral("..."))));
+    }
+    const auto grupo = [this](QWidget *pai, const char *nome, const char *coluna, const QString &legenda,
+                              const ListaValores &lista) {
+        auto *g = naPagina(new DBRadioGroup(pai, QLatin1String(nome), legenda));
+        QStringList itens, valores;
+        for (const ItemLista &i : lista) {
+            itens << i.legenda;
+            valores << i.valor;
+        }
+        g->SetItems(itens);
+        g->Values = valores;
+        g->bind(m_ds, QLatin1String(coluna));
+    };
+    if (falta("ckb_Banrisul_tipo_conta_pix"))
+        grupo(get<TabSheet>(QStringLiteral("tabBanrisulContaCorrente")).widget(), "ckb_Banrisul_tipo_conta_pix",
+              "TIPO_CONTA", QStringLiteral("Tipo Conta"), ListaTipoConta(PaginaCredito::Banrisul));
+    if (falta("ckb_Sofisa_tipo_chave_pix")) {
+        QWidget *pix = get<TabSheet>(QStringLiteral("tabSofisaPIX")).widget();
+        grupo(pix, "ckb_Sofisa_tipo_chave_pix", "TIPO_CHAVE", QStringLiteral("Tipo Chave"),
+              ListaTipoChavePix(PaginaCredito::SofisaPix));
+        naPagina(new Label(pix, QStringLiteral("lblSofisaChavePix"), QStringLiteral("Chave PIX")));
+        naPagina(new DBEdit(pix, QStringLiteral("edt_Sofisa_chave_pix")))->bind(m_ds, QStringLiteral("CHAVE_PIX"));
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
 {
+    criaControlesCredito();
     // The value lists of the groups these pages share with the screen set-up.
     aplicaLista(*this, "AdrockRadioGroup2", ListaTipoDocTed());
     aplicaLista(*this, "AdrockRadioGroup3", ListaFinalidadeDoc(PaginaCredito::BradescoPagforDoc));
@@ -104,6 +155,33 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
                 }
             };
         }
+    }
+
+    // The DOC page's bank has no exit of its own: the credit page's runs when it shows a bank.
+    if (Control *botao = findControl(QStringLiteral("SpeedButton26"))) {
+        botao->OnClick = [this] {
+            SetActiveControl(&get<DBEdit>(QStringLiteral("DBEdit26")));
+            if (MainTable && PesquisaBancoFornecedor(*MainTable)
+                && !get<DBEdit>(QStringLiteral("DBEdit19")).Text().isEmpty())
+                DBEdit19Exit();
+        };
+    }
+    // The DDA page: the bank's name, and its boleto panel for a bank other than Bradesco.
+    if (auto *dda = dynamic_cast<DBEdit *>(findControl(QStringLiteral("DBEdit115")))) {
+        const auto sai = [this] {
+            if (!editandoLinha())
+                return;
+            SaiBancoFornecedor(*MainTable, SaidaBancoFornecedor::IgnoraErros);
+            if (Control *painel = findControl(QStringLiteral("Panel14")))
+                painel->SetVisible(MostraPainelBoletoDDA(*MainTable));
+        };
+        dda->OnExit = sai;
+        if (Control *botao = findControl(QStringLiteral("SpeedButton115")))
+            botao->OnClick = [this, dda, sai] {
+                SetActiveControl(dda);
+                if (MainTable && PesquisaBancoFornecedor(*MainTable))
+                    sai();
+            };
     }
 
     // PIX keys: Itaú empties the key when its type changes, the other pages keep it.

@@ -119,6 +119,7 @@ private:
     void criaPaginas();
     // The credit pages' rules and the reader's lamps, bound once the pages stand.
     void ligaCredito();
+    void criaControlesCredito();
     void ligaLeitor();
     std::vector<std::unique_ptr<ControlesChavePix>> m_chavesPix;
     void FormShowModalidade();

@@ -101,3 +101,26 @@ TEST_F(JanelaCredito, SupplierBankLookUpKeyTypeAndWriteBackFromTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(JanelaCredito, TheBradescoDdaPageNamesTheBankAndShowsItsPanelForOtherBanks)
+{
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '30' "
+                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
+    abreLinhas();
+    QStringList vistos;
+    modifica([&] {
+        for (const char *banco : {"341", "237"}) {
+            f("CODIGO_BANCO_FORNECEDOR").setAsString(QLatin1String(banco));
+            w().c(QStringLiteral("DBEdit115")).OnExit();
+            vistos << f("BANCO_CREDITO").AsString() + (w().c(QStringLiteral("Panel14")).Visible() ? "+" : "-");
+        }
+    });
+    EXPECT_EQ(vistos, QStringList({"ITAU+", "BRADESCO-"}));
+}
+
+} // namespace
