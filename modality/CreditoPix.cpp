@@ -301,7 +301,6 @@ ControlesChavePix::ControlesChavePix(kv::ui::RadioGroup &tipo, kv::ui::Control &
     , m_chave(chave)
     , m_limpa(limpaAoTrocarTipo)
 {
-    m_maximo = TamanhoMaximoChavePix(m_tipo.ItemIndex());
     auto anterior = m_tipo.OnClick;
     m_tipo.OnClick = [this, anterior] {
         if (anterior)
@@ -310,6 +309,8 @@ ControlesChavePix::ControlesChavePix(kv::ui::RadioGroup &tipo, kv::ui::Control &
     };
     m_chave.OnKeyPress = [this](QChar &tecla) { ChaveKeyPress(tecla); };
     m_chave.OnExit = [this] { ChaveExit(); };
+    // The length is held by the key filter: a shorter limit must not cut a key already stored.
+    m_maximo = TamanhoMaximoChavePix(m_tipo.ItemIndex());
 }
 
 QString ControlesChavePix::texto() const

@@ -581,7 +581,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
             abaBoleto = QStringLiteral("TabSheet2");
         } else if (s == QLatin1String("Sicoob")) {
             abaBoleto = QStringLiteral("TbSDupBancariaSicoob");
-            edtCodBar = QStringLiteral("edtCodBarSicoob");
+            edtCodBar = QStringLiteral("EdtCodBarraSicoob");
             rgLayout = QStringLiteral("RdGTipoLayoutSicoob");
         } else if (p.abas.size() > 1 && QString::fromLatin1(p.abas[1]).startsWith(QLatin1String("TabDupBancaria"))) {
             abaBoleto = QString::fromLatin1(p.abas[1]);
