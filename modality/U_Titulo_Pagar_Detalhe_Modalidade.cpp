@@ -235,17 +235,23 @@ struct Conta
 Conta contaDoBanco(const QString &sufixo)
 {
     if (sufixo.isEmpty()) // Bradesco PAGFOR
-        return {"DBEdit19", "DBEdit4", "DBEdit5", "DBEdit6", "DBEdit12", "SpeedButton2", {}};
+        return {"DBEdit19", "DBEdit4", "DBEdit5", "DBEdit20", "DBEdit12", "SpeedButton2", {}};
     if (sufixo == QLatin1String("HSBC"))
-        return {"DBEdit14", "DBEdit7", "DBEdit9", "DBEdit8", "DBEdit10", "SpeedButton8", {}};
-    Conta c{sufixo == QLatin1String("BB") ? QStringLiteral("dbeCodBancoForn") : "dbeCodBancoForn" + sufixo,
+        return {"DBEdit6", "DBEdit7", "DBEdit9", "DBEdit8", "DBEdit10", "SpeedButton8", {}};
+    const bool listaDoBanco = sufixo == QLatin1String("Banrisul") || sufixo == QLatin1String("Safra")
+                              || sufixo == QLatin1String("Sofisa");
+    Conta c{sufixo == QLatin1String("BB")         ? QStringLiteral("dbeCodBancoForn")
+            : sufixo == QLatin1String("Sicoob") ? QStringLiteral("DBEdit156")
+            : listaDoBanco                      ? QString("edt" + sufixo + "BancoFornecedor")
+                                                : QString("dbeCodBancoForn" + sufixo),
             "dbAgForn" + sufixo,
             "dbDigAgForn" + sufixo,
             "dbCcForn" + sufixo,
             "dbDigCcForn" + sufixo,
-            sufixo == QLatin1String("Bradesco") ? QStringLiteral("psqBancoBradesco")
-                : sufixo == QLatin1String("Sicoob") ? QStringLiteral("SpeedButton29")
-                                                    : "psqBanco" + sufixo + "1",
+            sufixo == QLatin1String("Bradesco")     ? QStringLiteral("psqBancoBradesco")
+            : sufixo == QLatin1String("Sicoob")   ? QStringLiteral("SpeedButton29")
+            : sufixo == QLatin1String("Banrisul") ? QStringLiteral("btnBanrisulBancoFornecedor")
+                                                  : "psqBanco" + sufixo + "1",
             {}};
     if (sufixo == QLatin1String("Itau") || sufixo == QLatin1String("Bradesco")) {
         c.rotulos[0] = "lblAgForn" + sufixo;
@@ -403,6 +409,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
     PageControl1 = poe(new PageControl(cliente, QStringLiteral("PageControl1")));
     criaPaginas();
     PageControl1->OnPageChange = [this] { ConfiguraTela(); };
+    ligaCredito();
+    ligaLeitor();
 
     DBEdit1 = &get<DBEdit>(QStringLiteral("DBEdit1"));
     DBComboBox1 = &get<DBComboBox>(QStringLiteral("DBComboBox1"));

@@ -2,6 +2,8 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "modality/BoletoJanelaModalidade.h"
+#include "modality/CreditoPix.h"
+#include "modality/LeitorCodBar.h"
 #include "payables/JanelaModalidade.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
@@ -100,14 +102,23 @@ public:
     // The boleto and collection controls of the pages, with the field grid Q_Grid.
     BoletoJanelaModalidade &boleto() const { return *m_boleto; }
     void ConfiguraContasTributos(const QString &modo);
-    virtual void AbreLeitorCodBar() {}
+    virtual void AbreLeitorCodBar();
     // The supplier-bank exits of the Bradesco PAGFOR and HSBC boleto pages.
     void edBancoExit();
     void DBEdit13Exit();
-    virtual void DBEdit19Exit() {}
-    virtual void dbeFilialCitiBankExit() {}
-    virtual void AdrockRadioGroup2Click() {}
-    virtual void DBM_chave_pixExit() {}
+    virtual void DBEdit19Exit();
+    virtual void dbeFilialCitiBankExit();
+    virtual void AdrockRadioGroup2Click();
+    virtual void DBM_chave_pixExit();
+
+    // The serial bar-code reader: its port, packet splitter and parameter query.
+    LeitorCodBar Leitor;
+    void B_LeitorClick();
+    // A packet of the reader: the code goes to the entry field of the line's bank.
+    void ComDataPacketLeitorPacket(const QString &pacote);
+    void B_AtualizaCadFornClick();
+    // The supplier of the title being edited (0 without a title).
+    qint64 CodigoFornecedorTitulo() const;
 
     // The modality bank, the fixed lists and the tax payment codes
     // (U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp).
@@ -147,6 +158,11 @@ private:
     void criaCodigoPagamento(const char *pai, const char *rotulo, const char *edit, const char *botao, const char *descricao,
                              const char *legenda);
     void criaPaginas();
+    // The credit pages' rules and the reader's lamps, bound once the pages stand.
+    void ligaCredito();
+    void criaControlesCredito();
+    void ligaLeitor();
+    std::vector<std::unique_ptr<ControlesChavePix>> m_chavesPix;
     void FormShowModalidade();
     void travaFavorecido();
     void preencheContaDoFornecedor();
