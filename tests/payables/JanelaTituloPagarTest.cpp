@@ -8,11 +8,14 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Field.h"
 #include "platform/grid/GridView.h"
+#include "platform/report/Band.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportItems.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -260,6 +263,46 @@ TEST_F(JanelaTituloPagarTest, ListReportShowsTheBoxesCompanyLinesAndTotals)
     janela->B_Print->Click();
     EXPECT_TRUE(travado);
     EXPECT_TRUE(janela->Panel_Filtro->Enabled());
+}
+
+TEST_F(JanelaTituloPagarTest, ListReportValuesInThousandsAndColumnTitlesThatFit)
+{
+    Titulo t;
+    t.numero = QStringLiteral("MILHAR");
+    t.valor = QStringLiteral("1234.5");
+    titulo(t);
+    mostra();
+    std::unique_ptr<kv::report::Report> r = janela->RelatorioListagem();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+    ASSERT_GE(r->exportToPdf(pdf), 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished());
+    QString linha;
+    for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.contains(QStringLiteral("MILHAR")))
+            linha = l;
+    // Original, open and updated value alike.
+    EXPECT_EQ(linha.count(QStringLiteral("1.234,50")), 3) << linha.toStdString();
+
+    // Every column title is whole inside its own column, none over its neighbour.
+    QImage medida(1, 1, QImage::Format_RGB32);
+    medida.setDotsPerMeterX(qRound(1200 / 0.0254));
+    medida.setDotsPerMeterY(qRound(1200 / 0.0254));
+    std::vector<const kv::report::Label *> titulos;
+    for (const auto &band : r->bands())
+        for (const auto &item : band->items())
+            if (item->name().startsWith(QStringLiteral("ppTitulo")))
+                titulos.push_back(dynamic_cast<const kv::report::Label *>(item.get()));
+    ASSERT_EQ(titulos.size(), 11u);
+    for (size_t i = 0; i < titulos.size(); ++i) {
+        const kv::report::Label &l = *titulos[i];
+        const double largura = QFontMetricsF(l.font(), &medida).horizontalAdvance(l.caption()) * 25.4 / 1200;
+        EXPECT_LE(largura, l.width()) << l.caption().toStdString();
+        if (i + 1 < titulos.size())
+            EXPECT_LE(l.right(), titulos[i + 1]->left()) << l.caption().toStdString();
+    }
 }
 
 TEST_F(JanelaTituloPagarTest, WindowOnTheDemoTitlesToPng)
