@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QTableView>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,6 +32,22 @@ protected:
     {
         cria();
         janela->FormShow();
+    }
+    // The demo's titles in every state, listed as a user first sees them with all boxes ticked.
+    void mostraDemo()
+    {
+        exec(QStringLiteral("TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.especie_titulo, "
+                            "kalvo_fin.especie_titulo_usuario, kalvo_fin.indice, kalvo_mat.fornecedor, "
+                            "kalvo_fis.empresa, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar, kalvo_rh.funcionario"));
+        for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql"}) {
+            QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+            ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+            db->Execute(QString::fromUtf8(demo.readAll()));
+        }
+        mostra();
+        janela->CheckBox2->SetChecked(true);
+        janela->CheckBox3->SetChecked(true);
+        janela->B_PesquisaClick();
     }
 };
 
@@ -303,6 +321,30 @@ TEST_F(JanelaTituloPagarTest, ListReportValuesInThousandsAndColumnTitlesThatFit)
         if (i + 1 < titulos.size())
             EXPECT_LE(l.right(), titulos[i + 1]->left()) << l.caption().toStdString();
     }
+}
+
+TEST_F(JanelaTituloPagarTest, GridColumnsHaveRoomForTheirTitlesAndTheDemoValues)
+{
+    mostraDemo();
+    janela->resize(1500, 560);
+    janela->show();
+    QCoreApplication::processEvents();
+    QTableView *tabela = janela->DBGrid1->tableView();
+    const QFontMetrics letra(tabela->font());
+    const QFontMetrics cabecalho(tabela->horizontalHeader()->font());
+    for (int c = 0; c < tabela->model()->columnCount(); ++c) {
+        const kv::grid::GridColumn *coluna = janela->DBGrid1->columnAt(c);
+        // The "PagFor" column keeps its fixed narrow width: it shows a picture.
+        if (!coluna || coluna->fieldName() == QLatin1String("RETORNO"))
+            continue;
+        SCOPED_TRACE(coluna->caption().toStdString());
+        const int largura = tabela->columnWidth(c);
+        EXPECT_GE(largura, cabecalho.horizontalAdvance(coluna->caption()) + 16);
+        for (int r = 0; r < janela->DBGrid1->rowCount(); ++r)
+            EXPECT_GE(largura, letra.horizontalAdvance(janela->DBGrid1->displayText(r, *coluna)) + 8)
+                << janela->DBGrid1->displayText(r, *coluna).toStdString();
+    }
+    janela->hide();
 }
 
 TEST_F(JanelaTituloPagarTest, WindowOnTheDemoTitlesToPng)
