@@ -224,3 +224,30 @@ TEST_F(ConfigBoletoTest, LayoutButtonsSaveTheBankBeingEditedThenChangeAndDeleteR
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConfigBoletoTest, FieldEditShowsTheLongestColumnNameWhole)
+{
+    linhas();
+    const QString maisLongo = valor(QStringLiteral(
+        "SELECT column_name FROM kalvo.all_tab_columns WHERE owner = 'KALVO_FIN' AND table_name = 'TITULO_PAGAR' "
+        "ORDER BY length(column_name) DESC, column_name LIMIT 1"));
+    ASSERT_GE(maisLongo.size(), 25);
+    int largura = 0;
+    int precisa = 0;
+    noRegistro(237, [&](TF_BancoDetalhe &d) {
+        dialogos->answerModal([&](QDialog &) {
+            TF_BancoConfigBoleto &l = *F_BancoConfigBoleto;
+            largura = l.DBEdit2->width();
+            precisa = l.DBEdit2->fontMetrics().horizontalAdvance(maisLongo) + 12;
+            dialogos->answer(ModalResult::No);
+            l.B_Sair->Click();
+            return 0;
+        });
+        d.SpeedButton3->Click();
+    });
+    EXPECT_GE(largura, precisa);
+}
+
+} // namespace
