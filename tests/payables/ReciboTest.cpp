@@ -264,6 +264,19 @@ TEST_F(Recibo, SemPagamentoAvisaPeloTituloAtual)
     EXPECT_EQ(dialogos->log(), QStringList{QStringLiteral("Warning: Não existe pagamento para o título NF-2!")});
 }
 
+TEST_F(Recibo, PagamentoDeUmTituloDoFornecedorBastaMesmoComOutroAindaSemPagamento)
+{
+    // The check before printing weighs the first receipt's supplier as a whole: its open title
+    // without payment, listed first, does not hide the settled one's payment.
+    layout(QStringLiteral("LAYOUT_B"));
+    const qint64 liquidado = titulo(10, QStringLiteral("NF-1"), QStringLiteral("300"), kDia2);
+    const qint64 aberto = titulo(10, QStringLiteral("NF-2"), QStringLiteral("200"));
+    pagamento(liquidado, kDia2, QStringLiteral("300"));
+    const QString pdf = imprimeRecibo(selecao({liquidado, aberto}, aberto));
+    EXPECT_EQ(dialogos->log(), QStringList{QStringLiteral("Print: Recibo")});
+    EXPECT_EQ(ocorrencias(pdf, QStringLiteral("R$ 300,00 (trezentos reais)")), 2) << pdf.toStdString();
+}
+
 TEST_F(Recibo, LayoutCFraseEValorPorDiaDePagamento)
 {
     layout(QStringLiteral("LAYOUT_C"));
