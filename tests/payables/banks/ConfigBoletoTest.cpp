@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 
+#include <QTableView>
 #include <QTest>
 
 using namespace kv::ui;
@@ -246,6 +247,10 @@ TEST_F(ConfigBoletoTest, FieldEditShowsTheLongestColumnNameWhole)
             return 0;
         });
         d.SpeedButton3->Click();
+        // And so does the grid's "Campo" column.
+        QTableView *tabela = d.DBGrid1->tableView();
+        const int coluna = d.DBGrid1->modelColumn(d.DBGrid1->columnByField(QStringLiteral("NOME_CAMPO")));
+        EXPECT_GE(tabela->columnWidth(coluna), tabela->fontMetrics().horizontalAdvance(maisLongo) + 8);
     });
     EXPECT_GE(largura, precisa);
 }
