@@ -17,7 +17,7 @@ BEGIN
     END LOOP;
 END $$;
 
--- The DDA import streams a file's text through a large object that the role creates and owns
--- (lo_create, lo_put, lo_get, lo_unlink); those routines are the server's and open to every
--- role, so the ownership alone is the right it needs. Server-side lo_import/lo_export are
--- never used: they read and write the server's own files.
+-- The DDA import stages a file in temporary tables of its own session (the TEMPORARY right on
+-- the database, which every role has unless an installation revokes it from PUBLIC) and fills
+-- them and the item table with COPY ... FROM STDIN, which needs no more than INSERT on the
+-- target. COPY from or to the server's own files is never used.

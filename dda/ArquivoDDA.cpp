@@ -98,24 +98,25 @@ QString ArquivoDDA::texto() const
     return texto;
 }
 
+bool ArquivoDDA::PartesUtf8::proxima(QByteArray &parte, qsizetype tamanhoParte)
+{
+    parte.clear();
+    while (parte.size() < tamanhoParte && m_cursor.proxima()) {
+        if (!m_primeira)
+            parte += "\r\n";
+        m_primeira = false;
+        acrescentaUtf8(parte, m_cursor.linha());
+    }
+    return !parte.isEmpty();
+}
+
 void ArquivoDDA::textoUtf8EmPartes(qsizetype tamanhoParte,
                                    const std::function<void(const QByteArray &)> &parte) const
 {
+    PartesUtf8 partes(*this);
     QByteArray buffer;
     buffer.reserve(tamanhoParte + tamanhoParte / 2);
-    Cursor c = cursor();
-    bool primeira = true;
-    while (c.proxima()) {
-        if (!primeira)
-            buffer += "\r\n";
-        primeira = false;
-        acrescentaUtf8(buffer, c.linha());
-        if (buffer.size() >= tamanhoParte) {
-            parte(buffer);
-            buffer.clear();
-        }
-    }
-    if (!buffer.isEmpty())
+    while (partes.proxima(buffer, tamanhoParte))
         parte(buffer);
 }
 

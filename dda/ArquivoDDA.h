@@ -37,6 +37,19 @@ public:
     };
     Cursor cursor() const { return Cursor(m_conteudo); }
 
+    // The UTF-8 text of textoUtf8EmPartes, pulled one piece at a time.
+    class PartesUtf8
+    {
+    public:
+        explicit PartesUtf8(const ArquivoDDA &arquivo) : m_cursor(arquivo.cursor()) {}
+        // The next piece of about `tamanhoParte` bytes; false when the text has been handed over.
+        bool proxima(QByteArray &parte, qsizetype tamanhoParte);
+
+    private:
+        Cursor m_cursor;
+        bool m_primeira = true;
+    };
+
     // The file as stored with the header row: its lines joined by CR LF.
     QString texto() const;
     // The same text in UTF-8, handed over in pieces of about `tamanhoParte` bytes (whole lines,

@@ -11,6 +11,8 @@ void ImportaCNAB240(JanelaImportacaoDDA &janela, LeitorCNAB240::Banco banco)
     const ArquivoDDA arquivo = ArquivoDDA::carrega(janela.nomeArquivo);
     LayoutBoletoBanco layout(janela.database);
     LeitorCNAB240 leitor(arquivo, banco, layout);
+    // The documents are read while they stream to the server, when no other statement can run.
+    leitor.carregaLayouts();
     try {
         ImportadorDDA(janela, arquivo, leitor, ImportadorDDA::Reimportacao::Convenio).executa();
     } catch (const EBoletoNaoConfigurado &e) {

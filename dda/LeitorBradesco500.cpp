@@ -55,6 +55,11 @@ bool LeitorBradesco500::proximoDocumento(ItemDDA &item)
     return true;
 }
 
+void LeitorBradesco500::reinicia()
+{
+    m_cursor = m_arquivo.cursor();
+}
+
 ItemDDA LeitorBradesco500::leDocumento(QByteArrayView bytes, int numero)
 {
     const LinhaDDA l(bytes, numero);

@@ -15,6 +15,7 @@ public:
     bool estruturaValida() override;
     CabecalhoDDA cabecalho() override;
     bool proximoDocumento(ItemDDA &item) override;
+    void reinicia() override;
 
     // One document line; public so the layout can be checked line by line.
     static ItemDDA leDocumento(QByteArrayView linha, int numero);

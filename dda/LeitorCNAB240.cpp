@@ -3,6 +3,8 @@
 #include "dda/LinhaDDA.h"
 #include "payables/banks/CorteCodigoBoleto.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 
@@ -48,21 +50,28 @@ kv::Money percentualDe(kv::Money valor, kv::Money percentual)
     }
     if (resto > 5000 || (resto == 5000 && quociente % 2 != 0))
         ++quociente;
+    if (quociente > MaiorValorCentavos || quociente < -MaiorValorCentavos)
+        throw kv::Error(QStringLiteral("Valor fora do limite"));
     return kv::Money::fromCents(static_cast<std::int64_t>(quociente));
 }
 
-void aplicaDesconto(ItemDDA &item, char codigo, kv::Money valor)
+// The discount of one code, read from its positions: a value, or a percentage of the amount to
+// pay that cannot exceed the whole amount.
+void aplicaDesconto(ItemDDA &item, const LinhaDDA &linha, char codigo, int posicaoInteiros,
+                    int tamanhoInteiros, int posicaoDecimais)
 {
-    switch (tipoDesconto(codigo)) {
-    case TipoDesconto::Valor:
+    const TipoDesconto tipo = tipoDesconto(codigo);
+    if (tipo == TipoDesconto::Nenhum)
+        return; // only a code that gives a discount makes its amount count
+    const kv::Money valor = linha.valor(posicaoInteiros, tamanhoInteiros, posicaoDecimais);
+    if (tipo == TipoDesconto::Valor) {
         item.valorDesconto = valor;
-        break;
-    case TipoDesconto::Percentual:
-        item.valorDesconto = percentualDe(item.valorPagamento.value_or(kv::Money()), valor);
-        break;
-    case TipoDesconto::Nenhum:
-        break;
+        return;
     }
+    if (valor > kv::Money(100))
+        linha.recusaValor(posicaoInteiros, tamanhoInteiros, posicaoDecimais,
+                          QStringLiteral("um percentual de desconto de no máximo 100,00"));
+    item.valorDesconto = percentualDe(item.valorPagamento.value_or(kv::Money()), valor);
 }
 
 // The bar-code pieces the import stores; other rows of the layout are not its business.
@@ -185,6 +194,30 @@ bool LeitorCNAB240::proximoDocumento(ItemDDA &item)
     return false;
 }
 
+void LeitorCNAB240::reinicia()
+{
+    m_cursor = m_arquivo.cursor();
+    m_g.reset();
+    m_gPendente = false;
+}
+
+void LeitorCNAB240::carregaLayouts()
+{
+    // The boleto's bank is the bar code's first three digits; a G whose digits are not a number
+    // is left for the document's own reading to refuse.
+    QSet<int> bancos;
+    ArquivoDDA::Cursor c = m_arquivo.cursor();
+    while (c.proxima()) {
+        if (segmento(c.linha()) != Segmento::G || c.linha().size() < 20)
+            continue;
+        const auto banco = numeroDDA(decodificaWindows1252(c.linha().sliced(17, 3)));
+        if (banco)
+            bancos.insert(int(*banco));
+    }
+    for (const int banco : std::as_const(bancos))
+        m_layout.campos(banco, TipoCodigoBoleto::CodigoBarra);
+}
+
 ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
 {
     const LinhaDDA l(bytes, numero);
@@ -246,9 +279,15 @@ ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
     };
 
     const auto valor = CorteCodigoBoleto::valorEmCentavos(texto(QStringLiteral("VALOR_DOCUMENTO")));
-    if (!valor)
+    if (!valor) {
+        // Digits that fail only by their number: more than an exact amount can hold.
+        const QString digitos = texto(QStringLiteral("VALOR_DOCUMENTO"));
+        const bool soDigitos = !digitos.isEmpty() && numeroDDA(digitos.left(18)).has_value()
+            && aparaDDA(digitos).size() == digitos.size();
         throw erro(QStringLiteral("VALOR_DOCUMENTO"),
-                   QStringLiteral("o valor do código de barras"));
+                   soDigitos ? QStringLiteral("o valor do código de barras, de no máximo 16 dígitos")
+                             : QStringLiteral("o valor do código de barras"));
+    }
     d.valorPagamento = *valor;
     d.fatorVencimento = texto(QStringLiteral("FATOR_VENCIMENTO"));
     d.campoLivre = texto(QStringLiteral("CAMPO_LIVRE"));
@@ -266,23 +305,15 @@ ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
     d.finalidadeDoc = 3;
     d.tipoConta = 1;
 
-    aplicaDesconto(d, l.caractere(205), [&] {
-        // Only a code that gives a discount makes its amount count.
-        return tipoDesconto(l.caractere(205)) == TipoDesconto::Nenhum ? kv::Money()
-                                                                      : l.valor(214, 13, 227);
-    }());
+    aplicaDesconto(d, l, l.caractere(205), 214, 13, 227);
     return d;
 }
 
 void LeitorCNAB240::aplicaSegmentoH(ItemDDA &item, QByteArrayView bytes, int numero) const
 {
     const LinhaDDA l(bytes, numero);
-    const char codigo2 = l.caractere(74);
-    if (tipoDesconto(codigo2) != TipoDesconto::Nenhum)
-        aplicaDesconto(item, codigo2, l.valor(83, 11, 94));
-    const char codigo3 = l.caractere(98);
-    if (tipoDesconto(codigo3) != TipoDesconto::Nenhum)
-        aplicaDesconto(item, codigo3, l.valor(107, 11, 128));
+    aplicaDesconto(item, l, l.caractere(74), 83, 11, 94);
+    aplicaDesconto(item, l, l.caractere(98), 107, 11, 128);
     if (m_banco == Banco::Bradesco) {
         const QString nossoNumero = l.texto(161, 20);
         if (!nossoNumero.isEmpty())

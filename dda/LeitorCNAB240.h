@@ -29,8 +29,12 @@ public:
     bool estruturaValida() override;
     CabecalhoDDA cabecalho() override;
     bool proximoDocumento(ItemDDA &item) override;
+    void reinicia() override;
 
     int codigoBanco() const;
+    // Asks the layout now for the bar-code rows of every boleto bank of the file, so that a
+    // layout that reads them from the database is not asked while the documents are read.
+    void carregaLayouts();
 
 private:
     enum class Segmento { Outro, G, H };

@@ -2,6 +2,7 @@
 
 #include "dda/ArquivoDDA.h"
 
+#include <algorithm>
 #include <limits>
 
 EConversaoDDA::EConversaoDDA(int linha, int posicao, int tamanho, const QString &encontrado,
@@ -42,14 +43,54 @@ std::optional<qint64> numeroDDA(const QString &texto)
 
 std::optional<kv::Money> valorCentavosDDA(const QString &digitos)
 {
-    // Fifteen digits of cents is the widest amount of the layouts and still fits the store.
     if (digitos.size() < 1 || digitos.size() > 17)
         return std::nullopt;
     const auto centavos = numeroDDA(digitos);
-    if (!centavos || aparaDDA(digitos).size() != digitos.size())
+    if (!centavos || aparaDDA(digitos).size() != digitos.size() || *centavos > MaiorValorCentavos)
         return std::nullopt;
     return kv::Money::fromCents(*centavos);
 }
+
+QString esperadoValorDDA(const QString &digitos, const QString &esperado)
+{
+    // Digits that only fail by their size deserve to be told so.
+    const QString t = aparaDDA(digitos);
+    const bool soDigitos = !t.isEmpty() && t.size() == digitos.size()
+        && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return soDigitos ? esperado + QStringLiteral(" de no máximo 922.337.203.685.477,58") : esperado;
+}
+
+namespace {
+
+// The bank's trim on the bytes themselves: the blank and the controls below it are the same
+// characters in Windows-1252, so trimming before decoding gives the same text.
+QByteArrayView aparaBytes(QByteArrayView bytes)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = bytes.size();
+    while (inicio < fim && static_cast<unsigned char>(bytes[inicio]) <= 0x20)
+        ++inicio;
+    while (fim > inicio && static_cast<unsigned char>(bytes[fim - 1]) <= 0x20)
+        --fim;
+    return bytes.sliced(inicio, fim - inicio);
+}
+
+// numeroDDA on the bytes, without decoding them first.
+std::optional<qint64> numeroBytes(QByteArrayView bytes)
+{
+    const QByteArrayView t = aparaBytes(bytes);
+    if (t.isEmpty() || t.size() > 18)
+        return std::nullopt;
+    qint64 n = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+} // namespace
 
 QByteArrayView LinhaDDA::fatia(int posicao, int tamanho) const
 {
@@ -66,7 +107,7 @@ QString LinhaDDA::bruto(int posicao, int tamanho) const
 
 QString LinhaDDA::texto(int posicao, int tamanho) const
 {
-    return aparaDDA(bruto(posicao, tamanho));
+    return decodificaWindows1252(aparaBytes(fatia(posicao, tamanho)));
 }
 
 char LinhaDDA::caractere(int posicao) const
@@ -77,7 +118,7 @@ char LinhaDDA::caractere(int posicao) const
 
 qint64 LinhaDDA::numero(int posicao, int tamanho) const
 {
-    const auto n = numeroDDA(bruto(posicao, tamanho));
+    const auto n = numeroBytes(fatia(posicao, tamanho));
     if (!n)
         throw EConversaoDDA(m_numero, posicao, tamanho, bruto(posicao, tamanho),
                             QStringLiteral("um número"));
@@ -98,25 +139,30 @@ kv::Money LinhaDDA::valor(int posicaoInteiros, int tamanhoInteiros, int posicaoD
     const QString inteiros = texto(posicaoInteiros, tamanhoInteiros);
     const QString decimais = bruto(posicaoDecimais, 2);
     const auto v = inteiros.isEmpty() ? std::nullopt : valorCentavosDDA(inteiros + decimais);
-    if (!v) {
-        // Report the amount as one field when its two parts are adjacent, as they always are
-        // in the integer-then-cents layouts.
-        const bool contiguo = posicaoDecimais == posicaoInteiros + tamanhoInteiros;
-        const int tamanho = contiguo ? tamanhoInteiros + 2 : tamanhoInteiros;
-        QString encontrado = bruto(posicaoInteiros, tamanho);
-        if (!contiguo)
-            encontrado += QStringLiteral("\" e \"") + decimais;
-        throw EConversaoDDA(m_numero, posicaoInteiros, tamanho, encontrado,
-                            QStringLiteral("um valor"));
-    }
+    if (!v)
+        recusaValor(posicaoInteiros, tamanhoInteiros, posicaoDecimais,
+                    esperadoValorDDA(inteiros + decimais, QStringLiteral("um valor")));
     return *v;
+}
+
+void LinhaDDA::recusaValor(int posicaoInteiros, int tamanhoInteiros, int posicaoDecimais,
+                           const QString &esperado) const
+{
+    // Report the amount as one field when its two parts are adjacent, as they nearly always are
+    // in the integer-then-cents layouts.
+    const bool contiguo = posicaoDecimais == posicaoInteiros + tamanhoInteiros;
+    const int tamanho = contiguo ? tamanhoInteiros + 2 : tamanhoInteiros;
+    QString encontrado = bruto(posicaoInteiros, tamanho);
+    if (!contiguo)
+        encontrado += QStringLiteral("\" e \"") + bruto(posicaoDecimais, 2);
+    throw EConversaoDDA(m_numero, posicaoInteiros, tamanho, encontrado, esperado);
 }
 
 QDate LinhaDDA::dataOuNula(int posicaoAno, int tamanhoAno, int posicaoMes, int posicaoDia) const
 {
-    const auto ano = numeroDDA(bruto(posicaoAno, tamanhoAno));
-    const auto mes = numeroDDA(bruto(posicaoMes, 2));
-    const auto dia = numeroDDA(bruto(posicaoDia, 2));
+    const auto ano = numeroBytes(fatia(posicaoAno, tamanhoAno));
+    const auto mes = numeroBytes(fatia(posicaoMes, 2));
+    const auto dia = numeroBytes(fatia(posicaoDia, 2));
     if (!ano || !mes || !dia || *ano < 1 || *ano > 9999)
         return {};
     return QDate(int(*ano), int(*mes), int(*dia)); // invalid when impossible

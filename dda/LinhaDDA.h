@@ -42,6 +42,9 @@ public:
                                        const QString &textoNulo = QString()) const;
     // Integer digits followed by two decimal digits, as the banks write amounts.
     kv::Money valor(int posicaoInteiros, int tamanhoInteiros, int posicaoDecimais) const;
+    // Stops the import on the amount at those positions: it is not what `esperado` says.
+    [[noreturn]] void recusaValor(int posicaoInteiros, int tamanhoInteiros, int posicaoDecimais,
+                                  const QString &esperado) const;
 
     // Year, month and day each trimmed and read as numbers; a date that cannot be formed gives
     // an invalid QDate.
@@ -61,5 +64,11 @@ private:
 QString aparaDDA(const QString &texto);
 // Digits only after trimming: the value; otherwise nothing.
 std::optional<qint64> numeroDDA(const QString &texto);
-// Digits of an amount whose last two are cents.
+// The largest amount the import keeps exactly, in cents; wider amounts stop the import.
+constexpr qint64 MaiorValorCentavos = 92233720368547758LL;
+// Digits of an amount whose last two are cents; nothing when they are not digits or the amount
+// is larger than MaiorValorCentavos.
 std::optional<kv::Money> valorCentavosDDA(const QString &digitos);
+// What an error about these amount digits says was expected: `esperado`, with the limit added
+// when the digits are fine but too many.
+QString esperadoValorDDA(const QString &digitos, const QString &esperado);

@@ -82,4 +82,7 @@ public:
     virtual CabecalhoDDA cabecalho() = 0;
     // The next document in file order; false at the end.
     virtual bool proximoDocumento(ItemDDA &item) = 0;
+    // Goes back to the first document: the import reads the file twice instead of keeping its
+    // documents.
+    virtual void reinicia() = 0;
 };

@@ -1,6 +1,8 @@
 // The DDA import at scale: a generated file of N documents against 50,000 suppliers and 200,000
-// open titles. Reports documents per second and the process's peak resident memory over the
-// run, less the file's own bytes (kept whole, and stored with the import).
+// open titles, in three states of the item table. Reports documents per second, the same for a
+// plain COPY of the items the import wrote into the same table in the same state (and the ratio
+// of the two times), and the process's peak resident memory over the run, less the file's own
+// bytes (kept whole, and stored with the import).
 
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_ImportacaoDDABradesco.h"
@@ -16,7 +18,13 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -38,6 +46,8 @@ long picoMemoriaKb()
 
 void zeraPicoMemoria()
 {
+    // What earlier runs freed goes back to the system first, or this run would reuse it unseen.
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
@@ -53,37 +63,38 @@ void executa(PGconn *c, const char *sql)
 
 struct Base
 {
-    PGconn *conexao = nullptr;
+    PGconn *conexao = nullptr; // the module's, as the host hands it: the import and the COPY
+    PGconn *dono = nullptr;    // the owner's: the data and the states of the item table
     std::unique_ptr<kv::db::Database> db;
     Base()
     {
         conexao = kvtest::connectTestDatabase();
-        executa(conexao, "TRUNCATE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar, "
+        dono = kvtest::connectTestDatabaseAsOwner();
+        executa(dono, "TRUNCATE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar, "
                          "kalvo_fin.config_boleto, kalvo_fin.importacao_dda, "
                          "kalvo_fin.importacao_dda_item");
-        executa(conexao,
+        executa(dono,
                 "INSERT INTO kalvo_fis.empresa (codigo_empresa, razao_social, cgc) "
                 "VALUES (1, 'EMPRESA', '11.222.333/0001-81') ON CONFLICT DO NOTHING");
-        executa(conexao,
+        executa(dono,
                 "INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, tipo, ordem, "
                 "nome_campo, posicao, tamanho) VALUES (237, 3, 0, 1, 'DIGITO_CODIGO_BARRA', 5, 1), "
                 "(237, 3, 0, 2, 'FATOR_VENCIMENTO', 6, 4), (237, 3, 0, 3, 'VALOR_DOCUMENTO', 10, 10), "
                 "(237, 3, 0, 4, 'CAMPO_LIVRE', 20, 25)");
         // Supplier i has the CNPJ root i (eight digits) and four open titles of 100.00 * (k + 1)
         // plus i cents, due on 2024-03-20.
-        executa(conexao,
+        executa(dono,
                 "INSERT INTO kalvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc) "
                 "SELECT i, 'FORNECEDOR ' || i, lpad(CAST(i AS text), 8, '0') || '000100' "
                 "FROM generate_series(1, 50000) i");
-        executa(conexao,
+        executa(dono,
                 "INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, "
                 "codigo_empresa_local, codigo_fornecedor, numero_titulo, valor, "
                 "data_vencimento_original, data_vencimento) "
                 "SELECT i * 4 + k, 1, 1, i, 'T' || i || '/' || k, 100 * (k + 1) + i / 100.0, "
                 "DATE '2024-03-20', DATE '2024-03-20' "
                 "FROM generate_series(1, 50000) i, generate_series(0, 3) k");
-        // Statistics are the owner's to gather; the module's role may not.
-        kvtest::execSql("ANALYZE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar");
+        executa(dono, "ANALYZE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar");
         db = std::make_unique<kv::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conexao);
     }
@@ -91,6 +102,7 @@ struct Base
     {
         db->setHandle(nullptr);
         PQfinish(conexao);
+        PQfinish(dono);
     }
     Base(const Base &) = delete;
     Base &operator=(const Base &) = delete;
@@ -127,10 +139,112 @@ QByteArray arquivo(bool cnab240, int documentos)
     return a;
 }
 
+// The states of the item table an import must not care about.
+enum class Estado {
+    Vazia,     // freshly truncated
+    Esvaziada, // held rows, emptied and vacuumed: its pages are kept and its statistics say 0
+    Cheia,     // 300,000 earlier items (linked to titles outside the file's), analysed
+    // Emptied and vacuumed, and vacuumed and analysed again and again while the import runs, as
+    // an autovacuum landing during it would.
+    Autovacuum,
+};
+
+// Vacuums and analyses the item table from a session of its own until stopped.
+class AutovacuumSimulado
+{
+public:
+    AutovacuumSimulado()
+        : m_conexao(kvtest::connectTestDatabaseAsOwner())
+        , m_tarefa([this] {
+            // Throttled as the autovacuum workers are by default.
+            executa(m_conexao, "SET vacuum_cost_delay = 2");
+            while (!m_parar) {
+                executa(m_conexao, "VACUUM ANALYZE kalvo_fin.importacao_dda_item");
+                ++m_vezes;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~AutovacuumSimulado()
+    {
+        m_parar = true;
+        m_tarefa.join();
+        PQfinish(m_conexao);
+    }
+    AutovacuumSimulado(const AutovacuumSimulado &) = delete;
+    AutovacuumSimulado &operator=(const AutovacuumSimulado &) = delete;
+    int vezes() const { return m_vezes; }
+
+private:
+    PGconn *m_conexao;
+    std::atomic<bool> m_parar{false};
+    std::atomic<int> m_vezes{0};
+    std::thread m_tarefa;
+};
+
+void preparaEstado(PGconn *c, Estado estado)
+{
+    executa(c, "TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item");
+    if (estado == Estado::Vazia)
+        return;
+    executa(c, "INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+               "sequencial_titulo_pagar, codigo_fornecedor, cnpj_fornecedor, nome_fornecedor, valor_doc) "
+               "SELECT nextval('kalvo_fin.sq_importacao_dda_item'), 1, 10000000 + i, i % 50000 + 1, "
+               "'12345678000190', 'ANTERIOR', 100 "
+               "FROM generate_series(1, 300000) i");
+    if (estado == Estado::Esvaziada || estado == Estado::Autovacuum) {
+        executa(c, "DELETE FROM kalvo_fin.importacao_dda_item");
+        executa(c, "VACUUM (TRUNCATE false, ANALYZE) kalvo_fin.importacao_dda_item");
+    } else {
+        executa(c, "VACUUM ANALYZE kalvo_fin.importacao_dda_item");
+    }
+}
+
+// The rows the import wrote, in COPY's text form.
+QByteArray itensImportados(PGconn *c)
+{
+    QByteArray dados;
+    PGresult *r = PQexec(c, "COPY (SELECT * FROM kalvo_fin.importacao_dda_item WHERE id_importacao_dda = "
+                            "(SELECT max(id_importacao_dda) FROM kalvo_fin.importacao_dda)) TO STDOUT");
+    PQclear(r);
+    char *linha = nullptr;
+    int n;
+    while ((n = PQgetCopyData(c, &linha, 0)) > 0) {
+        dados.append(linha, n);
+        PQfreemem(linha);
+    }
+    while ((r = PQgetResult(c)))
+        PQclear(r);
+    return dados;
+}
+
+// COPY of those rows into the item table, in the pieces the import also sends.
+double segundosCopy(PGconn *c, const QByteArray &dados)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    executa(c, "BEGIN");
+    PGresult *r = PQexec(c, "COPY kalvo_fin.importacao_dda_item FROM STDIN");
+    PQclear(r);
+    for (qsizetype i = 0; i < dados.size(); i += 256 * 1024) {
+        const qsizetype n = std::min<qsizetype>(256 * 1024, dados.size() - i);
+        PQputCopyData(c, dados.constData() + i, int(n));
+    }
+    PQputCopyEnd(c, nullptr);
+    while ((r = PQgetResult(c))) {
+        if (PQresultStatus(r) != PGRES_COMMAND_OK)
+            std::fprintf(stderr, "COPY: %s", PQresultErrorMessage(r));
+        PQclear(r);
+    }
+    executa(c, "COMMIT");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
 void importa(benchmark::State &state, bool cnab240)
 {
     Base &b = base();
     const int documentos = int(state.range(0));
+    const auto estado = Estado(state.range(1));
     QTemporaryDir pasta;
     const QString nome = pasta.filePath(QStringLiteral("dda.ret"));
     qsizetype bytes = 0;
@@ -143,26 +257,42 @@ void importa(benchmark::State &state, bool cnab240)
     }
     kv::ui::ScriptedDialogs dialogos;
     long pico = 0;
+    double segundosImportacao = 0;
+    double copia = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        executa(b.conexao, "TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item");
+        preparaEstado(b.dono, estado);
         zeraPicoMemoria();
         const long antes = picoMemoriaKb();
+        const auto inicio = std::chrono::steady_clock::now();
         state.ResumeTiming();
 
-        JanelaImportacaoDDA janela(*b.db);
-        janela.nomeArquivo = nome;
-        if (cnab240)
-            ImportacaoDDABradescoCNAB240(janela);
-        else
-            ImportacaoDDABradesco(janela);
+        {
+            std::unique_ptr<AutovacuumSimulado> autovacuum;
+            if (estado == Estado::Autovacuum)
+                autovacuum = std::make_unique<AutovacuumSimulado>();
+            JanelaImportacaoDDA janela(*b.db);
+            janela.nomeArquivo = nome;
+            if (cnab240)
+                ImportacaoDDABradescoCNAB240(janela);
+            else
+                ImportacaoDDABradesco(janela);
+            if (autovacuum)
+                state.counters["vacuums"] = autovacuum->vezes();
+        }
 
         state.PauseTiming();
+        segundosImportacao += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         pico = std::max(pico, picoMemoriaKb() - antes);
+        const QByteArray itens = itensImportados(b.conexao);
+        preparaEstado(b.dono, estado);
+        copia += segundosCopy(b.conexao, itens);
         state.ResumeTiming();
     }
     state.counters["docs/s"] = benchmark::Counter(double(documentos) * double(state.iterations()),
                                                   benchmark::Counter::kIsRate);
+    state.counters["copyDocs/s"] = double(documentos) * double(state.iterations()) / copia;
+    state.counters["xCopy"] = segundosImportacao / copia;
     state.counters["peakKB"] = double(pico);
     state.counters["fileKB"] = double(bytes) / 1024.0;
     state.counters["peakMinusFileKB"] = double(pico) - double(bytes) / 1024.0;
@@ -177,9 +307,18 @@ void BM_ImportacaoCNAB240(benchmark::State &state)
     importa(state, true);
 }
 
+// Sizes 10,000, 30,000 and 100,000 in each state of the item table (0 truncated, 1 emptied and
+// vacuumed, 2 holding 300,000 earlier items, 3 emptied with vacuum and analyse running beside).
+void tamanhosEEstados(benchmark::internal::Benchmark *b)
+{
+    for (int estado : {0, 1, 2, 3})
+        for (int documentos : {10000, 30000, 100000})
+            b->Args({documentos, estado});
+}
+
 } // namespace
 
-BENCHMARK(BM_ImportacaoBradesco500)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_ImportacaoCNAB240)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ImportacaoBradesco500)->Apply(tamanhosEEstados)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ImportacaoCNAB240)->Apply(tamanhosEEstados)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -134,6 +134,21 @@ bool validGroups(const QStringList &groups)
 
 } // namespace
 
+Money Money::fromCents(std::int64_t cents)
+{
+    return checked(Wide(cents) * (One / 100));
+}
+
+Money Money::fromUnits(std::int64_t units)
+{
+    return checked(Wide(units) * One);
+}
+
+Money Money::operator-() const
+{
+    return checked(-Wide(m_units));
+}
+
 Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value))

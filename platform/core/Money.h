@@ -28,7 +28,9 @@ public:
         m.m_units = raw;
         return m;
     }
-    static Money fromCents(std::int64_t cents) { return fromRaw(cents * 100); }
+    // Scaled from cents or from whole units; an amount beyond the store throws kv::Error.
+    static Money fromCents(std::int64_t cents);
+    static Money fromUnits(std::int64_t units);
     // Nearest amount (half away from zero at the fourth place); for values that arrive as
     // floating point (a spin box, a float field), never for stored amounts.
     static Money fromDouble(double value);
@@ -68,11 +70,12 @@ public:
     Money roundToCents() const { return roundedHalfEven(2); }
     Money truncated(int decimals) const;
 
-    Money abs() const { return m_units < 0 ? fromRaw(-m_units) : *this; }
+    // The most negative amount has no positive counterpart: abs and negation throw kv::Error.
+    Money abs() const { return m_units < 0 ? -*this : *this; }
     bool isZero() const { return m_units == 0; }
     bool isNegative() const { return m_units < 0; }
 
-    Money operator-() const { return fromRaw(-m_units); }
+    Money operator-() const;
     Money &operator+=(Money other);
     Money &operator-=(Money other);
     friend Money operator+(Money a, Money b) { return a += b; }

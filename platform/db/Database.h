@@ -90,6 +90,14 @@ public:
     // Runs a statement that has no :NAME binds (SET, DDL, a plain CALL); throws on failure.
     void Execute(const QString &sql);
 
+    // Runs a `COPY ... FROM STDIN` statement (text format) and streams the rows that `rows`
+    // writes: each call appends whole or partial rows to the buffer it is given (see
+    // appendCopyText) and returns false when there are no more. The rows never have to be held
+    // together. Inside a transaction it runs under a savepoint as any statement does. A throw
+    // from `rows` cancels the COPY, so the server keeps none of it, and is passed on; a row the
+    // server refuses throws EDatabaseError. Returns the number of rows copied.
+    qint64 copyIn(const QString &sql, const std::function<bool(QByteArray &)> &rows);
+
     std::function<void(Database &)> BeforeConnect;
     std::function<void(Database &)> AfterConnect;
     std::function<void(Database &)> AfterDisconnect;
@@ -130,6 +138,20 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Appends a value in the text form of COPY: backslash, tab, line feed and carriage return
+// escaped, UTF-8. A null QString is written as \N (SQL NULL); an empty one as an empty text.
+void appendCopyText(QByteArray &out, QStringView text, bool isNull);
+inline void appendCopyText(QByteArray &out, const QString &text)
+{
+    appendCopyText(out, text, text.isNull());
+}
+// The same for text that is UTF-8 already.
+void appendCopyUtf8(QByteArray &out, QByteArrayView utf8);
+inline void appendCopyNull(QByteArray &out)
+{
+    out += "\\N";
+}
 
 // Turns the per-statement savepoints of a database off for its lifetime, then restores them.
 class NoStatementSavepoints

@@ -229,7 +229,7 @@ kv::Money toMoney(const QVariant &value)
         return kv::Money::fromDouble(value.toDouble());
     case QMetaType::LongLong:
     case QMetaType::Bool:
-        return kv::Money::fromRaw(value.toLongLong() * kv::Money::One);
+        return kv::Money::fromUnits(value.toLongLong());
     case QMetaType::QString: {
         const QString t = value.toString().trimmed();
         if (t.isEmpty())

@@ -170,18 +170,35 @@ TEST(Grants, EveryObjectTheModuleNamesIsThereAndGranted)
     EXPECT_TRUE(faults.empty()) << "objects the module's SQL names:" << faults;
 }
 
-// The import streams a file through a large object of its own: the server's routines it calls
-// must stay open to the role, and the role must be able to create and write one.
-TEST(Grants, ModuleRoleCanStreamThroughALargeObject)
+// The DDA import stages a file in temporary tables of its session and fills them and the item
+// table with COPY ... FROM STDIN: the role must be able to do both.
+TEST(Grants, ModuleRoleCanStageWithTemporaryTablesAndCopy)
 {
     Conn conn(kvtest::connectTestDatabase(), PQfinish);
     EXPECT_EQ(rows(conn.get(), "SELECT current_user")[0][0], kvtest::moduleRole);
-    const Rows oid = rows(conn.get(), "SELECT CAST(lo_create(0) AS bigint)");
-    ASSERT_EQ(oid.size(), 1u);
-    rows(conn.get(), "SELECT lo_put(CAST($1 AS oid), 0, CAST('abc' AS bytea))", {oid[0][0]});
-    EXPECT_EQ(rows(conn.get(), "SELECT convert_from(lo_get(CAST($1 AS oid)), 'UTF8')", {oid[0][0]}),
-              (Rows{{"abc"}}));
-    EXPECT_EQ(rows(conn.get(), "SELECT lo_unlink(CAST($1 AS oid))", {oid[0][0]}), (Rows{{"1"}}));
+    auto command = [&](const char *sql) {
+        PGresult *r = PQexec(conn.get(), sql);
+        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << sql << ": " << PQerrorMessage(conn.get());
+        PQclear(r);
+    };
+    command("BEGIN");
+    command("CREATE TEMPORARY TABLE kv_grants_copy (n integer, t text) ON COMMIT DROP");
+    for (const char *copy : {"COPY kv_grants_copy (n, t) FROM STDIN",
+                             "COPY kalvo_fin.importacao_dda_item (id_importacao_dda_item, nome_fornecedor) "
+                             "FROM STDIN"}) {
+        PGresult *start = PQexec(conn.get(), copy);
+        EXPECT_EQ(PQresultStatus(start), PGRES_COPY_IN) << copy << ": " << PQerrorMessage(conn.get());
+        PQclear(start);
+        const std::string row = "1\tabc\n";
+        EXPECT_EQ(PQputCopyData(conn.get(), row.data(), int(row.size())), 1);
+        EXPECT_EQ(PQputCopyEnd(conn.get(), nullptr), 1);
+        while (PGresult *r = PQgetResult(conn.get())) {
+            EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << copy << ": " << PQresultErrorMessage(r);
+            PQclear(r);
+        }
+    }
+    EXPECT_EQ(rows(conn.get(), "SELECT t FROM kv_grants_copy"), (Rows{{"abc"}}));
+    command("ROLLBACK");
 }
 
 // The helpers every test uses hand out the module's role; only the owner's helpers do not.

@@ -389,3 +389,37 @@ TEST_F(ImportacaoDDA, titleMatchAtImport)
                         arquivo500({doc, semVencimento}, Linha(gerador::cabecalho500()).numero(74, 5, 43)), 0));
     EXPECT_EQ(titulosVinculados(), (QStringList{"102/11", "101/10", "106/10", "104/10"}));
 }
+
+TEST_F(ImportacaoDDA, discountRateAboveTheWholeAmountStopsAndWritesNothing)
+{
+    Linha rateG = gerador::segmentoG();
+    rateG.em(205, "2").numero(214, 15, 999999999999999LL);
+    Linha rateH = gerador::segmentoH();
+    rateH.em(74, "6").em(83, "9999999999999");
+    Linha rate101 = gerador::segmentoG();
+    rate101.em(205, "5").numero(214, 15, 10100);
+    struct Caso
+    {
+        const char *nome;
+        QList<Linha> segmentos;
+        const char *onde;
+    } casos[] = {
+        {"rateInG", {gerador::segmentoG(), rateG}, "na linha 4, posições 214 a 228"},
+        {"rateInH", {gerador::segmentoG(), gerador::segmentoG(), rateH}, "na linha 5, posições 83 a 95"},
+        {"rate101", {rate101}, "na linha 3, posições 214 a 228"},
+    };
+    for (const Caso &c : casos) {
+        novosDialogos();
+        try {
+            importa(&ImportacaoDDABradescoCNAB240, arquivo240(c.segmentos));
+            ADD_FAILURE() << c.nome << " was imported";
+        } catch (const EConversaoDDA &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.onde))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(u"percentual de desconto de no máximo 100,00"))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(dialogos->log(), QStringList{}) << c.nome; // no success message
+        EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0) << c.nome;
+        EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0) << c.nome;
+    }
+}

@@ -417,3 +417,68 @@ TEST(LeitorCNAB240, freeFieldSplitOverTwoLayoutRowsIsJoinedInOrdemOrder)
     EXPECT_EQ(item.campoLivre, item.codigoBarraBoleto.mid(19, 25));
     EXPECT_EQ(valorTexto(item.valorPagamento), "1234.5600");
 }
+
+// A percentage above the whole amount, or an amount the import cannot hold, stops the import at
+// its line and positions instead of storing a wrapped or absurd discount.
+TEST(LeitorCNAB240, amountsBeyondTheirLimitsStop)
+{
+    Linha hugeRateH = gerador::segmentoH();
+    hugeRateH.em(74, "5").em(83, "9999999999999");
+    struct Caso
+    {
+        const char *nome;
+        QList<Linha> registros;
+        const char *mensagem;
+    } casos[] = {
+        {"hugeRateInG", {gComDesconto('2', 999999999999999LL)},
+         "na linha 3, posições 214 a 228, era esperado um percentual de desconto de no máximo "
+         "100,00 e foi encontrado \"999999999999999\""},
+        {"hugeRateInH", {gerador::segmentoG(), hugeRateH},
+         "na linha 4, posições 83 a 95, era esperado um percentual de desconto de no máximo "
+         "100,00 e foi encontrado \"9999999999999\""},
+        {"rate101InG", {gComDesconto('6', 10100)}, "na linha 3, posições 214 a 228, era esperado "
+                                                   "um percentual de desconto de no máximo 100,00"},
+        {"rate100.01InThirdOfH", {gerador::segmentoG(), hComDescontos('0', 0, '2', 10001)},
+         "na linha 4, posições 107 a 117, era esperado um percentual de desconto de no máximo "
+         "100,00 e foi encontrado \"00000000100\" e \"01\""},
+    };
+    for (const Caso &c : casos) {
+        try {
+            documentos(c.registros);
+            ADD_FAILURE() << c.nome << " was read";
+        } catch (const EConversaoDDA &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.mensagem)))
+                << c.nome << ": " << e.message().toStdString();
+        }
+    }
+    // The whole amount is the largest percentage.
+    EXPECT_EQ(valorTexto(umDocumento(gComDesconto('5', 10000)).valorDesconto), "1234.5600");
+
+    // A layout row wider than an exact amount can hold: 17 digits of the bar code.
+    LayoutFixo largo;
+    largo.linhas[{237, "VALOR_DOCUMENTO"}] = {10, 17, 3};
+    Linha g = gerador::segmentoG();
+    g.em(18, gerador::codigoBarras("237", '4', 9650, 9999999999LL, "9999999000000000000000000"));
+    const ArquivoDDA arquivo(gerador::arquivo({gerador::cabecalho240(), g}));
+    LeitorCNAB240 leitor(arquivo, LeitorCNAB240::Banco::Bradesco, largo);
+    ASSERT_TRUE(leitor.estruturaValida());
+    ItemDDA item;
+    try {
+        leitor.proximoDocumento(item);
+        ADD_FAILURE() << "the wide amount was read";
+    } catch (const EConversaoDDA &e) {
+        EXPECT_TRUE(e.message().contains(
+            u"na linha 2, posições 27 a 43, era esperado o valor do código de barras, de no máximo "
+            u"16 dígitos e foi encontrado \"99999999999999999\""))
+            << e.message().toStdString();
+    }
+    // Sixteen digits are read.
+    largo.linhas[{237, "VALOR_DOCUMENTO"}] = {10, 16, 3};
+    Linha cabe = gerador::segmentoG();
+    cabe.em(18, gerador::codigoBarras("237", '4', 9650, 9999999999LL, "9999990000000000000000000"));
+    const ArquivoDDA arquivoCabe(gerador::arquivo({gerador::cabecalho240(), cabe}));
+    LeitorCNAB240 leitorCabe(arquivoCabe, LeitorCNAB240::Banco::Bradesco, largo);
+    ASSERT_TRUE(leitorCabe.estruturaValida());
+    ASSERT_TRUE(leitorCabe.proximoDocumento(item));
+    EXPECT_EQ(valorTexto(item.valorPagamento), "99999999999999.9900");
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using kv::Money;
 
 namespace {
@@ -127,6 +129,59 @@ TEST(Money, MachineStringsRoundTrip)
     EXPECT_EQ(Money::fromDouble(0.1 + 0.2), m("0.3"));
     EXPECT_THROW(Money::fromString(QStringLiteral("x")), kv::Error);
     EXPECT_LT(m("-1"), m("0.5"));
+}
+
+// Every operation at the ends of the store: the result fits, or kv::Error; never a wrapped value.
+TEST(Money, NeverWrapsAtItsLimits)
+{
+    const Money maior = Money::fromRaw(INT64_MAX);
+    const Money menor = Money::fromRaw(INT64_MIN);
+    struct Caso
+    {
+        const char *nome;
+        std::function<Money()> conta;
+        const char *esperado; // machine form, nullptr when it must throw
+    } casos[] = {
+        {"negate min", [&] { return -menor; }, nullptr},
+        {"abs min", [&] { return menor.abs(); }, nullptr},
+        {"negate max", [&] { return -maior; }, "-922337203685477.5807"},
+        {"abs min+1", [&] { return Money::fromRaw(INT64_MIN + 1).abs(); }, "922337203685477.5807"},
+        {"times -1 min", [&] { return menor * -1; }, nullptr},
+        {"times 2 max", [&] { return maior * 2; }, nullptr},
+        {"times money", [&] { return maior * m("1.0001"); }, nullptr},
+        {"times huge rate", [&] { return m("1234.56") * m("9999999999999.99"); }, nullptr},
+        {"times one", [&] { return maior * m("1"); }, "922337203685477.5807"},
+        {"divide min by -1", [&] { return menor / -1; }, nullptr},
+        {"divide by small", [&] { return maior / m("0.5"); }, nullptr},
+        {"mulDiv", [&] { return Money::mulDiv(maior, m("3"), m("2")); }, nullptr},
+        {"mulDiv back in range", [&] { return Money::mulDiv(maior, m("2"), m("2")); },
+         "922337203685477.5807"},
+        {"minus from min", [&] { return menor - m("0.0001"); }, nullptr},
+        {"cents max", [&] { return Money::fromCents(92233720368547758LL); }, "922337203685477.5800"},
+        {"cents over", [&] { return Money::fromCents(92233720368547759LL); }, nullptr},
+        {"cents 17 digits", [&] { return Money::fromCents(99999999999999999LL); }, nullptr},
+        {"cents negative over", [&] { return Money::fromCents(-92233720368547759LL); }, nullptr},
+        {"units over", [&] { return Money::fromUnits(922337203685478LL); }, nullptr},
+        {"units max", [&] { return Money::fromUnits(922337203685477LL); }, "922337203685477.0000"},
+        {"round up past max", [&] { return maior.roundedHalfEven(0); }, nullptr},
+        {"round down at min", [&] { return menor.roundedHalfAwayFromZero(0); }, nullptr},
+        {"truncate min", [&] { return menor.truncated(2); }, "-922337203685477.5800"},
+        {"double", [] { return Money::fromDouble(1e300); }, nullptr},
+    };
+    for (const Caso &c : casos) {
+        if (!c.esperado) {
+            EXPECT_THROW(c.conta(), kv::Error) << c.nome;
+            continue;
+        }
+        try {
+            EXPECT_EQ(c.conta().toMachineString().toStdString(), c.esperado) << c.nome;
+        } catch (const kv::Error &e) {
+            ADD_FAILURE() << c.nome << ": " << e.message().toStdString();
+        }
+    }
+    // Parsing an amount beyond the store is no amount at all.
+    EXPECT_FALSE(Money::parseMachine(QStringLiteral("922337203685477.5808")).has_value());
+    EXPECT_FALSE(Money::parse(QStringLiteral("-922.337.203.685.477,5809")).has_value());
 }
 
 } // namespace
