@@ -39,7 +39,8 @@ protected:
         exec(QStringLiteral("TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.especie_titulo, "
                             "kalvo_fin.especie_titulo_usuario, kalvo_fin.indice, kalvo_mat.fornecedor, "
                             "kalvo_fis.empresa, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar, kalvo_rh.funcionario"));
-        for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql"}) {
+        for (const char *arquivo :
+             {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/95-demo-recibos.sql"}) {
             QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
             ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
             db->Execute(QString::fromUtf8(demo.readAll()));
@@ -345,6 +346,20 @@ TEST_F(JanelaTituloPagarTest, GridColumnsHaveRoomForTheirTitlesAndTheDemoValues)
                 << janela->DBGrid1->displayText(r, *coluna).toStdString();
     }
     janela->hide();
+}
+
+TEST_F(JanelaTituloPagarTest, SettledDemoTitlesShowWhatWasPaid)
+{
+    mostraDemo();
+    int liquidados = 0;
+    for (int r = 0; r < janela->DBGrid1->rowCount(); ++r) {
+        if (janela->DBGrid1->value(r, QStringLiteral("DATA_BAIXA")).isNull())
+            continue;
+        ++liquidados;
+        EXPECT_FALSE(janela->DBGrid1->value(r, QStringLiteral("VALOR_PAGO")).isNull())
+            << janela->DBGrid1->value(r, QStringLiteral("NUMERO_TITULO")).toString().toStdString();
+    }
+    EXPECT_GE(liquidados, 4);
 }
 
 TEST_F(JanelaTituloPagarTest, WindowOnTheDemoTitlesToPng)
