@@ -34,6 +34,16 @@ QFont fonte(int pontos, bool negrito = false)
     return f;
 }
 
+// The payment lines are padded into columns: a fixed-pitch face keeps them lined up.
+QFont fonteColunas(int pontos)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSize(pontos);
+    return f;
+}
+
 QString texto(const kv::db::Query &q, const char *campo)
 {
     if (!q.Active() || q.IsEmpty())
@@ -229,7 +239,7 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
                 m.linha([this]() -> QString { return QStringLiteral("Data de Emissão: ") + texto(Q_Recibo, "ATUAL_EMISSAO"); });
                 m.linha([this]() -> QString { return QStringLiteral("Observação: ") + texto(Q_Recibo, "OBSERVACAO"); }, 8);
                 m.fixo(QStringLiteral("Através das formas de Pagamento:"));
-                m.linha([&folha]() -> QString { return folha.formas.join(u'\n'); }, 13, fonte(7));
+                m.linha([&folha]() -> QString { return folha.formas.join(u'\n'); }, 13, fonteColunas(7));
             }
             if (layout == QStringLiteral("LAYOUT_C")) {
                 m.fixo(QStringLiteral("Através das formas de pagamento:"));

@@ -9,6 +9,7 @@
 #include "platform/text/Extenso.h"
 
 #include <QItemSelectionModel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
 
@@ -253,6 +254,27 @@ TEST_F(Recibo, LayoutFListaAsFormasDasCincoFontesPorData)
         depois = std::max(depois, onde);
     }
     EXPECT_TRUE(via.contains(QStringLiteral("R$ 157,00 (cento e cinquenta e sete reais)")));
+}
+
+TEST_F(Recibo, LayoutFFormasDePagamentoEmColunasAlinhadas)
+{
+    layout(QStringLiteral("LAYOUT_F"));
+    const qint64 t = titulo(10, QStringLiteral("NF-1"), QStringLiteral("500"));
+    pagamento(t, QDate(2026, 3, 1), QStringLiteral("100"), 1, QStringLiteral("000111"));
+    pagamento(t, QDate(2026, 3, 2), QStringLiteral("1250"), 29, QStringLiteral("9"));
+    ASSERT_FALSE(imprimeRecibo(selecao({t}, t)).isEmpty());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dialogos->arquivo, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished());
+    QStringList linhas;
+    for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.contains(QStringLiteral("Documento:")))
+            linhas << l;
+    ASSERT_EQ(linhas.size(), 4) << linhas.join(u'\n').toStdString();
+    // Each column starts where it starts on the first line.
+    for (const QString &l : linhas)
+        for (const QString &coluna : {QStringLiteral("Documento:"), QStringLiteral("Data:"), QStringLiteral("Valor :")})
+            EXPECT_EQ(l.indexOf(coluna), linhas.first().indexOf(coluna)) << linhas.join(u'\n').toStdString();
 }
 
 TEST_F(Recibo, SemPagamentoAvisaPeloTituloAtual)
