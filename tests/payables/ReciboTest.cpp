@@ -277,6 +277,46 @@ TEST_F(Recibo, LayoutFFormasDePagamentoEmColunasAlinhadas)
             EXPECT_EQ(l.indexOf(coluna), linhas.first().indexOf(coluna)) << linhas.join(u'\n').toStdString();
 }
 
+TEST_F(Recibo, LayoutFTodasAsFormasDePagamentoAntesDoFechamento)
+{
+    // Seven payments: the list of forms grows and the closing sentence moves below it.
+    layout(QStringLiteral("LAYOUT_F"));
+    const qint64 t = titulo(10, QStringLiteral("NF-1"), QStringLiteral("700"));
+    for (int dia = 1; dia <= 7; ++dia)
+        pagamento(t, QDate(2026, 3, dia), QStringLiteral("100"), 1, QStringLiteral("00000%1").arg(dia));
+    const QString pdf = imprimeRecibo(selecao({t}, t));
+    for (const QString &via : pdf.split(QStringLiteral("ª Via")).mid(1)) {
+        const qsizetype fechamento = via.indexOf(QStringLiteral("Por ser verdade"));
+        ASSERT_GT(fechamento, 0) << via.toStdString();
+        for (int dia = 1; dia <= 7; ++dia) {
+            const qsizetype linha = via.indexOf(QStringLiteral("Data: 0%1/03/2026").arg(dia));
+            EXPECT_GT(linha, 0) << dia << "\n" << via.toStdString();
+            EXPECT_LT(linha, fechamento) << dia << "\n" << via.toStdString();
+        }
+    }
+}
+
+TEST_F(Recibo, LayoutEMuitosTitulosListadosPorInteiro)
+{
+    // Twenty-five titles of one supplier: their numbers, issue and due dates take several lines
+    // each, and every line is printed before what follows.
+    layout(QStringLiteral("LAYOUT_E"));
+    QList<qint64> chaves;
+    for (int i = 1; i <= 25; ++i) {
+        chaves << titulo(10, QStringLiteral("NF-LONGO-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("10"));
+        pagamento(chaves.last(), kDia1, QStringLiteral("10"));
+    }
+    const QString pdf = imprimeRecibo(selecao(chaves, chaves.first()));
+    for (const QString &via : pdf.split(QStringLiteral("ª Via")).mid(1)) {
+        const qsizetype emissoes = via.indexOf(QStringLiteral("Emissão(ões):"));
+        const qsizetype vencimentos = via.indexOf(QStringLiteral("Vencimento(s):"));
+        ASSERT_GT(emissoes, 0) << via.toStdString();
+        EXPECT_LT(via.indexOf(QStringLiteral("NF-LONGO-25")), emissoes) << via.toStdString();
+        EXPECT_GT(via.indexOf(QStringLiteral("NF-LONGO-25")), 0) << via.toStdString();
+        EXPECT_EQ(via.mid(emissoes, vencimentos - emissoes).count(QStringLiteral("/02/2026")), 25) << via.toStdString();
+    }
+}
+
 TEST_F(Recibo, SemPagamentoAvisaPeloTituloAtual)
 {
     layout(QStringLiteral("LAYOUT_E"));
