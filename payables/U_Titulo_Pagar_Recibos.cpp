@@ -241,13 +241,13 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
             const QString declaracao = layoutF
                 ? QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da empresa ")
                 : QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da firma ");
-            m.linha(
+            m.cresce(m.linha(
                 [this, &folha, declaracao]() -> QString {
                     return declaracao + texto(Q_Firma, "RAZAO_SOCIAL") +
                         QStringLiteral(" a importância líquida de R$ ") + folha.valor.toBrazilian() +
                         QStringLiteral(" (") + folha.extenso + QStringLiteral(")");
                 },
-                10);
+                10));
             m.linha([&folha]() -> QString { return folha.quitacao; });
             m.cresce(m.linha([this]() -> QString { return QStringLiteral("Título(s): ") + texto(Q_Recibo, "NUMERO_TITULO"); }, 8));
             m.cresce(m.linha([this]() -> QString { return QStringLiteral("Emissão(ões): ") + texto(Q_Recibo, "EMISSAO"); }, 8));
@@ -339,12 +339,12 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
         m.y += kLinha;
     }
     m.y += 3;
-    m.linha(
+    m.cresce(m.linha(
         [this, &qa]() -> QString {
             return QStringLiteral("A Importância de : (") +
                 Extenso1.Texto(qa.FieldByName(QStringLiteral("VALOR")).AsCurrency()) + QStringLiteral(")");
         },
-        9);
+        9));
     m.linha([&qa]() -> QString { return QStringLiteral("Referente a: ") + texto(qa, "NUMERO_TITULO"); });
     m.linha([&qa]() -> QString {
         return QStringLiteral("BANCO: ") + texto(qa, "CODIGO_BANCO") + QStringLiteral("    AGENCIA: ") +

@@ -8,6 +8,8 @@
 #include "platform/text/DataExtenso.h"
 #include "platform/text/Extenso.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -315,6 +317,42 @@ TEST_F(Recibo, LayoutEMuitosTitulosListadosPorInteiro)
         EXPECT_GT(via.indexOf(QStringLiteral("NF-LONGO-25")), 0) << via.toStdString();
         EXPECT_EQ(via.mid(emissoes, vencimentos - emissoes).count(QStringLiteral("/02/2026")), 25) << via.toStdString();
     }
+}
+
+TEST_F(Recibo, TextosQueCrescemCabemNoQuadroEEmpurramOQueVemDepois)
+{
+    // A long company name and a high amount make the declaration three lines long.
+    layout(QStringLiteral("LAYOUT_B"));
+    exec(QStringLiteral("UPDATE kalvo_fis.empresa SET razao_social = "
+                        "'COOPERATIVA AGROINDUSTRIAL DOS PRODUTORES RURAIS DO VALE DO RIO PARDO LTDA'"));
+    const qint64 t = titulo(10, QStringLiteral("NF-1"), QStringLiteral("2345678.90"));
+    pagamento(t, kDia1, QStringLiteral("2345678.90"));
+    ASSERT_FALSE(imprimeRecibo(selecao({t}, t)).isEmpty());
+    const std::unique_ptr<kv::report::Document> doc =
+        janela->RelatorioDoLayout(QStringLiteral("LAYOUT_B")).generate();
+    QImage medida(1, 1, QImage::Format_RGB32);
+    medida.setDotsPerMeterX(qRound(1200 / 0.0254));
+    medida.setDotsPerMeterY(qRound(1200 / 0.0254));
+    int declaracoes = 0;
+    for (const kv::report::Page &pagina : doc->pages) {
+        const kv::report::PageOp *declaracao = nullptr;
+        for (const kv::report::PageOp &op : pagina.ops) {
+            if (op.kind != kv::report::PageOp::Kind::Text)
+                continue;
+            if (op.text.startsWith(QStringLiteral("DECLARO"))) {
+                declaracao = &op;
+                ++declaracoes;
+                const QRectF r = QFontMetricsF(doc->font(op.font), &medida)
+                                     .boundingRect(QRectF(0, 0, op.rect.width() / 25.4 * 1200, 1e9),
+                                                   int(Qt::AlignLeft | Qt::TextWordWrap), op.text);
+                EXPECT_LE(r.height() * 25.4 / 1200, op.rect.height() + 0.01) << op.text.toStdString();
+            } else if (declaracao && op.text.startsWith(QStringLiteral("referente"))) {
+                EXPECT_GE(op.rect.top(), declaracao->rect.bottom() - 0.01);
+                declaracao = nullptr;
+            }
+        }
+    }
+    EXPECT_EQ(declaracoes, 2);
 }
 
 TEST_F(Recibo, SemPagamentoAvisaPeloTituloAtual)
