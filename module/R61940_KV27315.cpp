@@ -5,6 +5,7 @@
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/reports/ImpressaoRelatorios.h"
 #include "module/FabricaIntegracaoDDA.h"
+#include "module/FabricaModalidade.h"
 #include "payables/UDeDadosParaJSON.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/KeyRouter.h"
@@ -66,6 +67,7 @@ void carregaBiblioteca()
 
     // 1. Grid set-up: our grid needs no unit loader of its own.
     R61940_KV27315::DefineFabricaIntegracaoDDA(&CriaF_IntegracaoDDA);
+    InstalaJanelaModalidade();
 
     // 2. Globals, in this order: the look-up dialogs, the exception window, the data module.
     CriaDialogosPesquisa();

@@ -21,8 +21,9 @@ TEST(QtTraducoes, FileDialogAndButtonsSpeakTheSessionLanguage)
         SCOPED_TRACE(c.idioma);
         const std::vector<QTranslator *> instalados = instalaTraducoesQt(*QCoreApplication::instance(), c.idioma);
         // English is Qt's own: its catalogue is empty and nothing needs installing.
-        if (c.idioma != 3)
+        if (c.idioma != 3) {
             ASSERT_FALSE(instalados.empty()) << "Qt's translations are missing (qt6-translations-l10n)";
+        }
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancelar));
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QString::fromUtf8(c.abrir));
         for (QTranslator *t : instalados) {

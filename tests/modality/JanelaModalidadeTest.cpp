@@ -1,0 +1,286 @@
+#include "tests/modality/BaseJanela.h"
+
+#include "platform/core/Errors.h"
+#include "platform/db/Database.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+
+using kv::ui::ModalResult;
+
+namespace {
+
+class JanelaModalidade_ : public kvtest::BaseJanela
+{
+protected:
+    // The pages whose tab is visible.
+    QStringList paginasVisiveis()
+    {
+        QStringList r;
+        for (const auto &p : TF_Titulo_Pagar_Detalhe_Modalidade::Paginas())
+            if (w().c(QString::fromLatin1(p.pagina)).Visible())
+                r << QString::fromLatin1(p.pagina);
+        return r;
+    }
+
+    // Opens the window on the current line ("modify") and runs `dentro` while it shows.
+    void modifica(const std::function<void()> &dentro)
+    {
+        dialogos->answerModal([&](QDialog &) {
+            dentro();
+            return 0;
+        });
+        aba->SpeedButton2->Click();
+    }
+
+    QString grava()
+    {
+        const qsizetype antes = dialogos->log().size();
+        try {
+            w().Grava();
+        } catch (const kv::EAbort &) {
+            return dialogos->log().value(antes, QStringLiteral("<abort without box>"));
+        }
+        return dialogos->log().value(antes);
+    }
+};
+
+TEST_F(JanelaModalidade_, ShowsThePageOfTheLinesBankAndLayoutOnly)
+{
+    struct Caso
+    {
+        int banco;
+        const char *leiaute; // of the bank's registry row; nullptr: null
+        QStringList paginas;
+    };
+    const Caso casos[] = {
+        {237, "CNAB 240", {"TabBradescoCNAB240"}},
+        {237, "PAGFOR", {"TabBradesco"}},
+        {237, nullptr, {"TabBradesco"}},
+        {1, nullptr, {"TabBrasil"}},
+        {341, nullptr, {"TabItau"}},
+        {104, nullptr, {}},
+    };
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.banco);
+        exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = %1 WHERE codigo_banco = %2")
+                 .arg(c.leiaute ? "'" + QString::fromLatin1(c.leiaute) + "'" : QStringLiteral("NULL"))
+                 .arg(c.banco));
+        exec(QStringLiteral("DELETE FROM kalvo_fin.titulo_pagar_modalidade"));
+        linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QString::number(c.banco));
+        abreLinhas();
+        QStringList vistas;
+        modifica([&] {
+            vistas = paginasVisiveis();
+            EXPECT_EQ(w().leiaute_pagfor, QString::fromLatin1(c.leiaute ? c.leiaute : ""));
+        });
+        EXPECT_EQ(vistas, c.paginas);
+    }
+}
+
+TEST_F(JanelaModalidade_, ALineOfABankWithoutAPageCanBeSaved)
+{
+    const qint64 chave = titulo();
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("104"));
+    abre(chave);
+    abreLinhas();
+    modifica([&] {
+        EXPECT_EQ(paginasVisiveis(), QStringList());
+        f("VALOR").setAsFloat(25);
+        EXPECT_EQ(grava(), QString());
+    });
+    EXPECT_EQ(registro(QStringLiteral("SELECT valor FROM kalvo_fin.titulo_pagar_modalidade")), QStringLiteral("25"));
+}
+
+TEST_F(JanelaModalidade_, BanrisulRefusesPixClearingForOtherFormsAndPixWithoutTypeOrKey)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *codigo;
+        int camara;
+        int tipo;
+        const char *chave;
+        const char *mensagem;
+    };
+    const QString legenda = QStringLiteral(" (.:: Opção Não Disponível ::.)");
+    const Caso casos[] = {
+        {"PIX clearing for a credit", "01", 2, -1, "",
+         "Information: Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
+        {"PIX without key type", "45", 2, -1, "",
+         "Information: Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo "
+         "PIX\" prenchido! Por favor verifique"},
+        {"PIX e-mail without key", "45", 2, 1, "  ",
+         "Information: Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE "
+         "PIX\" prenchido! Por favor verifique"},
+        {"PIX by bank data needs no key", "45", 2, 4, "", ""},
+        {"PIX random key", "45", 2, 3, "abc-123", ""},
+        {"TED", "03", 1, -1, "", ""},
+    };
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL')"));
+    abre(titulo(), {.liquido = 1000});
+    abreLinhas();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        prepara(41, QString(), QString::fromLatin1(c.codigo));
+        w().get<kv::ui::DBRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao")).SetItemIndex(c.camara);
+        w().get<kv::ui::DBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")).SetItemIndex(c.tipo);
+        w().get<kv::ui::DBEdit>(QStringLiteral("edt_Banrisul_chave_pix")).SetText(QString::fromLatin1(c.chave));
+        const QString esperado = *c.mensagem ? QString::fromUtf8(c.mensagem) : QString();
+        QString obtido = grava();
+        obtido.remove(legenda);
+        EXPECT_EQ(obtido, esperado);
+        if (*c.mensagem)
+            EXPECT_EQ(q().State(), kv::db::DataSetState::Insert) << "a refused line stays in its state";
+        else
+            EXPECT_EQ(q().State(), kv::db::DataSetState::Browse);
+        if (q().State() != kv::db::DataSetState::Browse)
+            q().Cancel();
+    }
+    EXPECT_EQ(registro(QStringLiteral("SELECT count(*) FROM kalvo_fin.titulo_pagar_modalidade")), QStringLiteral("3"));
+}
+
+TEST_F(JanelaModalidade_, ATitleWithAPayeeLocksTheAccountAndPayeeFieldsOnEveryPage)
+{
+    const qint64 chave = titulo(QString(), 900);
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("341"));
+    abre(chave);
+    abreLinhas();
+    modifica([&] {
+        for (const char *nome : {"dbCcFornItau", "dbeCodBancoForn", "DBEdit19", "DBEdit7", "dbDigCcFornSicoob",
+                                 "dbAgFornBanrisul", "edtBanrisulFavorecido", "edtSafraFavorecido", "dbeFavorecidoItau",
+                                 "dbeCnpjFavorecidoBB", "DBEdit32"}) {
+            SCOPED_TRACE(nome);
+            EXPECT_TRUE(w().c(QString::fromLatin1(nome)).ReadOnly());
+            EXPECT_EQ(w().c(QString::fromLatin1(nome)).Color().name, QStringLiteral("clBtnFace"));
+        }
+        EXPECT_TRUE(w().c(QStringLiteral("rgTipoPessoaBB")).ReadOnly());
+        EXPECT_TRUE(w().c(QStringLiteral("rgTipoPessoaSofisa")).ReadOnly());
+        EXPECT_FALSE(w().c(QStringLiteral("DBEdit1")).ReadOnly()) << "the value stays editable";
+        for (const char *nome : {"SpeedButton29", "SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoItau1",
+                                 "psqBancoBradesco", "psqBancoCtb1"})
+            EXPECT_FALSE(w().c(QString::fromLatin1(nome)).Enabled()) << nome;
+        // The look-up buttons of the database-list banks are not among the locked ones.
+        EXPECT_TRUE(w().c(QStringLiteral("psqBancoBanrisul1")).Enabled());
+        EXPECT_TRUE(w().c(QStringLiteral("psqBancoSafra1")).Enabled());
+        EXPECT_FALSE(w().B_AtualizaCadForn->Enabled());
+    });
+}
+
+TEST_F(JanelaModalidade_, ATitlePaidToItsSupplierLeavesTheFieldsFreeAndMayUpdateTheSupplier)
+{
+    const qint64 chave = titulo();
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("341"));
+    abre(chave);
+    abreLinhas();
+    modifica([&] {
+        EXPECT_FALSE(w().c(QStringLiteral("dbCcFornItau")).ReadOnly());
+        EXPECT_TRUE(w().c(QStringLiteral("psqBancoItau1")).Enabled());
+        EXPECT_TRUE(w().B_AtualizaCadForn->Enabled());
+        EXPECT_EQ(w().NovoCodBanco, 341) << "the supplier's bank shown for the line";
+    });
+}
+
+TEST_F(JanelaModalidade_, ShowingAPixLineDropsWhatItsFormDoesNotCarry)
+{
+    const qint64 chave = titulo();
+    const QString colunas = QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, "
+                                           "codigo_agencia_fornecedor, conta_corrente_fornecedor, tipo_chave, "
+                                           "chave_pix, pix_qrcode");
+    linha(chave, 10, colunas, QStringLiteral("341, 1, '11', '22', '04', 'chave', 'qr'"));
+    abre(chave);
+    abreLinhas();
+    // The line's own account is gone, and so is the supplier's that the query shows in its place.
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
+    abreLinhas();
+    modifica([&] {
+        EXPECT_EQ(confere({"CODIGO_BANCO_FORNECEDOR=", "CODIGO_AGENCIA_FORNECEDOR=", "CONTA_CORRENTE_FORNECEDOR=",
+                           "PIX_QRCODE=", "TIPO_CHAVE=04", "CHAVE_PIX=chave"}),
+                  QStringList());
+    });
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '47'"));
+    abreLinhas();
+    modifica([&] {
+        EXPECT_EQ(confere({"CODIGO_BANCO_FORNECEDOR=", "TIPO_CHAVE=", "CHAVE_PIX=", "PIX_QRCODE=qr"}), QStringList());
+    });
+}
+
+TEST_F(JanelaModalidade_, AddOpensANewLineWithTheSuppliersAccountAndSavesIt)
+{
+    const qint64 chave = titulo();
+    ligacao.atualizaModalidade = [] { return true; };
+    abre(chave, {.atualizado = 80, .liquido = 100});
+    qTitulo.Edit();
+    abreLinhas();
+    ASSERT_TRUE(aba->SpeedButton1->Enabled());
+    dialogos->answerModal([&](QDialog &) {
+        EXPECT_EQ(paginasVisiveis(), QStringList()) << "no bank yet";
+        EXPECT_EQ(confere({"MODALIDADE_PAGAMENTO=01", "CODIGO_BANCO_FORNECEDOR=341", "CODIGO_AGENCIA_FORNECEDOR=1234",
+                           "DIGITO_AGENCIA_FORNECEDOR=5", "CONTA_CORRENTE_FORNECEDOR=98765",
+                           "DIGITO_CONTA_FORNECEDOR=4", "RAZAO_SOCIAL_FAVORECIDO=FORNECEDOR CADASTRADO",
+                           "RAZAO_SOCIAL_PAGADOR=EMPRESA PAGADORA", "TIPO_CONTA=2"}),
+                  QStringList());
+        EXPECT_DOUBLE_EQ(f("VALOR").AsFloat(), 80);
+        // The bank-code entry sets the layout and the page.
+        f("CODIGO_BANCO_MODALIDADE").setAsInteger(341);
+        w().leiaute_pagfor.clear();
+        w().MostraTabBanco();
+        EXPECT_EQ(paginasVisiveis(), QStringList({"TabItau"}));
+        EXPECT_EQ(grava(), QString());
+        return 0;
+    });
+    aba->SpeedButton1->Click();
+    EXPECT_EQ(registro(QStringLiteral("SELECT codigo_banco_modalidade, valor, codigo_banco_fornecedor, "
+                                      "conta_corrente_fornecedor, razao_social_pagador FROM "
+                                      "kalvo_fin.titulo_pagar_modalidade")),
+              QStringLiteral("341|80|341|98765|EMPRESA PAGADORA"));
+    EXPECT_EQ(q().RecordCount(), 1) << "the lines are reopened";
+    EXPECT_EQ(qTitulo.State(), kv::db::DataSetState::Edit);
+}
+
+TEST_F(JanelaModalidade_, DeleteAsksAndRemovesTheLine)
+{
+    const qint64 chave = titulo();
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("104"));
+    abre(chave);
+    abreLinhas();
+    dialogos->answer(ModalResult::Yes);
+    aba->SpeedButton3->Click();
+    EXPECT_EQ(dialogos->log().last(), QStringLiteral("Confirmation: Deseja excluir registro?"));
+    EXPECT_EQ(registro(QStringLiteral("SELECT count(*) FROM kalvo_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
+    EXPECT_TRUE(q().IsEmpty());
+}
+
+TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
+{
+    kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
+            "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar");
+    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/96-demo-modalidade.sql"}) {
+        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        db->Execute(QString::fromUtf8(demo.readAll()));
+    }
+    abre(1102, {.valor = 745.10, .aberto = 745.10, .atualizado = 745.10, .liquido = 745.10});
+    abreLinhas();
+    ASSERT_EQ(q().RecordCount(), 2);
+    const std::pair<qint64, const char *> linhas[] = {{9601, "ModalidadeBoletoBradesco.png"},
+                                                      {9602, "ModalidadePixBradesco.png"}};
+    for (const auto &[id, arquivo] : linhas) {
+        ASSERT_TRUE(q().Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
+        modifica([&, arquivo = arquivo] {
+            EXPECT_EQ(paginasVisiveis(), QStringList({"TabBradescoCNAB240"}));
+            w().resize(1000, 680);
+            w().show();
+            QCoreApplication::processEvents();
+            const QString caminho = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(arquivo);
+            EXPECT_TRUE(w().grab().save(caminho));
+            EXPECT_FALSE(QImage(caminho).isNull());
+            w().hide();
+        });
+    }
+}
+
+} // namespace
