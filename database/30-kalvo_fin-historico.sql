@@ -218,17 +218,13 @@ CREATE TABLE IF NOT EXISTS kalvo_fin.parametros (
 ALTER TABLE kalvo_fin.parametros
     ADD COLUMN IF NOT EXISTS ocorrencia_adiantamento numeric(5);
 
--- Allocation lines of a title and the commitments they use.
+-- Allocation lines of a title; their commitments are the register kalvo_ger.empenho.
 CREATE TABLE IF NOT EXISTS kalvo_fin.custo_titulo_pagar (
     id_custo_titulo_pagar numeric(10) PRIMARY KEY
 );
 ALTER TABLE kalvo_fin.custo_titulo_pagar
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10);
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.empenho (
-    codigo_empenho numeric(10) PRIMARY KEY
-);
 
 -- Currency conversions: origin titles turned into destination titles.
 CREATE TABLE IF NOT EXISTS kalvo_fin.conversao_titulo_pagar (

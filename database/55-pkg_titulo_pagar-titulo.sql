@@ -14,17 +14,12 @@ LANGUAGE sql STABLE AS $$
        AND p.data_pagamento <= p_data
 $$;
 
--- The amount still owed on a day: the value less abatement and what the payments settled,
--- with expenses added; nothing once the title is settled.
+-- The amount still owed on a day. The stand-in charges no interest, so it is the open value
+-- on that day: what payments and invoice payments settled is taken off alike.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_atualizado(
     p_sequencial_titulo_pagar numeric, p_data date) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data THEN 0
-                ELSE coalesce(t.valor, 0) - coalesce(t.abatimento, 0) + coalesce(t.despesas, 0)
-                     - pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar, p_data,
-                                                         t.codigo_indice) END
-      FROM kalvo_fin.titulo_pagar t
-     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+    SELECT pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar, p_data)
 $$;
 
 -- A title's description: the name of its supplier, or of its customer when it has one.

@@ -16,16 +16,12 @@ LANGUAGE sql STABLE AS $$
                       WHERE f.sequencial_titulo_pagar = p_sequencial_titulo_pagar), 0)
 $$;
 
--- What the title still owes today: nothing once settled, else its value less abatement with
--- expenses added, less what settled it.
+-- What the title still owes today: the dated form read at the server's day, so both forms
+-- always agree.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar numeric)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
-                ELSE coalesce(t.valor, 0) - coalesce(t.abatimento, 0) + coalesce(t.despesas, 0)
-                     - pkg_titulo_pagar.valor_pago(t.sequencial_titulo_pagar) END
-      FROM kalvo_fin.titulo_pagar t
-     WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+    SELECT pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar, CAST(trunc(oracle.sysdate()) AS date))
 $$;
 
 -- A receivable title's open value on a day: nothing once settled by then, else its value less

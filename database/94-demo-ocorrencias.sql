@@ -34,9 +34,16 @@ INSERT INTO kalvo_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historic
 VALUES (71, 9004)
 ON CONFLICT (id_ocorrencia_logistica) DO NOTHING;
 
+-- Every login user may delete occurrences: on the employee row the title windows made, or a
+-- new one where there is none.
+UPDATE kalvo_rh.funcionario f SET permite_excluir_ocorrencia = 1
+  FROM pg_roles r
+ WHERE r.rolcanlogin AND upper(f.username) = upper(r.rolname);
 INSERT INTO kalvo_rh.funcionario (codigo_funcionario, username, permite_excluir_ocorrencia)
-SELECT 500 + row_number() OVER (ORDER BY rolname), rolname, 1
-  FROM pg_roles WHERE rolcanlogin
+SELECT 500 + row_number() OVER (ORDER BY r.rolname), upper(r.rolname), 1
+  FROM pg_roles r
+ WHERE r.rolcanlogin
+   AND NOT EXISTS (SELECT 1 FROM kalvo_rh.funcionario f WHERE upper(f.username) = upper(r.rolname))
 ON CONFLICT (codigo_funcionario) DO NOTHING;
 
 INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar,

@@ -2,6 +2,7 @@
 
 #include "framework/C_Global_Form5.h"
 
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 using namespace kv::ui;
@@ -73,6 +74,10 @@ SpeedButton *BotaoToolBar(Panel *toolBar, const QString &name, const QString &ca
     p.setColor(QPalette::Active, QPalette::ButtonText, colors::navy().rgb);
     p.setColor(QPalette::Inactive, QPalette::ButtonText, colors::navy().rgb);
     button->setPalette(p);
+    // A caption never hides behind the next button: bold text can outgrow the width the window asks for.
+    QString text = caption;
+    text.remove(QLatin1Char('&'));
+    width = std::max(width, QFontMetrics(f).horizontalAdvance(text) + 12);
     button->setGeometry(x, 2, width, 26);
     return button;
 }

@@ -22,7 +22,7 @@ QString condicaoAdiantamento(bool soLinhas)
                "   AND T.ORIGEM = 'A' AND coalesce(T.SITUACAO_APROVACAO, ' ') <> 'R'\n"
                "   AND EXISTS (SELECT 1 FROM KALVO_FIN.CUSTO_TITULO_PAGAR CT\n")
         + (soLinhas ? QString()
-                    : QStringLiteral("                 JOIN KALVO_FIN.EMPENHO EM ON EM.CODIGO_EMPENHO = CT.CODIGO_EMPENHO\n"))
+                    : QStringLiteral("                 JOIN KALVO_GER.EMPENHO EM ON EM.CODIGO_EMPENHO = CT.CODIGO_EMPENHO\n"))
         + QStringLiteral(
                "                WHERE CT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
                "   AND NOT EXISTS (SELECT 1 FROM KALVO_FIN.ADIANTAMENTO_FORNECEDOR AV1\n"

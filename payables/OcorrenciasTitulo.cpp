@@ -204,7 +204,9 @@ void OcorrenciasTitulo::b_del_ocorrenciaClick()
     kv::db::Query direito;
     direito.SQL().Add(QStringLiteral("/*PRG #4044*/"));
     direito.SQL().Add(QStringLiteral("SELECT F.PERMITE_EXCLUIR_OCORRENCIA FROM KALVO_RH.FUNCIONARIO F"));
-    direito.SQL().Add(QStringLiteral(" WHERE F.USERNAME = TRIM(:USUARIO)"));
+    // Stored as the other title windows store it: the case of the name does not count.
+    direito.SQL().Add(QStringLiteral(" WHERE upper(F.USERNAME) = upper(TRIM(:USUARIO))"));
+    direito.SQL().Add(QStringLiteral(" ORDER BY F.CODIGO_FUNCIONARIO"));
     direito.ParamByName(QStringLiteral("USUARIO")).setAsString(usuario);
     direito.Open();
     if (direito.IsEmpty() || direito.Fields(0).AsInteger() == 0) {

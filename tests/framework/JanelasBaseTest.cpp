@@ -5,6 +5,7 @@
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "tests/shell/BancoTeste.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 using namespace kv::ui;
@@ -63,6 +64,19 @@ TEST(SingleForm, EscClosesThroughTheReboundButton)
     QTest::keyClick(janela.edit, Qt::Key_Escape);
     EXPECT_EQ(fechou, 1);
     EXPECT_FALSE(janela.isVisible());
+}
+
+TEST(ToolBar, ACaptionWiderThanItsButtonPushesTheNextOneAlong)
+{
+    // Given a window asking for a button narrower than its bold caption
+    TF_Single_Form5 janela;
+    kv::ui::SpeedButton *largo = BotaoToolBar(janela.ToolBar1, QStringLiteral("B_Largo"),
+                                              QStringLiteral("&Atualizar Fornecedor"), QString(), 40);
+    kv::ui::SpeedButton *proximo = BotaoToolBar(janela.ToolBar1, QStringLiteral("B_Proximo"),
+                                                QStringLiteral("&Leitor"), QString(), 65);
+    // Then the whole caption fits and the next button starts after it
+    EXPECT_GE(largo->width(), QFontMetrics(largo->font()).horizontalAdvance(QStringLiteral("Atualizar Fornecedor")));
+    EXPECT_GT(proximo->x(), largo->geometry().right());
 }
 
 TEST(Filter, OkAndCancelOnlyClose)

@@ -34,7 +34,7 @@ protected:
             "kalvo_pec.acerto, kalvo_pec.acerto_forma_pagamento, kalvo_pec.acerto_nota_fiscal, "
             "kalvo_fin.pagamento_tit_com_adiantamento, kalvo_fin.adiantamento_fornecedor, "
             "kalvo_fin.adiantamento_resarcimento, kalvo_fin.titulo_receber, kalvo_ven.adiantamento_viagem, "
-            "kalvo_fin.custo_titulo_pagar, kalvo_fin.empenho, kalvo_fin.conversao_titulo_pagar, "
+            "kalvo_fin.custo_titulo_pagar, kalvo_ger.empenho, kalvo_fin.conversao_titulo_pagar, "
             "kalvo_fin.item_conversao_pagar");
         exec(QStringLiteral("INSERT INTO kalvo_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) "
                             "VALUES (1, 237, '1234')"));
@@ -156,7 +156,8 @@ protected:
 
 TEST_F(HistoricoPagamentoTest, FiveSourcesInDateOrderWithReversalsInRed)
 {
-    abre(tituloComBaixas());
+    const qint64 t = tituloComBaixas();
+    abre(t);
     HistoricoPagamentoTitulo &h = *abas.historico;
     h.Abre();
     EXPECT_EQ(linhas(h.Q_Baixa, {"ESTORNO", "SITUACAO", "DOCUMENTO", "CONCILIADO", "CODIGO_BANCO", "CODIGO_AGENCIA",
@@ -175,6 +176,17 @@ TEST_F(HistoricoPagamentoTest, FiveSourcesInDateOrderWithReversalsInRed)
     // A national title owes its value less what its payments and invoice payments settled.
     EXPECT_EQ(h.Q_Baixa.FieldByName(QStringLiteral("VALOR_ABERTO")).DisplayText(), QStringLiteral("526,00"));
     EXPECT_EQ(h.DBText11->text(), QStringLiteral("526,00"));
+    // The dated form the DDA window reads agrees; three days back only the cheque had settled.
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_aberto(%1, CAST(trunc(oracle.sysdate()) AS date)) "
+                                   "AS integer)").arg(t)),
+              QStringLiteral("526"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_aberto(%1, CAST(trunc(oracle.sysdate()) AS date) - 3) "
+                                   "AS integer)").arg(t)),
+              QStringLiteral("696"));
+    // What the title still owes is the same whichever routine answers.
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_atualizado(%1, CAST(trunc(oracle.sysdate()) AS date)) "
+                                   "AS integer)").arg(t)),
+              QStringLiteral("526"));
     EXPECT_TRUE(h.b_imprimir->Enabled());
 
     GridControl &g = *h.DBGrid1;
@@ -455,7 +467,7 @@ TEST_P(SaldoAdiantamentoTest, BalanceBySource)
                         "WHERE sequencial_titulo_pagar = %2")
              .arg(QString::fromLatin1(c.situacao))
              .arg(a));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.empenho (codigo_empenho) VALUES (31)"));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho) VALUES (31)"));
     exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho) VALUES (1, %1, 31)").arg(a));
     exec(QStringLiteral("INSERT INTO kalvo_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, valor_adiantamento) "
                         "VALUES (9, 500)"));

@@ -301,6 +301,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoExclusaoRecusada{"TipoSemPermissao", "SELECT %1", 8,
                              "Error: Operação não permitida! Usuário: \"<usuario>\", não tem permissão na "
                              "Ocorrência à pagar.  Por favor, verifique!"},
+        CasoExclusaoRecusada{"TipoSemPermissaoGravadaEmMaiusculas",
+                             "UPDATE kalvo_fin.ocorrencia_pagar_usuario SET usuario = upper(usuario) WHERE %1 > 0", 8,
+                             "Error: Operação não permitida! Usuário: \"<usuario>\", não tem permissão na "
+                             "Ocorrência à pagar.  Por favor, verifique!"},
         CasoExclusaoRecusada{"Logistica",
                              "INSERT INTO kalvo_fin.ocorrencia_logistica VALUES (77, %1)", 7,
                              "Information: Operação não permitida! A Ocorrência pertence a Ocorrência de "
@@ -327,6 +331,18 @@ TEST_F(OcorrenciasTitulo_, DeletingSavesAnOpenTitleBeingEditedFirst)
     EXPECT_EQ(valor(QStringLiteral("SELECT numero_titulo FROM kalvo_fin.titulo_pagar")), "NF-1B");
     EXPECT_EQ(gravadas(chave), QStringList());
     EXPECT_EQ(qTitulo.State(), kv::db::DataSetState::Edit);
+}
+
+// Employee rows keep the user name as the other title windows store it, in capitals.
+TEST_F(OcorrenciasTitulo_, TheEmployeeRowIsFoundWhateverTheCaseOfTheUserName)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-1"));
+    ocorrencia(chave, 7, "2026-03-01 10:00:00");
+    exec(QStringLiteral("UPDATE kalvo_rh.funcionario SET username = upper(username)"));
+    abre(chave);
+    dialogos->answer(ModalResult::Yes);
+    abas.ocorrencias->b_del_ocorrencia->Click();
+    EXPECT_EQ(gravadas(chave), QStringList());
 }
 
 TEST_F(OcorrenciasTitulo_, OnlyTheDescriptionColumnShowsTheObservation)
