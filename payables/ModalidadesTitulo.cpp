@@ -542,14 +542,21 @@ bool vazio(const kv::db::DataSet &q, const char *campo)
     return q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed().isEmpty();
 }
 
-// The key rules of a PIX transfer: a marked key type needs its key, an e-mail key its "@", and
-// a CPF or CNPJ key 11 or 14 digits (marks such as dots and dashes are not counted).
-void checaChavePix(kv::db::DataSet &q)
+// A marked key type needs its key.
+void checaChavePixInformada(kv::db::DataSet &q)
 {
     const QString tipo = q.FieldByName(QStringLiteral("TIPO_CHAVE")).AsString().trimmed();
     const QString chave = q.FieldByName(QStringLiteral("CHAVE_PIX")).AsString().trimmed();
     if (!tipo.isEmpty() && chave.isEmpty())
         aviso(QStringLiteral("O tipo de chave está marcado, necessário informar a chave pix."));
+}
+
+// The key's form: an e-mail key needs its "@", a CPF or CNPJ key 11 or 14 digits (marks such
+// as dots and dashes are not counted).
+void checaFormaChavePix(kv::db::DataSet &q)
+{
+    const QString tipo = q.FieldByName(QStringLiteral("TIPO_CHAVE")).AsString().trimmed();
+    const QString chave = q.FieldByName(QStringLiteral("CHAVE_PIX")).AsString().trimmed();
     if (tipo == QLatin1String("02") && !chave.contains(QLatin1Char('@')))
         erro(QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\nFavor verificar."));
     if (tipo == QLatin1String("03")) {
@@ -566,7 +573,8 @@ void ModalidadesTitulo::checaPixBradesco()
     kv::db::Query &q = Q_Titulo_Modalidade;
     const QString modalidade = q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed();
     if (modalidade == QLatin1String("45")) {
-        checaChavePix(q);
+        checaChavePixInformada(q);
+        checaFormaChavePix(q);
         tipoContaDoisDigitos(q);
         if (vazio(q, "TIPO_CHAVE") || vazio(q, "CHAVE_PIX") || vazio(q, "TIPO_CONTA") || vazio(q, "FINALIDADE_DOC"))
             aviso(QStringLiteral("Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são "
@@ -584,8 +592,10 @@ void ModalidadesTitulo::checaPixItau()
     kv::db::Query &q = Q_Titulo_Modalidade;
     const QString modalidade = q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed();
     if (modalidade == QLatin1String("45")) {
-        checaChavePix(q);
+        // Itaú takes the two-digit account type before it looks at the key's form.
+        checaChavePixInformada(q);
         tipoContaDoisDigitos(q);
+        checaFormaChavePix(q);
         if (vazio(q, "TIPO_CHAVE") || vazio(q, "CHAVE_PIX") || vazio(q, "FINALIDADE_DOC"))
             aviso(QStringLiteral("Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios "
                                  "para a modalidade 45.\nFavor Verificar!"));

@@ -323,6 +323,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "TIPO_CHAVE=03;CHAVE_PIX=11.444.777/0001-61;TIPO_CONTA=2;FINALIDADE_DOC=01", "", "", "TIPO_CONTA=02"},
         CasoCheque{"PixKeyOf14CharactersBut12Digits", 237, "45", "TIPO_CHAVE=03;CHAVE_PIX=1234.5678.9012",
                    "Error: Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\nFavor verificar."},
+        // Itaú writes the two-digit account type before it looks at the key, Bradesco after.
+        CasoCheque{"ItauPixBadEmailAfterTheAccountType", 341, "45",
+                   "TIPO_CHAVE=02;CHAVE_PIX=fulano.exemplo.com;TIPO_CONTA=1;FINALIDADE_DOC=20",
+                   "Error: O padrão do Tipo Chave E-mail está incorreto\nFavor verificar.", "", "TIPO_CONTA=01"},
+        CasoCheque{"BradescoPixBadEmailBeforeTheAccountType", 237, "45",
+                   "TIPO_CHAVE=02;CHAVE_PIX=fulano.exemplo.com;TIPO_CONTA=1;FINALIDADE_DOC=01",
+                   "Error: O padrão do Tipo Chave E-mail está incorreto\nFavor verificar.", "", "TIPO_CONTA=1"},
         CasoCheque{"BradescoPixWithoutService", 237, "45", "TIPO_CHAVE=04;CHAVE_PIX=abc;TIPO_CONTA=1", kPixTipo},
         CasoCheque{"BradescoPixQrCodeWithoutCode", 237, "47", "TIPO_CONTA=1;FINALIDADE_DOC=01",
                    "Warning: Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a "
