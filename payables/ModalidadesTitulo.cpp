@@ -9,6 +9,7 @@
 #include "shell/U_Funcoes_Banco.h"
 #include "shell/U_Funcoes_Texto.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -612,9 +613,13 @@ void ModalidadesTitulo::exigeBoletoCompleto()
     kv::db::Query &q = Q_Titulo_Modalidade;
     if (vazio(q, "CODIGO_BARRA_BOLETO"))
         erro(QStringLiteral("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."));
+    // A date left at day 0 of the old engine's calendar (30/12/1899) was never filled.
     auto semData = [&](const char *campo) {
         const kv::db::Field &f = q.FieldByName(QString::fromLatin1(campo));
-        return f.IsNull() || !f.AsDate().isValid();
+        if (f.IsNull())
+            return true;
+        const QDate d = f.AsDate();
+        return !d.isValid() || d == QDate(1899, 12, 30);
     };
     if (semData("DATA_VENCIMENTO_BOLETO"))
         erro(QStringLiteral("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."));

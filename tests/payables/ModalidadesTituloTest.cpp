@@ -369,6 +369,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCheque{"Cnab240CollectionWithoutPaymentDate", 237, "11",
                    "CODIGO_BARRA_BOLETO=8;DATA_VENCIMENTO_BOLETO=10/01/2027",
                    "Error: Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", "CNAB 240"},
+        // Day 0 of the old engine's calendar counts as no date.
+        CasoCheque{"Cnab240CollectionWithADueDateOfZero", 237, "11",
+                   "CODIGO_BARRA_BOLETO=8;DATA_VENCIMENTO_BOLETO=30/12/1899;DATA_PAGAMENTO_BOLETO=09/01/2027",
+                   "Error: Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.", "CNAB 240"},
+        CasoCheque{"SicoobCollectionWithAPaymentDateOfZero", 756, "11",
+                   "CODIGO_BARRA_BOLETO=8;DATA_VENCIMENTO_BOLETO=10/01/2027;DATA_PAGAMENTO_BOLETO=30/12/1899",
+                   "Error: Atenção! É obrigatório o preenchimento da data pagamento Por favor verique."},
         CasoCheque{"Cnab240CollectionComplete", 237, "11",
                    "CODIGO_BARRA_BOLETO=8;DATA_VENCIMENTO_BOLETO=10/01/2027;DATA_PAGAMENTO_BOLETO=09/01/2027", "",
                    "CNAB 240", "CODIGO_BANCO=237"},
