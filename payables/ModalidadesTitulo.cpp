@@ -488,7 +488,8 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeAfterOpen()
     if (m_ligacao.reabrePagamentos)
         m_ligacao.reabrePagamentos();
 
-    SpeedButton1->SetEnabled(d - m > 0);
+    // Compared in cents: the binary remainder of subtracting amounts must not count as a gap.
+    SpeedButton1->SetEnabled(ArredondaValor(d - m) > 0);
 
     if (t && !baixado) {
         const bool semLinhas = q.IsEmpty();

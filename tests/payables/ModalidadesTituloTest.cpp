@@ -240,6 +240,18 @@ TEST_F(ModalidadesTitulo_, ThePaymentsWithoutALineReduceWhatTheLinesMayCover)
     EXPECT_FALSE(aba->SpeedButton1->Enabled());
 }
 
+TEST_F(ModalidadesTitulo_, CoverageIsComparedInCents)
+{
+    // 100.40 - 0.10 paid without a line leaves 100.30, which the line covers exactly; the
+    // binary remainder of that subtraction must not re-enable "Ad&iciona".
+    const qint64 chave = titulo();
+    linha(chave, 100.3);
+    ligacao.valorPagoSemModalidade = [] { return 0.1; };
+    abre(chave, {.valor = 100.4, .aberto = 100.4, .atualizado = 100.4, .liquido = 100.4});
+    abreLinhas();
+    EXPECT_FALSE(aba->SpeedButton1->Enabled());
+}
+
 struct CasoCheque
 {
     const char *nome;
