@@ -471,9 +471,10 @@ void TF_IntegracaoDDA::b_detalheClick()
         Dialogs::error(QStringLiteral("Título não identificado! Por favor, verifique!"));
         return;
     }
-    // The payable-title windows are not part of the module yet.
-    Dialogs::information(QStringLiteral("A consulta do título a pagar ainda não está disponível "
-                                        "nesta versão do módulo."));
+    if (!AbreTitulo)
+        throw kv::Error(QStringLiteral("A consulta do título a pagar não foi instalada nesta janela."));
+    AbreTitulo(*this, Q_IntegracaoDDA.FieldByName(QStringLiteral("CODIGO_EMPRESA_TITULO")).Value(),
+               chave->Value());
 }
 
 void TF_IntegracaoDDA::b_imprimeClick()

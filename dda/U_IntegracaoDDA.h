@@ -9,6 +9,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class EditData;
@@ -59,6 +60,10 @@ public:
     kv::db::DataSource Ds_Empresa;
     kv::db::DataSource Ds_ParametrosDDA;
     kv::db::DataSource DS_IntegracaoDDA;
+
+    // Opens the linked title read-only: the title windows lie above this layer, so whoever
+    // creates this window hands it the way to open them (the title's company and key).
+    std::function<void(TF_IntegracaoDDA &janela, const QVariant &empresa, const QVariant &chave)> AbreTitulo;
 
     // The occurrence to delete after the next withdrawal (set by the before-post rules).
     qint64 v_id_Historico_Ocorrencia = 0;

@@ -1,8 +1,11 @@
 #include "module/FabricaIntegracaoDDA.h"
 
 #include "dda/U_IntegracaoDDA.h"
+#include "payables/AberturaTituloDDA.h"
 
 std::unique_ptr<QDialog> CriaF_IntegracaoDDA()
 {
-    return std::make_unique<TF_IntegracaoDDA>();
+    auto janela = std::make_unique<TF_IntegracaoDDA>();
+    InstalaAberturaTitulo(*janela);
+    return janela;
 }

@@ -1,6 +1,7 @@
 // The record events of Q_TituloPagar: the blocks and parameters of each opening, the defaults
 // of a new title, the refresh on edit, the checks before post and the delete rules.
 
+#include "payables/CustoTituloPagar.h"
 #include "payables/SQLTituloPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -233,14 +234,13 @@ void TF_Titulo_Pagar::regrasOrigem()
     TF_Titulo_Pagar_Detalhe *d = F_Titulo_Pagar_Detalhe;
     if (!d)
         return;
-    enum { Adiantamento = 2, Academico = 5, Conversao = 6, Folha = 7 };
-    const bool academico = BuscaConfiguracao(QStringLiteral("UTILIZA_ACADEMICO")).toLongLong() == 1;
+    // The choices by their codes: the group has seven or eight of them.
     if (Q_TituloPagar.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("O"))
-        d->RG_Origem->SetItemEnabled(academico ? Conversao : Academico, false);
+        d->RG_Origem->SetItemEnabled(d->IndiceOrigem(QLatin1Char('O')), false);
     else
         d->RG_Origem->SetEnabled(false);
-    d->RG_Origem->SetItemEnabled(academico ? Folha : Conversao, false);
-    d->RG_Origem->SetItemEnabled(Adiantamento, d->AdiantamentoFornecedorDetalhe);
+    d->RG_Origem->SetItemEnabled(d->IndiceOrigem(QLatin1Char('L')), false);
+    d->RG_Origem->SetItemEnabled(d->IndiceOrigem(QLatin1Char('A')), d->AdiantamentoFornecedorDetalhe);
     d->desabilita_origem_avulso();
 }
 
@@ -328,7 +328,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
                    QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"));
     }
     // 6. The company's horizon of due dates, for titles with allocation lines.
-    if (detalhe && detalhe->Q_Custo_Titulo_Pagar.Active() && !detalhe->Q_Custo_Titulo_Pagar.IsEmpty()) {
+    if (detalhe && detalhe->Custo && detalhe->Custo->Q_Custo_Titulo_Pagar.Active()
+        && !detalhe->Custo->Q_Custo_Titulo_Pagar.IsEmpty()) {
         const QVariant dias = primeiro(SQLTituloPagar::DiasVencimentoFuturo(),
                                        {{"EMPRESA", campo("CODIGO_EMPRESA_LOCAL").Value()}});
         const qint64 limite = dias.isNull() ? 0 : dias.toLongLong();

@@ -182,6 +182,8 @@ void RadioGroup::choose(int index, bool byUser)
         return;
     m_itemIndex = index;
     itemChosen();
+    if (OnChange)
+        OnChange();
     Click();
 }
 

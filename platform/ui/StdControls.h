@@ -163,8 +163,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 };
 
-// A group of radio items that can be rebuilt in code and enabled one by one. OnClick runs when
-// the chosen item changes, by the user or by SetItemIndex.
+// A group of radio items that can be rebuilt in code and enabled one by one. OnChange and then
+// OnClick run when the chosen item changes, by the user or by SetItemIndex; a data-aware group
+// runs OnChange also when it shows its field, but no OnClick then.
 class RadioGroup : public QGroupBox, public Control
 {
     Q_OBJECT

@@ -184,14 +184,18 @@ TEST_F(IntegracaoDDATest, TitleButtonNeedsALinkedTitle)
     const qint64 sem = documento(a, QStringLiteral("10"));
     const qint64 com = documento(a, QStringLiteral("20"), {}, titulo(QStringLiteral("20")));
     abre();
+    QStringList aberturas;
+    janela->AbreTitulo = [&](TF_IntegracaoDDA &, const QVariant &empresa, const QVariant &chave) {
+        aberturas << empresa.toString() + QLatin1Char('/') + chave.toString();
+    };
     vaiPara(sem);
     janela->b_detalhe->Click();
+    EXPECT_TRUE(aberturas.isEmpty());
     vaiPara(com);
     janela->Titulo1->Click();
-    EXPECT_EQ(dialogos->log(),
-              QStringList({"Error: Título não identificado! Por favor, verifique!",
-                           "Information: A consulta do título a pagar ainda não está disponível "
-                           "nesta versão do módulo."}));
+    EXPECT_EQ(dialogos->log(), QStringList({"Error: Título não identificado! Por favor, verifique!"}));
+    // The linked title goes to the opener with its company.
+    EXPECT_EQ(aberturas, QStringList({"1/" + janela->Q_IntegracaoDDA.FieldByName(QStringLiteral("CHAVE_TIT")).AsString()}));
 }
 
 TEST_F(IntegracaoDDATest, ImportFromTheWindowListsTheNewFile)

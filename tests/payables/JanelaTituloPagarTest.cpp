@@ -136,13 +136,15 @@ TEST_F(JanelaTituloPagarTest, AlteraEditsUnapprovedTitlesAndViewsApprovedOnes)
         janela->B_Altera->Click();
         return v;
     };
+    // The detail's own show sequence opens the installments of an edited title again.
     Visto v = abre(livre);
     EXPECT_TRUE(v.ativa);
-    EXPECT_FALSE(v.parcela);
+    EXPECT_TRUE(v.parcela);
     EXPECT_EQ(v.estado, kv::db::DataSetState::Edit);
+    // Viewing a national-currency title clears its exchange closing, which edits it.
     v = abre(aprovado);
     EXPECT_FALSE(v.ativa);
-    EXPECT_EQ(v.estado, kv::db::DataSetState::Browse);
+    EXPECT_EQ(v.estado, kv::db::DataSetState::Edit);
     // The company allows changing approved titles.
     exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
     v = abre(aprovado);

@@ -3,6 +3,7 @@
 
 #include "tests/payables/BaseTituloPagar.h"
 
+#include "payables/CustoTituloPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/ui/DBControls.h"
 #include "platform/core/Errors.h"
@@ -226,9 +227,16 @@ TEST_F(RegistroTituloPagarTest, DueDateBeyondTheHorizonWhenTheTitleHasAllocation
     novoValido(); // due in 20 days, issued today
     q().Post();   // no allocation lines: no horizon
     q().CancelUpdates();
+    // The allocation tab holds lines (of another title: the check only asks whether it has any).
+    const qint64 outro = titulo(QStringLiteral("OUTRO"), QDate::currentDate().addDays(3));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho, descricao) VALUES (1, 'GERAL') "
+                        "ON CONFLICT (codigo_empenho) DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                        "codigo_empenho, valor) VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), %1, 1, 10)")
+             .arg(outro));
     TF_Titulo_Pagar_Detalhe &d = *janela->F_Titulo_Pagar_Detalhe;
-    d.Q_Custo_Titulo_Pagar.SQL().SetText(QStringLiteral("SELECT 1 AS LINHA"));
-    d.Q_Custo_Titulo_Pagar.Open();
+    d.Custo->AbreCustos(outro);
+    ASSERT_FALSE(d.Custo->Q_Custo_Titulo_Pagar.IsEmpty());
     novoValido();
     EXPECT_THROW(q().Post(), kv::EAbort);
     EXPECT_EQ(dialogos->log(), QStringList{"Information: Data vencimento maior que 15 dias!"});
@@ -360,16 +368,18 @@ TEST_F(RegistroTituloPagarTest, OriginChoicesAfterEditAndCompanyLockedAfterPostW
             r += d.RG_Origem->ItemEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
         return r;
     };
-    // Without the academic module: "Acadêmico" and "Conversão" off; "Adiantamento" as allowed.
+    // Without the academic module the group has seven choices: "Conversão" and "Folha
+    // Pagamento" off; "Adiantamento" as allowed.
     q().Edit();
-    EXPECT_EQ(habilitados(), "11011001");
+    EXPECT_EQ(habilitados(), "1101100");
     q().Cancel();
     exec(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = 1, utiliza_replicacao_dados = 1"));
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < d.RG_Origem->Count(); ++i)
         d.RG_Origem->SetItemEnabled(i, true);
     d.AdiantamentoFornecedorDetalhe = true;
+    // The choices were built when the window was created; the rules find them by their codes.
     q().Edit();
-    EXPECT_EQ(habilitados(), "11111100");
+    EXPECT_EQ(habilitados(), "1111100");
     EXPECT_TRUE(d.RG_Origem->Enabled());
     campo("RAZAO_SOCIAL_FORNECEDOR").setValue(QStringLiteral("FORNECEDOR DEZ"));
     q().Post();

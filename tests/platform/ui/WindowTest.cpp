@@ -160,7 +160,9 @@ TEST(Window, ControlStateIsKeptWithoutTheWindowOnScreen)
 
     // Radio items rebuilt in code and enabled one by one
     int clicks = 0;
+    int changes = 0;
     group->OnClick = [&] { ++clicks; };
+    group->OnChange = [&] { ++changes; };
     group->SetItems({"Boleto", "Crédito", "PIX"});
     group->SetItemEnabled(1, false);
     group->SetItemIndex(2);
@@ -171,6 +173,7 @@ TEST(Window, ControlStateIsKeptWithoutTheWindowOnScreen)
     EXPECT_EQ(group->ItemIndex(), -1);
     EXPECT_TRUE(group->ItemEnabled(1));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(Window, HandlerFailuresReachTheExceptionHandlerAndAbortShowsNothing)

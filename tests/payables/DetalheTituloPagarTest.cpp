@@ -1,0 +1,796 @@
+// The title detail window: which controls its show sequence leaves usable on each road, the
+// show sequence's notices and tabs, the close question and what it leaves in the database, the
+// due-term refusal, the invoice-unlink question, the payee, the field rules, the DDA window's
+// read-only road, and a picture of the window on a demo title.
+
+#include "tests/payables/BaseTituloPagar.h"
+
+#include "dda/U_IntegracaoDDA.h"
+#include "payables/AberturaTituloDDA.h"
+#include "payables/HistoricoPagamentoTitulo.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Param.h"
+#include "platform/ui/MenuItem.h"
+#include "tests/shell/QtPrint.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+
+#include <functional>
+
+namespace {
+
+using kv::db::DataSetState;
+using kv::ui::ModalResult;
+
+class DetalheTituloPagarTest : public BaseTituloPagar
+{
+protected:
+    // A title whose exchange closing is already as a national-currency title keeps it, so that
+    // showing it changes nothing.
+    qint64 tituloLimpo(const Titulo &t = {})
+    {
+        const qint64 chave = titulo(t);
+        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
+                            "WHERE sequencial_titulo_pagar = %1")
+                 .arg(chave));
+        return chave;
+    }
+
+    kv::db::Query &q() { return janela->Q_TituloPagar; }
+    TF_Titulo_Pagar_Detalhe *d() { return janela->F_Titulo_Pagar_Detalhe; }
+
+    // The list's query on one title, as the DDA window opens it.
+    void posiciona(qint64 chave)
+    {
+        if (!janela)
+            cria();
+        q().Close();
+        q().ParamByName(QStringLiteral("EMPRESA")).setAsInteger(0);
+        q().ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q().ParamByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
+        q().Open();
+        ASSERT_EQ(q().RecordCount(), 1);
+    }
+
+    // Shows the detail as the list does (viewing, or editing through AlteraRegistro) and runs
+    // `dentro` while it is on screen.
+    void mostra(bool edita, const std::function<void()> &dentro)
+    {
+        dialogos->answerModal([&](QDialog &) {
+            dentro();
+            return 0;
+        });
+        d()->AtivaOuDesativa = edita;
+        if (edita)
+            d()->AlteraRegistro(q());
+        else
+            d()->ShowModal();
+    }
+
+    // The message boxes shown, without the modal runs.
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const QString &l : dialogos->log())
+            if (!l.startsWith(QLatin1String("Modal:")))
+                r << l;
+        return r;
+    }
+
+    QString armazenado(qint64 chave, const QString &coluna)
+    {
+        return valor(QStringLiteral("SELECT %1 FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
+                         .arg(coluna)
+                         .arg(chave));
+    }
+};
+
+// Enabled (E) or disabled (D), then read-only (r) or writable (w); tabs visible (V) or hidden.
+QString estados(TF_Titulo_Pagar_Detalhe &d)
+{
+    QStringList r;
+    for (const char *nome : {"RG_Origem", "DBEdit20", "DBEdit15", "DBEdit1", "DBEdit13", "DBDateEdit3",
+                             "DBDateEdit4", "DBComboBox1", "AdrockDBCalcEdit4", "DBEdit4", "edmObservacao",
+                             "edmObservacaoPagEletronico"}) {
+        const kv::ui::Control &c = d.control(QString::fromLatin1(nome));
+        r << QString::fromLatin1(nome) + QLatin1Char('=') + (c.Enabled() ? QLatin1Char('E') : QLatin1Char('D'))
+                + (c.ReadOnly() ? QLatin1Char('r') : QLatin1Char('w'));
+    }
+    for (const char *nome : {"b_parcela", "b_adiciona", "B_Novo", "TabSheet5"})
+        r << QString::fromLatin1(nome) + QLatin1Char('=')
+                + (d.control(QString::fromLatin1(nome)).Enabled() ? QLatin1Char('E') : QLatin1Char('D'));
+    r << QStringLiteral("TabSheet6=") + (d.TabSheet6->TabVisible() ? QLatin1Char('V') : QLatin1Char('H'));
+    return r.join(QLatin1Char(' '));
+}
+
+enum class Caminho { DDA, ListaConsulta, ListaEdicao };
+
+struct CasoControle
+{
+    const char *nome;
+    Caminho caminho;
+    int aprovacaoPagamento;
+    int replicacao;
+    int alteraTitulo;
+    const char *situacao;
+    const char *origem;
+    bool tributacao;
+    bool baixa;
+    const char *esperado;
+};
+
+class ControlesTituloTest : public DetalheTituloPagarTest, public ::testing::WithParamInterface<CasoControle>
+{
+};
+
+TEST_P(ControlesTituloTest, StatesAfterTheShowSequence)
+{
+    const CasoControle &c = GetParam();
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET aprovacao_pagamento = %1, utiliza_replicacao_dados = %2")
+             .arg(c.aprovacaoPagamento)
+             .arg(c.replicacao));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, %1)")
+             .arg(c.alteraTitulo));
+    Titulo t;
+    t.origem = QString::fromLatin1(c.origem);
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET situacao_aprovacao = '%1', "
+                        "sequencial_tributacao_entrada = %2 WHERE sequencial_titulo_pagar = %3")
+             .arg(QString::fromLatin1(c.situacao), c.tributacao ? QStringLiteral("77") : QStringLiteral("NULL"))
+             .arg(chave));
+    if (c.baixa)
+        exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, "
+                            "valor_liquido) VALUES (%1, current_date, 10)")
+                 .arg(chave));
+    comoModulo();
+    QString visto;
+    if (c.caminho == Caminho::DDA) {
+        QWidget dona;
+        dialogos->answerModal([&](QDialog &w) {
+            visto = estados(dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w));
+            return 0;
+        });
+        AbreTituloSomenteLeitura(&dona, 1, chave);
+    } else {
+        posiciona(chave);
+        mostra(c.caminho == Caminho::ListaEdicao, [&] { visto = estados(*d()); });
+    }
+    EXPECT_EQ(visto.toStdString(), std::string(c.esperado));
+}
+
+const CasoControle casosControle[] = {
+    // An other-expenses title shows no invoice tab (the origin group's change rule), unless an
+    // approval rule shows it.
+    // The DDA road: edits stay read-only but the company field; the company's parameter opens
+    // the due dates, the discount type and the observation.
+    {"DDASemAlteracao", Caminho::DDA, 0, 0, 0, "N", "D", false, false,
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Dr DBEdit1=Dr DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
+     "DBComboBox1=Dw AdrockDBCalcEdit4=Dr DBEdit4=Dr edmObservacao=Er edmObservacaoPagEletronico=Er "
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+    {"DDAComAlteracao", Caminho::DDA, 0, 0, 1, "N", "D", false, false,
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+    {"DDAReplicacao", Caminho::DDA, 0, 1, 1, "N", "D", false, false,
+     "RG_Origem=Dr DBEdit20=Dr DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+    // Tax withholding locks header and pages again; the observation and occurrences stay open.
+    {"DDATributacao", Caminho::DDA, 0, 0, 1, "N", "D", true, false,
+     "RG_Origem=Dr DBEdit20=Er DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
+     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+    // A provisional title only seen: S4 hides the invoice tab, and once the show has put it in
+    // edit its dates, value, number and species open again for completing it.
+    {"VistoPrevisao", Caminho::ListaConsulta, 1, 0, 0, "V", "P", false, false,
+     "RG_Origem=Er DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Dw DBDateEdit3=Ew DBDateEdit4=Dw "
+     "DBComboBox1=Dw AdrockDBCalcEdit4=Dw DBEdit4=Dw edmObservacao=Er edmObservacaoPagEletronico=Er "
+     "b_parcela=E b_adiciona=E B_Novo=D TabSheet5=E TabSheet6=H"},
+    {"VistoOutrasDespesas", Caminho::ListaConsulta, 1, 0, 0, "V", "D", false, false,
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Dw DBEdit1=Dw DBEdit13=Dw DBDateEdit3=Dw DBDateEdit4=Dw "
+     "DBComboBox1=Dw AdrockDBCalcEdit4=Dw DBEdit4=Dw edmObservacao=Er edmObservacaoPagEletronico=Er "
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=V"},
+    {"Edicao", Caminho::ListaEdicao, 0, 0, 0, "N", "D", false, false,
+     "RG_Origem=Ew DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Ew edmObservacao=Ew edmObservacaoPagEletronico=Ew "
+     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
+    // Replication keeps the company closed on the editing road too.
+    {"EdicaoReplicacao", Caminho::ListaEdicao, 0, 1, 0, "N", "D", false, false,
+     "RG_Origem=Ew DBEdit20=Dr DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Ew edmObservacao=Ew edmObservacaoPagEletronico=Ew "
+     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
+    // A title with settlements keeps its currency.
+    {"EdicaoComBaixa", Caminho::ListaEdicao, 0, 0, 0, "N", "D", false, true,
+     "RG_Origem=Ew DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Dw edmObservacao=Ew edmObservacaoPagEletronico=Ew "
+     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ControlesTituloTest, ::testing::ValuesIn(casosControle),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
+TEST_F(DetalheTituloPagarTest, ShowingNoticesTabsAndContractTitles)
+{
+    const qint64 cheque = tituloLimpo();
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET pedido_cheque = 1 WHERE sequencial_titulo_pagar = %1")
+             .arg(cheque));
+    const qint64 pagfor = tituloLimpo();
+    exec(QStringLiteral("DELETE FROM kalvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 900"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data_pagamento) "
+                        "VALUES (900, current_date)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                        "sequencial_titulo_pagar, descricao_modalidade) VALUES (900, %1, 'BOLETO')")
+             .arg(pagfor));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, "
+                        "sequencial_pagamento, id_titulo_pagar_modalidade, retorno, usuario) "
+                        "VALUES (%1, 900, 900, 'R', 'CHEFE')")
+             .arg(pagfor));
+    Titulo t;
+    t.origem = QStringLiteral("T");
+    const qint64 contrato = tituloLimpo(t);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    comoModulo();
+
+    struct Visto
+    {
+        bool pagfor = false;
+        bool aprovacao = false;
+        bool novo = false;
+        bool novoMenu = false;
+        QString atalho;
+        QStringList mensagens;
+        bool contrato = false;
+    };
+    auto mostraTitulo = [&](qint64 chave) {
+        Visto v;
+        posiciona(chave);
+        mostra(false, [&] {
+            v.pagfor = d()->TabSheet7->TabVisible();
+            v.aprovacao = d()->tbsHistoricoAprovacao->TabVisible();
+            v.novo = d()->B_Novo->Visible();
+            v.novoMenu = d()->Novo1->Visible();
+            v.atalho = d()->Novo1->ShortCut().toString();
+            v.contrato = d()->DBEdit18->Visible();
+            v.mensagens = mensagens();
+        });
+        novosDialogos();
+        return v;
+    };
+    // The cheque request is told once, before anything else.
+    Visto v = mostraTitulo(cheque);
+    EXPECT_EQ(v.mensagens,
+              QStringList{"Information: ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"});
+    EXPECT_FALSE(v.pagfor);
+    EXPECT_TRUE(v.aprovacao);
+    EXPECT_TRUE(v.novo);
+
+    v = mostraTitulo(pagfor);
+    EXPECT_TRUE(v.mensagens.isEmpty());
+    EXPECT_TRUE(v.pagfor);
+    ASSERT_EQ(d()->Q_HistoricoCancelamentoPagFor.RecordCount(), 1);
+    EXPECT_EQ(d()->Q_HistoricoCancelamentoPagFor.FieldByName(QStringLiteral("RETORNO")).AsString(), "Rejeitado");
+
+    // A contract title has no "Novo", and its menu item no short-cut.
+    v = mostraTitulo(contrato);
+    EXPECT_FALSE(v.novo);
+    EXPECT_FALSE(v.novoMenu);
+    EXPECT_TRUE(v.atalho.isEmpty());
+    EXPECT_TRUE(v.contrato);
+    // With an exchange contract the title shows no contract field.
+    exec(QStringLiteral("RESET ROLE"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.contrato_cambio (id_contrato_cambio, sequencial_titulo_pagar, "
+                        "valor_cambio) VALUES (1, %1, 5)")
+             .arg(contrato));
+    comoModulo();
+    EXPECT_FALSE(mostraTitulo(contrato).contrato);
+
+    // One approval, or none configured, hides the approval history.
+    exec(QStringLiteral("RESET ROLE"));
+    exec(QStringLiteral("UPDATE kalvo_fin.parametros SET qtde_aprovacao_financeira = NULL"));
+    comoModulo();
+    EXPECT_FALSE(mostraTitulo(pagfor).aprovacao);
+}
+
+TEST_F(DetalheTituloPagarTest, CloseQuestionAndWhatIsStored)
+{
+    struct Caso
+    {
+        ModalResult resposta;
+        const char *armazenado;
+        bool fecha;
+        bool naoGravou;
+        const char *mostrado;
+    };
+    // Cancel keeps the record as the user left it; the others show what is stored.
+    const Caso casos[] = {
+        {ModalResult::Yes, "NOVO", true, false, "NOVO"},
+        {ModalResult::No, "NF-1", true, true, "NF-1"},
+        {ModalResult::Cancel, "NF-1", false, false, "NOVO"},
+    };
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    cria();
+    for (const Caso &c : casos) {
+        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET numero_titulo = 'NF-1' "
+                            "WHERE sequencial_titulo_pagar = %1")
+                 .arg(chave));
+        posiciona(chave);
+        bool fechou = false;
+        QString mostrado;
+        d()->nao_gravou = false;
+        mostra(false, [&] {
+            q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NOVO"));
+            dialogos->answer(c.resposta);
+            d()->B_Sair->Click();
+            fechou = d()->ModalResultValue() != 0;
+            mostrado = q().FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+        });
+        EXPECT_EQ(mensagens(), QStringList{"Confirmation: Dados alterados. Deseja gravar o registro?"});
+        EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), QString::fromLatin1(c.armazenado));
+        EXPECT_EQ(fechou, c.fecha);
+        EXPECT_EQ(d()->nao_gravou, c.naoGravou);
+        EXPECT_EQ(mostrado, QString::fromLatin1(c.mostrado));
+        if (q().State() != DataSetState::Browse)
+            q().Cancel();
+        q().CancelUpdates();
+        novosDialogos();
+    }
+}
+
+TEST_F(DetalheTituloPagarTest, ShortDueTermIsRefusedBeforeItIsSaved)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 10)"));
+    comoModulo();
+    posiciona(chave);
+    const QString vencimento = armazenado(chave, QStringLiteral("data_vencimento"));
+    bool fechouNoSim = true;
+    bool fechouNoNao = false;
+    mostra(true, [&] {
+        // Issued five days ago, now due in three days' time from the issue.
+        q().FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(QDate::currentDate().addDays(-2));
+        dialogos->answer(ModalResult::Yes);
+        d()->B_Sair->Click();
+        fechouNoSim = d()->ModalResultValue() != 0;
+        dialogos->answer(ModalResult::No);
+        d()->B_Sair->Click();
+        fechouNoNao = d()->ModalResultValue() != 0;
+    });
+    EXPECT_FALSE(fechouNoSim);
+    EXPECT_TRUE(fechouNoNao);
+    EXPECT_EQ(mensagens(), QStringList({"Confirmation: Dados alterados. Deseja gravar o registro?",
+                                        "Information: O prazo de vencimento deve ser maior que 10 dias!",
+                                        "Confirmation: Dados alterados. Deseja gravar o registro?"}));
+    EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")), vencimento);
+}
+
+TEST_F(DetalheTituloPagarTest, LeavingInvoiceOriginAsksToUnlinkTheInvoices)
+{
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("DELETE FROM kalvo_mat.nota_entrada WHERE sequencial_nota_entrada = 700"));
+    exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, especie, "
+                        "serie, valor_total) VALUES (700, 1234, 'NF', '1', 100)"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET sequencial_nota_entrada = 700 "
+                        "WHERE sequencial_titulo_pagar = %1")
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_nota_entrada, "
+                        "sequencial_titulo_pagar, valor) VALUES (1, 700, %1, 100)")
+             .arg(chave));
+    comoModulo();
+    auto escolhe = [&](ModalResult resposta, int indice) {
+        int depois = -1;
+        posiciona(chave);
+        mostra(true, [&] {
+            d()->RG_Origem->DoEnter();
+            dialogos->answer(resposta);
+            d()->RG_Origem->SetItemIndex(indice);
+            depois = d()->RG_Origem->ItemIndex();
+            d()->Cancela();
+        });
+        return depois;
+    };
+    // "Contratos" asks nothing; "Outras Despesas" asks, and No puts the invoice origin back.
+    EXPECT_EQ(escolhe(ModalResult::No, 3), 0);
+    const QString pergunta = QStringLiteral(
+        "Warning: As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?");
+    EXPECT_EQ(mensagens(), QStringList{pergunta});
+    EXPECT_EQ(armazenado(chave, QStringLiteral("sequencial_nota_entrada")), "700");
+    novosDialogos();
+    dialogos->answerModal([&](QDialog &) {
+        d()->RG_Origem->DoEnter();
+        d()->RG_Origem->SetItemIndex(1);
+        d()->Cancela();
+        return 0;
+    });
+    d()->AlteraRegistro(q());
+    EXPECT_TRUE(mensagens().isEmpty());
+    novosDialogos();
+    // Yes unlinks at once: cancelling the title's edit does not bring the invoices back.
+    EXPECT_EQ(escolhe(ModalResult::Yes, 3), 3);
+    EXPECT_EQ(mensagens(), QStringList{pergunta});
+    EXPECT_EQ(armazenado(chave, QStringLiteral("sequencial_nota_entrada")), "");
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_mat.vencimentos_nota WHERE sequencial_titulo_pagar = %1")
+                        .arg(chave)),
+              "0");
+}
+
+TEST_F(DetalheTituloPagarTest, PayeeMustBeAFavouredPartyOfTheSupplier)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO') "
+                        "ON CONFLICT (codigo_banco) DO NOTHING"));
+    // Supplier 30's account in favour of supplier 40: not one of supplier 10's.
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                        "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, "
+                        "tipo_pessoa_favorecido) VALUES (1, 200, 300, 237, '1234', '5', '9876', '0', 'F')"));
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET mascara_cpf = '000.000.000-00;0;_', "
+                        "mascara_cnpj = '00.000.000/0000-00;0;_'"));
+    comoModulo();
+    posiciona(chave);
+    QString refusal, aceito, limpo;
+    mostra(true, [&] {
+        auto favorecido = [&] {
+            return QStringList({q().FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).AsString(),
+                                q().FieldByName(QStringLiteral("RAZAO_FAVORECIDO")).AsString(),
+                                q().FieldByName(QStringLiteral("BANCO_FAV")).AsString(),
+                                q().FieldByName(QStringLiteral("CODIGO_AGENCIA_FAV")).AsString(),
+                                q().FieldByName(QStringLiteral("CONTA_CORRENTE_FAV")).AsString(),
+                                d()->lblCNPJ->Caption(),
+                                q().FieldByName(QStringLiteral("CGC_FAVORECIDO")).EditMask()})
+                .join(QLatin1Char('|'));
+        };
+        q().FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setAsInteger(40);
+        EXPECT_THROW(d()->edtFavorecidoExit(), kv::EAbort);
+        refusal = favorecido();
+        exec(QStringLiteral("RESET ROLE"));
+        exec(QStringLiteral("UPDATE kalvo_fin.conta_corrente_entidade SET id_entidade = 100"));
+        comoModulo();
+        d()->edtFavorecidoExit();
+        aceito = favorecido();
+        // Clearing the code leaves what is shown.
+        q().FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setAsInteger(0);
+        d()->edtFavorecidoExit();
+        limpo = favorecido();
+        d()->Cancela();
+    });
+    EXPECT_EQ(refusal, "40|||||CNPJ|");
+    EXPECT_EQ(aceito, "40|FAVORECIDO QUARENTA|237-BRADESCO|1234-5|9876-0|CPF|999.999.999-99;_");
+    EXPECT_EQ(limpo, "0|FAVORECIDO QUARENTA|237-BRADESCO|1234-5|9876-0|CPF|999.999.999-99;_");
+    EXPECT_EQ(mensagens(), QStringList{"Warning: Favorecido inválido, ou não ativo no Sistema!"});
+}
+
+TEST_F(DetalheTituloPagarTest, DocumentFieldRulesWhileEditing)
+{
+    Titulo t;
+    t.valor = QStringLiteral("1500.00");
+    const qint64 chave = tituloLimpo(t);
+    // Supplier 40's row is active, but the purchasing rules block it.
+    exec(QStringLiteral("UPDATE kalvo_mat.fornecedor SET bloqueado = 1 WHERE codigo_fornecedor = 40"));
+    comoModulo();
+    posiciona(chave);
+    QStringList visto;
+    auto campo = [&](const char *nome) -> kv::db::Field & { return q().FieldByName(QString::fromLatin1(nome)); };
+    mostra(true, [&] {
+        campo("JUROS_MULTA").setAsInteger(2);
+        d()->dbMultaPercExit();
+        visto << campo("MULTA").AsCurrency().toString();
+        // A daily interest and a fixed interest value exclude each other.
+        campo("MORA_DIARIA").setAsInteger(5);
+        campo("JUROS_MORA").setAsInteger(1);
+        campo("VALOR_JUROS").setAsInteger(7);
+        d()->DBEdit12Exit();
+        visto << campo("MORA_DIARIA").AsString() + QLatin1Char('/') + campo("JUROS_MORA").AsString();
+        campo("JUROS_MORA").setAsInteger(1);
+        d()->dbMoraPercExit();
+        visto << campo("MORA_DIARIA").AsCurrency().toString() + QLatin1Char('/') + campo("VALOR_JUROS").AsString();
+        d()->DBEdit1->SetText(QStringLiteral("NF-Ação 12ª"));
+        d()->DBEdit1->DoExit();
+        visto << campo("NUMERO_TITULO").AsString();
+        campo("CODIGO_ESPECIE").Clear();
+        EXPECT_THROW(d()->DBEdit15Exit(), kv::EAbort);
+        visto << campo("CODIGO_ESPECIE").AsString() + QLatin1Char('/') + campo("DESCRICAO_ESPECIE_TITULO").AsString();
+        // A supplier of an inactive entity, and a blocked one, are refused after their names show.
+        for (int fornecedor : {30, 40}) {
+            campo("CODIGO_FORNECEDOR").setAsInteger(fornecedor);
+            EXPECT_THROW(d()->DBEdit2Exit(), kv::EAbort);
+            visto << campo("RAZAO_SOCIAL_FORNECEDOR").AsString();
+        }
+        d()->Cancela();
+    });
+    EXPECT_EQ(visto, QStringList({"30.00", "0/0", "15.00/0", "NF-Açao 12.", "/", "FORNECEDOR SEM ENTIDADE ATIVA",
+                                  "FAVORECIDO QUARENTA"}));
+    EXPECT_EQ(mensagens(),
+              QStringList({"Information: Espécie de título não permitida para o usuário! Por favor, verifique!",
+                           "Error: Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+                           "de Entidades! ",
+                           "Warning: Não é possível realizar esta operação com um fornecedor bloqueado"}));
+    // Only viewed, the species is not checked, even one the user may no longer use.
+    novosDialogos();
+    ASSERT_EQ(q().State(), DataSetState::Browse);
+    exec(QStringLiteral("DELETE FROM kalvo_fin.especie_titulo_usuario"));
+    d()->DBEdit15Exit();
+    EXPECT_TRUE(dialogos->log().isEmpty());
+}
+
+TEST_F(DetalheTituloPagarTest, SaveRefusesATitleWithoutNumberOrSpecies)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    bool aberta = false;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).Clear();
+        d()->B_Grava->Click();
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NF-2"));
+        q().FieldByName(QStringLiteral("CODIGO_ESPECIE")).Clear();
+        d()->B_Grava->Click();
+        aberta = d()->ModalResultValue() == 0;
+        d()->Cancela();
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(mensagens(), QStringList({"Error: Numero do Titulo Precisa Ser Preenchido !",
+                                        "Error: Espécie de Título não permitida para o usuário! Por favor, verifique!"}));
+    EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "NF-1");
+}
+
+TEST_F(DetalheTituloPagarTest, InvoiceTitlesTakeTheUsersCollectionPlace)
+{
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametro_local_cobranca (codigo_empresa, usuario, "
+                        "codigo_empresa_local) VALUES (1, upper(session_user), 2)"));
+    comoModulo();
+    posiciona(chave);
+    QString mostrado, preenchido;
+    bool localAberto = true;
+    mostra(false, [&] {
+        // The stored local company stays; the field is the collection place's.
+        mostrado = q().FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString();
+        localAberto = d()->DBEdit13->Enabled() || d()->B_Local->Enabled();
+        // A record being edited without a local company takes it.
+        q().FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Clear();
+        d()->PreencheLocalCobranca();
+        preenchido = q().FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString() + QLatin1Char('/')
+            + q().FieldByName(QStringLiteral("RAZAO_SOCIAL_LOCAL")).AsString();
+        d()->Cancela();
+    });
+    EXPECT_EQ(mostrado, "1");
+    EXPECT_FALSE(localAberto);
+    EXPECT_EQ(d()->DBEdit13->Color(), kv::ui::colors::menu());
+    EXPECT_EQ(preenchido, "2/EMPRESA DOIS");
+}
+
+TEST_F(DetalheTituloPagarTest, ProvisionalTitleMayOnlyBecomeOtherExpenses)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        // Pending or seen: completed into an other-expenses title and nothing else.
+        {"N", "0001000"},
+        {"V", "0001000"},
+        // Approved: the choices as the other rules leave them.
+        {"A", "1101100"},
+    };
+    for (const auto &[situacao, esperado] : casos) {
+        Titulo t;
+        t.origem = QStringLiteral("P");
+        const qint64 chave = tituloLimpo(t);
+        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET situacao_aprovacao = '%1' "
+                            "WHERE sequencial_titulo_pagar = %2")
+                 .arg(QString::fromLatin1(situacao))
+                 .arg(chave));
+        delete janela;
+        janela = nullptr;
+        posiciona(chave);
+        QString habilitados;
+        mostra(true, [&] {
+            for (int i = 0; i < d()->RG_Origem->Count(); ++i)
+                habilitados += d()->RG_Origem->ItemEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
+            d()->Cancela();
+        });
+        EXPECT_EQ(habilitados.toStdString(), esperado) << situacao;
+    }
+}
+
+TEST_F(DetalheTituloPagarTest, GravarStoresTheTitleAndLeavesItInEdit)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    DataSetState depois = DataSetState::Inactive;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("GRAVADO"));
+        d()->Gravar(q());
+        depois = q().State();
+        d()->Cancela();
+    });
+    EXPECT_EQ(depois, DataSetState::Edit);
+    EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "GRAVADO");
+}
+
+TEST_F(DetalheTituloPagarTest, OriginChoicesFollowTheAcademicSetting)
+{
+    const qint64 chave = tituloLimpo();
+    struct Caso
+    {
+        int academico;
+        const char *legendas;
+        const char *habilitados;
+    };
+    // Editing disables the payroll choice and, on a title not converted, the conversion one;
+    // the advance stays closed.
+    const Caso casos[] = {
+        {1, "M T A D P C O L", "11011100"},
+        {0, "M T A D P O L", "1101100"},
+    };
+    for (const Caso &c : casos) {
+        exec(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = %1").arg(c.academico));
+        delete janela;
+        janela = nullptr;
+        posiciona(chave);
+        QString legendas, habilitados;
+        mostra(true, [&] {
+            for (int i = 0; i < d()->RG_Origem->Count(); ++i) {
+                legendas += d()->RG_Origem->Values[i] + QLatin1Char(' ');
+                habilitados += d()->RG_Origem->ItemEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
+            }
+            d()->Cancela();
+        });
+        EXPECT_EQ(legendas.trimmed().toStdString(), c.legendas);
+        EXPECT_EQ(habilitados.toStdString(), c.habilitados);
+    }
+}
+
+class DDATituloTest : public DetalheTituloPagarTest
+{
+protected:
+    void SetUp() override
+    {
+        DetalheTituloPagarTest::SetUp();
+        exec(QStringLiteral("TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item, "
+                            "kalvo_fin.parametro_eletronico_dda"));
+        exec(QStringLiteral("INSERT INTO kalvo_fin.parametro_eletronico_dda (id_parametro_eletronico_dda, "
+                            "utiliza_dda, tipo_banco, layout) VALUES (1, 1, 'BR', 'CNAB500')"));
+    }
+
+    void TearDown() override
+    {
+        if (dda)
+            delete dda;
+        DetalheTituloPagarTest::TearDown();
+    }
+
+    // A DDA document of today's file linked to the title, and the DDA window on it as the
+    // module builds it.
+    void abreDDA(qint64 chave)
+    {
+        exec(QStringLiteral("INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, "
+                            "data_arquivo) VALUES (1, 1, 237, oracle.sysdate())"));
+        exec(QStringLiteral("INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+                            "codigo_fornecedor, valor_doc, sequencial_titulo_pagar, atualizado) "
+                            "VALUES (1, 1, 10, 100, %1, '0')")
+                 .arg(chave));
+        comoModulo();
+        dda = kv::ui::createWindow<TF_IntegracaoDDA>();
+        InstalaAberturaTitulo(*dda);
+        dda->FormShow();
+        ASSERT_EQ(dda->Q_IntegracaoDDA.RecordCount(), 1);
+    }
+
+    TF_IntegracaoDDA *dda = nullptr;
+};
+
+TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThroughTheQuestion)
+{
+    // The exchange closing of this national title is still empty.
+    const qint64 chave = titulo(Titulo{});
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
+    abreDDA(chave);
+    struct Visto
+    {
+        QString legenda;
+        bool ativa = true;
+        bool aprovacao = true;
+        bool grava = true;
+        bool gravaMenu = true;
+        bool modalidade = true;
+        bool sair = false;
+        DataSetState estado = DataSetState::Inactive;
+        bool fechou = false;
+        QString primeiro;
+        bool gradesSimples = false;
+        bool gradesDoPacote = true;
+    } v;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        v.legenda = detalhe.Caption();
+        v.ativa = detalhe.AtivaOuDesativa;
+        v.aprovacao = detalhe.aprovacao;
+        v.grava = detalhe.B_Grava->Enabled();
+        v.gravaMenu = detalhe.Grava1->Visible();
+        v.modalidade = detalhe.TabSheet4->Enabled();
+        v.sair = detalhe.B_Sair->Enabled();
+        v.estado = detalhe.MainTable->State();
+        v.primeiro = detalhe.FirstTabField ? detalhe.FirstTabField->objectName() : QString();
+        // Plain grids stay readable; the pack's grids are locked.
+        v.gradesSimples = detalhe.Historico.historico->DBGrid1->Enabled() && detalhe.DBGrid6->Enabled();
+        v.gradesDoPacote = detalhe.cxGridAprovacao->Enabled() || detalhe.cxGridCancelamentoBaixa->Enabled();
+        // F3 in the locked currency field opens nothing (no look-up dialog exists here).
+        detalhe.DBEdit4->LookupButton()->Click();
+        // The company allows changing the due date.
+        detalhe.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(QDate::currentDate().addDays(20));
+        dialogos->answer(ModalResult::Yes);
+        detalhe.B_Sair->Click();
+        v.fechou = detalhe.ModalResultValue() != 0;
+        return 0;
+    });
+    dda->b_detalhe->Click();
+    EXPECT_EQ(v.legenda, "Título Pagar Detalhe");
+    EXPECT_FALSE(v.ativa);
+    EXPECT_FALSE(v.aprovacao);
+    EXPECT_FALSE(v.grava);
+    EXPECT_FALSE(v.gravaMenu);
+    EXPECT_FALSE(v.modalidade);
+    EXPECT_TRUE(v.sair);
+    EXPECT_EQ(v.primeiro, "DBEdit13");
+    EXPECT_TRUE(v.gradesSimples);
+    EXPECT_FALSE(v.gradesDoPacote);
+    // Clearing the exchange closing has put the title into edit.
+    EXPECT_EQ(v.estado, DataSetState::Edit);
+    EXPECT_TRUE(v.fechou);
+    EXPECT_EQ(mensagens(), QStringList{"Confirmation: Dados alterados. Deseja gravar o registro?"});
+    EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")),
+              QDate::currentDate().addDays(20).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), "0");
+    // The list window lived only for the showing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(F_Titulo_Pagar.isNull());
+    EXPECT_TRUE(dda->findChildren<TF_Titulo_Pagar *>().isEmpty());
+}
+
+TEST_F(DDATituloTest, TitleHiddenByTheUsersRestrictionsIsNotIdentified)
+{
+    Titulo t;
+    t.especie = QStringLiteral("3");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("DELETE FROM kalvo_fin.especie_titulo_usuario WHERE id_especie_titulo = 3"));
+    abreDDA(chave);
+    // No modal run is scripted: opening the detail would fail the test.
+    dda->b_detalhe->Click();
+    EXPECT_EQ(dialogos->log(), QStringList{"Error: Título não identificado! Por favor, verifique!"});
+    EXPECT_TRUE(F_Titulo_Pagar.isNull());
+}
+
+TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
+{
+    exec(QStringLiteral("TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.especie_titulo, kalvo_fin.especie_titulo_usuario, "
+                        "kalvo_fin.indice, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo.config_kalvo, "
+                        "kalvo_fin.ocorrencia_pagar, kalvo_rh.funcionario"));
+    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql"}) {
+        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        db->Execute(QString::fromUtf8(demo.readAll()));
+    }
+    comoModulo();
+    QWidget dona;
+    const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarDetalhe.png");
+    dialogos->answerModal([&](QDialog &w) {
+        w.resize(1100, 760);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(arquivo));
+        w.hide();
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, 1101);
+    EXPECT_FALSE(QImage(arquivo).isNull());
+}
+
+} // namespace
