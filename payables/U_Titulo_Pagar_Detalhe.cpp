@@ -687,6 +687,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     DBDateEdit1->SetEnabled(emissao);
     DBDateEdit1->SetColor(emissao ? colors::window() : colors::btnFace());
     reabre(Q_HistoricoCancelamento, s("CHAVE"));
+    // Every list of the window, its tabs' included, wide enough for its captions and this
+    // title's rows.
+    for (GridControl *g : findChildren<GridControl *>())
+        g->widenToFit();
 }
 
 void TF_Titulo_Pagar_Detalhe::coresCabecalho()

@@ -286,6 +286,15 @@ void GridView::bestFit()
         bestFit(*c);
 }
 
+void GridView::widenToFit(int limit)
+{
+    for (GridColumn *c : visibleColumns()) {
+        const int atual = c->width();
+        bestFit(*c);
+        c->setWidth(std::max(atual, std::min(c->width(), limit)));
+    }
+}
+
 int GridView::rowCount() const
 {
     return m_model->rowCount();

@@ -4,6 +4,7 @@
 // read-only road, and a picture of the window on a demo title.
 
 #include "tests/payables/BaseTituloPagar.h"
+#include "tests/payables/LarguraColunas.h"
 
 #include "dda/U_IntegracaoDDA.h"
 #include "payables/AberturaTituloDDA.h"
@@ -766,6 +767,30 @@ TEST_F(DDATituloTest, TitleHiddenByTheUsersRestrictionsIsNotIdentified)
     dda->b_detalhe->Click();
     EXPECT_EQ(dialogos->log(), QStringList{"Error: Título não identificado! Por favor, verifique!"});
     EXPECT_TRUE(F_Titulo_Pagar.isNull());
+}
+
+// Every grid of the window, on an invoice title with its invoice listed, leaves each caption
+// readable.
+TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
+{
+    exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, especie, serie, "
+                        "valor_total) VALUES (70, 4711, 'NFE', '1', 1500)"));
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET sequencial_nota_entrada = 70 "
+                        "WHERE sequencial_titulo_pagar = %1").arg(chave));
+    comoModulo();
+    posiciona(chave);
+    QStringList estreitas{QStringLiteral("not shown")};
+    mostra(false, [&] {
+        d()->resize(1100, 760);
+        d()->show();
+        estreitas.clear();
+        for (GridControl *g : d()->findChildren<GridControl *>())
+            estreitas << colunasEstreitas(*g);
+    });
+    EXPECT_EQ(estreitas, QStringList());
 }
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
