@@ -7,6 +7,9 @@
 #include "tests/payables/LarguraColunas.h"
 
 #include "dda/U_IntegracaoDDA.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/Globais.h"
 #include "payables/AberturaTituloDDA.h"
 #include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -768,6 +771,112 @@ TEST_F(DDATituloTest, TitleHiddenByTheUsersRestrictionsIsNotIdentified)
     EXPECT_EQ(dialogos->log(), QStringList{"Error: Título não identificado! Por favor, verifique!"});
     EXPECT_TRUE(F_Titulo_Pagar.isNull());
 }
+
+// The look-up buttons of the document fields: the rows each offers (its result column), and the
+// chosen row written to the title with the field's exit rule run.
+struct CasoPesquisa
+{
+    const char *nome;
+    void (TF_Titulo_Pagar_Detalhe::*botao)();
+    const char *origem;
+    int resultado;          // result column of the dialog
+    const char *oferecidos; // result column of the rows listed, in their order
+    const char *escolhido;  // the row chosen
+    const char *coluna;
+    const char *derivada; // column the exit rule fills, and its value
+    const char *valorDerivado;
+};
+
+class PesquisasDetalheTest : public DetalheTituloPagarTest, public ::testing::WithParamInterface<CasoPesquisa>
+{
+};
+
+TEST_P(PesquisasDetalheTest, OffersItsRowsAndWritesTheChosenOne)
+{
+    const CasoPesquisa &c = GetParam();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+                        "VALUES (4, 'BOL', 'BOLETO')")); // not allowed to the user
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO'), "
+                        "(341, 'ITAU') ON CONFLICT (codigo_banco) DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO', NULL), "
+                        "(2, 'XX', 'OUTRO', NULL)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, "
+                        "codigo_empresa) VALUES (5, 1, 10, 1), (6, 1, NULL, 1), (7, 1, 40, 1), (8, 2, 10, 1)"));
+    exec(QStringLiteral("DELETE FROM kalvo_acad.pessoa"));
+    exec(QStringLiteral("INSERT INTO kalvo_acad.pessoa VALUES (1, 'ANA'), (2, 'BRUNO')"));
+    exec(QStringLiteral("INSERT INTO kalvo_acad.curso VALUES (1, 1, 'CURSO UM'), (2, 2, 'CURSO DOIS')"));
+    exec(QStringLiteral("INSERT INTO kalvo_acad.serie VALUES (1, 1), (2, 2)"));
+    exec(QStringLiteral("INSERT INTO kalvo_acad.matricula VALUES (71, 1, 2, 2026, 'A'), (72, 1, 1, 2026, 'A'), "
+                        "(73, 2, 1, 2026, 'A')"));
+    Titulo t;
+    t.origem = QString::fromLatin1(c.origem);
+    const qint64 chave = tituloLimpo(t);
+    comoModulo();
+    CriaDialogosPesquisa();
+    struct Libera
+    {
+        ~Libera() { LiberaDialogosPesquisa(); }
+    } libera;
+    posiciona(chave);
+    QStringList oferecidos;
+    auto escolhe = [&](TF_PesquisaBase &p, int resultado) {
+        oferecidos.clear();
+        kv::db::Query &q = p.Query;
+        for (q.First(); q.Active() && !q.Eof(); q.Next())
+            oferecidos << q.Fields(resultado - 1).AsString();
+        ASSERT_TRUE(q.Locate(q.Fields(resultado - 1).FieldName(), QString::fromLatin1(c.escolhido)));
+        p.B_OK->Click();
+    };
+    QString escrito, derivado;
+    mostra(true, [&] {
+        dialogos->answerModal([&](QDialog &w) {
+            if (auto *p5 = dynamic_cast<TF_PesquisaGlobal5 *>(&w)) {
+                if (!p5->Query.Active())
+                    p5->B_Localiza->Click();
+                escolhe(*p5, c.resultado);
+            } else {
+                auto &p = dynamic_cast<TF_PesquisaGlobal &>(w);
+                if (p.WordSearch) {
+                    p.Word_Search->SetText(QStringLiteral("%"));
+                    p.B_Pesquisa->Click();
+                }
+                EXPECT_EQ(p.ResultField, c.resultado);
+                escolhe(p, c.resultado);
+            }
+            return 0;
+        });
+        (d()->*c.botao)();
+        escrito = q().FieldByName(QString::fromLatin1(c.coluna)).AsString();
+        if (c.derivada)
+            derivado = q().FieldByName(QString::fromLatin1(c.derivada)).AsString();
+        q().Cancel();
+    });
+    EXPECT_EQ(oferecidos.join(QLatin1Char(' ')).toStdString(), std::string(c.oferecidos));
+    EXPECT_EQ(escrito.toStdString(), std::string(c.escolhido));
+    if (c.derivada)
+        EXPECT_EQ(derivado.toStdString(), std::string(c.valorDerivado));
+}
+
+using J = TF_Titulo_Pagar_Detalhe;
+const CasoPesquisa casosPesquisa[] = {
+    {"Empresa", &J::b_EmpresaClick, "D", 1, "1 2", "2", "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA", "EMPRESA DOIS"},
+    {"Local", &J::B_LocalClick, "D", 1, "1 2", "2", "CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_LOCAL", "EMPRESA DOIS"},
+    // Only the species allowed to the user, by description.
+    {"Especie", &J::B_EspecieClick, "D", 2, "DUP NF TIT", "DUP", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
+     "DUPLICATA"},
+    // Active suppliers with an entity.
+    {"Fornecedor", &J::b_FornecedorClick, "D", 2, "10 30 40", "40", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
+     "FAVORECIDO QUARENTA"},
+    {"Banco", &J::b_BancoClick, "D", 2, "237 341", "341", "CODIGO_BANCO", "NOME_BANCO", "ITAU"},
+    {"Moeda", &J::b_indiceClick, "D", 2, "2 1", "2", "CODIGO_INDICE", "DESCRICAO_INDICE", "DOLAR"},
+    // Contracts of the allowed types whose supplier is the title's or none.
+    {"Contrato", &J::B_ContratoClick, "T", 2, "5 6", "6", "ID_CONTRATO", nullptr, nullptr},
+    // Enrolments of the title's company's courses, by name.
+    {"Matricula", &J::b_MatriculaClick, "C", 1, "72 71", "71", "DOCUMENTO", nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Botoes, PesquisasDetalheTest, ::testing::ValuesIn(casosPesquisa),
+                         [](const ::testing::TestParamInfo<CasoPesquisa> &c) { return std::string(c.param.nome); });
 
 // Every grid of the window, on an invoice title with its invoice listed, leaves each caption
 // readable.
