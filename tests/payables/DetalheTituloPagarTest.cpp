@@ -878,6 +878,99 @@ const CasoPesquisa casosPesquisa[] = {
 INSTANTIATE_TEST_SUITE_P(Botoes, PesquisasDetalheTest, ::testing::ValuesIn(casosPesquisa),
                          [](const ::testing::TestParamInfo<CasoPesquisa> &c) { return std::string(c.param.nome); });
 
+// "&Novo" stores the title being changed, starts a new one and opens the fields a new title
+// needs; a species that requires an allocation the title lacks stops it before anything is
+// stored.
+TEST_F(DetalheTituloPagarTest, NewSavesTheTitleAndStartsAnother)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    DataSetState estado = DataSetState::Browse;
+    QString controles;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NF-ALTERADO"));
+        for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *>{d()->b_parcela, d()->DBEdit20, d()->b_Empresa,
+                                                            d()->AdrockDBCalcEdit4, d()->DBDateEdit4})
+            c->SetEnabled(false);
+        d()->DBEdit20->SetReadOnly(true);
+        d()->B_Novo->Click();
+        estado = q().State();
+        for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *>{d()->b_parcela, d()->DBEdit20, d()->b_Empresa,
+                                                            d()->AdrockDBCalcEdit4, d()->DBDateEdit4,
+                                                            d()->edmObservacao, d()->edmObservacaoPagEletronico})
+            controles += c->Enabled() ? QLatin1Char('E') : QLatin1Char('D');
+        controles += d()->DBEdit20->ReadOnly() ? QLatin1Char('r') : QLatin1Char('w');
+        controles += d()->DBEdit20->Color() == kv::ui::colors::window() ? QLatin1Char('W') : QLatin1Char('G');
+        q().Cancel();
+    });
+    EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "NF-ALTERADO");
+    EXPECT_EQ(estado, DataSetState::Insert);
+    EXPECT_EQ(controles, "EEEEEEEwW");
+    EXPECT_EQ(mensagens(), QStringList());
+}
+
+TEST_F(DetalheTituloPagarTest, NewIsRefusedWhenTheRequiredAllocationIsMissing)
+{
+    exec(QStringLiteral("UPDATE kalvo_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1"));
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    DataSetState estado = DataSetState::Browse;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NF-ALTERADO"));
+        EXPECT_THROW(d()->B_NovoClick(), kv::EAbort);
+        estado = q().State();
+        q().Cancel();
+    });
+    EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "NF-1");
+    EXPECT_EQ(estado, DataSetState::Edit);
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens().first().startsWith(QLatin1String("Error: "))) << mensagens().first().toStdString();
+}
+
+// After installments were generated, closing sets the list to search every company's open
+// titles by the number handed over, so the title and its installments are listed.
+TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompany)
+{
+    const qint64 chave = tituloLimpo();
+    Titulo outra;
+    outra.numero = QStringLiteral("NF-1/2");
+    outra.empresa = 2;
+    titulo(outra);
+    Titulo paga;
+    paga.numero = QStringLiteral("NF-1/3");
+    paga.baixa = QDate::currentDate();
+    titulo(paga);
+    Titulo diferente;
+    diferente.numero = QStringLiteral("OUTRO");
+    titulo(diferente);
+    comoModulo();
+    posiciona(chave);
+    janela->CheckBox2->SetChecked(true);
+    janela->CheckBox3->SetChecked(true);
+    janela->ComboBox2->SetItemIndex(janela->ComboBox2->count() - 1);
+    mostra(true, [&] {
+        d()->gerou_parcela = 1;
+        d()->numero = QStringLiteral("NF-1");
+        dialogos->answer(ModalResult::No);
+        d()->B_Sair->Click();
+    });
+    EXPECT_TRUE(janela->CheckBox1->Checked());
+    EXPECT_FALSE(janela->CheckBox2->Checked());
+    EXPECT_FALSE(janela->CheckBox3->Checked());
+    EXPECT_EQ(janela->ComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(janela->ComboBox2->ItemIndex(), 0);
+    EXPECT_EQ(janela->Word_Search->Text(), "NF-1");
+    EXPECT_EQ(numeros().join(QLatin1Char(' ')), "NF-1 NF-1/2");
+    // Shown again, the counter starts from nothing.
+    q().First();
+    mostra(true, [&] {
+        EXPECT_EQ(d()->gerou_parcela, 0);
+        q().Cancel();
+    });
+}
+
 // Every grid of the window, on an invoice title with its invoice listed, leaves each caption
 // readable.
 TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
