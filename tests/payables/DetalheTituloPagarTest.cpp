@@ -796,8 +796,9 @@ TEST_P(PesquisasDetalheTest, OffersItsRowsAndWritesTheChosenOne)
     const CasoPesquisa &c = GetParam();
     exec(QStringLiteral("INSERT INTO kalvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
                         "VALUES (4, 'BOL', 'BOLETO')")); // not allowed to the user
-    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO'), "
-                        "(341, 'ITAU') ON CONFLICT (codigo_banco) DO NOTHING"));
+    // Other tests of the process leave their banks behind: the search names these two only.
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (901, 'TESTE UM'), "
+                        "(902, 'TESTE DOIS') ON CONFLICT (codigo_banco) DO UPDATE SET nome = EXCLUDED.nome"));
     exec(QStringLiteral("INSERT INTO kalvo_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO', NULL), "
                         "(2, 'XX', 'OUTRO', NULL)"));
     exec(QStringLiteral("INSERT INTO kalvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, "
@@ -837,7 +838,7 @@ TEST_P(PesquisasDetalheTest, OffersItsRowsAndWritesTheChosenOne)
             } else {
                 auto &p = dynamic_cast<TF_PesquisaGlobal &>(w);
                 if (p.WordSearch) {
-                    p.Word_Search->SetText(QStringLiteral("%"));
+                    p.Word_Search->SetText(QStringLiteral("TESTE%"));
                     p.B_Pesquisa->Click();
                 }
                 EXPECT_EQ(p.ResultField, c.resultado);
@@ -867,7 +868,7 @@ const CasoPesquisa casosPesquisa[] = {
     // Active suppliers with an entity.
     {"Fornecedor", &J::b_FornecedorClick, "D", 2, "10 30 40", "40", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
      "FAVORECIDO QUARENTA"},
-    {"Banco", &J::b_BancoClick, "D", 2, "237 341", "341", "CODIGO_BANCO", "NOME_BANCO", "ITAU"},
+    {"Banco", &J::b_BancoClick, "D", 2, "902 901", "901", "CODIGO_BANCO", "NOME_BANCO", "TESTE UM"},
     {"Moeda", &J::b_indiceClick, "D", 2, "2 1", "2", "CODIGO_INDICE", "DESCRICAO_INDICE", "DOLAR"},
     // Contracts of the allowed types whose supplier is the title's or none.
     {"Contrato", &J::B_ContratoClick, "T", 2, "5 6", "6", "ID_CONTRATO", nullptr, nullptr},
@@ -969,6 +970,26 @@ TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompan
         EXPECT_EQ(d()->gerou_parcela, 0);
         q().Cancel();
     });
+}
+
+// A title without an origin, changed from the list, becomes an invoice title during the showing
+// and is then treated as one: company and supplier closed.
+TEST_F(DetalheTituloPagarTest, TitleWithoutOriginShownForChangeIsAnInvoiceTitle)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET origem = NULL WHERE sequencial_titulo_pagar = %1")
+             .arg(chave));
+    comoModulo();
+    posiciona(chave);
+    QString visto;
+    mostra(true, [&] {
+        visto = q().FieldByName(QStringLiteral("ORIGEM")).AsString();
+        for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *>{d()->DBEdit20, d()->b_Empresa,
+                                                                            d()->DBEdit2, d()->b_Fornecedor})
+            visto += c->Enabled() ? QLatin1Char('E') : QLatin1Char('D');
+        q().Cancel();
+    });
+    EXPECT_EQ(visto, "MDDDD");
 }
 
 // Every grid of the window, on an invoice title with its invoice listed, leaves each caption
