@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 
 #include <functional>
 
@@ -990,6 +991,37 @@ TEST_F(DetalheTituloPagarTest, TitleWithoutOriginShownForChangeIsAnInvoiceTitle)
         q().Cancel();
     });
     EXPECT_EQ(visto, "MDDDD");
+}
+
+// Text that is no number or no date, typed into the document fields, is reported in the user's
+// language and leaves the record's value as it was.
+TEST_F(DetalheTituloPagarTest, TextThatDoesNotConvertIsReportedInPortuguese)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    QStringList erros, valores;
+    mostra(true, [&] {
+        const std::pair<kv::ui::DBEdit *, const char *> casos[] = {
+            {d()->DBEdit7, "12a"}, {d()->DBEdit11, "x"}, {d()->DBEdit4, "R$"}};
+        for (const auto &[campoTela, texto] : casos) {
+            campoTela->setFocus();
+            campoTela->selectAll();
+            QTest::keyClicks(campoTela, QString::fromUtf8(texto));
+            try {
+                campoTela->DoExit();
+                erros << QStringLiteral("no error");
+            } catch (const std::exception &e) {
+                erros << QString::fromUtf8(e.what());
+            }
+        }
+        valores << q().FieldByName(QStringLiteral("VALOR")).AsString() << q().FieldByName(QStringLiteral("CODIGO_INDICE")).AsString();
+        d()->Cancela();
+    });
+    EXPECT_EQ(erros, QStringList({QString::fromUtf8("'12a' não é um valor válido para o campo 'VALOR'"),
+                                  QStringLiteral("no error"),
+                                  QString::fromUtf8("'R$' não é um valor válido para o campo 'CODIGO_INDICE'")}));
+    EXPECT_EQ(valores, QStringList({"100", "1"}));
 }
 
 // Every grid of the window, on an invoice title with its invoice listed, leaves each caption
