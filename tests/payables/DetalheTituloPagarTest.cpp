@@ -1035,6 +1035,16 @@ TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
     const qint64 chave = tituloLimpo(t);
     exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET sequencial_nota_entrada = 70 "
                         "WHERE sequencial_titulo_pagar = %1").arg(chave));
+    // The title converted into another: the conversion lists draw this title's row in bold.
+    Titulo destino;
+    destino.numero = QStringLiteral("CONV-1");
+    const qint64 convertido = titulo(destino);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conversao_titulo_pagar (sequencial_conversao, data, codigo_empresa) "
+                        "VALUES (1, current_date, 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, "
+                        "sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (1, 1, %1, %2, 100)")
+             .arg(chave)
+             .arg(convertido));
     comoModulo();
     posiciona(chave);
     QStringList estreitas{QStringLiteral("not shown")};
