@@ -342,7 +342,7 @@ EfeitoLista ConfiguraTelaBanrisul(const LinhaModalidade &linha, const EstadoTela
 EfeitoLista ConfiguraTelaSafra(const LinhaModalidade &linha, const EstadoTela &tela)
 {
     const char *sub = "pgcSafraTipoDocumentos";
-    EfeitoLista e = inicio(sub, {"tabSafraContaCorrente", "tabSafraTitulo"}, "pnlFavorecidoSafra");
+    EfeitoLista e = inicio(sub, {"tabSafraContaCorrente", "tabSafraTitulo"}, "PnlSafraFavorecido");
     if (linha.inserindo())
         linha.limpa({"CODIGO_COMPENSACAO", "TIPO_CHAVE"});
     const QString codigo = codigoDaLinha(linha);
@@ -389,7 +389,7 @@ EfeitoLista ConfiguraTelaSofisa(const LinhaModalidade &linha, const EstadoTela &
                            {"tabSofisaContaCorrente", "tabSofisaTT",
                             "tabSofisaContasTributosComCodigoBarras", "tabSofisaTributo",
                             "tabSofisaPIX"},
-                           "pnlFavorecidoSofisa");
+                           "pnlSofisaFavorecido");
     const QString codigo = codigoDaLinha(linha);
     e.codigo = codigo;
     if (em("01, 03, 04, 05, 41, 43, 44, 50, 70", codigo)) {
@@ -415,7 +415,7 @@ EfeitoLista ConfiguraTelaSofisa(const LinhaModalidade &linha, const EstadoTela &
                          {{"lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia",
                            "lblSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento",
                            "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"},
-                          "pnlFavorecidoSofisa",
+                          "pnlSofisaFavorecido",
                           "LblExercicioSofisa",
                           "edtExercicioSofisa"});
     } else if (em("45, 47", codigo)) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace listas_banco;
@@ -251,7 +253,7 @@ TEST_F(ListasBanco, TributoSemCodigoDeBarrasExercicioEReferencia)
         {Banrisul, "16", "Exercício (DDMMAAAA)", 8, true, "edtBanrisulTributoCodPagamento", "PnlBanrisulFavorecido"},
         {Banrisul, "17", "Exercício (MMAAAA)", 6, false, "edtBanrisulTributoCodPagamento", "PnlBanrisulFavorecido"},
         {Banrisul, "18", "Exercício (DDMMAAAA)", 8, false, "edtBanrisulTributoCodPagamento", "PnlBanrisulFavorecido"},
-        {Sofisa, "22", "Exercício (MMAAAA)", 6, false, "edtSofisaTributoCodPagamento", "pnlFavorecidoSofisa"},
+        {Sofisa, "22", "Exercício (MMAAAA)", 6, false, "edtSofisaTributoCodPagamento", "pnlSofisaFavorecido"},
         {Sicoob, "16", "Exercício (DDMMAAAA)", 8, true, "Edt_CodigoPagamentoSicoob", "PnlFavorecidoCPF_CNPJSicoob"},
     };
     const qint64 t = titulo();
@@ -280,6 +282,28 @@ TEST_F(ListasBanco, TributoSemCodigoDeBarrasExercicioEReferencia)
                   c.referencia ? QStringLiteral("NUMERO_REFERENCIA_TRIBUTO=REF | FINALIDADE_DOC=3")
                                : QStringLiteral("NUMERO_REFERENCIA_TRIBUTO=<null> | FINALIDADE_DOC=3"))
             << c.codigo;
+    }
+}
+
+TEST_F(ListasBanco, CadaBancoMostraOSeuPainelDeFavorecido)
+{
+    struct Caso
+    {
+        int banco;
+        const char *codigo;
+        const char *painel;
+    };
+    const Caso casos[] = {{Banrisul, "01", "PnlBanrisulFavorecido"},
+                          {Safra, "CC", "PnlSafraFavorecido"},
+                          {Sofisa, "01", "pnlSofisaFavorecido"},
+                          {Sicoob, "01", "PnlFavorecidoCPF_CNPJSicoob"}};
+    editaLinha(titulo());
+    for (const Caso &c : casos) {
+        configura(c.banco, QString::fromLatin1(c.codigo));
+        const auto &a = configuracao.ajustes;
+        EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const AjusteControle &x) {
+            return qstrcmp(x.controle, c.painel) == 0 && x.propriedade == AjusteControle::Visivel && x.valor;
+        })) << c.painel;
     }
 }
 
