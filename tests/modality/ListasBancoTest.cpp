@@ -307,6 +307,22 @@ TEST_F(ListasBanco, CadaBancoMostraOSeuPainelDeFavorecido)
     }
 }
 
+TEST_F(ListasBanco, LinhaSoParaConsultaNaoEAlteradaPeloSetUp)
+{
+    // A line shown without editing keeps its clearing house, whichever code it has.
+    for (int banco : {Sofisa, Sicoob}) {
+        for (const char *codigo : {"01", "05", "03"}) {
+            editaLinha(titulo(), {{"MODALIDADE_PAGAMENTO", codigo}, {"CODIGO_COMPENSACAO", "018"}});
+            q->Post();
+            ASSERT_EQ(q->State(), kv::db::DataSetState::Browse);
+            EXPECT_NO_THROW(banco == Sofisa ? ConfiguraTelaSofisa(linha(), {}) : ConfiguraTelaSicoob(linha(), {}))
+                << banco << " " << codigo;
+            EXPECT_EQ(colunas({QStringLiteral("CODIGO_COMPENSACAO")}), QStringLiteral("CODIGO_COMPENSACAO=018"))
+                << banco << " " << codigo;
+        }
+    }
+}
+
 TEST_F(ListasBanco, CodigoDeBarrasDeContasSegueOLeiauteDaPagina)
 {
     editaLinha(titulo());
