@@ -296,10 +296,10 @@ EfeitoLista ConfiguraTelaBanrisul(const LinhaModalidade &linha, const EstadoTela
                P::Habilitado, false);
         e.ajustes.push_back({"edt_Banrisul_chave_pix", P::SomenteLeitura, true});
         ajusta(e,
-               {"dbeCodBancoFornBanrisul", "dbAgFornBanrisul", "dbDigAgFornBanrisul", "dbCcFornBanrisul",
+               {"edtBanrisulBancoFornecedor", "dbAgFornBanrisul", "dbDigAgFornBanrisul", "dbCcFornBanrisul",
                 "dbDigCcFornBanrisul"},
                P::SomenteLeitura, false);
-        e.ajustes.push_back({"psqBancoBanrisul1", P::Habilitado, true});
+        e.ajustes.push_back({"btnBanrisulBancoFornecedor", P::Habilitado, true});
         if (linha.numero("CODIGO_BANCO_FORNECEDOR") > 0)
             e.acoes.push_back("edtBanrisulBancoFornecedorExit");
         e.ajustes.push_back({"rgpBanrisulCamaraCompensacao", P::Habilitado,
@@ -362,10 +362,10 @@ EfeitoLista ConfiguraTelaSafra(const LinhaModalidade &linha, const EstadoTela &t
             e.ajustes.push_back({"rgpSafraCamaraCompensacao", P::Habilitado, false});
         }
         ajusta(e,
-               {"dbAgFornSafra", "dbeCodBancoFornSafra", "dbDigAgFornSafra", "dbCcFornSafra",
+               {"dbAgFornSafra", "edtSafraBancoFornecedor", "dbDigAgFornSafra", "dbCcFornSafra",
                 "dbDigCcFornSafra"},
                P::SomenteLeitura, false);
-        e.ajustes.push_back({"psqBancoSafra1", P::Habilitado, true});
+        e.ajustes.push_back({"btnSafraBancoFornecedor", P::Habilitado, true});
         if (linha.numero("CODIGO_BANCO_FORNECEDOR") > 0)
             e.acoes.push_back("edtSafraBancoFornecedorExit");
         e.valoresGrupo.emplace_back("rgSafraTipoDocumento", QStringLiteral("OUT"));

@@ -217,7 +217,7 @@ TEST_F(ListasBanco, SafraContaCorrenteETitulo)
     EXPECT_EQ(configuracao.valoresGrupo[0].second, QStringLiteral("02"));
     configura(Safra, QStringLiteral("CHQ"));
     EXPECT_EQ(configuracao.legenda, QStringLiteral("Cheque Administrativo"));
-    EXPECT_EQ(configuracao.ajustes.back().controle, std::string("psqBancoSafra1"));
+    EXPECT_EQ(configuracao.ajustes.back().controle, std::string("btnSafraBancoFornecedor"));
     bool painelOculto = false;
     for (const AjusteControle &a : configuracao.ajustes)
         if (qstrcmp(a.controle, "pnlSafraCamaraCompensacao") == 0)
@@ -304,6 +304,33 @@ TEST_F(ListasBanco, CadaBancoMostraOSeuPainelDeFavorecido)
         EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const AjusteControle &x) {
             return qstrcmp(x.controle, c.painel) == 0 && x.propriedade == AjusteControle::Visivel && x.valor;
         })) << c.painel;
+    }
+}
+
+TEST_F(ListasBanco, CreditoLiberaOBancoDoFornecedorESuaPesquisa)
+{
+    struct Caso
+    {
+        int banco;
+        const char *codigo;
+        const char *edicao;
+        const char *botao;
+    };
+    const Caso casos[] = {{Banrisul, "01", "edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor"},
+                          {Safra, "DOC", "edtSafraBancoFornecedor", "btnSafraBancoFornecedor"}};
+    editaLinha(titulo());
+    for (const Caso &c : casos) {
+        configura(c.banco, QString::fromLatin1(c.codigo));
+        bool edicaoLiberada = false;
+        bool botaoLiberado = false;
+        for (const AjusteControle &a : configuracao.ajustes) {
+            if (qstrcmp(a.controle, c.edicao) == 0 && a.propriedade == AjusteControle::SomenteLeitura)
+                edicaoLiberada = !a.valor;
+            if (qstrcmp(a.controle, c.botao) == 0 && a.propriedade == AjusteControle::Habilitado)
+                botaoLiberado = a.valor;
+        }
+        EXPECT_TRUE(edicaoLiberada) << c.edicao;
+        EXPECT_TRUE(botaoLiberado) << c.botao;
     }
 }
 
