@@ -19,8 +19,9 @@ void BaseRecibo::SetUp()
 {
     BancoTeste::SetUp();
     db->setLogEnabled(false);
-    // The receipts are dated by the database's clock, which keeps Brasília time.
-    hoje = QDate::fromString(valor(QStringLiteral("SELECT to_char(current_date, 'YYYY-MM-DD')")), Qt::ISODate);
+    // The receipt dates itself by the server's day, which differs from the machine's for the
+    // hours the two clocks' time zones disagree about the date.
+    hoje = QDate::fromString(valor(QStringLiteral("SELECT to_char(CURRENT_DATE, 'YYYY-MM-DD')")), Qt::ISODate);
     // One database serves every test of the process.
     exec(QStringLiteral(
         "TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.pagamento_titulo, kalvo_fin.pagamento_fatura, "

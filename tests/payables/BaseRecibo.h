@@ -55,5 +55,5 @@ protected:
     kv::db::Query lista;
     TF_Titulo_Pagar_DataPagamento *janela = nullptr;
     QTemporaryDir pasta;
-    QDate hoje; // the database's date
+    QDate hoje; // the server's day, read in SetUp
 };
