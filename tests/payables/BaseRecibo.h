@@ -55,5 +55,6 @@ protected:
     kv::db::Query lista;
     TF_Titulo_Pagar_DataPagamento *janela = nullptr;
     QTemporaryDir pasta;
-    QDate hoje = QDate::currentDate();
+    // The server's date, which the receipts print: this machine's may already be another day.
+    QDate hoje;
 };
