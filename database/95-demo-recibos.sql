@@ -39,14 +39,14 @@ VALUES (9501, 9501, '22150-7', 'Conta Movimento') ON CONFLICT (sequencial_conta_
 
 INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
     codigo_fornecedor, numero_titulo, data_emissao, data_vencimento, data_vencimento_original,
-    valor, codigo_indice, data_baixa, codigo_tipo_baixa, observacao, sequencial_especie_titulo,
+    valor, codigo_indice, data_baixa, codigo_tipo_baixa, valor_pago, observacao, sequencial_especie_titulo,
     origem, usuario_criacao, situacao_aprovacao, tipo_desconto, modalidade_pagamento) VALUES
     (1951, 1, 1, 10, 'NF-5120', current_date - 40, current_date - 10, current_date - 10, 1800.00, 1,
-     current_date - 5, 2, 'Material de escritório do trimestre', 1, 'D', 'DEMO', 'A', 'P', '00'),
+     current_date - 5, 2, 1800.00, 'Material de escritório do trimestre', 1, 'D', 'DEMO', 'A', 'P', '00'),
     (1952, 1, 1, 10, 'NF-5121', current_date - 35, current_date + 5, current_date + 5, 950.00, 1,
-     NULL, NULL, NULL, 1, 'D', 'DEMO', 'A', 'P', '00'),
+     NULL, NULL, NULL, NULL, 1, 'D', 'DEMO', 'A', 'P', '00'),
     (1953, 1, 1, 20, 'CTE-990', current_date - 30, current_date - 15, current_date - 15, 2345678.90, 1,
-     current_date - 15, 29, 'Fretes do contrato anual', 1, 'D', 'DEMO', 'A', 'P', '00')
+     current_date - 15, 29, 2345678.90, 'Fretes do contrato anual', 1, 'D', 'DEMO', 'A', 'P', '00')
 ON CONFLICT (sequencial_titulo_pagar) DO NOTHING;
 
 INSERT INTO kalvo_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,

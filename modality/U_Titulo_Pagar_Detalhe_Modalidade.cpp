@@ -1,6 +1,7 @@
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "framework/C_Global_Form.h"
+#include "modality/ListasFixas.h"
 #include "payables/ModalidadesTitulo.h"
 #include "payables/banks/U_Banco.h"
 #include "platform/core/Errors.h"
@@ -105,7 +106,7 @@ const std::vector<Extra> &extras()
         {"DBEdit11", Tipo::Edit, "TabSheet1", "CODIGO_PARAMETRO_PAG_INSS"},
         {"DBText4", Tipo::Texto, "TabSheet1", "DESCRICAO_PARAMETRO_PAG_INSS"},
         {"SpeedButton9", Tipo::Botao, "TabSheet1"},
-        {"DBEdit13", Tipo::Edit, "TabSheet2", "CODIGO_BANCO"},
+        {"DBEdit13", Tipo::Edit, "TabSheet2", "CODIGO_BANCO_FORNECEDOR"},
         // Bradesco CNAB 240.
         {"rgTipoServicoBradesco", Tipo::RadioDados, "TabCreditoCCBradesco", "FINALIDADE_DOC", "Tipo de Serviço"},
         {"rgTipoServicoDupBradesco", Tipo::RadioDados, "TabDupBancariaBradesco", "FINALIDADE_DOC", "Tipo de Serviço"},
@@ -145,7 +146,10 @@ const std::vector<Itens> &itensDosGrupos()
 {
     static const std::vector<Itens> i = {
         {"rgTipoServicoBB", {"Pagamento Fornecedor", "Pagamento Diversos"}, {"20", "98"}},
-        {"rgTipoServicoDupBB", {"Pagamento Fornecedor", "Pagamento Diversos"}, {"20", "98"}},
+        {"rgTipoServicoDupBB",
+         {"Consulta de Tributos a pagar", "Pagamento de Contas, Tributos e Impostos", "Pagamento Benefícios",
+          "Pagamentos Diversos"},
+         {"14", "22", "90", "98"}},
         {"rgTipoServicoItau",
          {"Dividendos", "Debêntures", "Fornecedores", "Tributos", "Salários", "Fundos De Investimentos",
           "Sinistros De Seguros", "Despesas Viajante Em Trânsito", "Representantes Autorizados", "Benefícios",
@@ -154,7 +158,10 @@ const std::vector<Itens> &itensDosGrupos()
         {"rgTipoServicoDupItau", {"Pagamento Fornecedores", "Pagamentos Diversos", "Tributos"}, {"20", "98", "22"}},
         {"cxDBRG_itau_pix", {"Dividendos", "Debêntures", "Fornecedores"}, {"10", "15", "20"}},
         {"cxTipoChave", {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória"}, {"01", "02", "03", "04"}},
-        {"rgTipoServicoDupReal", {"Pagamento Fornecedor", "Pagamento Diversos"}, {"20", "98"}},
+        {"rgTipoServicoDupReal",
+         {"Consulta de Tributos a pagar", "Pagamento de Contas, Tributos e Impostos", "Pagamento Benefícios",
+          "Pagamentos Diversos"},
+         {"14", "22", "90", "98"}},
         {"rgCamaraCompensacaoUnb", {"DOC", "TED", "TED Especial"}, {"1", "2", "8"}},
         {"rgTipoServicoUnb",
          {"Pagamento Salários", "Pagamento de Fornecedores", "Pagamento de Terceiros", "Seviços",
@@ -181,77 +188,39 @@ const std::vector<Itens> &itensDosGrupos()
     return i;
 }
 
-// The fixed modality lists, "code|text" in list order.
+// The fixed modality lists, "code|text" in list order: Banco do Brasil's here, the other eight
+// from the list tables their change handlers map positions with.
 const QHash<QString, QStringList> &listasModalidade()
 {
-    static const QHash<QString, QStringList> l = {
-        {"DBComboBox1",
-         {"01|Crédito Conta Corrente", "02|Cheque OP - Ordem Pagamento", "03|DOC - Documento Ordem de Crédito",
-          "05|Crédito Conta Corrente Real Time", "07|TED CIP", "08|TED STR",
-          "31|Título de Terceiro (Boleto Bancário)", "30|Rastreamento de Titulo (DDA)"}},
-        {"DBComboBox2",
-         {"01|Crédito Conta Corrente", "02|Crédito Administrativo", "03|DOC - Documento de Crédito",
-          "05|Crédito em Conta Poupança", "07|Emissão de Cheque Salário", "34|Arrecadação de Tributos Federais",
-          "30|Liquidação de Títulos em Carteira de Cobrança no HSBC",
-          "31|Liquidação de Títulos em Carteira em outros Bancos", "| "}},
-        {"dbFormaLancamento",
-         {"01|Crédito em Conta Corrente", "02|Crédito Administrativo", "03|DOC/TED - Documento de Crédito",
-          "04|Cartão Salário", "05|Crédito em Conta Poupança", "10|OP à disposição",
-          "30|Liquidação de Títulos do próprio Banco", "31|Pagamento de Títulos de outros Bancos",
-          "11|Pagamento de Contas e Tributos com Código de Barras", "16|Tributo - DARF Normal",
-          "17|Tributo - GPS (Guia da Previdência Social)", "18|Tributo - DARF Simples", "21|Tributo - DARJ",
-          "22|Tributo - GARE-SP ICMS", "23|Tributo - GARE-SP DR", "24|Tributo - GARE-SP ITCMD"}},
-        {"dbFormaLancamentoReal",
-         {"01|Crédito em Conta Corrente", "02|Cheque Pagamento / Administrativo", "03|DOC / TED",
-          "10|Recibo (OP à Disposição)", "11|Pagamento de Contas e Tributos com Código de Barras",
-          "16|Tributo - DARF Normal", "17|Tributo - GPS (Guia da Previdência Social)", "18|Tributo - DARF Simples",
-          "20|Pagamento com Autenticação", "22|Tributo - GARE SP ICMS", "23|Tributo - GARE SP DR",
-          "24|Tributo - GARE SP ITCMD", "25|Tributo - IPVA SP", "26|Tributo - Licenciamento SP",
-          "27|Tributo - DPVAT SP", "30|Liquidação de Títulos do Próprio Banco",
-          "31|Pagamento de Títulos de Outros Bancos", "41|TED - Outra Titularidade", "43|TED - Mesma Titularidade"}},
-        {"dbFormaLancamentoUnb",
-         {"01|Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "02|Crédito em Conta Corrente do Unibanco",
-          "03|OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial",
-          "04|Ordem Pagamento/Cheque Administrativo", "30|Liquidação de Títulos do Próprio Banco",
-          "31|Pagamento de Títulos de Outros Bancos", "05|Tributo - DARF Simples", "06|Tributo - DARF Normal",
-          "07|Tributo - GPS (Guia da Previdência Social)"}},
-        {"dbFormaLancamentoCtb",
-         {"071|DOC COMPE", "072|Transf. de fundos de uma conta Citibank para outra conta Citibank",
-          "073|Cheque administrativo", "081|Pagamento de título bancário (Ficha de Compensação)",
-          "083|TED (novo)"}},
-        {"dbFormaLancamentoItau",
-         {"01|CRÉDITO EM CONTA CORRENTE NO ITAÚ", "02|CHEQUE PAGAMENTO/ADMINISTRATIVO", "03|DOC \"C\"",
-          "05|CRÉDITO EM CONTA POUPANÇA NO ITAÚ", "06|CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE",
-          "07|DOC \"D\"", "10|ORDEM DE PAGAMENTO À DISPOSIÇÃO", "13|PAGAMENTO DE CONCESSIONÁRIAS",
-          "16|DARF NORMAL", "17|GPS - GUIA DA PREVIDÊNCIA SOCIAL", "18|DARF SIMPLES", "19|IPTU",
-          "22|GARE - SP ICMS", "25|IPVA", "27|DPVAT", "28|GR-PR - COM CÓDIGO DE BARRAS",
-          "30|PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ", "31|PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS",
-          "41|TED - OUTRO TITULAR", "43|TED - MESMO TITULAR", "60|CARTÃO SALÁRIO", "45|PIX TRANSFERÊNCIA",
-          "47|PIX QR-CODE"}},
-        {"dbFormaLancamentoSantander",
-         {"01|Crédito em Conta Corrente", "03|Transferências para outros bancos (DOC, TED CIP e TED STR)",
-          "05|Crédito em Conta Poupança", "10|Ordem de Pagamento/Recibo",
-          "11|Pagamento de Contas e Tributos com Código de Barras", "16|Tributo - DARF Normal",
-          "17|Tributo - GPS (Guia da Previdência Social)", "18|Tributo - DARF Simples",
-          "20|Caixa \"Autenticação\"", "22|Tributo - GARE SP ICMS", "23|Tributo - GARE SP DR",
-          "24|Tributo - GARE SP ITCMD", "25|Tributo - IPVA SP, RS e MG", "26|Tributo - LICENCIAMENTO SP, RS e MG",
-          "27|Tributo - DPVAT SP, RS e MG", "30|Liquidação de Títulos do Próprio Banco",
-          "31|Liquidação de Títulos outros Bancos", "35|Ordem de Crédito por Teleprocessamento - OCT"}},
-        {"DBCBFormaLancamentoBradesco",
-         {"99|Cadastro de favorecidos \t", "04|Cartão Salário\t", "02|Cheque Pagamento / Administrativo\t",
-          "01|Crédito em Conta Corrente\t", "05|Crédito em Conta Poupança\t", "50|Débito em Conta Corrente\t",
-          "71|Depósito Judicial em Conta Corrente\t", "72|Depósito Judicial em Poupança\t", "03|DOC/TED\t",
-          "40|Extrato de Conta Corrente\t", "73|Extrato de Conta Investimento\t",
-          "70|Extrato para Gestão de Caixa\t", "30|Liquidação de Títulos do Próprio Banco",
-          "10|OP à Disposição\t", "20|Pagamento com Autenticação\t",
-          "11|Pagamento de Contas e Tributos com Código de Barras\t", "31|Pagamento de Títulos de Outros Bancos",
-          "47|Pix QR-CODE", "45|Pix Transferência", "43|TED - Mesma Titularidade \t",
-          "41|TED - Outra Titularidade \t", "44|TED para Transferência de Conta Investimento\t",
-          "16|Tributo - DARF Normal\t", "18|Tributo - DARF Simples\t", "21|Tributo - DARJ\t",
-          "27|Tributo - DPVAT\t", "23|Tributo - GARE-SP DR\t", "22|Tributo - GARE-SP ICMS\t",
-          "24|Tributo - GARE-SP ITCMD\t", "17|Tributo - GPS (Guia da Previdência Social)\t",
-          "19|Tributo - IPTU - Prefeituras\t", "25|Tributo - IPVA\t", "26|Tributo - Licenciamento\t"}},
-    };
+    static const QHash<QString, QStringList> l = [] {
+        QHash<QString, QStringList> listas = {
+            {"dbFormaLancamento",
+             {"01|Crédito em Conta Corrente", "02|Crédito Administrativo", "03|DOC/TED - Documento de Crédito",
+              "04|Cartão Salário", "05|Crédito em Conta Poupança", "10|OP à disposição",
+              "30|Liquidação de Títulos do próprio Banco", "31|Pagamento de Títulos de outros Bancos",
+              "11|Pagamento de Contas e Tributos com Código de Barras", "16|Tributo - DARF Normal",
+              "17|Tributo - GPS (Guia da Previdência Social)", "18|Tributo - DARF Simples", "21|Tributo - DARJ",
+              "22|Tributo - GARE-SP ICMS", "23|Tributo - GARE-SP DR", "24|Tributo - GARE-SP ITCMD"}},
+        };
+        const std::pair<const char *, ListaFixa> fixas[] = {
+            {"DBComboBox1", ListaFixa::Pagfor},
+            {"DBComboBox2", ListaFixa::HSBC},
+            {"dbFormaLancamentoReal", ListaFixa::Real},
+            {"dbFormaLancamentoUnb", ListaFixa::Unibanco},
+            {"dbFormaLancamentoCtb", ListaFixa::Citibank},
+            {"dbFormaLancamentoItau", ListaFixa::Itau},
+            {"dbFormaLancamentoSantander", ListaFixa::Santander},
+            {"DBCBFormaLancamentoBradesco", ListaFixa::Bradesco240},
+        };
+        for (const auto &[nome, lista] : fixas) {
+            QStringList itens;
+            for (const ItemLista &item : ItensLista(lista))
+                itens << QString::fromLatin1(item.codigo ? item.codigo : "") + QLatin1Char('|')
+                             + QString::fromUtf8(item.texto);
+            listas.insert(QString::fromLatin1(nome), itens);
+        }
+        return listas;
+    }();
     return l;
 }
 
@@ -266,17 +235,23 @@ struct Conta
 Conta contaDoBanco(const QString &sufixo)
 {
     if (sufixo.isEmpty()) // Bradesco PAGFOR
-        return {"DBEdit19", "DBEdit4", "DBEdit5", "DBEdit6", "DBEdit12", "SpeedButton2", {}};
+        return {"DBEdit19", "DBEdit4", "DBEdit5", "DBEdit20", "DBEdit12", "SpeedButton2", {}};
     if (sufixo == QLatin1String("HSBC"))
-        return {"DBEdit14", "DBEdit7", "DBEdit9", "DBEdit8", "DBEdit10", "SpeedButton8", {}};
-    Conta c{sufixo == QLatin1String("BB") ? QStringLiteral("dbeCodBancoForn") : "dbeCodBancoForn" + sufixo,
+        return {"DBEdit6", "DBEdit7", "DBEdit9", "DBEdit8", "DBEdit10", "SpeedButton8", {}};
+    const bool listaDoBanco = sufixo == QLatin1String("Banrisul") || sufixo == QLatin1String("Safra")
+                              || sufixo == QLatin1String("Sofisa");
+    Conta c{sufixo == QLatin1String("BB")         ? QStringLiteral("dbeCodBancoForn")
+            : sufixo == QLatin1String("Sicoob") ? QStringLiteral("DBEdit156")
+            : listaDoBanco                      ? QString("edt" + sufixo + "BancoFornecedor")
+                                                : QString("dbeCodBancoForn" + sufixo),
             "dbAgForn" + sufixo,
             "dbDigAgForn" + sufixo,
             "dbCcForn" + sufixo,
             "dbDigCcForn" + sufixo,
-            sufixo == QLatin1String("Bradesco") ? QStringLiteral("psqBancoBradesco")
-                : sufixo == QLatin1String("Sicoob") ? QStringLiteral("SpeedButton29")
-                                                    : "psqBanco" + sufixo + "1",
+            sufixo == QLatin1String("Bradesco")     ? QStringLiteral("psqBancoBradesco")
+            : sufixo == QLatin1String("Sicoob")   ? QStringLiteral("SpeedButton29")
+            : sufixo == QLatin1String("Banrisul") ? QStringLiteral("btnBanrisulBancoFornecedor")
+                                                  : "psqBanco" + sufixo + "1",
             {}};
     if (sufixo == QLatin1String("Itau") || sufixo == QLatin1String("Bradesco")) {
         c.rotulos[0] = "lblAgForn" + sufixo;
@@ -434,6 +409,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
     PageControl1 = poe(new PageControl(cliente, QStringLiteral("PageControl1")));
     criaPaginas();
     PageControl1->OnPageChange = [this] { ConfiguraTela(); };
+    ligaCredito();
+    ligaLeitor();
 
     DBEdit1 = &get<DBEdit>(QStringLiteral("DBEdit1"));
     DBComboBox1 = &get<DBComboBox>(QStringLiteral("DBComboBox1"));
@@ -471,8 +448,23 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
         selects << QStringLiteral("SELECT '%1' \"Código\", '%2' \"Filial\" FROM DUAL")
                        .arg(QString::fromLatin1(codigo), QString::fromUtf8(filial));
     SQL_FilialCitiBank = selects.join(QStringLiteral("\nUNION ALL\n"));
-    SQL_Boleto = QStringLiteral("SELECT '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
-                                "'/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL");
+    SQL_Boleto = SQLBoletoModelo();
+
+    // The boleto and collection controls of the pages, with their handlers.
+    BoletoJanelaModalidade::Ligacao boleto;
+    boleto.janela = this;
+    boleto.dsLinha = m_ds;
+    boleto.linha = [this] { return MainTable ? MainTable : &m_aba.Q_Titulo_Modalidade; };
+    boleto.leiaute = [this] { return leiaute_pagfor; };
+    boleto.dataEmissao = [this] {
+        kv::db::DataSet *titulo = m_aba.titulo();
+        kv::db::Field *emissao = titulo && titulo->Active() ? titulo->FindField(QStringLiteral("DATA_EMISSAO")) : nullptr;
+        return emissao ? emissao->AsDate() : QDate();
+    };
+    boleto.configuraTela = [this] { ConfiguraTela(); };
+    boleto.cadastraBancos = [this] { AbreCadastroBancos(this); };
+    m_boleto = std::make_unique<BoletoJanelaModalidade>(boleto, SQL_Boleto);
+    m_boleto->criaControles();
 
     // A PIX transfer's key is checked against its type before the save, whatever the bank.
     B_Grava->OnClick = [this] {
@@ -573,7 +565,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
             abaBoleto = QStringLiteral("TabSheet2");
         } else if (s == QLatin1String("Sicoob")) {
             abaBoleto = QStringLiteral("TbSDupBancariaSicoob");
-            edtCodBar = QStringLiteral("edtCodBarSicoob");
+            edtCodBar = QStringLiteral("EdtCodBarraSicoob");
             rgLayout = QStringLiteral("RdGTipoLayoutSicoob");
         } else if (p.abas.size() > 1 && QString::fromLatin1(p.abas[1]).startsWith(QLatin1String("TabDupBancaria"))) {
             abaBoleto = QString::fromLatin1(p.abas[1]);
@@ -652,6 +644,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
     }
     c(QStringLiteral("DBEdit13")).OnExit = [this] { DBEdit13Exit(); };
     c(QStringLiteral("DBEdit19")).OnExit = [this] { DBEdit19Exit(); };
+    ligaListas();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const
@@ -719,6 +712,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()
     kv::db::Query &q = m_aba.Q_Titulo_Modalidade;
     kv::db::DataSet *titulo = m_aba.titulo();
 
+    // 7. The field grid shows nothing of the previous line.
+    m_boleto->Q_Grid.Close();
+
     // 8. The supplier bank's name on the PAGFOR account page.
     if (modalidade() != QLatin1String("45") && modalidade() != QLatin1String("47")
         && !get<DBEdit>(QStringLiteral("DBEdit19")).Text().isEmpty())
@@ -734,7 +730,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()
                              "rgTipoLayoutSantanderCtaTriComCodigoBarra", "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
         get<RadioGroup>(QString::fromLatin1(nome)).SetItemIndex(0);
 
-    // 10 to 12.
+    // 10 to 12. The opening set-up runs the boleto pages' supplier-bank exit: the line's own
+    // bank is no new bank, so the type the line was saved with stays.
+    {
+        const kv::db::Field &banco = campo("CODIGO_BANCO_FORNECEDOR");
+        m_boleto->NovoCodBanco() = banco.IsNull() ? 0 : banco.AsFloat();
+    }
     ConfiguraAberturaPagforHSBC();
     c(QStringLiteral("TabPix")).SetVisible(false);
     SetaModalidadeBB();
@@ -766,6 +767,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()
         travaFavorecido();
     const kv::db::Field &bancoForn = campo("CODIGO_BANCO_FORNECEDOR");
     NovoCodBanco = bancoForn.IsNull() ? 0 : bancoForn.AsFloat();
+    m_boleto->NovoCodBanco() = NovoCodBanco;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::preencheContaDoFornecedor()
@@ -854,14 +856,36 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
     TF_DetailGrid2::Grava();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool)
+void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
 {
-    // The boleto field grid and its copy into the line come with the boleto entry.
+    m_boleto->SetaValorCampoBoleto(todosCampos);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto()
 {
-    // The bar-code splitting comes with the boleto entry.
+    m_boleto->SetarCodBarraBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
+{
+    m_boleto->MontaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraContasTributos(const QString &modo)
+{
+    m_boleto->ConfiguraContasTributos(modo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::edBancoExit()
+{
+    if (const PaginaBoleto *p = PaginaBoletoDoBanco(237, QString()))
+        m_boleto->bancoFornecedorExit(*p);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit13Exit()
+{
+    if (const PaginaBoleto *p = PaginaBoletoDoBanco(399, QString()))
+        m_boleto->bancoFornecedorExit(*p);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::focaValor()

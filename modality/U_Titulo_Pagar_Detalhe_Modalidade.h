@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/C_DetailGrid2.h"
+#include "modality/BoletoJanelaModalidade.h"
+#include "modality/CreditoPix.h"
+#include "modality/LeitorCodBar.h"
 #include "payables/JanelaModalidade.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
@@ -13,6 +16,7 @@
 #include <memory>
 
 class ModalidadesTitulo;
+struct EfeitoLista;
 
 // The payment-modality window: edits one modality line of a payable title, the current row of
 // the title detail's Q_Titulo_Modalidade, on one page per paying bank and, inside it, one
@@ -83,29 +87,82 @@ public:
     };
     static const std::vector<PaginaBanco> &Paginas();
 
-    // Set-up and clean-up of the banks whose modalities come from the database lists; their
-    // contents belong to those banks' own set-up.
-    virtual void ConfiguraTelaBanrisul() {}
-    virtual void LimpaCamposBanrisul() {}
-    virtual void ConfiguraTelaSafra() {}
-    virtual void LimpaCamposSafra() {}
-    virtual void ConfiguraTelaSofisa() {}
-    virtual void LimpaCamposSofisa() {}
-    virtual void ConfiguraTelaSicoob() {}
-    virtual void LimpaCamposSicoob() {}
-    virtual void AbreConsultasBanco() {}
-    virtual void MontaGridCamposBoleto() {}
-    virtual void ConfiguraContasTributos(const QString &) {}
-    virtual void AbreLeitorCodBar() {}
-    virtual void edBancoExit() {}
-    virtual void DBEdit13Exit() {}
-    virtual void DBEdit19Exit() {}
-    virtual void dbeFilialCitiBankExit() {}
-    virtual void AdrockRadioGroup2Click() {}
-    virtual void DBM_chave_pixExit() {}
+    // Set-up and clean-up of the banks whose modalities come from the database lists
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp).
+    virtual void ConfiguraTelaBanrisul();
+    virtual void LimpaCamposBanrisul();
+    virtual void ConfiguraTelaSafra();
+    virtual void LimpaCamposSafra();
+    virtual void ConfiguraTelaSofisa();
+    virtual void LimpaCamposSofisa();
+    virtual void ConfiguraTelaSicoob();
+    virtual void LimpaCamposSicoob();
+    virtual void AbreConsultasBanco();
+    void MontaGridCamposBoleto();
+    // The boleto and collection controls of the pages, with the field grid Q_Grid.
+    BoletoJanelaModalidade &boleto() const { return *m_boleto; }
+    void ConfiguraContasTributos(const QString &modo);
+    virtual void AbreLeitorCodBar();
+    // The supplier-bank exits of the Bradesco PAGFOR and HSBC boleto pages.
+    void edBancoExit();
+    void DBEdit13Exit();
+    virtual void DBEdit19Exit();
+    virtual void dbeFilialCitiBankExit();
+    virtual void AdrockRadioGroup2Click();
+    virtual void DBM_chave_pixExit();
+
+    // The serial bar-code reader: its port, packet splitter and parameter query.
+    LeitorCodBar Leitor;
+    void B_LeitorClick();
+    // A packet of the reader: the code goes to the entry field of the line's bank.
+    void ComDataPacketLeitorPacket(const QString &pacote);
+    void B_AtualizaCadFornClick();
+    // The supplier of the title being edited (0 without a title).
+    qint64 CodigoFornecedorTitulo() const;
+
+    // The modality bank, the fixed lists and the tax payment codes
+    // (U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp).
+    void DBEdit2Exit();
+    void SpeedButton6Click();
+    void DBComboBox1Change();
+    void DBComboBox2Change();
+    void dbFormaLancamentoRealChange();
+    void dbFormaLancamentoUnbChange();
+    void dbFormaLancamentoCtbChange();
+    void dbFormaLancamentoItauChange();
+    void dbFormaLancamentoSantanderChange();
+    void DBCBFormaLancamentoBradescoChange();
+    void DBEdit11Exit();
+    void SpeedButton9Click();
+    // The payment-code search and exit of the CNAB 240 pages, by the code edit's name.
+    void CodigoPagamentoClick(const QString &edit);
+    void CodigoPagamentoExit();
+    void psqCodPagGPSUnbClick();
+    void psqTipoDocUnbClick();
+
+    // The per-bank lists of the banks whose modalities are data.
+    kv::db::Query Q_ModalidadePagFor{QStringLiteral("Data_Base")};
+    kv::db::Query Q_FinalidadeDocPagto{QStringLiteral("Data_Base")};
+    kv::db::Query Q_CompTipoServicoPagto{QStringLiteral("Data_Base")};
+    kv::db::Query Q_FinalidadeTedPagto{QStringLiteral("Data_Base")};
+    kv::db::DataSource *DS_ModalidadePagFor;
+    kv::db::DataSource *DS_FinalidadeDocPagto;
+    kv::db::DataSource *DS_CompTipoServicoPagto;
+    kv::db::DataSource *DS_FinalidadeTedPagto;
 
 private:
+    void ligaListas();
+    void criaControlesListas();
+    void aplicaEfeito(const EfeitoLista &efeito);
+    void executaAcao(const QString &acao);
+    void criaCodigoPagamento(const char *pai, const char *rotulo, const char *edit, const char *botao, const char *descricao,
+                             const char *legenda);
     void criaPaginas();
+    // The credit pages' rules and the reader's lamps, bound once the pages stand.
+    void ligaCredito();
+    void criaControlesCredito();
+    void ligaLeitor();
+    std::vector<std::unique_ptr<ControlesChavePix>> m_chavesPix;
     void FormShowModalidade();
     void travaFavorecido();
     void preencheContaDoFornecedor();
@@ -118,6 +175,7 @@ private:
     QString modalidade() const;
 
     ModalidadesTitulo &m_aba;
+    std::unique_ptr<BoletoJanelaModalidade> m_boleto;
     kv::db::DataSource *m_ds;
 };
 

@@ -73,8 +73,9 @@ AnexosTitulo::AnexosTitulo(QWidget *aba, const LigacaoTitulo &ligacao)
     cxGridAnexosDBTV = new GridControl(aba, QStringLiteral("cxGridAnexosDBTV"), kv::grid::GridView::Kind::Table);
     cxGridAnexosDBTV->setDataSource(&DS_TituloPagarAnexos);
     cxGridAnexosDBTV->setReadOnly(true);
-    cxGridAnexosDBTV->addColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"));
+    cxGridAnexosDBTV->addColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")).setWidth(300);
     kv::grid::GridColumn &arquivo = cxGridAnexosDBTV->addColumn(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo"));
+    arquivo.setWidth(260);
     cxGridAnexosDBTV->onCustomDrawCell = [&arquivo](kv::grid::CellStyle &estilo) {
         // The file name reads as a link.
         if (estilo.column == &arquivo) {

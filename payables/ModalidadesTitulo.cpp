@@ -9,6 +9,7 @@
 #include "shell/U_Funcoes_Banco.h"
 #include "shell/U_Funcoes_Texto.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -92,7 +93,7 @@ QString sqlLinhas()
         << QStringLiteral("       coalesce(M.CHAVE_PIX, F.CHAVE_PIX) CHAVE_PIX,")
         << QStringLiteral("       ") + proprias.join(QStringLiteral(", ")) + QStringLiteral(",")
         << QStringLiteral("       BC.NOME BANCO_CREDITO, BM.NOME BANCO_MODALIDADE, BM.LEIAUTE_PAGFOR,")
-        << QStringLiteral("       P.CODIGO_PARAMETRO CODIGO_PARAMETRO_PAG_INSS,")
+        << QStringLiteral("       P.CODIGO CODIGO_PARAMETRO_PAG_INSS,")
         << QStringLiteral("       substr(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS,")
         << QStringLiteral("       ") + somaRetorno(QStringLiteral("O")) + QStringLiteral(" VALOR_TOTAL_LIQUIDADO,")
         << QStringLiteral("       ") + somaRetorno(QStringLiteral("R")) + QStringLiteral(" VALOR_TOTAL_REJEITADO,")
@@ -487,7 +488,8 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeAfterOpen()
     if (m_ligacao.reabrePagamentos)
         m_ligacao.reabrePagamentos();
 
-    SpeedButton1->SetEnabled(d - m > 0);
+    // Compared in cents: the binary remainder of subtracting amounts must not count as a gap.
+    SpeedButton1->SetEnabled(ArredondaValor(d - m) > 0);
 
     if (t && !baixado) {
         const bool semLinhas = q.IsEmpty();
@@ -542,14 +544,21 @@ bool vazio(const kv::db::DataSet &q, const char *campo)
     return q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed().isEmpty();
 }
 
-// The key rules of a PIX transfer: a marked key type needs its key, an e-mail key its "@", and
-// a CPF or CNPJ key 11 or 14 digits (marks such as dots and dashes are not counted).
-void checaChavePix(kv::db::DataSet &q)
+// A marked key type needs its key.
+void checaChavePixInformada(kv::db::DataSet &q)
 {
     const QString tipo = q.FieldByName(QStringLiteral("TIPO_CHAVE")).AsString().trimmed();
     const QString chave = q.FieldByName(QStringLiteral("CHAVE_PIX")).AsString().trimmed();
     if (!tipo.isEmpty() && chave.isEmpty())
         aviso(QStringLiteral("O tipo de chave está marcado, necessário informar a chave pix."));
+}
+
+// The key's form: an e-mail key needs its "@", a CPF or CNPJ key 11 or 14 digits (marks such
+// as dots and dashes are not counted).
+void checaFormaChavePix(kv::db::DataSet &q)
+{
+    const QString tipo = q.FieldByName(QStringLiteral("TIPO_CHAVE")).AsString().trimmed();
+    const QString chave = q.FieldByName(QStringLiteral("CHAVE_PIX")).AsString().trimmed();
     if (tipo == QLatin1String("02") && !chave.contains(QLatin1Char('@')))
         erro(QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\nFavor verificar."));
     if (tipo == QLatin1String("03")) {
@@ -566,7 +575,8 @@ void ModalidadesTitulo::checaPixBradesco()
     kv::db::Query &q = Q_Titulo_Modalidade;
     const QString modalidade = q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed();
     if (modalidade == QLatin1String("45")) {
-        checaChavePix(q);
+        checaChavePixInformada(q);
+        checaFormaChavePix(q);
         tipoContaDoisDigitos(q);
         if (vazio(q, "TIPO_CHAVE") || vazio(q, "CHAVE_PIX") || vazio(q, "TIPO_CONTA") || vazio(q, "FINALIDADE_DOC"))
             aviso(QStringLiteral("Os Campos: Tipo de Chave, Chave Pix, Tipo de Conta e Tipo de serviço são "
@@ -584,8 +594,10 @@ void ModalidadesTitulo::checaPixItau()
     kv::db::Query &q = Q_Titulo_Modalidade;
     const QString modalidade = q.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed();
     if (modalidade == QLatin1String("45")) {
-        checaChavePix(q);
+        // Itaú takes the two-digit account type before it looks at the key's form.
+        checaChavePixInformada(q);
         tipoContaDoisDigitos(q);
+        checaFormaChavePix(q);
         if (vazio(q, "TIPO_CHAVE") || vazio(q, "CHAVE_PIX") || vazio(q, "FINALIDADE_DOC"))
             aviso(QStringLiteral("Os Campos: Tipo de Chave, Chave Pix e Tipo de serviço são obrigatórios "
                                  "para a modalidade 45.\nFavor Verificar!"));
@@ -602,9 +614,13 @@ void ModalidadesTitulo::exigeBoletoCompleto()
     kv::db::Query &q = Q_Titulo_Modalidade;
     if (vazio(q, "CODIGO_BARRA_BOLETO"))
         erro(QStringLiteral("Atenção! É obrigatório o preenchimento do código de barras. Por favor verique."));
+    // A date left at day 0 of the old engine's calendar (30/12/1899) was never filled.
     auto semData = [&](const char *campo) {
         const kv::db::Field &f = q.FieldByName(QString::fromLatin1(campo));
-        return f.IsNull() || !f.AsDate().isValid();
+        if (f.IsNull())
+            return true;
+        const QDate d = f.AsDate();
+        return !d.isValid() || d == QDate(1899, 12, 30);
     };
     if (semData("DATA_VENCIMENTO_BOLETO"))
         erro(QStringLiteral("Atenção! É obrigatório o preenchimento da data vencimento Por favor verique."));

@@ -93,14 +93,22 @@ OcorrenciasTitulo::OcorrenciasTitulo(QWidget *aba, const LigacaoTitulo &ligacao)
     DBGrid4->setDataSource(&DS_HistoricoOcorrencia);
     DBGrid4->setReadOnly(true);
     DBGrid4->setRowSelect(true);
-    const std::pair<const char *, const char *> colunas[] = {
-        {"ID_HISTORICO_OCORRENCIA", "Id"}, {"DATA", "Data"},
-        {"USUARIO", "Usuário"},            {"ID_OCORRENCIA_PAGAR", "Ocorrência"},
-        {"DESCRICAO_OCORRENCIA", "Descrição"}, {"COMPLEMENTO", "Complemento"},
-        {"OBSERVACAO_MOSTRAR", "Observação"},
+    const struct
+    {
+        const char *campo;
+        const char *legenda;
+        int largura;
+    } colunas[] = {
+        {"ID_HISTORICO_OCORRENCIA", "Id", 60},
+        {"DATA", "Data", 80},
+        {"USUARIO", "Usuário", 100},
+        {"ID_OCORRENCIA_PAGAR", "Ocorrência", 85},
+        {"DESCRICAO_OCORRENCIA", "Descrição", 230},
+        {"COMPLEMENTO", "Complemento", 140},
+        {"OBSERVACAO_MOSTRAR", "Observação", 400},
     };
-    for (const auto &[campo, legenda] : colunas)
-        DBGrid4->addColumn(QString::fromLatin1(campo), QString::fromUtf8(legenda));
+    for (const auto &c : colunas)
+        DBGrid4->addColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.legenda)).setWidth(c.largura);
 
     QLayout *layout = aba->layout();
     if (!layout)

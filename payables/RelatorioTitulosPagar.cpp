@@ -4,6 +4,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Money.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
 #include "platform/report/ReportItems.h"
 
 using namespace kv::report;
@@ -20,17 +21,17 @@ struct Coluna
 };
 
 constexpr Coluna kColunas[] = {
-    {"Emp.", "CODIGO_EMPRESA", 0, 9, false},
-    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 10, 13, false},
-    {"Esp.", "CODIGO_ESPECIE", 24, 9, false},
-    {"Número", "NUMERO_TITULO", 34, 19, false},
-    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 54, 43, false},
-    {"Emissão", "DATA_EMISSAO", 98, 15, false},
-    {"Vencimento", "DATA_VENCIMENTO", 114, 15, false},
-    {"Vr. Original", "VALOR", 130, 14.5, true},
-    {"Vr. Aberto", "VALOR_ABERTO", 145, 14.5, true},
-    {"Vr. Atualizado", "VALOR_ATUALIZADO", 160, 15, true},
-    {"Vr.Pago", "VALOR_PAGO", 176, 14, true},
+    {"Emp.", "CODIGO_EMPRESA", 0, 8, false},
+    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 9, 11, false},
+    {"Esp.", "CODIGO_ESPECIE", 21, 8, false},
+    {"Número", "NUMERO_TITULO", 30, 18, false},
+    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 49, 36, false},
+    {"Emissão", "DATA_EMISSAO", 86, 14, false},
+    {"Vencimento", "DATA_VENCIMENTO", 101, 17, false},
+    {"Vr. Original", "VALOR", 119, 17, true},
+    {"Vr. Aberto", "VALOR_ABERTO", 137, 16, true},
+    {"Vr. Atualizado", "VALOR_ATUALIZADO", 154, 20, true},
+    {"Vr.Pago", "VALOR_PAGO", 175, 15, true},
 };
 
 Label &rotulo(Band &band, const QString &nome, const QString &texto, double left, double top,
@@ -121,6 +122,14 @@ private:
     void antesDeImprimir()
     {
         CarregaLogotipoUmaVez(*m_logo, m_logoCarregado);
+        // The open value has no format of its own in the list; it prints as the other values.
+        if (m_titulos.Active()) {
+            for (const Coluna &c : kColunas) {
+                kv::db::Field &f = m_titulos.FieldByName(QString::fromLatin1(c.campo));
+                if (c.valor && f.DisplayFormat().isEmpty())
+                    f.setDisplayFormat(QStringLiteral(",0.00"));
+            }
+        }
         for (auto &[campo, rotuloSoma] : m_somas) {
             kv::Money total;
             if (m_titulos.Active()) {

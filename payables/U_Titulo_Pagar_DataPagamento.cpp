@@ -580,12 +580,11 @@ void TF_Titulo_Pagar_DataPagamento::Recibo(const SelecaoTitulos &selecao, bool n
     if (&relatorio != &ppReport4) {
         abreRecibo(m_layout, dia);
         Q_Recibo.First();
-        if (Q_Recibo.IsEmpty())
-            AbrePagamento({}, {}, {});
-        else
-            AbrePagamento(Q_Recibo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value(),
-                          Q_Recibo.FieldByName(QStringLiteral("BAIXA_LIQUIDADA")).Value(),
-                          Q_Recibo.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+        // Whether anything was paid is asked of the first receipt's supplier as a whole: its
+        // open titles, listed first, may have no payment while its settled ones do.
+        AbrePagamento(Q_Recibo.IsEmpty() ? QVariant()
+                                         : Q_Recibo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value(),
+                      {}, {});
         if (Q_Pagamento.FieldByName(QStringLiteral("VALOR_PAGO")).AsCurrency() <= kv::Money()) {
             Dialogs::warning(QStringLiteral("Não existe pagamento para o título ") + numeroTitulo +
                              QStringLiteral("!"));

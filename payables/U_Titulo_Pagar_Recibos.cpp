@@ -34,6 +34,16 @@ QFont fonte(int pontos, bool negrito = false)
     return f;
 }
 
+// The payment lines are padded into columns: a fixed-pitch face keeps them lined up.
+QFont fonteColunas(int pontos)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSize(pontos);
+    return f;
+}
+
 QString texto(const kv::db::Query &q, const char *campo)
 {
     if (!q.Active() || q.IsEmpty())
@@ -88,11 +98,29 @@ public:
         m_folha.logos.push_back(&i);
         return i;
     }
-    void fim(double espaco) { m_band.setHeight(y + espaco); }
+    // The text just placed grows with its lines; what is placed below it moves down.
+    void cresce(Label &l) { m_crescentes.push_back(&l); }
+    void fim(double espaco)
+    {
+        m_band.setHeight(y + espaco);
+        for (Label *l : m_crescentes) {
+            TextoCrescente c;
+            c.texto = l;
+            c.altura = l->height();
+            c.band = &m_band;
+            c.alturaBanda = m_band.height();
+            for (const auto &item : m_band.items()) {
+                if (item.get() != l && item->top() >= l->top() + l->height() - 0.001)
+                    c.abaixo.emplace_back(item.get(), item->top());
+            }
+            m_folha.crescentes.push_back(std::move(c));
+        }
+    }
 
 private:
     FolhaRecibo &m_folha;
     Band &m_band;
+    std::vector<Label *> m_crescentes;
 };
 
 } // namespace
@@ -213,23 +241,23 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
             const QString declaracao = layoutF
                 ? QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da empresa ")
                 : QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da firma ");
-            m.linha(
+            m.cresce(m.linha(
                 [this, &folha, declaracao]() -> QString {
                     return declaracao + texto(Q_Firma, "RAZAO_SOCIAL") +
                         QStringLiteral(" a importância líquida de R$ ") + folha.valor.toBrazilian() +
                         QStringLiteral(" (") + folha.extenso + QStringLiteral(")");
                 },
-                10);
+                10));
             m.linha([&folha]() -> QString { return folha.quitacao; });
-            m.linha([this]() -> QString { return QStringLiteral("Título(s): ") + texto(Q_Recibo, "NUMERO_TITULO"); }, 8);
-            m.linha([this]() -> QString { return QStringLiteral("Emissão(ões): ") + texto(Q_Recibo, "EMISSAO"); }, 8);
+            m.cresce(m.linha([this]() -> QString { return QStringLiteral("Título(s): ") + texto(Q_Recibo, "NUMERO_TITULO"); }, 8));
+            m.cresce(m.linha([this]() -> QString { return QStringLiteral("Emissão(ões): ") + texto(Q_Recibo, "EMISSAO"); }, 8));
             if (layout == QStringLiteral("LAYOUT_E"))
-                m.linha([this]() -> QString { return QStringLiteral("Vencimento(s): ") + texto(Q_Recibo, "VENCIMENTO"); }, 8);
+                m.cresce(m.linha([this]() -> QString { return QStringLiteral("Vencimento(s): ") + texto(Q_Recibo, "VENCIMENTO"); }, 8));
             if (layoutF) {
                 m.linha([this]() -> QString { return QStringLiteral("Data de Emissão: ") + texto(Q_Recibo, "ATUAL_EMISSAO"); });
-                m.linha([this]() -> QString { return QStringLiteral("Observação: ") + texto(Q_Recibo, "OBSERVACAO"); }, 8);
+                m.cresce(m.linha([this]() -> QString { return QStringLiteral("Observação: ") + texto(Q_Recibo, "OBSERVACAO"); }, 8));
                 m.fixo(QStringLiteral("Através das formas de Pagamento:"));
-                m.linha([&folha]() -> QString { return folha.formas.join(u'\n'); }, 13, fonte(7));
+                m.cresce(m.linha([&folha]() -> QString { return folha.formas.join(u'\n'); }, 13, fonteColunas(7)));
             }
             if (layout == QStringLiteral("LAYOUT_C")) {
                 m.fixo(QStringLiteral("Através das formas de pagamento:"));
@@ -246,7 +274,7 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
             }
             if (layout == QStringLiteral("LAYOUT_D")) {
                 m.fixo(QStringLiteral("Através das formas de pagamento:"));
-                m.linha([&folha]() -> QString { return folha.descricoes.join(u'\n'); }, 60, fonte(8));
+                m.cresce(m.linha([&folha]() -> QString { return folha.descricoes.join(u'\n'); }, 60, fonte(8)));
             }
             m.y += 1;
             if (layoutF)
@@ -311,12 +339,12 @@ void TF_Titulo_Pagar_DataPagamento::montaRelatorios()
         m.y += kLinha;
     }
     m.y += 3;
-    m.linha(
+    m.cresce(m.linha(
         [this, &qa]() -> QString {
             return QStringLiteral("A Importância de : (") +
                 Extenso1.Texto(qa.FieldByName(QStringLiteral("VALOR")).AsCurrency()) + QStringLiteral(")");
         },
-        9);
+        9));
     m.linha([&qa]() -> QString { return QStringLiteral("Referente a: ") + texto(qa, "NUMERO_TITULO"); });
     m.linha([&qa]() -> QString {
         return QStringLiteral("BANCO: ") + texto(qa, "CODIGO_BANCO") + QStringLiteral("    AGENCIA: ") +

@@ -29,23 +29,33 @@ CorteCodigoBoleto::CorteCodigoBoleto(QList<CampoLayoutBoleto> campos)
     }
 }
 
-QList<PecaCodigoBoleto> CorteCodigoBoleto::corta(const QString &codigo) const
+QList<PecaCodigoBoleto> CorteCodigoBoleto::pecas(const QString &codigo) const
 {
     if (codigo.size() < m_posicaoMaxima)
         throw ECodigoBoletoCurto(m_posicaoMaxima, int(codigo.size()));
-    QList<PecaCodigoBoleto> pecas;
+    QList<PecaCodigoBoleto> r;
+    r.reserve(m_campos.size());
     for (const CampoLayoutBoleto &c : m_campos) {
         const QString peca = c.tamanho > 0 ? codigo.mid(std::max(c.posicao, 1) - 1, c.tamanho)
                                            : QString();
-        auto mesma = std::find_if(pecas.begin(), pecas.end(), [&](const PecaCodigoBoleto &p) {
-            return p.nomeCampo == c.nomeCampo;
-        });
-        if (mesma != pecas.end())
-            mesma->texto += peca;
-        else
-            pecas.append({c.nomeCampo, peca, c.posicao, c.tamanho});
+        r.append({c.nomeCampo, peca, c.posicao, c.tamanho});
     }
-    return pecas;
+    return r;
+}
+
+QList<PecaCodigoBoleto> CorteCodigoBoleto::corta(const QString &codigo) const
+{
+    QList<PecaCodigoBoleto> r;
+    for (const PecaCodigoBoleto &p : pecas(codigo)) {
+        auto mesma = std::find_if(r.begin(), r.end(), [&](const PecaCodigoBoleto &j) {
+            return j.nomeCampo == p.nomeCampo;
+        });
+        if (mesma != r.end())
+            mesma->texto += p.texto;
+        else
+            r.append(p);
+    }
+    return r;
 }
 
 std::optional<kv::Money> CorteCodigoBoleto::valorEmCentavos(const QString &peca)

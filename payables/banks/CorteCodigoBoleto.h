@@ -49,6 +49,9 @@ public:
     // One entry per column, in the order of its first row. Throws ECodigoBoletoCurto when the
     // code is shorter than posicaoMaxima().
     QList<PecaCodigoBoleto> corta(const QString &codigo) const;
+    // One entry per row, in ORDEM order, pieces not joined: for readers that convert each
+    // piece before joining it to the column. Same length check as corta().
+    QList<PecaCodigoBoleto> pecas(const QString &codigo) const;
 
     // A VALOR_DOCUMENTO piece: digits that count cents. Nothing when it holds anything else.
     static std::optional<kv::Money> valorEmCentavos(const QString &peca);

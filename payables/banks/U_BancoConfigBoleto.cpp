@@ -29,6 +29,8 @@ TCF_BancoConfigBoleto::TCF_BancoConfigBoleto(QWidget *owner)
     auto *grade = new QGridLayout(dados);
     DBEdit1 = new DBEdit(dados, QStringLiteral("DBEdit1"));
     DBEdit2 = new DBEdit(dados, QStringLiteral("DBEdit2"));
+    // A column name of the title takes up to 30 capitals: all of it stays in view.
+    DBEdit2->setMinimumWidth(DBEdit2->fontMetrics().horizontalAdvance(QString(30, u'N')) + 12);
     B_Campo = new SpeedButton(dados, QStringLiteral("B_Campo"), QStringLiteral("..."));
     B_Campo->SetHint(QStringLiteral("Pesquisa Proprietário"));
     DBEdit3 = new DBEdit(dados, QStringLiteral("DBEdit3"));

@@ -133,7 +133,7 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco *lista)
         const char *titulo;
         int largura;
     } colunasGrade[] = {{"ORDEM", "Ordem", 50},     {"DESCRICAO", "Descrição", 220},
-                        {"NOME_CAMPO", "Campo", 170}, {"POSICAO", "Posição", 60},
+                        {"NOME_CAMPO", "Campo", 240}, {"POSICAO", "Posição", 60},
                         {"TAMANHO", "Tamanho", 60},   {"TIPO", "Tipo", 40}};
     for (const auto &c : colunasGrade)
         DBGrid1->addColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo)).setWidth(c.largura);

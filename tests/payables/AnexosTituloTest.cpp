@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -377,6 +379,34 @@ TEST_F(AnexosNotaEntrada, TitlesOfAnInvoiceWithDueDateRowsComeThroughThoseRows)
     });
     MostraAnexosNotaEntrada(50);
     EXPECT_EQ(linhas, QStringList{"Título - NF-50/2"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnexosTitulo_, GridColumnsHaveRoomForTheirTitlesAndTypicalValues)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-100"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, "
+                        "descricao, nome_arquivo, arquivo) VALUES (nextval('kalvo_fin.sq_titulo_pagar_anexos'), %1, "
+                        "'Boleto enviado pelo fornecedor', 'boleto-nf-4711-papelaria.pdf', convert_to('x', 'UTF8'))")
+             .arg(chave));
+    abre(chave);
+    janela->show();
+    GridControl &grade = *abas.anexos->cxGridAnexosDBTV;
+    QTableView *tabela = grade.tableView();
+    const QFontMetrics letra(tabela->font());
+    const QFontMetrics cabecalho(tabela->horizontalHeader()->font());
+    ASSERT_EQ(grade.rowCount(), 1);
+    for (int c = 0; c < grade.columnCount(); ++c) {
+        const kv::grid::GridColumn &coluna = grade.column(c);
+        SCOPED_TRACE(coluna.caption().toStdString());
+        const int largura = tabela->columnWidth(grade.modelColumn(&coluna));
+        EXPECT_GE(largura, cabecalho.horizontalAdvance(coluna.caption()) + 16);
+        EXPECT_GE(largura, letra.horizontalAdvance(grade.displayText(0, coluna)) + 8)
+            << grade.displayText(0, coluna).toStdString();
+    }
 }
 
 } // namespace

@@ -17,10 +17,14 @@ void BaseModalidade::SetUp()
     exec(QStringLiteral("INSERT INTO kalvo.config_kalvo (id_config, validar_cnpj_cpf) VALUES (1, 0)"));
     exec(QStringLiteral("INSERT INTO kalvo_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa) "
                         "VALUES (1, 'EMPRESA PAGADORA', '11222333000181', 'J')"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome, leiaute_pagfor) VALUES "
-                        "(1, 'BANCO DO BRASIL', NULL), (33, 'SANTANDER', NULL), (237, 'BRADESCO', 'PAGFOR'), "
-                        "(341, 'ITAU', NULL), (399, 'HSBC', NULL), (409, 'UNIBANCO', NULL), (104, 'CAIXA', NULL), "
-                        "(756, 'SICOOB', NULL)"));
+    // Banks enabled for electronic remittance, each with its file layout: only those pass the
+    // bank-code entry of the modality window.
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome, leiaute_pagfor, "
+                        "remessa_pagamento_eletronico) VALUES "
+                        "(1, 'BANCO DO BRASIL', 'CNAB 240', 'S'), (33, 'SANTANDER', 'CNAB 240', 'S'), "
+                        "(237, 'BRADESCO', 'PAGFOR', 'S'), (341, 'ITAU', 'CNAB 240', 'S'), "
+                        "(399, 'HSBC', 'CNAB 240', 'S'), (409, 'UNIBANCO', 'CNAB 240', 'S'), "
+                        "(104, 'CAIXA', 'CNAB 240', 'S'), (756, 'SICOOB', 'CNAB 240', 'S')"));
     exec(QStringLiteral("INSERT INTO kalvo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, "
                         "id_entidade, codigo_banco, codigo_agencia, digito_agencia, conta_corrente_fornecedor, "
                         "digito_conta_corrente, tipo_conta) VALUES "

@@ -8,11 +8,16 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Field.h"
 #include "platform/grid/GridView.h"
+#include "platform/report/Band.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportItems.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QTableView>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,6 +32,23 @@ protected:
     {
         cria();
         janela->FormShow();
+    }
+    // The demo's titles in every state, listed as a user first sees them with all boxes ticked.
+    void mostraDemo()
+    {
+        exec(QStringLiteral("TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.especie_titulo, "
+                            "kalvo_fin.especie_titulo_usuario, kalvo_fin.indice, kalvo_mat.fornecedor, "
+                            "kalvo_fis.empresa, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar, kalvo_rh.funcionario"));
+        for (const char *arquivo :
+             {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/95-demo-recibos.sql"}) {
+            QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+            ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+            db->Execute(QString::fromUtf8(demo.readAll()));
+        }
+        mostra();
+        janela->CheckBox2->SetChecked(true);
+        janela->CheckBox3->SetChecked(true);
+        janela->B_PesquisaClick();
     }
 };
 
@@ -262,6 +284,84 @@ TEST_F(JanelaTituloPagarTest, ListReportShowsTheBoxesCompanyLinesAndTotals)
     janela->B_Print->Click();
     EXPECT_TRUE(travado);
     EXPECT_TRUE(janela->Panel_Filtro->Enabled());
+}
+
+TEST_F(JanelaTituloPagarTest, ListReportValuesInThousandsAndColumnTitlesThatFit)
+{
+    Titulo t;
+    t.numero = QStringLiteral("MILHAR");
+    t.valor = QStringLiteral("1234.5");
+    titulo(t);
+    mostra();
+    std::unique_ptr<kv::report::Report> r = janela->RelatorioListagem();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+    ASSERT_GE(r->exportToPdf(pdf), 1);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished());
+    QString linha;
+    for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.contains(QStringLiteral("MILHAR")))
+            linha = l;
+    // Original, open and updated value alike.
+    EXPECT_EQ(linha.count(QStringLiteral("1.234,50")), 3) << linha.toStdString();
+
+    // Every column title is whole inside its own column, none over its neighbour.
+    QImage medida(1, 1, QImage::Format_RGB32);
+    medida.setDotsPerMeterX(qRound(1200 / 0.0254));
+    medida.setDotsPerMeterY(qRound(1200 / 0.0254));
+    std::vector<const kv::report::Label *> titulos;
+    for (const auto &band : r->bands())
+        for (const auto &item : band->items())
+            if (item->name().startsWith(QStringLiteral("ppTitulo")))
+                titulos.push_back(dynamic_cast<const kv::report::Label *>(item.get()));
+    ASSERT_EQ(titulos.size(), 11u);
+    for (size_t i = 0; i < titulos.size(); ++i) {
+        const kv::report::Label &l = *titulos[i];
+        const double largura = QFontMetricsF(l.font(), &medida).horizontalAdvance(l.caption()) * 25.4 / 1200;
+        EXPECT_LE(largura, l.width()) << l.caption().toStdString();
+        if (i + 1 < titulos.size())
+            EXPECT_LE(l.right(), titulos[i + 1]->left()) << l.caption().toStdString();
+    }
+}
+
+TEST_F(JanelaTituloPagarTest, GridColumnsHaveRoomForTheirTitlesAndTheDemoValues)
+{
+    mostraDemo();
+    janela->resize(1500, 560);
+    janela->show();
+    QCoreApplication::processEvents();
+    QTableView *tabela = janela->DBGrid1->tableView();
+    const QFontMetrics letra(tabela->font());
+    const QFontMetrics cabecalho(tabela->horizontalHeader()->font());
+    for (int c = 0; c < tabela->model()->columnCount(); ++c) {
+        const kv::grid::GridColumn *coluna = janela->DBGrid1->columnAt(c);
+        // The "PagFor" column keeps its fixed narrow width: it shows a picture.
+        if (!coluna || coluna->fieldName() == QLatin1String("RETORNO"))
+            continue;
+        SCOPED_TRACE(coluna->caption().toStdString());
+        const int largura = tabela->columnWidth(c);
+        EXPECT_GE(largura, cabecalho.horizontalAdvance(coluna->caption()) + 16);
+        for (int r = 0; r < janela->DBGrid1->rowCount(); ++r)
+            EXPECT_GE(largura, letra.horizontalAdvance(janela->DBGrid1->displayText(r, *coluna)) + 8)
+                << janela->DBGrid1->displayText(r, *coluna).toStdString();
+    }
+    janela->hide();
+}
+
+TEST_F(JanelaTituloPagarTest, SettledDemoTitlesShowWhatWasPaid)
+{
+    mostraDemo();
+    int liquidados = 0;
+    for (int r = 0; r < janela->DBGrid1->rowCount(); ++r) {
+        if (janela->DBGrid1->value(r, QStringLiteral("DATA_BAIXA")).isNull())
+            continue;
+        ++liquidados;
+        EXPECT_FALSE(janela->DBGrid1->value(r, QStringLiteral("VALOR_PAGO")).isNull())
+            << janela->DBGrid1->value(r, QStringLiteral("NUMERO_TITULO")).toString().toStdString();
+    }
+    EXPECT_GE(liquidados, 4);
 }
 
 TEST_F(JanelaTituloPagarTest, WindowOnTheDemoTitlesToPng)

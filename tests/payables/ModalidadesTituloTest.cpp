@@ -240,6 +240,18 @@ TEST_F(ModalidadesTitulo_, ThePaymentsWithoutALineReduceWhatTheLinesMayCover)
     EXPECT_FALSE(aba->SpeedButton1->Enabled());
 }
 
+TEST_F(ModalidadesTitulo_, CoverageIsComparedInCents)
+{
+    // 100.40 - 0.10 paid without a line leaves 100.30, which the line covers exactly; the
+    // binary remainder of that subtraction must not re-enable "Ad&iciona".
+    const qint64 chave = titulo();
+    linha(chave, 100.3);
+    ligacao.valorPagoSemModalidade = [] { return 0.1; };
+    abre(chave, {.valor = 100.4, .aberto = 100.4, .atualizado = 100.4, .liquido = 100.4});
+    abreLinhas();
+    EXPECT_FALSE(aba->SpeedButton1->Enabled());
+}
+
 struct CasoCheque
 {
     const char *nome;
@@ -323,6 +335,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "TIPO_CHAVE=03;CHAVE_PIX=11.444.777/0001-61;TIPO_CONTA=2;FINALIDADE_DOC=01", "", "", "TIPO_CONTA=02"},
         CasoCheque{"PixKeyOf14CharactersBut12Digits", 237, "45", "TIPO_CHAVE=03;CHAVE_PIX=1234.5678.9012",
                    "Error: Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\nFavor verificar."},
+        // Itaú writes the two-digit account type before it looks at the key, Bradesco after.
+        CasoCheque{"ItauPixBadEmailAfterTheAccountType", 341, "45",
+                   "TIPO_CHAVE=02;CHAVE_PIX=fulano.exemplo.com;TIPO_CONTA=1;FINALIDADE_DOC=20",
+                   "Error: O padrão do Tipo Chave E-mail está incorreto\nFavor verificar.", "", "TIPO_CONTA=01"},
+        CasoCheque{"BradescoPixBadEmailBeforeTheAccountType", 237, "45",
+                   "TIPO_CHAVE=02;CHAVE_PIX=fulano.exemplo.com;TIPO_CONTA=1;FINALIDADE_DOC=01",
+                   "Error: O padrão do Tipo Chave E-mail está incorreto\nFavor verificar.", "", "TIPO_CONTA=1"},
         CasoCheque{"BradescoPixWithoutService", 237, "45", "TIPO_CHAVE=04;CHAVE_PIX=abc;TIPO_CONTA=1", kPixTipo},
         CasoCheque{"BradescoPixQrCodeWithoutCode", 237, "47", "TIPO_CONTA=1;FINALIDADE_DOC=01",
                    "Warning: Os Campos: Pix QR-CODE, Tipo de Conta e Tipo de serviço são obrigatórios para a "
@@ -362,6 +381,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCheque{"Cnab240CollectionWithoutPaymentDate", 237, "11",
                    "CODIGO_BARRA_BOLETO=8;DATA_VENCIMENTO_BOLETO=10/01/2027",
                    "Error: Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", "CNAB 240"},
+        // Day 0 of the old engine's calendar counts as no date.
+        CasoCheque{"Cnab240CollectionWithADueDateOfZero", 237, "11",
+                   "CODIGO_BARRA_BOLETO=8;DATA_VENCIMENTO_BOLETO=30/12/1899;DATA_PAGAMENTO_BOLETO=09/01/2027",
+                   "Error: Atenção! É obrigatório o preenchimento da data vencimento Por favor verique.", "CNAB 240"},
+        CasoCheque{"SicoobCollectionWithAPaymentDateOfZero", 756, "11",
+                   "CODIGO_BARRA_BOLETO=8;DATA_VENCIMENTO_BOLETO=10/01/2027;DATA_PAGAMENTO_BOLETO=30/12/1899",
+                   "Error: Atenção! É obrigatório o preenchimento da data pagamento Por favor verique."},
         CasoCheque{"Cnab240CollectionComplete", 237, "11",
                    "CODIGO_BARRA_BOLETO=8;DATA_VENCIMENTO_BOLETO=10/01/2027;DATA_PAGAMENTO_BOLETO=09/01/2027", "",
                    "CNAB 240", "CODIGO_BANCO=237"},

@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
@@ -448,6 +449,37 @@ TEST_F(OcorrenciasTitulo_, NovoSavesAndStartsTheNextOccurrence)
     });
     abas.ocorrencias->b_add_ocorrencia->Click();
     EXPECT_EQ(gravadas(chave), QStringList({"7|PRIMEIRA", "1|."}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OcorrenciasTitulo_, GridColumnsHaveRoomForTheirTitlesAndTypicalValues)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-100"), QStringLiteral("BANCO-9"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, "
+                        "tipo_complemento) VALUES (22, 'ALTERAÇÃO NÚMERO DO TÍTULO', 1, 'U')"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+                        "sequencial_titulo_pagar, data, usuario, complemento, observacao, data_criacao) VALUES "
+                        "(nextval('kalvo_fin.sq_historico_ocorrencia'), 22, %1, current_date, 'kalvo_demo', "
+                        "'CONFERIR BOLETO', 'Fornecedor enviou o boleto por e-mail', localtimestamp(0))")
+             .arg(chave));
+    abre(chave);
+    janela->show();
+    QTableView *tabela = abas.ocorrencias->DBGrid4->tableView();
+    const QFontMetrics letra(tabela->font());
+    const QFontMetrics cabecalho(tabela->horizontalHeader()->font());
+    GridControl &grade = *abas.ocorrencias->DBGrid4;
+    ASSERT_EQ(grade.rowCount(), 1);
+    for (int c = 0; c < grade.columnCount(); ++c) {
+        const kv::grid::GridColumn &coluna = grade.column(c);
+        SCOPED_TRACE(coluna.caption().toStdString());
+        const int largura = tabela->columnWidth(grade.modelColumn(&coluna));
+        EXPECT_GE(largura, cabecalho.horizontalAdvance(coluna.caption()) + 16);
+        EXPECT_GE(largura, letra.horizontalAdvance(grade.displayText(0, coluna)) + 8)
+            << grade.displayText(0, coluna).toStdString();
+    }
 }
 
 } // namespace

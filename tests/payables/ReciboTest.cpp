@@ -8,7 +8,10 @@
 #include "platform/text/DataExtenso.h"
 #include "platform/text/Extenso.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QItemSelectionModel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
 
@@ -255,6 +258,103 @@ TEST_F(Recibo, LayoutFListaAsFormasDasCincoFontesPorData)
     EXPECT_TRUE(via.contains(QStringLiteral("R$ 157,00 (cento e cinquenta e sete reais)")));
 }
 
+TEST_F(Recibo, LayoutFFormasDePagamentoEmColunasAlinhadas)
+{
+    layout(QStringLiteral("LAYOUT_F"));
+    const qint64 t = titulo(10, QStringLiteral("NF-1"), QStringLiteral("500"));
+    pagamento(t, QDate(2026, 3, 1), QStringLiteral("100"), 1, QStringLiteral("000111"));
+    pagamento(t, QDate(2026, 3, 2), QStringLiteral("1250"), 29, QStringLiteral("9"));
+    ASSERT_FALSE(imprimeRecibo(selecao({t}, t)).isEmpty());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dialogos->arquivo, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished());
+    QStringList linhas;
+    for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.contains(QStringLiteral("Documento:")))
+            linhas << l;
+    ASSERT_EQ(linhas.size(), 4) << linhas.join(u'\n').toStdString();
+    // Each column starts where it starts on the first line.
+    for (const QString &l : linhas)
+        for (const QString &coluna : {QStringLiteral("Documento:"), QStringLiteral("Data:"), QStringLiteral("Valor :")})
+            EXPECT_EQ(l.indexOf(coluna), linhas.first().indexOf(coluna)) << linhas.join(u'\n').toStdString();
+}
+
+TEST_F(Recibo, LayoutFTodasAsFormasDePagamentoAntesDoFechamento)
+{
+    // Seven payments: the list of forms grows and the closing sentence moves below it.
+    layout(QStringLiteral("LAYOUT_F"));
+    const qint64 t = titulo(10, QStringLiteral("NF-1"), QStringLiteral("700"));
+    for (int dia = 1; dia <= 7; ++dia)
+        pagamento(t, QDate(2026, 3, dia), QStringLiteral("100"), 1, QStringLiteral("00000%1").arg(dia));
+    const QString pdf = imprimeRecibo(selecao({t}, t));
+    for (const QString &via : pdf.split(QStringLiteral("ª Via")).mid(1)) {
+        const qsizetype fechamento = via.indexOf(QStringLiteral("Por ser verdade"));
+        ASSERT_GT(fechamento, 0) << via.toStdString();
+        for (int dia = 1; dia <= 7; ++dia) {
+            const qsizetype linha = via.indexOf(QStringLiteral("Data: 0%1/03/2026").arg(dia));
+            EXPECT_GT(linha, 0) << dia << "\n" << via.toStdString();
+            EXPECT_LT(linha, fechamento) << dia << "\n" << via.toStdString();
+        }
+    }
+}
+
+TEST_F(Recibo, LayoutEMuitosTitulosListadosPorInteiro)
+{
+    // Twenty-five titles of one supplier: their numbers, issue and due dates take several lines
+    // each, and every line is printed before what follows.
+    layout(QStringLiteral("LAYOUT_E"));
+    QList<qint64> chaves;
+    for (int i = 1; i <= 25; ++i) {
+        chaves << titulo(10, QStringLiteral("NF-LONGO-%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("10"));
+        pagamento(chaves.last(), kDia1, QStringLiteral("10"));
+    }
+    const QString pdf = imprimeRecibo(selecao(chaves, chaves.first()));
+    for (const QString &via : pdf.split(QStringLiteral("ª Via")).mid(1)) {
+        const qsizetype emissoes = via.indexOf(QStringLiteral("Emissão(ões):"));
+        const qsizetype vencimentos = via.indexOf(QStringLiteral("Vencimento(s):"));
+        ASSERT_GT(emissoes, 0) << via.toStdString();
+        EXPECT_LT(via.indexOf(QStringLiteral("NF-LONGO-25")), emissoes) << via.toStdString();
+        EXPECT_GT(via.indexOf(QStringLiteral("NF-LONGO-25")), 0) << via.toStdString();
+        EXPECT_EQ(via.mid(emissoes, vencimentos - emissoes).count(QStringLiteral("/02/2026")), 25) << via.toStdString();
+    }
+}
+
+TEST_F(Recibo, TextosQueCrescemCabemNoQuadroEEmpurramOQueVemDepois)
+{
+    // A long company name and a high amount make the declaration three lines long.
+    layout(QStringLiteral("LAYOUT_B"));
+    exec(QStringLiteral("UPDATE kalvo_fis.empresa SET razao_social = "
+                        "'COOPERATIVA AGROINDUSTRIAL DOS PRODUTORES RURAIS DO VALE DO RIO PARDO LTDA'"));
+    const qint64 t = titulo(10, QStringLiteral("NF-1"), QStringLiteral("2345678.90"));
+    pagamento(t, kDia1, QStringLiteral("2345678.90"));
+    ASSERT_FALSE(imprimeRecibo(selecao({t}, t)).isEmpty());
+    const std::unique_ptr<kv::report::Document> doc =
+        janela->RelatorioDoLayout(QStringLiteral("LAYOUT_B")).generate();
+    QImage medida(1, 1, QImage::Format_RGB32);
+    medida.setDotsPerMeterX(qRound(1200 / 0.0254));
+    medida.setDotsPerMeterY(qRound(1200 / 0.0254));
+    int declaracoes = 0;
+    for (const kv::report::Page &pagina : doc->pages) {
+        const kv::report::PageOp *declaracao = nullptr;
+        for (const kv::report::PageOp &op : pagina.ops) {
+            if (op.kind != kv::report::PageOp::Kind::Text)
+                continue;
+            if (op.text.startsWith(QStringLiteral("DECLARO"))) {
+                declaracao = &op;
+                ++declaracoes;
+                const QRectF r = QFontMetricsF(doc->font(op.font), &medida)
+                                     .boundingRect(QRectF(0, 0, op.rect.width() / 25.4 * 1200, 1e9),
+                                                   int(Qt::AlignLeft | Qt::TextWordWrap), op.text);
+                EXPECT_LE(r.height() * 25.4 / 1200, op.rect.height() + 0.01) << op.text.toStdString();
+            } else if (declaracao && op.text.startsWith(QStringLiteral("referente"))) {
+                EXPECT_GE(op.rect.top(), declaracao->rect.bottom() - 0.01);
+                declaracao = nullptr;
+            }
+        }
+    }
+    EXPECT_EQ(declaracoes, 2);
+}
+
 TEST_F(Recibo, SemPagamentoAvisaPeloTituloAtual)
 {
     layout(QStringLiteral("LAYOUT_E"));
@@ -262,6 +362,19 @@ TEST_F(Recibo, SemPagamentoAvisaPeloTituloAtual)
     const qint64 b = titulo(10, QStringLiteral("NF-2"), QStringLiteral("500"));
     janela->Recibo(selecao({a, b}, b), false);
     EXPECT_EQ(dialogos->log(), QStringList{QStringLiteral("Warning: Não existe pagamento para o título NF-2!")});
+}
+
+TEST_F(Recibo, PagamentoDeUmTituloDoFornecedorBastaMesmoComOutroAindaSemPagamento)
+{
+    // The check before printing weighs the first receipt's supplier as a whole: its open title
+    // without payment, listed first, does not hide the settled one's payment.
+    layout(QStringLiteral("LAYOUT_B"));
+    const qint64 liquidado = titulo(10, QStringLiteral("NF-1"), QStringLiteral("300"), kDia2);
+    const qint64 aberto = titulo(10, QStringLiteral("NF-2"), QStringLiteral("200"));
+    pagamento(liquidado, kDia2, QStringLiteral("300"));
+    const QString pdf = imprimeRecibo(selecao({liquidado, aberto}, aberto));
+    EXPECT_EQ(dialogos->log(), QStringList{QStringLiteral("Print: Recibo")});
+    EXPECT_EQ(ocorrencias(pdf, QStringLiteral("R$ 300,00 (trezentos reais)")), 2) << pdf.toStdString();
 }
 
 TEST_F(Recibo, LayoutCFraseEValorPorDiaDePagamento)

@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 
+#include <QTableView>
 #include <QTest>
 
 using namespace kv::ui;
@@ -221,6 +222,37 @@ TEST_F(ConfigBoletoTest, LayoutButtonsSaveTheBankBeingEditedThenChangeAndDeleteR
     EXPECT_EQ(nomeAntesDaLinha, "BRADESCO S.A.");
     EXPECT_EQ(layout(237), QStringList({"0 1 FATOR_VENCIMENTO 7/4 3", "1 3 VALOR_DOCUMENTO 38/10 3"}));
     EXPECT_TRUE(dialogos->log().contains(QStringLiteral("Confirmation: Deseja excluir registro?")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConfigBoletoTest, FieldEditShowsTheLongestColumnNameWhole)
+{
+    linhas();
+    const QString maisLongo = valor(QStringLiteral(
+        "SELECT column_name FROM kalvo.all_tab_columns WHERE owner = 'KALVO_FIN' AND table_name = 'TITULO_PAGAR' "
+        "ORDER BY length(column_name) DESC, column_name LIMIT 1"));
+    ASSERT_GE(maisLongo.size(), 25);
+    int largura = 0;
+    int precisa = 0;
+    noRegistro(237, [&](TF_BancoDetalhe &d) {
+        dialogos->answerModal([&](QDialog &) {
+            TF_BancoConfigBoleto &l = *F_BancoConfigBoleto;
+            largura = l.DBEdit2->width();
+            precisa = l.DBEdit2->fontMetrics().horizontalAdvance(maisLongo) + 12;
+            dialogos->answer(ModalResult::No);
+            l.B_Sair->Click();
+            return 0;
+        });
+        d.SpeedButton3->Click();
+        // And so does the grid's "Campo" column.
+        QTableView *tabela = d.DBGrid1->tableView();
+        const int coluna = d.DBGrid1->modelColumn(d.DBGrid1->columnByField(QStringLiteral("NOME_CAMPO")));
+        EXPECT_GE(tabela->columnWidth(coluna), tabela->fontMetrics().horizontalAdvance(maisLongo) + 8);
+    });
+    EXPECT_GE(largura, precisa);
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+-- What the modality lists of the payment-modality window read and write: the columns of a
+-- modality line the list rules touch, the banks enabled for electronic remittance with their
+-- file layout, the supplier's bank and PIX key, the INSS payment codes and the per-bank lists
+-- of payment forms, DOC and TED finalities and service complements.
+
+CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar_modalidade;
+CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar_modalidade (
+    id_titulo_pagar_modalidade numeric(10) PRIMARY KEY
+);
+ALTER TABLE kalvo_fin.titulo_pagar_modalidade
+    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
+    ADD COLUMN IF NOT EXISTS modalidade_pagamento varchar(3),
+    ADD COLUMN IF NOT EXISTS descricao_modalidade varchar(100),
+    ADD COLUMN IF NOT EXISTS codigo_banco_modalidade numeric(5),
+    ADD COLUMN IF NOT EXISTS codigo_compensacao varchar(10),
+    ADD COLUMN IF NOT EXISTS codigo_filial varchar(10),
+    ADD COLUMN IF NOT EXISTS hora_consulta_saldo varchar(10),
+    ADD COLUMN IF NOT EXISTS indicativo_forma_pagamento varchar(5),
+    ADD COLUMN IF NOT EXISTS comp_tipo_servico varchar(5),
+    ADD COLUMN IF NOT EXISTS finalidade_doc varchar(5),
+    ADD COLUMN IF NOT EXISTS finalidade_ted varchar(5),
+    ADD COLUMN IF NOT EXISTS tipo_documento varchar(5),
+    ADD COLUMN IF NOT EXISTS instrucao varchar(100),
+    ADD COLUMN IF NOT EXISTS razao_social_favorecido varchar(100),
+    ADD COLUMN IF NOT EXISTS tipo_pessoa_favorecido varchar(1),
+    ADD COLUMN IF NOT EXISTS codigo_banco_fornecedor numeric(5),
+    ADD COLUMN IF NOT EXISTS codigo_agencia_fornecedor varchar(10),
+    ADD COLUMN IF NOT EXISTS digito_agencia_fornecedor varchar(2),
+    ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20),
+    ADD COLUMN IF NOT EXISTS digito_conta_fornecedor varchar(2),
+    ADD COLUMN IF NOT EXISTS tipo_conta varchar(2),
+    ADD COLUMN IF NOT EXISTS codigo_barra_boleto varchar(60),
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco1 varchar(20),
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco2 varchar(20),
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco3 varchar(20),
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco4 varchar(20),
+    ADD COLUMN IF NOT EXISTS id_tipo_codbar numeric(10),
+    ADD COLUMN IF NOT EXISTS campo_livre varchar(30),
+    ADD COLUMN IF NOT EXISTS valor_documento numeric(17,2),
+    ADD COLUMN IF NOT EXISTS data_vencimento_boleto date,
+    ADD COLUMN IF NOT EXISTS data_pagamento_boleto date,
+    ADD COLUMN IF NOT EXISTS id_parametro_pagamento_inss numeric(10),
+    ADD COLUMN IF NOT EXISTS tipo_contribuinte varchar(2),
+    ADD COLUMN IF NOT EXISTS id_contribuinte varchar(20),
+    ADD COLUMN IF NOT EXISTS nome_contribuinte varchar(100),
+    ADD COLUMN IF NOT EXISTS codigo_receita_tributo varchar(10),
+    ADD COLUMN IF NOT EXISTS numero_referencia_tributo varchar(20),
+    ADD COLUMN IF NOT EXISTS numero_parcela_notificacao varchar(20),
+    ADD COLUMN IF NOT EXISTS exercicio varchar(10),
+    ADD COLUMN IF NOT EXISTS valor_receita_bruta_acumulada numeric(17,2),
+    ADD COLUMN IF NOT EXISTS valor_outras_entidades numeric(17,2),
+    ADD COLUMN IF NOT EXISTS pagamento_fgts numeric(1),
+    ADD COLUMN IF NOT EXISTS id_fgts varchar(20),
+    ADD COLUMN IF NOT EXISTS numero_lacre_conect_social varchar(20),
+    ADD COLUMN IF NOT EXISTS digito_lacre_conect_social varchar(2),
+    ADD COLUMN IF NOT EXISTS tipo_chave varchar(2),
+    ADD COLUMN IF NOT EXISTS chave_pix varchar(100),
+    ADD COLUMN IF NOT EXISTS pix_qrcode varchar(500);
+
+-- Only banks enabled for electronic remittance can pay a modality line; the layout name tells
+-- Bradesco's CNAB 240 file from its PAGFOR one.
+CREATE TABLE IF NOT EXISTS kalvo_fin.banco (
+    codigo_banco numeric(5) PRIMARY KEY
+);
+ALTER TABLE kalvo_fin.banco
+    ADD COLUMN IF NOT EXISTS nome varchar(60),
+    ADD COLUMN IF NOT EXISTS leiaute_pagfor varchar(20),
+    ADD COLUMN IF NOT EXISTS remessa_pagamento_eletronico varchar(60);
+
+-- The supplier's own bank (the first default of a line's supplier bank) and its PIX key.
+CREATE TABLE IF NOT EXISTS kalvo_mat.fornecedor (
+    codigo_fornecedor numeric(10) PRIMARY KEY
+);
+ALTER TABLE kalvo_mat.fornecedor
+    ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
+    ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
+    ADD COLUMN IF NOT EXISTS tipo_chave varchar(2),
+    ADD COLUMN IF NOT EXISTS chave_pix varchar(100);
+
+CREATE TABLE IF NOT EXISTS kalvo_fin.conta_corrente_entidade (
+    id_conta_corrente_entidade numeric(10) PRIMARY KEY
+);
+ALTER TABLE kalvo_fin.conta_corrente_entidade
+    ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
+    ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
+    ADD COLUMN IF NOT EXISTS ativa numeric(1) DEFAULT 1;
+
+CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar (
+    sequencial_titulo_pagar numeric(10) PRIMARY KEY
+);
+ALTER TABLE kalvo_fin.titulo_pagar
+    ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
+    ADD COLUMN IF NOT EXISTS observacao_pagfor varchar(40);
+
+-- INSS payment codes of the payroll, named on tax lines paid without a bar code.
+CREATE TABLE IF NOT EXISTS kalvo_rh.parametro_pagamento_inss (
+    id_parametro_pagamento_inss numeric(10) PRIMARY KEY
+);
+ALTER TABLE kalvo_rh.parametro_pagamento_inss
+    ADD COLUMN IF NOT EXISTS codigo numeric(10),
+    ADD COLUMN IF NOT EXISTS descricao varchar(500);
+CREATE INDEX IF NOT EXISTS parametro_pagamento_inss_codigo
+    ON kalvo_rh.parametro_pagamento_inss (codigo);
+
+-- The lists of the banks whose payment forms are data (Banrisul, Safra, Sofisa, SICOOB): one
+-- row per bank and code, read through the views the window opens.
+CREATE TABLE IF NOT EXISTS kalvo_fin.descricao_modalidade_pagto (
+    codigo_banco numeric(5) NOT NULL,
+    modalidade_pagamento varchar(3) NOT NULL,
+    PRIMARY KEY (codigo_banco, modalidade_pagamento)
+);
+ALTER TABLE kalvo_fin.descricao_modalidade_pagto
+    ADD COLUMN IF NOT EXISTS descricao_modalidade varchar(100),
+    ADD COLUMN IF NOT EXISTS tipo varchar(10),
+    ADD COLUMN IF NOT EXISTS eviar_observacao numeric(1);
+
+CREATE TABLE IF NOT EXISTS kalvo_fin.finalidade_doc_pagto (
+    codigo_banco numeric(5) NOT NULL,
+    finalidade_doc varchar(5) NOT NULL,
+    PRIMARY KEY (codigo_banco, finalidade_doc)
+);
+ALTER TABLE kalvo_fin.finalidade_doc_pagto
+    ADD COLUMN IF NOT EXISTS descricao_finalidade_doc varchar(100);
+
+CREATE TABLE IF NOT EXISTS kalvo_fin.comp_tipo_servico_pagto (
+    codigo_banco numeric(5) NOT NULL,
+    comp_tipo_servico varchar(5) NOT NULL,
+    PRIMARY KEY (codigo_banco, comp_tipo_servico)
+);
+ALTER TABLE kalvo_fin.comp_tipo_servico_pagto
+    ADD COLUMN IF NOT EXISTS descricao_comp_tipo_servico varchar(100);
+
+CREATE TABLE IF NOT EXISTS kalvo_fin.finalidade_ted_pagto (
+    codigo_banco numeric(5) NOT NULL,
+    finalidade_ted varchar(5) NOT NULL,
+    PRIMARY KEY (codigo_banco, finalidade_ted)
+);
+ALTER TABLE kalvo_fin.finalidade_ted_pagto
+    ADD COLUMN IF NOT EXISTS descricao_finalidade_ted varchar(100);
+
+CREATE OR REPLACE VIEW kalvo_fin.v_descricao_modalidade_pagto AS
+SELECT modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao
+  FROM kalvo_fin.descricao_modalidade_pagto;
+
+CREATE OR REPLACE VIEW kalvo_fin.v_finalidade_doc_pagto AS
+SELECT finalidade_doc, descricao_finalidade_doc, codigo_banco
+  FROM kalvo_fin.finalidade_doc_pagto;
+
+CREATE OR REPLACE VIEW kalvo_fin.v_comp_tipo_servico_pagto AS
+SELECT comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco
+  FROM kalvo_fin.comp_tipo_servico_pagto;
+
+CREATE OR REPLACE VIEW kalvo_fin.v_finalidade_ted_pagto AS
+SELECT finalidade_ted, descricao_finalidade_ted, codigo_banco
+  FROM kalvo_fin.finalidade_ted_pagto;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "modality/ListasFixas.h"
+
+#include <functional>
+
+namespace kv::ui {
+class Window;
+}
+
+// Puts what a modality rule returned on the window's controls, found by name; a control the
+// window does not have is passed over (not every bank page carries every control). Each action
+// (an exit or click of the page, or the window's screen set-up) goes to `acao` in order, after
+// the controls are set.
+void AplicaEfeito(kv::ui::Window &janela, const EfeitoLista &efeito,
+                  const std::function<void(const QString &acao)> &acao);

@@ -1,0 +1,387 @@
+// The modality window's credit pages (supplier bank, DOC/TED, PIX, Citibank branch, supplier
+// write-back) and its serial bar-code reader, bound to the controls the pages created.
+
+#include "framework/U_Funcoes_Interface.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/ModalidadesTitulo.h"
+#include "platform/core/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/serial/ComLed.h"
+#include "platform/ui/Guarded.h"
+
+#include <QBoxLayout>
+
+using namespace kv::ui;
+
+namespace {
+
+// The supplier-bank edit of each credit page, its look-up button and how it is left.
+struct BancoCredito
+{
+    const char *edit;
+    const char *pesquisa;
+    SaidaBancoFornecedor saida;
+};
+
+const BancoCredito bancosCredito[] = {
+    {"DBEdit19", "SpeedButton2", SaidaBancoFornecedor::IgnoraErros},
+    {"DBEdit6", "SpeedButton8", SaidaBancoFornecedor::HSBC},
+    {"dbeCodBancoForn", "psqBancoBB1", SaidaBancoFornecedor::BancoBrasil},
+    {"dbeCodBancoFornReal", "psqBancoReal1", SaidaBancoFornecedor::Limpa},
+    {"dbeCodBancoFornUnb", "psqBancoUnb1", SaidaBancoFornecedor::Limpa},
+    {"dbeCodBancoFornCtb", "psqBancoCtb1", SaidaBancoFornecedor::Limpa},
+    {"dbeCodBancoFornItau", "psqBancoItau1", SaidaBancoFornecedor::Limpa},
+    {"dbeCodBancoFornSantander", "psqBancoSantander1", SaidaBancoFornecedor::Limpa},
+    {"dbeCodBancoFornBradesco", "psqBancoBradesco", SaidaBancoFornecedor::BradescoCnab240},
+    {"DBEdit156", "SpeedButton29", SaidaBancoFornecedor::Localizado},
+    {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", SaidaBancoFornecedor::Localizado},
+    {"edtSafraBancoFornecedor", "psqBancoSafra1", SaidaBancoFornecedor::Localizado},
+    {"edtSofisaBancoFornecedor", "psqBancoSofisa1", SaidaBancoFornecedor::Localizado},
+};
+
+// The Banrisul account controls that a PIX key type other than "Dados Bancários" locks.
+const char *const contaBanrisul[] = {"edtBanrisulBancoFornecedor", "dbAgFornBanrisul", "dbDigAgFornBanrisul",
+                                     "dbCcFornBanrisul", "dbDigCcFornBanrisul"};
+
+void aplicaLista(Window &janela, const char *grupo, const ListaValores &lista)
+{
+    auto *g = dynamic_cast<DBRadioGroup *>(janela.findControl(QLatin1String(grupo)));
+    if (!g)
+        return;
+    QStringList itens, valores;
+    for (const ItemValor &i : lista) {
+        itens << i.legenda;
+        valores << i.valor;
+    }
+    g->SetItems(itens);
+    g->Values = valores;
+}
+
+// Runs the handler already on a control, then the new one.
+void acrescenta(Control::Handler &handler, Control::Handler depois)
+{
+    handler = [antes = handler, depois = std::move(depois)] {
+        if (antes)
+            antes();
+        depois();
+    };
+}
+
+} // namespace
+
+// Adds `w` to its page's layout below what the page already shows.
+template <class W>
+W *naPagina(W *w)
+{
+    if (auto *layout = qobject_cast<QBoxLayout *>(w->parentWidget()->layout()))
+        layout->insertWidget(layout->count() - 1, w);
+    return w;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::criaControlesCredito()
+{
+    // Controls of the credit pages that no other part of the window creates.
+    const auto falta = [this](const char *nome) { return findControl(QLatin1String(nome)) == nullptr; };
+    if (falta("DBEdit26")) {
+        QWidget *doc = get<TabSheet>(QStringLiteral("TabSheet_doc")).widget();
+        naPagina(new Label(doc, QStringLiteral("lblDBEdit26"), QStringLiteral("Banco")));
+        naPagina(new DBEdit(doc, QStringLiteral("DBEdit26")))->bind(m_ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+        c(QStringLiteral("DBEdit26")).SetLookupButton(naPagina(new SpeedButton(doc, QStringLiteral("SpeedButton26"), QStringLiteral("..."))));
+    }
+    if (falta("DBEdit115")) {
+        QWidget *dda = get<TabSheet>(QStringLiteral("TabDDA")).widget();
+        naPagina(new Label(dda, QStringLiteral("lblDBEdit115"), QStringLiteral("Banco")));
+        naPagina(new DBEdit(dda, QStringLiteral("DBEdit115")))->bind(m_ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
+        naPagina(new DBText(dda, QStringLiteral("dbtBancoCreditoDDA")))->bind(m_ds, QStringLiteral("BANCO_CREDITO"));
+        c(QStringLiteral("DBEdit115")).SetLookupButton(naPagina(new SpeedButton(dda, QStringLiteral("SpeedButton115"), QStringLiteral("..."))));
+    }
+    const auto grupo = [this](QWidget *pai, const char *nome, const char *coluna, const QString &legenda,
+                              const ListaValores &lista) {
+        auto *g = naPagina(new DBRadioGroup(pai, QLatin1String(nome), legenda));
+        QStringList itens, valores;
+        for (const ItemValor &i : lista) {
+            itens << i.legenda;
+            valores << i.valor;
+        }
+        g->SetItems(itens);
+        g->Values = valores;
+        g->bind(m_ds, QLatin1String(coluna));
+    };
+    if (falta("ckb_Banrisul_tipo_conta_pix"))
+        grupo(get<TabSheet>(QStringLiteral("tabBanrisulContaCorrente")).widget(), "ckb_Banrisul_tipo_conta_pix",
+              "TIPO_CONTA", QStringLiteral("Tipo Conta"), ListaTipoConta(PaginaCredito::Banrisul));
+    if (falta("ckb_Sofisa_tipo_chave_pix")) {
+        QWidget *pix = get<TabSheet>(QStringLiteral("tabSofisaPIX")).widget();
+        grupo(pix, "ckb_Sofisa_tipo_chave_pix", "TIPO_CHAVE", QStringLiteral("Tipo Chave"),
+              ListaTipoChavePix(PaginaCredito::SofisaPix));
+        naPagina(new Label(pix, QStringLiteral("lblSofisaChavePix"), QStringLiteral("Chave PIX")));
+        naPagina(new DBEdit(pix, QStringLiteral("edt_Sofisa_chave_pix")))->bind(m_ds, QStringLiteral("CHAVE_PIX"));
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
+{
+    criaControlesCredito();
+    // The value lists of the groups these pages share with the screen set-up.
+    aplicaLista(*this, "AdrockRadioGroup2", ListaTipoDocTed());
+    aplicaLista(*this, "AdrockRadioGroup3", ListaFinalidadeDoc(PaginaCredito::BradescoPagforDoc));
+    aplicaLista(*this, "AdrockDBRadioGroup12", ListaFinalidadeDoc(PaginaCredito::HSBC));
+    aplicaLista(*this, "rgCamaraCompensacaoUnb", ListaCompensacao(PaginaCredito::Unibanco));
+    aplicaLista(*this, "cxDBRG_itau_pix", ListaFinalidadeDoc(PaginaCredito::ItauPix));
+    aplicaLista(*this, "cxDBRG_tipo_do_pagamento", ListaFinalidadeDoc(PaginaCredito::BradescoCnab240Pix));
+    aplicaLista(*this, "rgpBanrisulCamaraCompensacao", ListaCompensacao(PaginaCredito::Banrisul));
+
+    // Supplier bank: the look-up writes the picked bank and leaves the edit as the user would.
+    for (const BancoCredito &b : bancosCredito) {
+        auto *edit = dynamic_cast<DBEdit *>(findControl(QLatin1String(b.edit)));
+        if (!edit)
+            continue;
+        const SaidaBancoFornecedor saida = b.saida;
+        const auto sai = [this, edit, saida] {
+            if (!editandoLinha())
+                return;
+            SaiBancoFornecedor(*MainTable, saida, [this, edit] { SetActiveControl(edit); });
+        };
+        if (QLatin1String(b.edit) != QLatin1String("DBEdit19"))
+            edit->OnExit = sai;
+        if (Control *botao = findControl(QLatin1String(b.pesquisa))) {
+            botao->OnClick = [this, edit, sai] {
+                SetActiveControl(edit);
+                if (MainTable && PesquisaBancoFornecedor(*MainTable)) {
+                    if (edit->Name() == QLatin1String("DBEdit19"))
+                        DBEdit19Exit();
+                    else
+                        sai();
+                }
+            };
+        }
+    }
+
+    // The DOC page's bank has no exit of its own: the credit page's runs when it shows a bank.
+    if (Control *botao = findControl(QStringLiteral("SpeedButton26"))) {
+        botao->OnClick = [this] {
+            SetActiveControl(&get<DBEdit>(QStringLiteral("DBEdit26")));
+            if (MainTable && PesquisaBancoFornecedor(*MainTable)
+                && !get<DBEdit>(QStringLiteral("DBEdit19")).Text().isEmpty())
+                DBEdit19Exit();
+        };
+    }
+    // The DDA page: the bank's name, and its boleto panel for a bank other than Bradesco.
+    if (auto *dda = dynamic_cast<DBEdit *>(findControl(QStringLiteral("DBEdit115")))) {
+        const auto sai = [this] {
+            if (!editandoLinha())
+                return;
+            SaiBancoFornecedor(*MainTable, SaidaBancoFornecedor::IgnoraErros);
+            if (Control *painel = findControl(QStringLiteral("Panel14")))
+                painel->SetVisible(MostraPainelBoletoDDA(*MainTable));
+        };
+        dda->OnExit = sai;
+        if (Control *botao = findControl(QStringLiteral("SpeedButton115")))
+            botao->OnClick = [this, dda, sai] {
+                SetActiveControl(dda);
+                if (MainTable && PesquisaBancoFornecedor(*MainTable))
+                    sai();
+            };
+    }
+
+    // PIX keys: Itaú empties the key when its type changes, the other pages keep it.
+    if (auto *tipo = dynamic_cast<DBRadioGroup *>(findControl(QStringLiteral("ckb_Banrisul_tipo_chave_pix")))) {
+        tipo->OnClick = [this, tipo] {
+            const bool editavel = BanrisulDadosBancariosEditaveis(tipo->Enabled(), tipo->ItemIndex());
+            for (const char *nome : contaBanrisul)
+                if (Control *ctl = findControl(QLatin1String(nome)))
+                    HabilitaEdicaoControle(*ctl, editavel);
+            if (Control *botao = findControl(QStringLiteral("btnBanrisulBancoFornecedor")))
+                botao->SetEnabled(editavel);
+        };
+    }
+    const std::tuple<const char *, const char *, bool> chaves[] = {
+        {"cxTipoChave", "memoChave", true},
+        {"cxDBRG_tipo_chave_pix", "DBM_chave_pix", false},
+        {"ckb_Sofisa_tipo_chave_pix", "edt_Sofisa_chave_pix", false},
+        {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", false},
+    };
+    for (const auto &[grupo, chave, limpa] : chaves) {
+        auto *g = dynamic_cast<RadioGroup *>(findControl(QLatin1String(grupo)));
+        Control *k = findControl(QLatin1String(chave));
+        if (g && k)
+            m_chavesPix.push_back(std::make_unique<ControlesChavePix>(*g, *k, limpa));
+    }
+
+    // Banrisul clearing house: PIX only for a PIX transfer.
+    if (Control *camara = findControl(QStringLiteral("rgpBanrisulCamaraCompensacao"))) {
+        camara->OnClick = [this] {
+            if (!MainTable || !MainTable->Active())
+                return;
+            Control *tipo = findControl(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
+            CompensacaoBanrisulClick(*MainTable, tipo && tipo->Enabled(), [this](bool pix) {
+                for (const char *nome : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+                    if (Control *ctl = findControl(QLatin1String(nome)))
+                        ctl->SetEnabled(pix);
+                if (Control *chave = findControl(QStringLiteral("edt_Banrisul_chave_pix")))
+                    chave->SetReadOnly(!pix);
+            });
+        };
+    }
+
+    // Bradesco PAGFOR DOC page, in its tab order.
+    if (Control *hora = findControl(QStringLiteral("AdrockDBDateTimeEdit4"))) {
+        acrescenta(hora->OnExit, [this] {
+            if (editandoLinha())
+                SaiHoraConsultaSaldo(*MainTable);
+            if (Control *tipo = findControl(QStringLiteral("AdrockRadioGroup2")))
+                SetActiveControl(tipo->widget());
+        });
+    }
+    if (Control *tipoDoc = findControl(QStringLiteral("AdrockRadioGroup2"))) {
+        tipoDoc->OnClick = [this] { AdrockRadioGroup2Click(); };
+        tipoDoc->OnExit = [this] {
+            if (!editandoLinha() || !SaiTipoDocTed(*MainTable))
+                return;
+            for (const char *nome : {"AdrockRadioGroup3", "AdrockRadioGroup4"}) {
+                Control *g = findControl(QLatin1String(nome));
+                if (g && g->Visible()) {
+                    SetActiveControl(g->widget());
+                    break;
+                }
+            }
+        };
+    }
+    if (Control *finalidade = findControl(QStringLiteral("AdrockRadioGroup3"))) {
+        finalidade->OnExit = [this] {
+            if (editandoLinha() && SaiFinalidadeDoc(*MainTable))
+                if (Control *conta = findControl(QStringLiteral("AdrockRadioGroup1")))
+                    SetActiveControl(conta->widget());
+        };
+    }
+
+    // HSBC: a service type is proposed once the payee is given.
+    for (const char *nome : {"dbeCnpjFavorecidoHSBC", "rgTipoContaHSBC"}) {
+        if (Control *ctl = findControl(QLatin1String(nome)))
+            acrescenta(ctl->OnExit, [this] {
+                if (editandoLinha())
+                    SaiTipoContaHSBC(*MainTable);
+            });
+    }
+
+    // Citibank branch: look-up button beside the branch edit and the branch's name.
+    if (Control *painel = findControl(QStringLiteral("pnlFilialCCCtb"))) {
+        auto *filial = &get<DBEdit>(QStringLiteral("dbeFilialCitiBank"));
+        auto *botao = new SpeedButton(painel->widget(), QStringLiteral("psqFilialCitiBank"), QStringLiteral("..."));
+        auto *nome = new Label(painel->widget(), QStringLiteral("lblFilialCitiBank"));
+        if (QLayout *l = painel->widget()->layout()) {
+            l->addWidget(botao);
+            l->addWidget(nome);
+        }
+        filial->SetLookupButton(botao);
+        botao->OnClick = [this, filial] {
+            SetActiveControl(filial);
+            const QVariant codigo = PesquisaFilialCitiBank(SQL_FilialCitiBank);
+            if (codigo.isNull() || !MainTable)
+                return;
+            MainTable->FieldByName(QStringLiteral("CODIGO_FILIAL")).setAsString(codigo.toString());
+            dbeFilialCitiBankExit();
+        };
+        filial->OnExit = [this] { dbeFilialCitiBankExit(); };
+    }
+
+    B_AtualizaCadForn->OnClick = [this] { B_AtualizaCadFornClick(); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ligaLeitor()
+{
+    for (const LampadaLeitor &l : LampadasLeitor()) {
+        Control *pagina = findControl(QLatin1String(l.pagina));
+        if (!pagina)
+            continue;
+        QWidget *pai = pagina->widget();
+        auto *lampada = new kv::serial::ComLed(pai, QLatin1String(l.lampada));
+        auto *rotulo = new Label(pai, QLatin1String(l.rotulo), QString::fromUtf8(l.legendaInicial));
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(lampada);
+        linha->addWidget(rotulo);
+        linha->addStretch();
+        if (auto *layout = qobject_cast<QBoxLayout *>(pai->layout()))
+            layout->insertLayout(0, linha);
+        else
+            delete linha;
+        Leitor.ligaLampada(*lampada, *rotulo);
+    }
+    connect(&Leitor, &LeitorCodBar::pacote, this, [this](const QString &p) {
+        runGuarded([&] { ComDataPacketLeitorPacket(p); });
+    });
+    B_Leitor->OnClick = [this] { B_LeitorClick(); };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreLeitorCodBar()
+{
+    Leitor.AbreLeitorCodBar();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick()
+{
+    Leitor.B_LeitorClick(this);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString &pacote)
+{
+    Leitor.ColocaCodigo(MainTable, leiaute_pagfor, pacote, [this](const QString &nome, const QString &codigo) {
+        // A page whose entry field is not there takes no code.
+        if (auto *edit = dynamic_cast<Edit *>(findControl(nome)))
+            edit->SetText(codigo);
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit()
+{
+    if (MainTable && MainTable->Active())
+        SaiBancoFornecedor(*MainTable, SaidaBancoFornecedor::IgnoraErros);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit()
+{
+    auto *nome = dynamic_cast<Label *>(findControl(QStringLiteral("lblFilialCitiBank")));
+    if (!nome)
+        return;
+    if (!MainTable || !MainTable->Active()) {
+        nome->SetCaption(QString());
+        return;
+    }
+    nome->SetCaption(NomeFilialCitiBank(SQL_FilialCitiBank, MainTable->FieldByName(QStringLiteral("CODIGO_FILIAL")).Value()));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click()
+{
+    Control *tipo = findControl(QStringLiteral("AdrockRadioGroup2"));
+    const auto *grupo = dynamic_cast<RadioGroup *>(tipo);
+    const bool doTitulo = grupo && MostraFinalidadeDoTitulo(grupo->ItemIndex());
+    if (Control *titulo = findControl(QStringLiteral("AdrockRadioGroup4")))
+        titulo->SetVisible(doTitulo);
+    if (Control *linha = findControl(QStringLiteral("AdrockRadioGroup3")))
+        linha->SetVisible(!doTitulo);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit()
+{
+    // The Bradesco key field shows the line's key and type, whatever the bank of the line.
+    auto *tipo = dynamic_cast<RadioGroup *>(findControl(QStringLiteral("cxDBRG_tipo_chave_pix")));
+    auto *chave = dynamic_cast<Memo *>(findControl(QStringLiteral("DBM_chave_pix")));
+    if (!tipo || !chave)
+        return;
+    const QString texto = SaidaChavePix(tipo->ItemIndex(), chave->Text());
+    if (texto != chave->Text())
+        chave->SetText(texto);
+}
+
+qint64 TF_Titulo_Pagar_Detalhe_Modalidade::CodigoFornecedorTitulo() const
+{
+    kv::db::DataSet *titulo = m_aba.titulo();
+    return titulo ? titulo->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger() : 0;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
+{
+    if (!MainTable || !MainTable->Active())
+        return;
+    ::B_AtualizaCadFornClick(*MainTable, CodigoFornecedorTitulo());
+}

@@ -1,0 +1,114 @@
+// The boleto entry of the modality window itself: a typed line cut into the line on leaving
+// the code edit, the field grid written back and saved with the line, and a collection code.
+
+#include "tests/modality/BaseJanela.h"
+
+#include "platform/core/Errors.h"
+
+namespace {
+
+const QString Barra = QStringLiteral("23794987600001234563381260007827136950000633");
+const QString Linha = QStringLiteral("23793381286000782713669500006338498760000123456");
+const QString Arrecadacao = QStringLiteral("83620000001234500012025031500000000000000000");
+
+class JanelaBoleto_ : public kvtest::BaseJanela
+{
+protected:
+    void SetUp() override
+    {
+        BaseJanela::SetUp();
+        exec("DELETE FROM kalvo_fin.config_boleto WHERE id_tipo_codbar = 921");
+        exec("DELETE FROM kalvo_fin.tipo_codbar WHERE id_tipo_codbar = 921");
+        exec("INSERT INTO kalvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+             "VALUES (921, 1, 'BB TESTE', 1)");
+        exec("INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, tipo, ordem, nome_campo, posicao, "
+             "tamanho, descricao) VALUES (1, 921, 0, 1, 'FATOR_VENCIMENTO', 6, 4, 'FATOR'), "
+             "(1, 921, 0, 2, 'VALOR_DOCUMENTO', 10, 10, 'VALOR'), (1, 921, 0, 3, 'CAMPO_LIVRE', 20, 25, 'LIVRE'), "
+             "(1, 921, 1, 1, 'CAMPO_LIVRE', 5, 5, 'LIVRE 1'), (1, 921, 1, 2, 'CAMPO_LIVRE', 11, 10, 'LIVRE 2'), "
+             "(1, 921, 1, 3, 'CAMPO_LIVRE', 22, 10, 'LIVRE 3'), (1, 921, 1, 4, 'FATOR_VENCIMENTO', 34, 4, 'FATOR')");
+        exec("DELETE FROM kalvo_fin.tipo_codbar WHERE id_tipo_codbar = 922");
+        exec("INSERT INTO kalvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+             "VALUES (922, 1, 'BB OUTRO', 0)");
+    }
+    kv::ui::Edit &edit(const char *nome) { return w().get<kv::ui::Edit>(QString::fromLatin1(nome)); }
+};
+
+TEST_F(JanelaBoleto_, TypedLineCutIntoTheLineAndSavedWithIt)
+{
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    abreLinhas();
+    prepara(1, QString(), QStringLiteral("31"));
+    f("VALOR").setAsFloat(10);
+    f("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
+    w().NovoCodBanco = 0;
+    // Leaving the supplier bank brings the bank's default type and its grid.
+    w().c(QStringLiteral("dbtCodBancoFornBB")).DoExit();
+    EXPECT_EQ(f("ID_TIPO_CODBAR").AsInteger(), 921);
+    EXPECT_EQ(w().c(QStringLiteral("lblTipoCodBarBB")).Caption(), "BB TESTE");
+
+    w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutBB")).SetItemIndex(1);
+    edit("edtCodBarBB").SetText(Linha);
+    w().c(QStringLiteral("edtCodBarBB")).DoExit();
+    EXPECT_EQ(f("CAMPO_LIVRE").AsString(), "3381260007827136950000633");
+    EXPECT_EQ(f("FATOR_VENCIMENTO").AsString(), "9876");
+
+    // A wrong amount in the typed line is refused on a validating modality.
+    edit("edtCodBarBB").SetText(QString(Linha).replace(44, 1, QLatin1Char('5')));
+    EXPECT_THROW(w().c(QStringLiteral("edtCodBarBB")).DoExit(), kv::EAbort);
+    EXPECT_EQ(dialogos->log().last(),
+              "Error: Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+
+    // A grid edit reaches the line and the saved row.
+    kv::db::Query &grade = w().boleto().Q_Grid;
+    ASSERT_TRUE(grade.Active());
+    ASSERT_TRUE(grade.Locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("FATOR_VENCIMENTO")));
+    grade.Edit();
+    grade.FieldByName(QStringLiteral("VALOR_CAMPO")).setAsString(QStringLiteral("1234"));
+    grade.Post();
+    w().Grava();
+    EXPECT_EQ(registro(QStringLiteral("SELECT campo_livre, fator_vencimento, id_tipo_codbar FROM "
+                                      "kalvo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1")
+                           .arg(chave)),
+              "3381260007827136950000633|1234|921");
+}
+
+TEST_F(JanelaBoleto_, ReopeningALineKeepsTheTypeItWasSavedWith)
+{
+    // A PAGFOR boleto line of a supplier bank whose default type is not the one chosen: the
+    // opening set-up runs the supplier-bank exit, which must not take it for a new bank.
+    exec("UPDATE kalvo_fin.banco SET leiaute_pagfor = NULL WHERE codigo_banco = 237");
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar"),
+                            QStringLiteral("237, 1, 922"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31' "
+                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
+    abreLinhas();
+    QString tipo, rotulo;
+    dialogos->answerModal([&](QDialog &) {
+        tipo = f("ID_TIPO_CODBAR").AsString();
+        rotulo = w().c(QStringLiteral("lblTipoCodBar")).Caption();
+        return 0;
+    });
+    aba->SpeedButton2->Click();
+    EXPECT_EQ(tipo, "922");
+    EXPECT_EQ(rotulo, "BB OUTRO");
+}
+
+TEST_F(JanelaBoleto_, CollectionCodeOnTheSantanderPage)
+{
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    abreLinhas();
+    prepara(33, QString(), QStringLiteral("11"));
+    EXPECT_FALSE(w().c(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra")).ReadOnly());
+    EXPECT_TRUE(w().c(QStringLiteral("edtLinDig1SantanderCtaTriComCodigoBarra")).ReadOnly());
+    edit("edtCodBarraSantanderCtaTriComCodigoBarra").SetText(Arrecadacao);
+    w().c(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra")).DoExit();
+    EXPECT_EQ(f("VALOR").AsCurrency().toString(), "123.45");
+    EXPECT_EQ(f("VALOR_DOCUMENTO").AsCurrency().toString(), "123.45");
+    EXPECT_EQ(f("LINHA_DIGITAVEL_BOLETO").AsString(), "836200000013234500012021503150000001000000000000");
+}
+
+} // namespace

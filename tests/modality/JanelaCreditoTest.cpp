@@ -1,0 +1,126 @@
+// The credit pages and the bar-code reader inside the modality window: a scan reaches the entry
+// field of the line's bank with the lamps lit, the supplier-bank look-up names the bank, the
+// Itaú key type empties the key, and "&Atualizar Fornecedor" writes the supplier of the title.
+
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/serial/ComLed.h"
+#include "shell/U_Funcoes_Banco.h"
+#include "shell/U_Funcoes_Texto.h"
+#include "tests/modality/BaseJanela.h"
+#include "tests/platform/serial/PseudoTerminal.h"
+
+#include <QTest>
+
+using kv::ui::ModalResult;
+
+namespace {
+
+class JanelaCredito : public kvtest::BaseJanela
+{
+protected:
+    void modifica(const std::function<void()> &dentro)
+    {
+        dialogos->answerModal([&](QDialog &w) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            dentro();
+            return 0;
+        });
+        aba->SpeedButton2->Click();
+    }
+};
+
+TEST_F(JanelaCredito, AScanGoesToTheEntryFieldOfTheLinesBankWithTheLampsLit)
+{
+    kvtest::PseudoTerminal pty;
+    exec("DELETE FROM kalvo_pcp.parametro_balanca");
+    exec(QStringLiteral("INSERT INTO kalvo_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, "
+                        "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
+                        "controle_fluxo_leitor) VALUES (%1, '%2', '%3', 9600, 8, 1, 'Nenhum', 'Nenhum')")
+             .arg(EmpresaAtual())
+             .arg(NomeEstacao().toUpper(), pty.caminho()));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("1"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31' "
+                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
+    abreLinhas();
+    QString lido, rotulo, rotuloPagfor;
+    bool acesa = false;
+    modifica([&] {
+        acesa = w().get<kv::serial::ComLed>(QStringLiteral("ComLed3")).Acesa();
+        rotulo = w().c(QStringLiteral("lblCodBarBrasil")).Caption();
+        pty.envia(" 00190000090281913600966281313172600000000001000 \r\n");
+        QTest::qWaitFor([&] { return !w().get<kv::ui::Edit>(QStringLiteral("edtCodBarBB")).Text().isEmpty(); }, 3000);
+        lido = w().get<kv::ui::Edit>(QStringLiteral("edtCodBarBB")).Text();
+        w().Leitor.ComPortLeitor.Close();
+        rotuloPagfor = w().c(QStringLiteral("lblCodBarBrd")).Caption();
+    });
+    EXPECT_TRUE(acesa);
+    EXPECT_EQ(rotulo, "Leitor CodBar ativado");
+    EXPECT_EQ(lido, "00190000090281913600966281313172600000000001000");
+    EXPECT_EQ(rotuloPagfor, "Leitor CodBar desativado");
+    EXPECT_TRUE(dialogos->log().filter(QStringLiteral("Error")).isEmpty());
+}
+
+TEST_F(JanelaCredito, SupplierBankLookUpKeyTypeAndWriteBackFromTheWindow)
+{
+    F_PesquisaGlobal = kv::ui::createWindow<TF_PesquisaGlobal>();
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("341"));
+    abreLinhas();
+    QString nomeBanco, chaveDepois;
+    modifica([&] {
+        dialogos->answerModal([](QDialog &) {
+            EXPECT_TRUE(F_PesquisaGlobal->Query.Locate(QStringLiteral("Código"), 237));
+            F_PesquisaGlobal->B_OK->Click();
+            return 0;
+        });
+        w().c(QStringLiteral("psqBancoItau1")).Click();
+        nomeBanco = f("BANCO_CREDITO").AsString();
+
+        // Itaú: a new key type empties the key
+        auto &memo = w().get<kv::ui::Memo>(QStringLiteral("memoChave"));
+        memo.SetText(QStringLiteral("chave"));
+        w().get<kv::ui::RadioGroup>(QStringLiteral("cxTipoChave")).SetItemIndex(1);
+        chaveDepois = memo.Text();
+
+        f("CODIGO_AGENCIA_FORNECEDOR").setAsString(QStringLiteral("777"));
+        f("CONTA_CORRENTE_FORNECEDOR").Clear();
+        dialogos->answer(ModalResult::Yes);
+        w().B_AtualizaCadForn->Click();
+    });
+    delete F_PesquisaGlobal.data();
+    EXPECT_EQ(nomeBanco, "BRADESCO");
+    EXPECT_EQ(chaveDepois, "");
+    // The account number stays as registered: the line had none
+    EXPECT_EQ(registro(QStringLiteral("SELECT codigo_banco, codigo_agencia, conta_corrente_fornecedor "
+                                      "FROM kalvo_mat.fornecedor WHERE codigo_fornecedor = 500")),
+              "237|777|98765");
+    EXPECT_TRUE(dialogos->log().contains(QStringLiteral("Warning: Dados atualizados!")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelaCredito, TheBradescoDdaPageNamesTheBankAndShowsItsPanelForOtherBanks)
+{
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '30' "
+                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
+    abreLinhas();
+    QStringList vistos;
+    modifica([&] {
+        for (const char *banco : {"341", "237"}) {
+            f("CODIGO_BANCO_FORNECEDOR").setAsString(QLatin1String(banco));
+            w().c(QStringLiteral("DBEdit115")).OnExit();
+            vistos << f("BANCO_CREDITO").AsString() + (w().c(QStringLiteral("Panel14")).Visible() ? "+" : "-");
+        }
+    });
+    EXPECT_EQ(vistos, QStringList({"ITAU+", "BRADESCO-"}));
+}
+
+} // namespace
