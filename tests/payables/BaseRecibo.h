@@ -55,6 +55,5 @@ protected:
     kv::db::Query lista;
     TF_Titulo_Pagar_DataPagamento *janela = nullptr;
     QTemporaryDir pasta;
-    // The server's date, which the receipts print: this machine's may already be another day.
-    QDate hoje;
+    QDate hoje; // the server's day, read in SetUp
 };
