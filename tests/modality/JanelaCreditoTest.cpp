@@ -50,7 +50,8 @@ TEST_F(JanelaCredito, AScanGoesToTheEntryFieldOfTheLinesBankWithTheLampsLit)
         acesa = w().get<kv::serial::ComLed>(QStringLiteral("ComLed3")).Acesa();
         rotulo = w().c(QStringLiteral("lblCodBarBrasil")).Caption();
         pty.envia(" 00190000090281913600966281313172600000000001000 \r\n");
-        QTest::qWaitFor([&] { return !w().get<kv::ui::Edit>(QStringLiteral("edtCodBarBB")).Text().isEmpty(); }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !w().get<kv::ui::Edit>(QStringLiteral("edtCodBarBB")).Text().isEmpty(); }, 3000));
         lido = w().get<kv::ui::Edit>(QStringLiteral("edtCodBarBB")).Text();
         w().Leitor.ComPortLeitor.Close();
         rotuloPagfor = w().c(QStringLiteral("lblCodBarBrd")).Caption();

@@ -855,8 +855,9 @@ TEST_P(PesquisasDetalheTest, OffersItsRowsAndWritesTheChosenOne)
     });
     EXPECT_EQ(oferecidos.join(QLatin1Char(' ')).toStdString(), std::string(c.oferecidos));
     EXPECT_EQ(escrito.toStdString(), std::string(c.escolhido));
-    if (c.derivada)
+    if (c.derivada) {
         EXPECT_EQ(derivado.toStdString(), std::string(c.valorDerivado));
+    }
 }
 
 using J = TF_Titulo_Pagar_Detalhe;

@@ -321,8 +321,9 @@ TEST_F(JanelaTituloPagarTest, ListReportValuesInThousandsAndColumnTitlesThatFit)
         const kv::report::Label &l = *titulos[i];
         const double largura = QFontMetricsF(l.font(), &medida).horizontalAdvance(l.caption()) * 25.4 / 1200;
         EXPECT_LE(largura, l.width()) << l.caption().toStdString();
-        if (i + 1 < titulos.size())
+        if (i + 1 < titulos.size()) {
             EXPECT_LE(l.right(), titulos[i + 1]->left()) << l.caption().toStdString();
+        }
     }
 }
 
