@@ -296,10 +296,10 @@ EfeitoLista ConfiguraTelaBanrisul(const LinhaModalidade &linha, const EstadoTela
                P::Habilitado, false);
         e.ajustes.push_back({"edt_Banrisul_chave_pix", P::SomenteLeitura, true});
         ajusta(e,
-               {"dbeCodBancoFornBanrisul", "dbAgFornBanrisul", "dbDigAgFornBanrisul", "dbCcFornBanrisul",
+               {"edtBanrisulBancoFornecedor", "dbAgFornBanrisul", "dbDigAgFornBanrisul", "dbCcFornBanrisul",
                 "dbDigCcFornBanrisul"},
                P::SomenteLeitura, false);
-        e.ajustes.push_back({"psqBancoBanrisul1", P::Habilitado, true});
+        e.ajustes.push_back({"btnBanrisulBancoFornecedor", P::Habilitado, true});
         if (linha.numero("CODIGO_BANCO_FORNECEDOR") > 0)
             e.acoes.push_back("edtBanrisulBancoFornecedorExit");
         e.ajustes.push_back({"rgpBanrisulCamaraCompensacao", P::Habilitado,
@@ -342,7 +342,7 @@ EfeitoLista ConfiguraTelaBanrisul(const LinhaModalidade &linha, const EstadoTela
 EfeitoLista ConfiguraTelaSafra(const LinhaModalidade &linha, const EstadoTela &tela)
 {
     const char *sub = "pgcSafraTipoDocumentos";
-    EfeitoLista e = inicio(sub, {"tabSafraContaCorrente", "tabSafraTitulo"}, "pnlFavorecidoSafra");
+    EfeitoLista e = inicio(sub, {"tabSafraContaCorrente", "tabSafraTitulo"}, "PnlSafraFavorecido");
     if (linha.inserindo())
         linha.limpa({"CODIGO_COMPENSACAO", "TIPO_CHAVE"});
     const QString codigo = codigoDaLinha(linha);
@@ -362,10 +362,10 @@ EfeitoLista ConfiguraTelaSafra(const LinhaModalidade &linha, const EstadoTela &t
             e.ajustes.push_back({"rgpSafraCamaraCompensacao", P::Habilitado, false});
         }
         ajusta(e,
-               {"dbAgFornSafra", "dbeCodBancoFornSafra", "dbDigAgFornSafra", "dbCcFornSafra",
+               {"dbAgFornSafra", "edtSafraBancoFornecedor", "dbDigAgFornSafra", "dbCcFornSafra",
                 "dbDigCcFornSafra"},
                P::SomenteLeitura, false);
-        e.ajustes.push_back({"psqBancoSafra1", P::Habilitado, true});
+        e.ajustes.push_back({"btnSafraBancoFornecedor", P::Habilitado, true});
         if (linha.numero("CODIGO_BANCO_FORNECEDOR") > 0)
             e.acoes.push_back("edtSafraBancoFornecedorExit");
         e.valoresGrupo.emplace_back("rgSafraTipoDocumento", QStringLiteral("OUT"));
@@ -389,7 +389,7 @@ EfeitoLista ConfiguraTelaSofisa(const LinhaModalidade &linha, const EstadoTela &
                            {"tabSofisaContaCorrente", "tabSofisaTT",
                             "tabSofisaContasTributosComCodigoBarras", "tabSofisaTributo",
                             "tabSofisaPIX"},
-                           "pnlFavorecidoSofisa");
+                           "pnlSofisaFavorecido");
     const QString codigo = codigoDaLinha(linha);
     e.codigo = codigo;
     if (em("01, 03, 04, 05, 41, 43, 44, 50, 70", codigo)) {
@@ -415,7 +415,7 @@ EfeitoLista ConfiguraTelaSofisa(const LinhaModalidade &linha, const EstadoTela &
                          {{"lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia",
                            "lblSofisaTributoCodPagamento", "edtSofisaTributoCodPagamento",
                            "btnSofisaTributoCodPagamento", "ettSofisaTributoCodPagamento"},
-                          "pnlFavorecidoSofisa",
+                          "pnlSofisaFavorecido",
                           "LblExercicioSofisa",
                           "edtExercicioSofisa"});
     } else if (em("45, 47", codigo)) {

@@ -96,7 +96,8 @@ const std::vector<Extra> &extras()
         {"AdrockDBDateTimeEdit1", Tipo::Edit, "TabSheet_cc", "HORA_CONSULTA_SALDO"},
         {"AdrockRadioGroup2", Tipo::RadioDados, "TabSheet_doc", "CAMPO_LIVRE", "Tipo DOC/TED"},
         {"AdrockRadioGroup3", Tipo::RadioDados, "TabSheet_doc", "FINALIDADE_DOC", "Finalidade"},
-        {"AdrockRadioGroup4", Tipo::RadioDados, "TabSheet_doc", "FINALIDADE_TED", "Finalidade"},
+        // A DOC to the same holder takes the title's own finality (bound to the title below).
+        {"AdrockRadioGroup4", Tipo::RadioDados, "TabSheet_doc", "FINALIDADE_DOC", "Finalidade"},
         {"Label2", Tipo::Rotulo, "TabSheet_doc", nullptr, "Hora Consulta Saldo"},
         {"AdrockDBDateTimeEdit4", Tipo::Edit, "TabSheet_doc", "HORA_CONSULTA_SALDO"},
         // HSBC.
@@ -180,6 +181,7 @@ const std::vector<Itens> &itensDosGrupos()
         {"cxDBRG_tipo_do_pagamento", {" Crédito em Conta", "Pagamento a Fornecedores"}, {"01", "07"}},
         {"AdrockRadioGroup5", {"Crédito em Conta", "Outros"}, {"05", "99"}},
         {"AdrockRadioGroup2", {"DOC", "TED CIP", "TED STR"}, {"D", "C", "S"}},
+        {"AdrockRadioGroup4", {"Crédito em Conta Corrente", "DOC para Depósito Judicial"}, {"1", "12"}},
         {"AdrockDBRadioGroup12", {"Pagamento Fornecedor", "Tributos"}, {"20", "22"}},
         {"rgpBanrisulCamaraCompensacao", {"DOC", "TED", "PIX"}, {"700", "018", "009"}},
         {"ckb_Banrisul_tipo_chave_pix", {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória", "Dados Bancários"},
@@ -250,7 +252,7 @@ Conta contaDoBanco(const QString &sufixo)
             "dbDigCcForn" + sufixo,
             sufixo == QLatin1String("Bradesco")     ? QStringLiteral("psqBancoBradesco")
             : sufixo == QLatin1String("Sicoob")   ? QStringLiteral("SpeedButton29")
-            : sufixo == QLatin1String("Banrisul") ? QStringLiteral("btnBanrisulBancoFornecedor")
+            : listaDoBanco                      ? QString("btn" + sufixo + "BancoFornecedor")
                                                   : "psqBanco" + sufixo + "1",
             {}};
     if (sufixo == QLatin1String("Itau") || sufixo == QLatin1String("Bradesco")) {
@@ -278,9 +280,12 @@ Favorecido favorecidoDoBanco(const QString &s)
     if (s == QLatin1String("Sicoob"))
         return {"PnlFavorecidoSicoob", "edtSicoobFavorecido", "PnlFavorecidoCPF_CNPJSicoob", "rgTipoPessoaSicoob",
                 "edtSicoobCnpjFavorecido"};
-    if (s == QLatin1String("Safra") || s == QLatin1String("Sofisa"))
-        return {"pnlFavorecido" + s, "edt" + s + "Favorecido", "pnlDadosFavorecido" + s, "rgTipoPessoa" + s,
-                "edt" + s + "CnpjFavorecido"};
+    if (s == QLatin1String("Safra"))
+        return {"PnlSafraFavorecido", "edtSafraFavorecido", "pnlDadosFavorecidoSafra", "rgTipoPessoaSafra",
+                "edtSafraCnpjFavorecido"};
+    if (s == QLatin1String("Sofisa"))
+        return {"pnlSofisaFavorecido", "edtSofisaFavorecido", "pnlDadosFavorecidoSofisa", "rgTipoPessoaSofisa",
+                "edtSofisaCnpjFavorecido"};
     return {"pnlFavorecido" + s, "dbeFavorecido" + s, "pnlDadosFavorecido" + s, "rgTipoPessoa" + s,
             "dbeCnpjFavorecido" + s};
 }
@@ -622,6 +627,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
         grupo.SetItems(i.itens);
         grupo.Values = i.valores;
     }
+    get<DBRadioGroup>(QStringLiteral("AdrockRadioGroup4")).bind(&m_aba.DS_Titulo, QStringLiteral("FINALIDADE_DOC"));
     for (const char *nome : {"RdGTipoLayoutTributosSicoob", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
                              "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
         get<RadioGroup>(QString::fromLatin1(nome)).SetItems({QStringLiteral("Código de Barra"),

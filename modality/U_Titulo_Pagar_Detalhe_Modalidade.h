@@ -139,6 +139,9 @@ public:
     void CodigoPagamentoExit();
     void psqCodPagGPSUnbClick();
     void psqTipoDocUnbClick();
+    // Whether a rule's action ("ConfiguraTela", "<control>Exit", "<control>Click", ...) is one
+    // the window can run.
+    bool AcaoConhecida(const QString &acao) const;
 
     // The per-bank lists of the banks whose modalities are data.
     kv::db::Query Q_ModalidadePagFor{QStringLiteral("Data_Base")};

@@ -99,8 +99,6 @@ const char *const itensLayout = "Código de Barra|Linha Digitável";
 const ControleLista controlesListas[] = {
     // Banrisul.
     {"pnlBanrisulPix", ControleLista::Painel, "tabBanrisulContaCorrente"},
-    {"ckb_Banrisul_tipo_conta_pix", ControleLista::Grupo, "pnlBanrisulPix", nullptr, "Tipo de Conta",
-     "Conta Corrente|Conta Poupança"},
     {"RdGTipoLayoutTributosBanrisul", ControleLista::Grupo, "tabBanrisulContasTributosComCodigoBarras", nullptr,
      "Tipo", itensLayout},
     {"lblBanrisulTributoNumeroReferencia", ControleLista::Rotulo, "tabBanrisulTributo", nullptr,
@@ -232,11 +230,11 @@ void Janela::ligaListas()
         {"DBCBFormaLancamentoBradesco", &Janela::DBCBFormaLancamentoBradescoChange},
     };
     for (const auto &[nome, handler] : listas)
-        if (Control *lista = findControl(QString::fromLatin1(nome)))
+        if (Control *lista = &c(QString::fromLatin1(nome)))
             lista->OnChange = [this, h = handler] { (this->*h)(); };
 
     // A payee named on the HSBC page is a person.
-    if (Control *favorecido = findControl(QStringLiteral("dbeFavorecidoHSBC")))
+    if (Control *favorecido = &c(QStringLiteral("dbeFavorecidoHSBC")))
         favorecido->OnExit = [this] {
             if (editandoLinha())
                 SaidaFavorecidoHSBC(linhaDe(m_aba));
@@ -248,9 +246,9 @@ void Janela::ligaListas()
     c(QStringLiteral("DBEdit11")).SetLookupButton(&c(QStringLiteral("SpeedButton9")));
     for (const CodigoPagamento &cp : codigosPagamento)
         criaCodigoPagamento(cp.pai, cp.rotulo, cp.edit, cp.botao, cp.descricao, cp.legenda);
-    if (Control *gps = findControl(QStringLiteral("psqCodPagGPSUnb")))
+    if (Control *gps = &c(QStringLiteral("psqCodPagGPSUnb")))
         gps->OnClick = [this] { psqCodPagGPSUnbClick(); };
-    if (Control *tributo = findControl(QStringLiteral("TabTributoUnb"))) {
+    if (Control *tributo = &c(QStringLiteral("TabTributoUnb"))) {
         QWidget *w = tributo->widget();
         if (!findControl(QStringLiteral("dbeCodReceitaUnb"))) {
             acrescenta(new Label(w, QStringLiteral("lblCodReceitaUnb"), QStringLiteral("Código Receita (Tributo)")));
@@ -291,9 +289,7 @@ void Janela::ligaListas()
     Q_FinalidadeTedPagto.SQL().Add(listas_banco::SQLFinalidadeTedPagto());
     for (const char *nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade",
                              "DBLkC_ModalidadeSicoob"}) {
-        auto *lista = dynamic_cast<DBLookupComboBox *>(findControl(QString::fromLatin1(nome)));
-        if (!lista)
-            continue;
+        auto *lista = &get<DBLookupComboBox>(QString::fromLatin1(nome));
         lista->setList(DS_ModalidadePagFor, QStringLiteral("MODALIDADE_PAGAMENTO"),
                        QStringLiteral("DESCRICAO_MODALIDADE"));
         lista->OnChange = [this, lista] {
@@ -308,8 +304,24 @@ void Janela::aplicaEfeito(const EfeitoLista &efeito)
     AplicaEfeito(*this, efeito, [this](const QString &acao) { executaAcao(acao); });
 }
 
+bool Janela::AcaoConhecida(const QString &acao) const
+{
+    static const QStringList proprias = {"ConfiguraTela", "edBancoExit", "DBEdit13Exit", "AdrockRadioGroup2Click",
+                                         "MontaGridCamposBoleto", "Edit1.Clear", "Q_Grid.Close"};
+    if (proprias.contains(acao) || acao.startsWith(QLatin1String("ConfiguraContasTributos:")))
+        return true;
+    // Otherwise the exit or click of a control of the window.
+    if (acao.endsWith(QLatin1String("Exit")))
+        return findControl(acao.chopped(4)) != nullptr;
+    if (acao.endsWith(QLatin1String("Click")))
+        return findControl(acao.chopped(5)) != nullptr;
+    return false;
+}
+
 void Janela::executaAcao(const QString &acao)
 {
+    if (!AcaoConhecida(acao))
+        throw kv::Error(objectName() + QStringLiteral(": ação desconhecida: ") + acao);
     if (acao == QLatin1String("ConfiguraTela"))
         ConfiguraTela();
     else if (acao == QLatin1String("edBancoExit"))
@@ -320,23 +332,17 @@ void Janela::executaAcao(const QString &acao)
         AdrockRadioGroup2Click();
     else if (acao == QLatin1String("MontaGridCamposBoleto"))
         MontaGridCamposBoleto();
+    else if (acao == QLatin1String("Q_Grid.Close"))
+        m_boleto->Q_Grid.Close();
     else if (acao.startsWith(QLatin1String("ConfiguraContasTributos:")))
         ConfiguraContasTributos(acao.section(QLatin1Char(':'), 1));
-    else if (acao == QLatin1String("DBEdit6Exit")) {
-        // The supplier-bank edit of the HSBC credit page is DBEdit14 on this window (DBEdit6 is
-        // the PAGFOR page's account).
-        if (Control *banco = findControl(QStringLiteral("DBEdit14")))
-            banco->DoExit();
-    } else if (acao == QLatin1String("Edit1.Clear")) {
+    else if (acao == QLatin1String("Edit1.Clear")) {
         if (editandoLinha())
             campo("INSTRUCAO").Clear();
-    } else if (acao.endsWith(QLatin1String("Exit"))) {
-        if (Control *ctl = findControl(acao.chopped(4)))
-            ctl->DoExit();
-    } else if (acao.endsWith(QLatin1String("Click"))) {
-        if (Control *ctl = findControl(acao.chopped(5)))
-            ctl->Click();
-    }
+    } else if (acao.endsWith(QLatin1String("Exit")))
+        c(acao.chopped(4)).DoExit();
+    else
+        c(acao.chopped(5)).Click();
 }
 
 void Janela::DBEdit2Exit()

@@ -165,7 +165,7 @@ TEST_F(JanelaModalidade_, ATitleWithAPayeeLocksTheAccountAndPayeeFieldsOnEveryPa
             EXPECT_FALSE(w().c(QString::fromLatin1(nome)).Enabled()) << nome;
         // The look-up buttons of the database-list banks are not among the locked ones.
         EXPECT_TRUE(w().c(QStringLiteral("btnBanrisulBancoFornecedor")).Enabled());
-        EXPECT_TRUE(w().c(QStringLiteral("psqBancoSafra1")).Enabled());
+        EXPECT_TRUE(w().c(QStringLiteral("btnSafraBancoFornecedor")).Enabled());
         EXPECT_FALSE(w().B_AtualizaCadForn->Enabled());
     });
 }

@@ -215,7 +215,7 @@ TEST_F(ListasBanco, SafraContaCorrenteETitulo)
     EXPECT_EQ(configuracao.valoresGrupo[0].second, QStringLiteral("02"));
     configura(Safra, QStringLiteral("CHQ"));
     EXPECT_EQ(configuracao.legenda, QStringLiteral("Cheque Administrativo"));
-    EXPECT_EQ(configuracao.ajustes.back().controle, std::string("psqBancoSafra1"));
+    EXPECT_EQ(configuracao.ajustes.back().controle, std::string("btnSafraBancoFornecedor"));
     bool painelOculto = false;
     for (const AjusteControle &a : configuracao.ajustes)
         if (qstrcmp(a.controle, "pnlSafraCamaraCompensacao") == 0)
@@ -251,7 +251,7 @@ TEST_F(ListasBanco, TributoSemCodigoDeBarrasExercicioEReferencia)
         {Banrisul, "16", "Exercício (DDMMAAAA)", 8, true, "edtBanrisulTributoCodPagamento", "PnlBanrisulFavorecido"},
         {Banrisul, "17", "Exercício (MMAAAA)", 6, false, "edtBanrisulTributoCodPagamento", "PnlBanrisulFavorecido"},
         {Banrisul, "18", "Exercício (DDMMAAAA)", 8, false, "edtBanrisulTributoCodPagamento", "PnlBanrisulFavorecido"},
-        {Sofisa, "22", "Exercício (MMAAAA)", 6, false, "edtSofisaTributoCodPagamento", "pnlFavorecidoSofisa"},
+        {Sofisa, "22", "Exercício (MMAAAA)", 6, false, "edtSofisaTributoCodPagamento", "pnlSofisaFavorecido"},
         {Sicoob, "16", "Exercício (DDMMAAAA)", 8, true, "Edt_CodigoPagamentoSicoob", "PnlFavorecidoCPF_CNPJSicoob"},
     };
     const qint64 t = titulo();

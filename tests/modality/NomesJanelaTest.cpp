@@ -1,0 +1,219 @@
+// Every control name that a rule, effect table, boleto page, collection page or the reader
+// routes to must reach a control of the window: the rules find controls by name, so a name that
+// drifted away from the window's would otherwise do nothing without a word.
+
+#include "modality/AplicaEfeito.h"
+#include "modality/CodigoBarraBoleto.h"
+#include "modality/ContasTributos.h"
+#include "modality/LeitorCodBar.h"
+#include "modality/ListasBanco.h"
+#include "modality/ListasFixas.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/DBControls.h"
+#include "tests/modality/BaseJanela.h"
+
+namespace {
+
+class NomesJanela : public kvtest::BaseJanela
+{
+protected:
+    void SetUp() override
+    {
+        BaseJanela::SetUp();
+        abre(titulo());
+        abreLinhas();
+    }
+
+    void falta(QStringList &faltam, const QString &origem, const char *nome)
+    {
+        if (nome && !w().findControl(QString::fromLatin1(nome)))
+            faltam << origem + QStringLiteral(": ") + QString::fromLatin1(nome);
+    }
+    void falta(QStringList &faltam, const QString &origem, const QString &nome)
+    {
+        if (!nome.isEmpty() && !w().findControl(nome))
+            faltam << origem + QStringLiteral(": ") + nome;
+    }
+
+    // The names an effect addresses, and its actions that the window does not know.
+    void confere(QStringList &faltam, const QString &origem, const EfeitoLista &e)
+    {
+        falta(faltam, origem, e.subPaginas);
+        falta(faltam, origem, e.pagina);
+        falta(faltam, origem, e.paginaAtiva);
+        falta(faltam, origem, e.grupo);
+        for (const char *aba : e.abasOcultas)
+            falta(faltam, origem, aba);
+        for (const AjusteControle &a : e.ajustes)
+            falta(faltam, origem, a.controle);
+        for (const auto &t : e.textos)
+            falta(faltam, origem, t.first);
+        for (const auto &t : e.tamanhos)
+            falta(faltam, origem, t.first);
+        for (const auto &v : e.valoresGrupo)
+            falta(faltam, origem, v.first);
+        for (const char *acao : e.acoes)
+            if (!w().AcaoConhecida(QString::fromLatin1(acao)))
+                faltam << origem + QStringLiteral(": action ") + QString::fromLatin1(acao);
+    }
+
+    // A new line of `banco` with `codigo`, the rules' input.
+    void novaLinha(int banco, const QString &codigo)
+    {
+        if (q().State() != kv::db::DataSetState::Browse)
+            q().Cancel();
+        q().Append();
+        f("CODIGO_BANCO_MODALIDADE").setAsInteger(banco);
+        f("MODALIDADE_PAGAMENTO").setAsString(codigo);
+    }
+};
+
+TEST_F(NomesJanela, EveryNameOfTheFixedListRulesIsAControlOfTheWindow)
+{
+    struct Lista
+    {
+        ListaFixa lista;
+        int banco;
+        const char *nome;
+    };
+    const Lista listas[] = {
+        {ListaFixa::Pagfor, 237, "Pagfor"},      {ListaFixa::HSBC, 399, "HSBC"},
+        {ListaFixa::Real, 356, "Real"},          {ListaFixa::Unibanco, 409, "Unibanco"},
+        {ListaFixa::Citibank, 745, "Citibank"},  {ListaFixa::Itau, 341, "Itau"},
+        {ListaFixa::Santander, 33, "Santander"}, {ListaFixa::Bradesco240, 237, "Bradesco240"},
+    };
+    const TituloDaLinha titulo{QVariant(500), QStringLiteral("observação")};
+    QStringList faltam;
+    for (const Lista &l : listas) {
+        const int itens = int(ItensLista(l.lista).size());
+        for (int pos = -1; pos < itens; ++pos) {
+            novaLinha(l.banco, QString());
+            dialogos->setStrict(false);
+            const LinhaModalidade linha(q());
+            EfeitoLista e;
+            try {
+                switch (l.lista) {
+                case ListaFixa::Pagfor: e = RegraListaPagfor(linha, pos); break;
+                case ListaFixa::HSBC: e = RegraListaHSBC(linha, pos); break;
+                case ListaFixa::Real: e = RegraListaReal(linha, pos); break;
+                case ListaFixa::Unibanco: e = RegraListaUnibanco(linha, pos); break;
+                case ListaFixa::Citibank: e = RegraListaCitibank(linha, pos); break;
+                case ListaFixa::Itau: e = RegraListaItau(linha, pos, titulo); break;
+                case ListaFixa::Santander: e = RegraListaSantander(linha, pos, titulo); break;
+                case ListaFixa::Bradesco240: e = RegraListaBradesco240(linha, pos, titulo); break;
+                }
+            } catch (const kv::EAbort &) {
+                continue;
+            }
+            confere(faltam, QStringLiteral("%1[%2]").arg(QLatin1String(l.nome)).arg(pos), e);
+        }
+    }
+    q().Cancel();
+    EXPECT_EQ(faltam, QStringList());
+}
+
+TEST_F(NomesJanela, EveryNameOfTheDatabaseListBanksIsAControlOfTheWindow)
+{
+    struct Banco
+    {
+        int banco;
+        QStringList codigos;
+    };
+    const Banco bancos[] = {
+        {listas_banco::Banrisul, {"01", "03", "05", "10", "41", "43", "45", "20", "30", "31", "11", "16", "17", "18"}},
+        {listas_banco::Safra, {"CC", "DOC", "TED", "CHQ", "CAB", "COB"}},
+        {listas_banco::Sofisa,
+         {"01", "03", "04", "05", "41", "43", "44", "50", "70", "30", "31", "11", "16", "17", "20", "27", "45", "47"}},
+        {listas_banco::Sicoob, {"01", "03", "05", "41", "43", "30", "31", "11", "16", "17", "18"}},
+    };
+    QStringList faltam;
+    for (const Banco &b : bancos) {
+        // The code handled before matters only to the clearing of a new line's boleto type.
+        for (const QString &anterior : {QString(), b.codigos.front(), b.codigos.back(), QStringLiteral("30")}) {
+            for (const QString &codigo : b.codigos) {
+                for (const bool variante : {false, true}) {
+                    listas_banco::EstadoTela tela;
+                    tela.layoutTributosLinhaDigitavel = variante;
+                    tela.chaveDadosBancarios = variante;
+                    tela.safraTipoDocumentoTTVazio = !variante;
+                    tela.safraOcorrenciaTTVazia = !variante;
+                    novaLinha(b.banco, codigo);
+                    f("CODIGO_BANCO_FORNECEDOR").setAsInteger(341);
+                    const LinhaModalidade linha(q());
+                    QString lembrada = anterior;
+                    const QString origem = QStringLiteral("%1").arg(b.banco);
+                    switch (b.banco) {
+                    case listas_banco::Banrisul:
+                        confere(faltam, origem, listas_banco::ConfiguraTelaBanrisul(linha, tela));
+                        confere(faltam, origem, listas_banco::LimpaCamposBanrisul(linha, lembrada, tela, QVariant(500)));
+                        break;
+                    case listas_banco::Safra:
+                        confere(faltam, origem, listas_banco::ConfiguraTelaSafra(linha, tela));
+                        confere(faltam, origem, listas_banco::LimpaCamposSafra(linha, lembrada));
+                        break;
+                    case listas_banco::Sofisa:
+                        confere(faltam, origem, listas_banco::ConfiguraTelaSofisa(linha, tela));
+                        confere(faltam, origem, listas_banco::LimpaCamposSofisa(linha, lembrada));
+                        break;
+                    default:
+                        confere(faltam, origem, listas_banco::ConfiguraTelaSicoob(linha, tela));
+                        confere(faltam, origem, listas_banco::LimpaCamposSicoob(linha, lembrada));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    q().Cancel();
+    faltam.removeDuplicates();
+    EXPECT_EQ(faltam, QStringList());
+}
+
+TEST_F(NomesJanela, BoletoCollectionAndReaderNamesAreControlsOfTheWindow)
+{
+    QStringList faltam;
+    for (const PaginaBoleto &p : PaginasBoleto()) {
+        const QString origem = QStringLiteral("boleto %1").arg(p.banco);
+        for (const QString *nome : {&p.editCodigo, &p.grupoLayout, &p.subPagina, &p.editBanco, &p.rotuloBanco,
+                                    &p.pesquisaBanco, &p.editTipo, &p.rotuloTipo, &p.pesquisaTipo, &p.rotuloCodigo,
+                                    &p.limpaCodigo, &p.editValorGrid, &p.cadastraBancos, &p.gridCampos})
+            falta(faltam, origem, *nome);
+    }
+    for (const PaginaContasTributos &p : PaginasContasTributos()) {
+        const QString origem = QStringLiteral("collection %1").arg(p.banco);
+        for (const QString *nome : {&p.subPagina, &p.grupoLayout, &p.editCodigo, &p.editVencimento, &p.editValor,
+                                    &p.limpaCodigo, &p.limpaBlocos})
+            falta(faltam, origem, *nome);
+        for (const QString &bloco : p.editBlocos)
+            falta(faltam, origem, bloco);
+    }
+    for (const LampadaLeitor &l : LampadasLeitor()) {
+        falta(faltam, QStringLiteral("lamp"), l.lampada);
+        falta(faltam, QStringLiteral("lamp"), l.rotulo);
+    }
+    // A scan goes to an entry field of the bank's page, whatever the code.
+    for (const auto &p : TF_Titulo_Pagar_Detalhe_Modalidade::Paginas()) {
+        for (const char *codigo : {"01", "11", "30", "31", "CAB"}) {
+            const QString leiaute = QLatin1String(p.pagina) == QLatin1String("TabBradescoCNAB240")
+                                        ? QStringLiteral("CNAB 240")
+                                        : QString();
+            const QString campo = CampoCodBarLeitor(p.banco, QLatin1String(codigo), leiaute);
+            if (!dynamic_cast<kv::ui::Edit *>(w().findControl(campo)))
+                faltam << QStringLiteral("reader %1/%2: %3").arg(p.banco).arg(QLatin1String(codigo), campo);
+        }
+    }
+    faltam.removeDuplicates();
+    EXPECT_EQ(faltam, QStringList());
+}
+
+TEST_F(NomesJanela, AnEffectNamingAControlTheWindowLacksFails)
+{
+    EfeitoLista e;
+    const char *nome = "pnlQueNaoExiste";
+    e.ajustes.push_back({nome, AjusteControle::Visivel, true});
+    EXPECT_THROW(AplicaEfeito(w(), e, [](const QString &) {}), kv::Error);
+    EXPECT_FALSE(w().AcaoConhecida(QStringLiteral("edtQueNaoExisteExit")));
+    EXPECT_TRUE(w().AcaoConhecida(QStringLiteral("DBEdit6Exit")));
+}
+
+} // namespace
