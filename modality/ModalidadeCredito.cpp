@@ -264,21 +264,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
             m_chavesPix.push_back(std::make_unique<ControlesChavePix>(*g, *k, limpa));
     }
 
-    // Banrisul clearing house: PIX only for a PIX transfer.
-    if (Control *camara = &c(QStringLiteral("rgpBanrisulCamaraCompensacao"))) {
-        camara->OnClick = [this] {
-            if (!MainTable || !MainTable->Active())
-                return;
-            Control *tipo = findControl(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
-            CompensacaoBanrisulClick(*MainTable, tipo && tipo->Enabled(), [this](bool pix) {
-                for (const char *nome : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
-                    if (Control *ctl = &c(QLatin1String(nome)))
-                        ctl->SetEnabled(pix);
-                if (Control *chave = &c(QStringLiteral("edt_Banrisul_chave_pix")))
-                    chave->SetReadOnly(!pix);
-            });
-        };
-    }
+    // Banrisul clearing house: PIX only for a PIX transfer. The Safra page's group shows the same
+    // column and runs the same handler, which reads the Banrisul group.
+    Control &camaraBanrisul = c(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+    const Control::Handler camaraClick = [this, &camaraBanrisul] {
+        if (!MainTable || !MainTable->Active())
+            return;
+        CompensacaoBanrisulClick(*MainTable, camaraBanrisul.Enabled(), [this](bool pix) {
+            for (const char *nome : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+                c(QLatin1String(nome)).SetEnabled(pix);
+            c(QStringLiteral("edt_Banrisul_chave_pix")).SetReadOnly(!pix);
+        });
+    };
+    camaraBanrisul.OnClick = camaraClick;
+    c(QStringLiteral("rgpSafraCamaraCompensacao")).OnClick = camaraClick;
 
     // Bradesco PAGFOR DOC page, in its tab order.
     if (Control *hora = &c(QStringLiteral("AdrockDBDateTimeEdit4"))) {

@@ -206,6 +206,58 @@ TEST_F(NomesJanela, BoletoCollectionAndReaderNamesAreControlsOfTheWindow)
     EXPECT_EQ(faltam, QStringList());
 }
 
+TEST_F(NomesJanela, CreditPageGroupsAreBoundWithTheirValueLists)
+{
+    struct Caso
+    {
+        const char *grupo;
+        const char *coluna;
+        QStringList valores;
+    };
+    const Caso casos[] = {
+        {"rgCamaraCompensacaoHSBC", "CODIGO_COMPENSACAO", {"700", "018"}},
+        {"rgCamaraCompensacaoBB", "CODIGO_COMPENSACAO", {"700", "018"}},
+        {"rgCamaraCompensacaoReal", "CODIGO_COMPENSACAO", {"700", "018"}},
+        {"rgCamaraCompensacaoSantander", "CODIGO_COMPENSACAO", {"018", "810", "700", "888"}},
+        {"cxDBRadioGroup28", "CODIGO_COMPENSACAO", {"700", "018"}},
+        {"rgpSofisaCamaraCompensacao", "CODIGO_COMPENSACAO", {"700", "018"}},
+        {"rgpSafraCamaraCompensacao", "CODIGO_COMPENSACAO", {"01", "02", "03"}},
+        {"rgTipoContaHSBC", "TIPO_CONTA", {"1", "2"}},
+        {"AdrockRadioGroup1", "TIPO_CONTA", {"01", "02", "03", "11", "12"}},
+        {"rgTipoContaSantander", "TIPO_CONTA", {"CC", "PP"}},
+        {"ckb_Banrisul_tipo_conta_pix", "TIPO_CONTA", {"01", "02", "03"}},
+        {"rgTipoServicoSantander", "FINALIDADE_DOC", {"03", "10", "14", "20", "22", "29"}},
+        {"rgTipoServicoBB", "FINALIDADE_DOC", {"20", "30", "50", "60", "70", "75"}},
+        {"AdrockRadioGroup5", "TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}},
+        {"rgSafraTipoDocumento", "TIPO_DOCUMENTO", {"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}},
+        {"rgIndicativoFormaPagamentoSicoob", "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03"}},
+        {"rgIndicativoFormaPagamentoSofisa", "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03"}},
+        {"rgSafraCodigoOcorrenciaTT", "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03", "04", "05", "06"}},
+    };
+    for (const Caso &c : casos) {
+        auto &g = w().get<kv::ui::DBRadioGroup>(QString::fromLatin1(c.grupo));
+        EXPECT_EQ(g.link().DataSource(), &aba->DS_Titulo_Modalidade) << c.grupo;
+        EXPECT_EQ(g.link().DataField(), QString::fromLatin1(c.coluna)) << c.grupo;
+        EXPECT_EQ(g.Values, c.valores) << c.grupo;
+    }
+    // The DOC page's finality for a DOC to the same holder is the title's own.
+    auto &titulo = w().get<kv::ui::DBRadioGroup>(QStringLiteral("AdrockRadioGroup4"));
+    EXPECT_EQ(titulo.link().DataSource(), &aba->DS_Titulo);
+    EXPECT_EQ(titulo.link().DataField(), QStringLiteral("FINALIDADE_DOC"));
+    EXPECT_EQ(titulo.Values, QStringList({"1", "12"}));
+}
+
+TEST_F(NomesJanela, SafraClearingHouseClickClearsThePixKeyOfAnotherForm)
+{
+    prepara(422, QString(), QStringLiteral("TED"), false);
+    f("TIPO_CHAVE").setAsString(QStringLiteral("01"));
+    f("CHAVE_PIX").setAsString(QStringLiteral("+5511999990000"));
+    w().c(QStringLiteral("rgpSafraCamaraCompensacao")).Click();
+    EXPECT_TRUE(f("TIPO_CHAVE").IsNull());
+    EXPECT_TRUE(f("CHAVE_PIX").IsNull());
+    q().Cancel();
+}
+
 TEST_F(NomesJanela, AnEffectNamingAControlTheWindowLacksFails)
 {
     EfeitoLista e;
