@@ -95,6 +95,21 @@ TEST_F(JanelaModalidade_, ALineOfABankWithoutAPageCanBeSaved)
     EXPECT_EQ(registro(QStringLiteral("SELECT valor FROM kalvo_fin.titulo_pagar_modalidade")), QStringLiteral("25"));
 }
 
+TEST_F(JanelaModalidade_, TheDdaPageSavesItsTwoCharacterDebtAcknowledgement)
+{
+    const qint64 chave = titulo();
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
+    abre(chave);
+    abreLinhas();
+    modifica([&] {
+        EXPECT_EQ(w().get<kv::ui::DBEdit>(QStringLiteral("dbeReconhecimentoDividaDDA")).maxLength(), 2);
+        f("RECONHECIMENTO_DIVIDA").setAsString(QStringLiteral("01"));
+        EXPECT_EQ(grava(), QString());
+    });
+    EXPECT_EQ(registro(QStringLiteral("SELECT reconhecimento_divida FROM kalvo_fin.titulo_pagar_modalidade")),
+              QStringLiteral("01"));
+}
+
 TEST_F(JanelaModalidade_, BanrisulRefusesPixClearingForOtherFormsAndPixWithoutTypeOrKey)
 {
     struct Caso
