@@ -413,7 +413,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
 
     PageControl1 = poe(new PageControl(cliente, QStringLiteral("PageControl1")));
     criaPaginas();
-    PageControl1->OnPageChange = [this] { ConfiguraTela(); };
+    PageControl1->OnPageChange = [this] {
+        PaginaMostrada();
+        ConfiguraTela();
+    };
     ligaCredito();
     ligaLeitor();
 
@@ -704,13 +707,31 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
         TabSheet &pagina = get<TabSheet>(QString::fromLatin1(p.pagina));
         pagina.SetVisible(&pagina == escolhida);
     }
-    if (escolhida)
+    if (escolhida) {
         PageControl1->SetActivePage(escolhida);
+        PaginaMostrada();
+    }
     V_ModalidadePagamento.clear();
     const int banco = aberta ? bancoModalidade() : 0;
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756)
         AbreConsultasBanco();
     ConfiguraTela();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaMostrada()
+{
+    // The person-type groups of the Banco do Brasil and Banco Real pages read in a regular font.
+    const TabSheet *ativa = PageControl1->ActivePage();
+    const QString pessoa = !ativa                                     ? QString()
+                           : ativa->Name() == QLatin1String("TabBrasil") ? QStringLiteral("rgTipoPessoaBB")
+                           : ativa->Name() == QLatin1String("TabReal")   ? QStringLiteral("rgTipoPessoaReal")
+                                                                          : QString();
+    if (pessoa.isEmpty())
+        return;
+    QWidget *grupo = c(pessoa).widget();
+    QFont fonte = grupo->font();
+    fonte.setBold(false);
+    grupo->setFont(fonte);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()

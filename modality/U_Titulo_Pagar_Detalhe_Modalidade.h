@@ -167,6 +167,8 @@ private:
     void ligaLeitor();
     std::vector<std::unique_ptr<ControlesChavePix>> m_chavesPix;
     void FormShowModalidade();
+    // A bank page was made the one on screen.
+    void PaginaMostrada();
     void travaFavorecido();
     void preencheContaDoFornecedor();
     void padroesFavorecido();

@@ -258,6 +258,19 @@ TEST_F(NomesJanela, SafraClearingHouseClickClearsThePixKeyOfAnotherForm)
     q().Cancel();
 }
 
+TEST_F(NomesJanela, BancoDoBrasilAndRealPagesShowTheirPersonTypeInARegularFont)
+{
+    for (const auto &[banco, grupo] : {std::pair{1, "rgTipoPessoaBB"}, std::pair{356, "rgTipoPessoaReal"}}) {
+        QWidget *g = w().c(QString::fromLatin1(grupo)).widget();
+        QFont negrito = g->font();
+        negrito.setBold(true);
+        g->setFont(negrito);
+        prepara(banco, QString(), QStringLiteral("01"));
+        EXPECT_FALSE(g->font().bold()) << grupo;
+        q().Cancel();
+    }
+}
+
 TEST_F(NomesJanela, AnEffectNamingAControlTheWindowLacksFails)
 {
     EfeitoLista e;
