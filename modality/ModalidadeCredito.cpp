@@ -67,12 +67,24 @@ void acrescenta(Control::Handler &handler, Control::Handler depois)
 
 } // namespace
 
-// Adds `w` to its page's layout below what the page already shows.
+// Adds `w` to its container's layout after what the container already shows (a page keeps a
+// stretch last); a container without a layout gets one: a row for a panel, a column otherwise.
 template <class W>
 W *naPagina(W *w)
 {
-    if (auto *layout = qobject_cast<QBoxLayout *>(w->parentWidget()->layout()))
-        layout->insertWidget(layout->count() - 1, w);
+    QWidget *pai = w->parentWidget();
+    if (!pai->layout()) {
+        if (qobject_cast<Panel *>(pai))
+            new QHBoxLayout(pai);
+        else
+            new QVBoxLayout(pai);
+    }
+    auto *layout = qobject_cast<QBoxLayout *>(pai->layout());
+    const int n = layout ? layout->count() : 0;
+    if (layout && n > 0 && layout->itemAt(n - 1)->spacerItem())
+        layout->insertWidget(n - 1, w);
+    else
+        pai->layout()->addWidget(w);
     return w;
 }
 
@@ -354,6 +366,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaLeitor()
         linha->addWidget(lampada);
         linha->addWidget(rotulo);
         linha->addStretch();
+        if (!pai->layout())
+            new QVBoxLayout(pai);
         if (auto *layout = qobject_cast<QBoxLayout *>(pai->layout()))
             layout->insertLayout(0, linha);
         else

@@ -127,8 +127,10 @@ const std::vector<Extra> &extras()
         {"dbeFilialCitiBank", Tipo::Edit, "pnlFilialCCCtb", "CODIGO_FILIAL"},
         // Banrisul.
         {"rgpBanrisulCamaraCompensacao", Tipo::RadioDados, "tabBanrisulContaCorrente", "CODIGO_COMPENSACAO", "Câmara de Compensação"},
-        {"ckb_Banrisul_tipo_chave_pix", Tipo::RadioDados, "tabBanrisulContaCorrente", "TIPO_CHAVE", "Tipo PIX"},
-        {"edt_Banrisul_chave_pix", Tipo::Edit, "tabBanrisulContaCorrente", "CHAVE_PIX"},
+        {"pnlBanrisulPix", Tipo::Painel, "tabBanrisulContaCorrente"},
+        {"ckb_Banrisul_tipo_chave_pix", Tipo::RadioDados, "pnlBanrisulPix", "TIPO_CHAVE", "Tipo PIX"},
+        {"lblBanrisulChavePix", Tipo::Rotulo, "pnlBanrisulPix", nullptr, "Chave PIX"},
+        {"edt_Banrisul_chave_pix", Tipo::Edit, "pnlBanrisulPix", "CHAVE_PIX"},
         // SICOOB.
         {"RdGTipoLayoutTributosSicoob", Tipo::Radio, "TbSContasTributosComCodigoBarrasSicoob"},
     };

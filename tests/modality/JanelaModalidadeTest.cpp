@@ -298,4 +298,58 @@ TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
     }
 }
 
+TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
+{
+    kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
+            "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar");
+    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/92-demo-bancos.sql",
+                                "/database/96-demo-modalidade.sql", "/database/98-demo-modalidade-listas.sql",
+                                "/database/99-demo-modalidade-codbar.sql"}) {
+        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        db->Execute(QString::fromUtf8(demo.readAll()));
+    }
+    abre(1102, {.valor = 745.10, .aberto = 745.10, .atualizado = 745.10, .liquido = 745.10});
+    abreLinhas();
+    ASSERT_TRUE(q().Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 9601));
+    // The user changes the open line to another bank and form, as the bank code and the form's
+    // list do; each page is written as it then shows.
+    struct Tela
+    {
+        int banco;
+        const char *leiaute;
+        const char *codigo;
+        const char *pagina;
+        const char *arquivo;
+    };
+    const Tela telas[] = {
+        {1, "CNAB 240", "01", "TabBrasil", "ModalidadeCreditoBB.png"},
+        {341, "CNAB 240", "31", "TabItau", "ModalidadeBoletoItau.png"},
+        {33, "CNAB 240", "16", "TabSantander", "ModalidadeDarfSantander.png"},
+        {237, "PAGFOR", "03", "TabBradesco", "ModalidadeDocPagfor.png"},
+        {399, "CNAB 240", "01", "TabHSBC", "ModalidadeCreditoHSBC.png"},
+        {41, "CNAB 240", "45", "tabBanrisul", "ModalidadePixBanrisul.png"},
+        {756, "CNAB 240", "11", "TbSSicoob", "ModalidadeContasSicoob.png"},
+        {422, "CNAB 240", "CC", "tabSafra", "ModalidadeCreditoSafra.png"},
+    };
+    modifica([&] {
+        w().resize(1000, 680);
+        w().show();
+        for (const Tela &t : telas) {
+            f("CODIGO_BANCO_MODALIDADE").setAsInteger(t.banco);
+            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(t.codigo));
+            w().leiaute_pagfor = QString::fromLatin1(t.leiaute);
+            w().MostraTabBanco();
+            w().ConfiguraAberturaPagforHSBC();
+            w().ConfiguraTela();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(paginasVisiveis(), QStringList(QString::fromLatin1(t.pagina)));
+            const QString caminho = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(t.arquivo);
+            EXPECT_TRUE(w().grab().save(caminho));
+        }
+        w().hide();
+        q().Cancel();
+    });
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include "platform/ui/DBControls.h"
 #include "tests/modality/BaseJanela.h"
 
+#include <QLayout>
+
 namespace {
 
 class NomesJanela : public kvtest::BaseJanela
@@ -269,6 +271,33 @@ TEST_F(NomesJanela, BancoDoBrasilAndRealPagesShowTheirPersonTypeInARegularFont)
         EXPECT_FALSE(g->font().bold()) << grupo;
         q().Cancel();
     }
+}
+
+// Whether `layout` or one of its nested layouts holds `w`.
+bool seguraWidget(QLayout *layout, QWidget *w)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || seguraWidget(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(NomesJanela, EveryControlOfThePagesHasAPlaceInItsContainersLayout)
+{
+    // A control left out of its container's layout sits at the container's corner, over others.
+    QStringList soltos;
+    for (kv::ui::Control *ctl : w().components()) {
+        QWidget *wdg = ctl->widget();
+        if (dynamic_cast<kv::ui::TabSheet *>(ctl) || !w().PageControl1->isAncestorOf(wdg))
+            continue;
+        if (!seguraWidget(wdg->parentWidget()->layout(), wdg))
+            soltos << ctl->Name();
+    }
+    EXPECT_EQ(soltos, QStringList());
 }
 
 TEST_F(NomesJanela, AnEffectNamingAControlTheWindowLacksFails)
