@@ -277,19 +277,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
     }
 
     // Banrisul clearing house: PIX only for a PIX transfer. The Safra page's group shows the same
-    // column and runs the same handler, which reads the Banrisul group.
+    // column and runs the same handler, which reads the Banrisul group. The choice just made is
+    // the line's value before the rule reads it (a bound group writes its column only on exit).
     Control &camaraBanrisul = c(QStringLiteral("rgpBanrisulCamaraCompensacao"));
-    const Control::Handler camaraClick = [this, &camaraBanrisul] {
-        if (!MainTable || !MainTable->Active())
-            return;
-        CompensacaoBanrisulClick(*MainTable, camaraBanrisul.Enabled(), [this](bool pix) {
-            for (const char *nome : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
-                c(QLatin1String(nome)).SetEnabled(pix);
-            c(QStringLiteral("edt_Banrisul_chave_pix")).SetReadOnly(!pix);
-        });
-    };
-    camaraBanrisul.OnClick = camaraClick;
-    c(QStringLiteral("rgpSafraCamaraCompensacao")).OnClick = camaraClick;
+    for (const char *nome : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"}) {
+        auto &grupo = get<DBRadioGroup>(QLatin1String(nome));
+        grupo.OnClick = [this, &grupo, &camaraBanrisul] {
+            if (!MainTable || !MainTable->Active())
+                return;
+            if (editandoLinha())
+                grupo.link().updateRecord();
+            CompensacaoBanrisulClick(*MainTable, camaraBanrisul.Enabled(), [this](bool pix) {
+                for (const char *pix_ : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+                    c(QLatin1String(pix_)).SetEnabled(pix);
+                c(QStringLiteral("edt_Banrisul_chave_pix")).SetReadOnly(!pix);
+            });
+        };
+    }
 
     // Bradesco PAGFOR DOC page, in its tab order.
     if (Control *hora = &c(QStringLiteral("AdrockDBDateTimeEdit4"))) {

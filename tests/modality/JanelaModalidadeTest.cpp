@@ -141,7 +141,15 @@ TEST_F(JanelaModalidade_, BanrisulRefusesPixClearingForOtherFormsAndPixWithoutTy
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         prepara(41, QString(), QString::fromLatin1(c.codigo));
-        w().get<kv::ui::DBRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao")).SetItemIndex(c.camara);
+        // Choosing PIX off a PIX transfer is refused by the group's click at once, and the save
+        // refuses the choice all the same.
+        bool recusado = false;
+        try {
+            w().get<kv::ui::DBRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao")).SetItemIndex(c.camara);
+        } catch (const kv::EAbort &) {
+            recusado = true;
+        }
+        EXPECT_EQ(recusado, c.camara == 2 && QLatin1String(c.codigo) != QLatin1String("45"));
         w().get<kv::ui::DBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")).SetItemIndex(c.tipo);
         w().get<kv::ui::DBEdit>(QStringLiteral("edt_Banrisul_chave_pix")).SetText(QString::fromLatin1(c.chave));
         const QString esperado = *c.mensagem ? QString::fromUtf8(c.mensagem) : QString();
@@ -302,9 +310,8 @@ TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
 {
     kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
             "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar");
-    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/92-demo-bancos.sql",
-                                "/database/96-demo-modalidade.sql", "/database/98-demo-modalidade-listas.sql",
-                                "/database/99-demo-modalidade-codbar.sql"}) {
+    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql",
+                                "/database/98-demo-modalidade-listas.sql", "/database/96-demo-modalidade.sql"}) {
         QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
         db->Execute(QString::fromUtf8(demo.readAll()));
@@ -319,29 +326,44 @@ TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
         int banco;
         const char *leiaute;
         const char *codigo;
+        const char *descricao;
         const char *pagina;
         const char *arquivo;
     };
     const Tela telas[] = {
-        {1, "CNAB 240", "01", "TabBrasil", "ModalidadeCreditoBB.png"},
-        {341, "CNAB 240", "31", "TabItau", "ModalidadeBoletoItau.png"},
-        {33, "CNAB 240", "16", "TabSantander", "ModalidadeDarfSantander.png"},
-        {237, "PAGFOR", "03", "TabBradesco", "ModalidadeDocPagfor.png"},
-        {399, "CNAB 240", "01", "TabHSBC", "ModalidadeCreditoHSBC.png"},
-        {41, "CNAB 240", "45", "tabBanrisul", "ModalidadePixBanrisul.png"},
-        {756, "CNAB 240", "11", "TbSSicoob", "ModalidadeContasSicoob.png"},
-        {422, "CNAB 240", "CC", "tabSafra", "ModalidadeCreditoSafra.png"},
+        {1, "CNAB 240", "01", "Crédito em Conta Corrente", "TabBrasil", "ModalidadeCreditoBB.png"},
+        {341, "CNAB 240", "31", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "TabItau", "ModalidadeBoletoItau.png"},
+        {33, "CNAB 240", "16", "Tributo - DARF Normal", "TabSantander", "ModalidadeDarfSantander.png"},
+        {237, "PAGFOR", "03", "DOC - Documento Ordem de Crédito", "TabBradesco", "ModalidadeDocPagfor.png"},
+        {399, "CNAB 240", "01", "Crédito Conta Corrente", "TabHSBC", "ModalidadeCreditoHSBC.png"},
+        {41, "CNAB 240", "45", "PIX Transferência", "tabBanrisul", "ModalidadePixBanrisul.png"},
+        {756, "CNAB 240", "11", "Pagamento de Contas e Tributos com Código de Barras", "TbSSicoob",
+         "ModalidadeContasSicoob.png"},
+        {422, "CNAB 240", "CC", "Crédito em Conta Corrente", "tabSafra", "ModalidadeCreditoSafra.png"},
     };
     modifica([&] {
         w().resize(1000, 680);
         w().show();
         for (const Tela &t : telas) {
+            // The bank code as typed and left, then the form as chosen in the bank's list.
             f("CODIGO_BANCO_MODALIDADE").setAsInteger(t.banco);
-            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(t.codigo));
+            try {
+                w().DBEdit2Exit();
+            } catch (const kv::EAbort &) {
+                ADD_FAILURE() << t.arquivo << ": " << dialogos->log().join(" / ").toStdString();
+                continue;
+            }
             w().leiaute_pagfor = QString::fromLatin1(t.leiaute);
-            w().MostraTabBanco();
-            w().ConfiguraAberturaPagforHSBC();
-            w().ConfiguraTela();
+            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(t.codigo));
+            f("DESCRICAO_MODALIDADE").setAsString(QString::fromUtf8(t.descricao));
+            try {
+                w().MostraTabBanco();
+                w().ConfiguraAberturaPagforHSBC();
+                w().ConfiguraTela();
+            } catch (const kv::EAbort &) {
+                ADD_FAILURE() << t.arquivo << ": " << dialogos->log().join(" / ").toStdString();
+                continue;
+            }
             QCoreApplication::processEvents();
             EXPECT_EQ(paginasVisiveis(), QStringList(QString::fromLatin1(t.pagina)));
             const QString caminho = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(t.arquivo);
