@@ -178,7 +178,8 @@ SaidaCodigoBoleto SaiCodigoBoleto(const PaginaBoleto &pagina, const QString &mod
         r.mensagem = AvisoBancoFornecedor;
         return r;
     }
-    if (ValidaModalidadeNaPagina(pagina, modalidade) && !codigo.isEmpty()) {
+    // The reader's lone "!" means nothing was read: there is no code to check.
+    if (ValidaModalidadeNaPagina(pagina, modalidade) && CodigoBoletoInformado(codigo)) {
         r.mensagem = ChecaCodigoBoleto(codigo, tipo);
         if (!r.mensagem.isEmpty()) {
             r.acao = SaidaCodigoBoleto::Acao::RecusaCodigo;

@@ -400,7 +400,8 @@ EfeitoLista ConfiguraTelaSofisa(const LinhaModalidade &linha, const EstadoTela &
         if (em("03, 41, 43, 44", codigo)) {
             e.ajustes.push_back({"rgpSofisaCamaraCompensacao", P::Habilitado, false});
             camaraAoEditar(linha, codigo, "41, 43, 44");
-        } else {
+        } else if (linha.emEdicao()) {
+            // A line only shown, not edited, keeps what it has.
             linha.limpa("CODIGO_COMPENSACAO");
         }
     } else if (em("30, 31", codigo)) {
@@ -446,7 +447,8 @@ EfeitoLista ConfiguraTelaSicoob(const LinhaModalidade &linha, const EstadoTela &
         if (em("03, 41, 43", codigo)) {
             e.ajustes.push_back({"cxDBRadioGroup28", P::Habilitado, false});
             camaraAoEditar(linha, codigo, "41, 43");
-        } else {
+        } else if (linha.emEdicao()) {
+            // A line only shown, not edited, keeps what it has.
             linha.limpa("CODIGO_COMPENSACAO");
         }
     } else if (em("30, 31", codigo)) {

@@ -201,6 +201,14 @@ TEST(PaginasBoleto, enterCutsAnythingButNothing)
     EXPECT_EQ(CodigoParaCorte(paginaDo(745), QStringLiteral(" 123 ")), "123");
     EXPECT_FALSE(SaiCodigoBoleto(paginaDo(1), "01", QStringLiteral("!"), TipoCodigoBoleto::LinhaDigitavel, "")
                      .corta);
+    // The reader's lone "!" is no code: leaving the edit on a checked modality refuses nothing.
+    for (const auto tipo : {TipoCodigoBoleto::CodigoBarra, TipoCodigoBoleto::LinhaDigitavel}) {
+        const SaidaCodigoBoleto s = SaiCodigoBoleto(paginaDo(33), "31", QStringLiteral("!"), tipo, "237");
+        EXPECT_EQ(s.acao, SaidaCodigoBoleto::Acao::Segue);
+        EXPECT_TRUE(s.mensagem.isEmpty());
+        EXPECT_FALSE(s.codigoBarraBoleto.has_value());
+        EXPECT_FALSE(s.corta);
+    }
 }
 
 } // namespace

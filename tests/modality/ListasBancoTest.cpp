@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace listas_banco;
@@ -280,6 +282,71 @@ TEST_F(ListasBanco, TributoSemCodigoDeBarrasExercicioEReferencia)
                   c.referencia ? QStringLiteral("NUMERO_REFERENCIA_TRIBUTO=REF | FINALIDADE_DOC=3")
                                : QStringLiteral("NUMERO_REFERENCIA_TRIBUTO=<null> | FINALIDADE_DOC=3"))
             << c.codigo;
+    }
+}
+
+TEST_F(ListasBanco, CadaBancoMostraOSeuPainelDeFavorecido)
+{
+    struct Caso
+    {
+        int banco;
+        const char *codigo;
+        const char *painel;
+    };
+    const Caso casos[] = {{Banrisul, "01", "PnlBanrisulFavorecido"},
+                          {Safra, "CC", "PnlSafraFavorecido"},
+                          {Sofisa, "01", "pnlSofisaFavorecido"},
+                          {Sicoob, "01", "PnlFavorecidoCPF_CNPJSicoob"}};
+    editaLinha(titulo());
+    for (const Caso &c : casos) {
+        configura(c.banco, QString::fromLatin1(c.codigo));
+        const auto &a = configuracao.ajustes;
+        EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const AjusteControle &x) {
+            return qstrcmp(x.controle, c.painel) == 0 && x.propriedade == AjusteControle::Visivel && x.valor;
+        })) << c.painel;
+    }
+}
+
+TEST_F(ListasBanco, CreditoLiberaOBancoDoFornecedorESuaPesquisa)
+{
+    struct Caso
+    {
+        int banco;
+        const char *codigo;
+        const char *edicao;
+        const char *botao;
+    };
+    const Caso casos[] = {{Banrisul, "01", "edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor"},
+                          {Safra, "DOC", "edtSafraBancoFornecedor", "btnSafraBancoFornecedor"}};
+    editaLinha(titulo());
+    for (const Caso &c : casos) {
+        configura(c.banco, QString::fromLatin1(c.codigo));
+        bool edicaoLiberada = false;
+        bool botaoLiberado = false;
+        for (const AjusteControle &a : configuracao.ajustes) {
+            if (qstrcmp(a.controle, c.edicao) == 0 && a.propriedade == AjusteControle::SomenteLeitura)
+                edicaoLiberada = !a.valor;
+            if (qstrcmp(a.controle, c.botao) == 0 && a.propriedade == AjusteControle::Habilitado)
+                botaoLiberado = a.valor;
+        }
+        EXPECT_TRUE(edicaoLiberada) << c.edicao;
+        EXPECT_TRUE(botaoLiberado) << c.botao;
+    }
+}
+
+TEST_F(ListasBanco, LinhaSoParaConsultaNaoEAlteradaPeloSetUp)
+{
+    // A line shown without editing keeps its clearing house, whichever code it has.
+    for (int banco : {Sofisa, Sicoob}) {
+        for (const char *codigo : {"01", "05", "03"}) {
+            editaLinha(titulo(), {{"MODALIDADE_PAGAMENTO", codigo}, {"CODIGO_COMPENSACAO", "018"}});
+            q->Post();
+            ASSERT_EQ(q->State(), kv::db::DataSetState::Browse);
+            EXPECT_NO_THROW(banco == Sofisa ? ConfiguraTelaSofisa(linha(), {}) : ConfiguraTelaSicoob(linha(), {}))
+                << banco << " " << codigo;
+            EXPECT_EQ(colunas({QStringLiteral("CODIGO_COMPENSACAO")}), QStringLiteral("CODIGO_COMPENSACAO=018"))
+                << banco << " " << codigo;
+        }
     }
 }
 

@@ -19,6 +19,9 @@ void BaseRecibo::SetUp()
 {
     BancoTeste::SetUp();
     db->setLogEnabled(false);
+    // The receipt dates itself by the server's day, which differs from the machine's for the
+    // hours the two clocks' time zones disagree about the date.
+    hoje = QDate::fromString(valor(QStringLiteral("SELECT to_char(CURRENT_DATE, 'YYYY-MM-DD')")), Qt::ISODate);
     // One database serves every test of the process.
     exec(QStringLiteral(
         "TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.pagamento_titulo, kalvo_fin.pagamento_fatura, "

@@ -55,5 +55,5 @@ protected:
     kv::db::Query lista;
     TF_Titulo_Pagar_DataPagamento *janela = nullptr;
     QTemporaryDir pasta;
-    QDate hoje = QDate::currentDate();
+    QDate hoje; // the server's day, read in SetUp
 };
