@@ -48,9 +48,9 @@ W *poe(W *w)
     return w;
 }
 
-// Puts the named controls of `pai` side by side on one row of its column, where the first of
-// them stood: a caption beside its edit, a look-up button beside its field.
-void emLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes)
+} // namespace
+
+void PoeEmLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes)
 {
     auto *coluna = qobject_cast<QBoxLayout *>(pai->layout());
     if (!coluna)
@@ -75,6 +75,13 @@ void emLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes)
     }
     linha->addStretch();
     coluna->insertLayout(posicao, linha);
+}
+
+namespace {
+
+void emLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes)
+{
+    PoeEmLinha(janela, pai, nomes);
 }
 
 bool editando(const kv::db::DataSet *ds)

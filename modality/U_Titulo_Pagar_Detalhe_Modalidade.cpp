@@ -102,6 +102,7 @@ const std::vector<Extra> &extras()
         {"AdrockDBDateTimeEdit4", Tipo::Edit, "TabSheet_doc", "HORA_CONSULTA_SALDO"},
         // HSBC.
         {"AdrockDBRadioGroup12", Tipo::RadioDados, "TabSheet1", "FINALIDADE_DOC", "Tipo de Serviço"},
+        {"lblDBEdit3", Tipo::Rotulo, "TabSheet1", nullptr, "Valor"},
         {"DBEdit3", Tipo::Edit, "TabSheet1", "VALOR"},
         {"Label17", Tipo::Rotulo, "TabSheet1", nullptr, "Código Pagamento INSS"},
         {"DBEdit11", Tipo::Edit, "TabSheet1", "CODIGO_PARAMETRO_PAG_INSS"},
@@ -644,9 +645,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
     }
     DBEdit2->setMaximumWidth(80);
 
-    // The value of the line on the PAGFOR page.
-    poe(new DBEdit(&get<TabSheet>(QStringLiteral("TabBradesco")), QStringLiteral("DBEdit1")))
-        ->bind(m_ds, QStringLiteral("VALOR"));
+    // The value of the line on the PAGFOR page, with its caption.
+    auto *valorPagfor = poe(new Panel(&get<TabSheet>(QStringLiteral("TabBradesco")), QStringLiteral("pnlValorPagfor")));
+    poe(new Label(valorPagfor, QStringLiteral("lblDBEdit1"), QStringLiteral("Valor")));
+    poe(new DBEdit(valorPagfor, QStringLiteral("DBEdit1")))->bind(m_ds, QStringLiteral("VALOR"));
+    static_cast<QHBoxLayout *>(valorPagfor->layout())->addStretch();
+    // Captions beside their fields on the HSBC account page.
+    QWidget *hsbc = c(QStringLiteral("TabSheet1")).widget();
+    PoeEmLinha(*this, hsbc, {"lblDBEdit3", "DBEdit3"});
+    PoeEmLinha(*this, hsbc, {"Label17", "DBEdit11", "SpeedButton9", "DBText4"});
     // The boleto's own bank on the HSBC boleto sub-page exits through its handler.
     for (Control *ctl : components()) {
         if (auto *aba = dynamic_cast<TabSheet *>(ctl))
@@ -656,6 +663,48 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
     c(QStringLiteral("DBEdit13")).OnExit = [this] { DBEdit13Exit(); };
     c(QStringLiteral("DBEdit19")).OnExit = [this] { DBEdit19Exit(); };
     ligaListas();
+    preencheTributos();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::preencheTributos()
+{
+    // What each panel of the tax sub-pages holds: the edit's name (before the bank suffix), the
+    // line's column and the caption beside it.
+    struct Campo
+    {
+        const char *painel, *edit, *coluna, *legenda;
+    };
+    static const Campo campos[] = {
+        {"pnlFGTS", "dbeIdFGTS", "ID_FGTS", "Identificação do FGTS"},
+        {"pnlDataExercicio", "dbeExercicio", "EXERCICIO", nullptr},
+        {"pnlParcelaTributo", "dbeParcelaTributo", "NUMERO_PARCELA_NOTIFICACAO", "Nº Parcela / Notificação"},
+        {"pnlReceitaTributo", "dbeCodReceitaTributo", "CODIGO_RECEITA_TRIBUTO", "Código Receita"},
+        {"pnlReceitaTributo", "dbeReceitaBruta", "VALOR_RECEITA_BRUTA_ACUMULADA", "Receita Bruta Acumulada"},
+        {"pnlValorOutrasEntidades", "dbeValorOutrasEntidades", "VALOR_OUTRAS_ENTIDADES", "Valor Outras Entidades"},
+        {"pnlIeTributo", "dbeIeTributo", "INSCRICAO_ESTADUAL", "Inscrição Estadual"},
+        {"pnlDividaAtivaTributo", "dbeDividaAtiva", "CODIGO_DIVIDA_ATIVA", "Dívida Ativa"},
+        {"pnlTipoServicoTributo", "dbeTipoServicoTributo", "FINALIDADE_DOC", "Tipo de Serviço"},
+        {"pnlHonorario", "dbeHonorario", "VALOR_HONORARIO", "Valor Honorários"},
+        {"pnlNumReferencia", "dbeNumReferencia", "NUMERO_REFERENCIA_TRIBUTO", "Número de Referência"},
+    };
+    for (const char *banco : {"BB", "Real", "Unb", "Itau", "Santander", "Bradesco"}) {
+        const QString s = QString::fromLatin1(banco);
+        for (const Campo &cp : campos) {
+            QString painel = QString::fromLatin1(cp.painel) + s;
+            if (s == QLatin1String("Real") && painel == QLatin1String("pnlDataExercicioReal"))
+                painel = QStringLiteral("pnlDataExercicio");
+            const QString edit = QString::fromLatin1(cp.edit) + s;
+            // The Unibanco page has its revenue code beside the GPS code search.
+            if (s == QLatin1String("Unb") && edit == QLatin1String("dbeCodReceitaTributoUnb"))
+                continue;
+            Control *pnl = findControl(painel);
+            if (!pnl || findControl(edit))
+                continue;
+            if (cp.legenda)
+                poe(new Label(pnl->widget(), "lbl" + edit, QString::fromUtf8(cp.legenda)));
+            poe(new DBEdit(pnl->widget(), edit))->bind(m_ds, QString::fromLatin1(cp.coluna));
+        }
+    }
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const

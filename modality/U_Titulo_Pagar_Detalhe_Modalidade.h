@@ -161,6 +161,8 @@ private:
     void criaCodigoPagamento(const char *pai, const char *rotulo, const char *edit, const char *botao, const char *descricao,
                              const char *legenda);
     void criaPaginas();
+    // The tax sub-pages' panels get the fields they hold.
+    void preencheTributos();
     // The credit pages' rules and the reader's lamps, bound once the pages stand.
     void ligaCredito();
     void criaControlesCredito();

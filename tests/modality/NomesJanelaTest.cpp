@@ -300,6 +300,38 @@ TEST_F(NomesJanela, EveryControlOfThePagesHasAPlaceInItsContainersLayout)
     EXPECT_EQ(soltos, QStringList());
 }
 
+TEST_F(NomesJanela, EveryTaxPanelHoldsAFieldOfItsColumn)
+{
+    const std::pair<const char *, const char *> papeis[] = {
+        {"pnlFGTS", "ID_FGTS"},
+        {"pnlDataExercicio", "EXERCICIO"},
+        {"pnlParcelaTributo", "NUMERO_PARCELA_NOTIFICACAO"},
+        {"pnlReceitaTributo", "VALOR_RECEITA_BRUTA_ACUMULADA"},
+        {"pnlValorOutrasEntidades", "VALOR_OUTRAS_ENTIDADES"},
+        {"pnlIeTributo", "INSCRICAO_ESTADUAL"},
+        {"pnlDividaAtivaTributo", "CODIGO_DIVIDA_ATIVA"},
+        {"pnlTipoServicoTributo", "FINALIDADE_DOC"},
+    };
+    QStringList vazios;
+    for (const char *banco : {"BB", "Real", "Unb", "Itau", "Santander", "Bradesco"}) {
+        for (const auto &[papel, coluna] : papeis) {
+            QString painel = QLatin1String(papel) + QLatin1String(banco);
+            if (painel == QLatin1String("pnlDataExercicioReal"))
+                painel = QStringLiteral("pnlDataExercicio");
+            bool achou = false;
+            for (auto *edit : w().c(painel).widget()->findChildren<kv::ui::DBEdit *>())
+                achou = achou || edit->link().DataField() == QLatin1String(coluna);
+            if (!achou)
+                vazios << painel;
+        }
+    }
+    for (const char *painel : {"pnlHonorarioItau", "pnlNumReferenciaItau", "pnlHonorarioBradesco",
+                               "pnlNumReferenciaBradesco"})
+        if (w().c(QString::fromLatin1(painel)).widget()->findChildren<kv::ui::DBEdit *>().isEmpty())
+            vazios << QString::fromLatin1(painel);
+    EXPECT_EQ(vazios, QStringList());
+}
+
 TEST_F(NomesJanela, AnEffectNamingAControlTheWindowLacksFails)
 {
     EfeitoLista e;
