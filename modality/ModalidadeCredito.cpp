@@ -97,6 +97,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControlesCredito()
         naPagina(new Label(doc, QStringLiteral("lblDBEdit26"), QStringLiteral("Banco")));
         naPagina(new DBEdit(doc, QStringLiteral("DBEdit26")))->bind(m_ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
         c(QStringLiteral("DBEdit26")).SetLookupButton(naPagina(new SpeedButton(doc, QStringLiteral("SpeedButton26"), QStringLiteral("..."))));
+        naPagina(new DBText(doc, QStringLiteral("dbtBancoCreditoDoc")))->bind(m_ds, QStringLiteral("BANCO_CREDITO"));
+        // The account the DOC or TED credits: the page shows alone, without the credit page's.
+        const std::pair<const char *, const char *> conta[] = {
+            {"dbAgFornPagforDoc", "CODIGO_AGENCIA_FORNECEDOR"}, {"dbDigAgFornPagforDoc", "DIGITO_AGENCIA_FORNECEDOR"},
+            {"dbCcFornPagforDoc", "CONTA_CORRENTE_FORNECEDOR"}, {"dbDigCcFornPagforDoc", "DIGITO_CONTA_FORNECEDOR"}};
+        const char *legendas[] = {"Agência", "Dígito", "Conta", "Dígito"};
+        QStringList linha = {"lblDBEdit26", "DBEdit26", "SpeedButton26", "dbtBancoCreditoDoc"};
+        for (int i = 0; i < 4; ++i) {
+            const QString nome = QLatin1String(conta[i].first);
+            naPagina(new Label(doc, "lbl" + nome, QString::fromUtf8(legendas[i])));
+            naPagina(new DBEdit(doc, nome))->bind(m_ds, QLatin1String(conta[i].second));
+            linha << "lbl" + nome << nome;
+        }
+        PoeEmLinha(*this, doc, linha);
     }
     if (falta("DBEdit115")) {
         QWidget *dda = get<TabSheet>(QStringLiteral("TabDDA")).widget();

@@ -332,6 +332,17 @@ TEST_F(NomesJanela, EveryTaxPanelHoldsAFieldOfItsColumn)
     EXPECT_EQ(vazios, QStringList());
 }
 
+TEST_F(NomesJanela, ThePagforDocPageCarriesTheAccountItCredits)
+{
+    // A DOC or TED line shows the DOC page alone: the account must be on it.
+    QStringList colunas;
+    for (auto *edit : w().c(QStringLiteral("TabSheet_doc")).widget()->findChildren<kv::ui::DBEdit *>())
+        colunas << edit->link().DataField();
+    for (const char *coluna : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                               "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+        EXPECT_TRUE(colunas.contains(QLatin1String(coluna))) << coluna;
+}
+
 TEST_F(NomesJanela, AnEffectNamingAControlTheWindowLacksFails)
 {
     EfeitoLista e;
