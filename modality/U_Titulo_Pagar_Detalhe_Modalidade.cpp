@@ -705,6 +705,44 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::preencheTributos()
             poe(new DBEdit(pnl->widget(), edit))->bind(m_ds, QString::fromLatin1(cp.coluna));
         }
     }
+
+    // The vehicle-tax sub-pages: the vehicle and the year the tax is for, each caption beside its
+    // field; Banco Real's installment in its own panel.
+    static const Campo veiculo[] = {
+        {nullptr, "dbeExercicioIpva", "EXERCICIO", "Exercício"},
+        {nullptr, "dbeRenavam", "RENAVAM", "RENAVAM"},
+        {nullptr, "dbePlaca", "PLACA", "Placa"},
+        {nullptr, "dbeUfIpva", "UNIDADE_FEDERATIVA", "UF"},
+        {nullptr, "dbeMunicipioIpva", "CODIGO_MUNICIPIO", "Código Município"},
+    };
+    const std::pair<const char *, const char *> paginasIpva[] = {
+        {"TabIpvaSantander", "Santander"}, {"TabIpvaItau", "Itau"}, {"TabIpvaReal", "Real"}, {"TabIpvaBradeco", "Bradesco"}};
+    for (const auto &[pagina, sufixo] : paginasIpva) {
+        QWidget *aba = c(QString::fromLatin1(pagina)).widget();
+        for (const Campo &cp : veiculo) {
+            const QString edit = QString::fromLatin1(cp.edit) + QString::fromLatin1(sufixo);
+            if (findControl(edit))
+                continue;
+            auto *linha = new Panel(aba, "pnl" + edit.mid(3));
+            // Above the stretch that keeps the page's fields at its top.
+            if (!aba->layout())
+                (new QVBoxLayout(aba))->addStretch();
+            auto *coluna = qobject_cast<QBoxLayout *>(aba->layout());
+            const int n = coluna ? coluna->count() : 0;
+            if (n > 0 && coluna->itemAt(n - 1)->spacerItem())
+                coluna->insertWidget(n - 1, linha);
+            else
+                aba->layout()->addWidget(linha);
+            poe(new Label(linha, "lbl" + edit, QString::fromUtf8(cp.legenda)));
+            poe(new DBEdit(linha, edit))->bind(m_ds, QString::fromLatin1(cp.coluna));
+            static_cast<QHBoxLayout *>(linha->layout())->addStretch();
+        }
+    }
+    if (Control *parcela = findControl(QStringLiteral("pnlParcelaIpvaReal")); parcela && !findControl(QStringLiteral("dbeParcelaIpvaReal"))) {
+        poe(new Label(parcela->widget(), QStringLiteral("lbldbeParcelaIpvaReal"), QStringLiteral("Parcela")));
+        poe(new DBEdit(parcela->widget(), QStringLiteral("dbeParcelaIpvaReal")))
+            ->bind(m_ds, QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"));
+    }
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const

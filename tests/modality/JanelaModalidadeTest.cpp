@@ -340,6 +340,7 @@ TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
         {756, "CNAB 240", "11", "Pagamento de Contas e Tributos com Código de Barras", "TbSSicoob",
          "ModalidadeContasSicoob.png"},
         {422, "CNAB 240", "CC", "Crédito em Conta Corrente", "tabSafra", "ModalidadeCreditoSafra.png"},
+        {356, "CNAB 240", "25", "Tributo - IPVA SP", "TabReal", "ModalidadeIpvaReal.png"},
     };
     modifica([&] {
         w().resize(1000, 680);

@@ -326,7 +326,8 @@ TEST_F(NomesJanela, EveryTaxPanelHoldsAFieldOfItsColumn)
         }
     }
     for (const char *painel : {"pnlHonorarioItau", "pnlNumReferenciaItau", "pnlHonorarioBradesco",
-                               "pnlNumReferenciaBradesco"})
+                               "pnlNumReferenciaBradesco", "pnlParcelaIpvaReal", "TabIpvaSantander", "TabIpvaItau",
+                               "TabIpvaReal", "TabIpvaBradeco"})
         if (w().c(QString::fromLatin1(painel)).widget()->findChildren<kv::ui::DBEdit *>().isEmpty())
             vazios << QString::fromLatin1(painel);
     EXPECT_EQ(vazios, QStringList());
