@@ -354,7 +354,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
         auto *filial = &get<DBEdit>(QStringLiteral("dbeFilialCitiBank"));
         auto *botao = new SpeedButton(painel->widget(), QStringLiteral("psqFilialCitiBank"), QStringLiteral("..."));
         auto *nome = new Label(painel->widget(), QStringLiteral("lblFilialCitiBank"));
-        if (QLayout *l = painel->widget()->layout()) {
+        auto *legenda = new Label(painel->widget(), QStringLiteral("lblCodigoFilialCitiBank"), QStringLiteral("Filial"));
+        if (auto *l = qobject_cast<QBoxLayout *>(painel->widget()->layout())) {
+            l->insertWidget(0, legenda);
             l->addWidget(botao);
             l->addWidget(nome);
         }

@@ -706,6 +706,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::preencheTributos()
         }
     }
 
+    for (const char *s : {"Santander", "Real", "Unb"}) {
+        const QString sufixo = QLatin1String(s) == QLatin1String("Real") ? QString() : QString::fromLatin1(s);
+        PoeEmLinha(*this, c("TabTributo" + QString::fromLatin1(s)).widget(),
+                   {"lblReferenciaTributo" + sufixo, "dbeReferenciaTributo" + sufixo});
+    }
+    // Unibanco: the revenue code beside its GPS code search, and the GPS identifier type in the
+    // panel that shows only for a GPS.
+    QWidget *tributoUnb = c(QStringLiteral("TabTributoUnb")).widget();
+    PoeEmLinha(*this, tributoUnb, {"lblCodReceitaUnb", "dbeCodReceitaUnb", "psqCodPagGPSUnb"});
+    QWidget *tipoDocUnb = c(QStringLiteral("pnlTipoDocumentoTribUnb")).widget();
+    if (!tipoDocUnb->layout())
+        new QHBoxLayout(tipoDocUnb);
+    for (const char *nome : {"lblTipoDocUnb", "dbeTipoDocUnb", "psqTipoDocUnb"}) {
+        QWidget *w = c(QString::fromLatin1(nome)).widget();
+        if (w->parentWidget() == tipoDocUnb)
+            continue;
+        const bool oculto = w->isHidden();
+        if (QLayout *l = tributoUnb->layout())
+            l->removeWidget(w);
+        w->setParent(tipoDocUnb);
+        tipoDocUnb->layout()->addWidget(w);
+        w->setHidden(oculto);
+    }
+
     // The vehicle-tax sub-pages: the vehicle and the year the tax is for, each caption beside its
     // field; Banco Real's installment in its own panel.
     static const Campo veiculo[] = {

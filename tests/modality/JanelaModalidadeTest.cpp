@@ -341,6 +341,10 @@ TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
          "ModalidadeContasSicoob.png"},
         {422, "CNAB 240", "CC", "Crédito em Conta Corrente", "tabSafra", "ModalidadeCreditoSafra.png"},
         {356, "CNAB 240", "25", "Tributo - IPVA SP", "TabReal", "ModalidadeIpvaReal.png"},
+        {745, "CNAB 240", "073", "Cheque administrativo", "TabCitibank", "ModalidadeChequeCitibank.png"},
+        {409, "CNAB 240", "07", "Tributo - GPS (Guia da Previdência Social)", "TabUnibanco", "ModalidadeGpsUnibanco.png"},
+        {637, "CNAB 240", "03", "DOC", "tabSofisa", "ModalidadeDocSofisa.png"},
+        {237, "CNAB 240", "01", "Crédito em Conta Corrente\t", "TabBradescoCNAB240", "ModalidadeCreditoBradesco.png"},
     };
     modifica([&] {
         w().resize(1000, 680);
