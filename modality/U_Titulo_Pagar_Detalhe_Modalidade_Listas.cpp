@@ -46,13 +46,20 @@ int posicao(const Janela &janela, const char *lista)
     return combo ? combo->ItemIndex() : -1;
 }
 
+// Adds `w` to its container: a row for a container without a layout, else after what it shows
+// (a page keeps its stretch last).
 template <class W>
 W *acrescenta(W *w)
 {
     QWidget *pai = w->parentWidget();
     if (!pai->layout())
         new QHBoxLayout(pai);
-    pai->layout()->addWidget(w);
+    auto *layout = qobject_cast<QBoxLayout *>(pai->layout());
+    const int n = layout ? layout->count() : 0;
+    if (n > 0 && layout->itemAt(n - 1)->spacerItem())
+        layout->insertWidget(n - 1, w);
+    else
+        pai->layout()->addWidget(w);
     return w;
 }
 
@@ -287,6 +294,34 @@ void Janela::ligaListas()
     Q_FinalidadeDocPagto.SQL().Add(listas_banco::SQLFinalidadeDocPagto());
     Q_CompTipoServicoPagto.SQL().Add(listas_banco::SQLCompTipoServicoPagto());
     Q_FinalidadeTedPagto.SQL().Add(listas_banco::SQLFinalidadeTedPagto());
+    // The credit pages' DOC finality, service complement and TED finality of the bank's lists.
+    for (const auto &[pagina, sufixo] : {std::pair{"tabBanrisulContaCorrente", "Banrisul"},
+                                         std::pair{"tabSofisaContaCorrente", "Sofisa"},
+                                         std::pair{"TbSCreditoCCSicoob", "Sicoob"}}) {
+        QWidget *w = c(QString::fromLatin1(pagina)).widget();
+        struct ListaCredito
+        {
+            const char *nome, *legenda, *coluna, *descricao;
+            kv::db::DataSource *fonte;
+        };
+        const ListaCredito listasCredito[] = {
+            {"cmbFinalidadeDoc", "Finalidade DOC", "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC", DS_FinalidadeDocPagto},
+            {"cmbCompTipoServico", "Complemento Tipo Serviço", "COMP_TIPO_SERVICO", "DESCRICAO_COMP_TIPO_SERVICO",
+             DS_CompTipoServicoPagto},
+            {"cmbFinalidadeTed", "Finalidade TED", "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED", DS_FinalidadeTedPagto},
+        };
+        for (const ListaCredito &l : listasCredito) {
+            const QString nome = QString::fromLatin1(l.nome) + QString::fromLatin1(sufixo);
+            if (findControl(nome))
+                continue;
+            auto *linha = acrescenta(new Panel(w, "pnl" + nome.mid(3)));
+            acrescenta(new Label(linha, "lbl" + nome, QString::fromUtf8(l.legenda)));
+            auto *lista = acrescenta(new DBLookupComboBox(linha, nome));
+            lista->bind(&m_aba.DS_Titulo_Modalidade, QString::fromLatin1(l.coluna));
+            lista->setList(l.fonte, QString::fromLatin1(l.coluna), QString::fromLatin1(l.descricao));
+            static_cast<QHBoxLayout *>(linha->layout())->addStretch();
+        }
+    }
     for (const char *nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade",
                              "DBLkC_ModalidadeSicoob"}) {
         auto *lista = &get<DBLookupComboBox>(QString::fromLatin1(nome));
@@ -460,9 +495,11 @@ void Janela::AbreConsultasBanco()
         {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto},
         campo("CODIGO_BANCO_MODALIDADE").Value());
     for (const char *nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade",
-                             "DBLkC_ModalidadeSicoob"})
-        if (auto *lista = dynamic_cast<DBLookupComboBox *>(findControl(QString::fromLatin1(nome))))
-            lista->reloadList();
+                             "DBLkC_ModalidadeSicoob", "cmbFinalidadeDocBanrisul", "cmbCompTipoServicoBanrisul",
+                             "cmbFinalidadeTedBanrisul", "cmbFinalidadeDocSofisa", "cmbCompTipoServicoSofisa",
+                             "cmbFinalidadeTedSofisa", "cmbFinalidadeDocSicoob", "cmbCompTipoServicoSicoob",
+                             "cmbFinalidadeTedSicoob"})
+        get<DBLookupComboBox>(QString::fromLatin1(nome)).reloadList();
 }
 
 namespace {

@@ -344,6 +344,29 @@ TEST_F(NomesJanela, ThePagforDocPageCarriesTheAccountItCredits)
         EXPECT_TRUE(colunas.contains(QLatin1String(coluna))) << coluna;
 }
 
+TEST_F(NomesJanela, CreditPagesOfTheListBanksOfferTheBanksFinalitiesAndServiceComplements)
+{
+    exec("INSERT INTO kalvo_fin.finalidade_doc_pagto VALUES (637, '20', 'Pagamento Fornecedor'), (41, '10', 'Outro banco')");
+    exec("INSERT INTO kalvo_fin.comp_tipo_servico_pagto VALUES (637, '01', 'Crédito em Conta')");
+    exec("INSERT INTO kalvo_fin.finalidade_ted_pagto VALUES (637, '5', 'Pagamento a Fornecedor')");
+    prepara(637, QString(), QStringLiteral("01"), false);
+    const auto itens = [this](const char *nome) {
+        auto &lista = w().get<kv::ui::ComboBox>(QString::fromLatin1(nome));
+        QStringList r;
+        for (int i = 0; i < lista.count(); ++i)
+            r << lista.itemText(i);
+        return r;
+    };
+    EXPECT_EQ(itens("cmbFinalidadeDocSofisa"), QStringList{"Pagamento Fornecedor"});
+    EXPECT_EQ(itens("cmbCompTipoServicoSofisa"), QStringList{"Crédito em Conta"});
+    EXPECT_EQ(itens("cmbFinalidadeTedSofisa"), QStringList{"Pagamento a Fornecedor"});
+    // Choosing an entry writes its code into the line.
+    w().get<kv::ui::ComboBox>(QStringLiteral("cmbFinalidadeTedSofisa")).SetItemIndex(0);
+    w().c(QStringLiteral("cmbFinalidadeTedSofisa")).DoExit();
+    EXPECT_EQ(f("FINALIDADE_TED").AsString(), QStringLiteral("5"));
+    q().Cancel();
+}
+
 TEST_F(NomesJanela, AnEffectNamingAControlTheWindowLacksFails)
 {
     EfeitoLista e;
