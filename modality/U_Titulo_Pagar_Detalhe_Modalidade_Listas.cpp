@@ -319,6 +319,7 @@ void Janela::ligaListas()
             auto *lista = acrescenta(new DBLookupComboBox(linha, nome));
             lista->bind(&m_aba.DS_Titulo_Modalidade, QString::fromLatin1(l.coluna));
             lista->setList(l.fonte, QString::fromLatin1(l.coluna), QString::fromLatin1(l.descricao));
+            lista->setMinimumWidth(280);
             static_cast<QHBoxLayout *>(linha->layout())->addStretch();
         }
     }
