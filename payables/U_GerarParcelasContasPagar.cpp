@@ -27,7 +27,7 @@ int inteiro(const QString &texto)
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
     if (!ok)
-        throw kv::Error(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+        throw kv::Error(QStringLiteral("'%1' não é um número inteiro válido").arg(texto));
     return n;
 }
 

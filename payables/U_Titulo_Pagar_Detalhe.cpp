@@ -665,7 +665,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     habilita_origem_previsao();
     Historico.conversao->Abre(chave);
     Historico.titulosAdiantamento->Abre(chave);
-    if (origem == QLatin1String("T")) {
+    // The origin as it is now: a title without one has become an invoice title above.
+    const QString origemAtual = campo("ORIGEM").AsString();
+    if (origemAtual == QLatin1String("T")) {
         B_Novo->SetVisible(false);
         B_Novo->SetEnabled(false);
         B_Grava->widget()->move(0, B_Grava->widget()->y());
@@ -676,7 +678,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         Novo1->SetEnabled(false);
         Novo1->SetShortCut(QKeySequence());
     }
-    if (origem == QLatin1String("M")) {
+    if (origemAtual == QLatin1String("M")) {
         for (Control *c : std::initializer_list<Control *>{DBEdit20, b_Empresa, DBEdit2, b_Fornecedor})
             c->SetEnabled(false);
     }
@@ -687,6 +689,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     DBDateEdit1->SetEnabled(emissao);
     DBDateEdit1->SetColor(emissao ? colors::window() : colors::btnFace());
     reabre(Q_HistoricoCancelamento, s("CHAVE"));
+    // Every list of the window, its tabs' included, wide enough for its captions and this
+    // title's rows.
+    for (GridControl *g : findChildren<GridControl *>())
+        g->widenToFit();
 }
 
 void TF_Titulo_Pagar_Detalhe::coresCabecalho()

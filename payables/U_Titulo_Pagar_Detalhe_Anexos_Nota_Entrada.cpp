@@ -92,6 +92,7 @@ void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::Abre(qint64 sequencialNotaEntr
     Q_NotaEntradaAnexos.Close();
     Q_NotaEntradaAnexos.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsInteger(sequencialNotaEntrada);
     Q_NotaEntradaAnexos.Open();
+    cxGridAnexosNotaEntrada->widenToFit();
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::NOME_ARQUIVOClick()

@@ -9,6 +9,7 @@
 #include "platform/core/Money.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Format.h"
 #include "platform/ui/UiColor.h"
 #include "shell/U_Funcoes_Banco.h"
 #include "shell/U_Funcoes_SQL.h"
@@ -152,10 +153,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen()
         p.setAsCurrency(kv::Money::fromString(valor));
         break;
     case RegrasTituloPagar::TipoPesquisa::Data: {
-        const QDate dia = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-        if (!dia.isValid())
-            throw kv::Error(QStringLiteral("'") + valor + QStringLiteral("' is not a valid date"));
-        p.setAsDate(dia);
+        p.setAsDate(kv::ui::readTypedDate(valor));
         break;
     }
     }
@@ -319,7 +317,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
         const qint64 matricula = campo("DOCUMENTO").AsString().trimmed().toLongLong(&numero);
         if (!numero)
             throw kv::Error(QStringLiteral("'") + campo("DOCUMENTO").AsString()
-                            + QStringLiteral("' is not a valid integer value"));
+                            + QStringLiteral("' não é um número inteiro válido"));
         const std::unique_ptr<Query> m = consulta(
             SQLTituloPagar::MatriculaDaEmpresa(),
             {{"EMPRESA", campo("CODIGO_EMPRESA").Value()}, {"MATRICULA", matricula}});

@@ -10,7 +10,7 @@ int digito(const QString &texto, qsizetype posicao)
 {
     const QChar c = texto.at(posicao);
     if (c < u'0' || c > u'9')
-        throw EConvertError("'" + QString(c).toStdString() + "' is not a valid integer value");
+        throw EConvertError("'" + QString(c).toStdString() + "' não é um número inteiro válido");
     return c.unicode() - u'0';
 }
 
@@ -94,7 +94,7 @@ QString DigitoConta7(const QString &conta)
 {
     const QString preenchida = ZerosEsquerda(conta, 7);
     if (preenchida.size() != 7)
-        throw EConvertError("'" + preenchida.toStdString() + "' is not a valid account number");
+        throw EConvertError("'" + preenchida.toStdString() + "' não é um número de conta válido");
     static constexpr std::array<int, 7> pesos{2, 7, 6, 5, 4, 3, 2};
     int soma = 0;
     for (qsizetype i = 0; i < 7; ++i)

@@ -11,9 +11,10 @@ namespace kv::db::values {
 
 namespace {
 
+// `what` completes "'x' não é ...": "um número inteiro válido", "uma data válida".
 EDatabaseError badValue(const QVariant &value, const QString &what)
 {
-    return EDatabaseError(QStringLiteral("'%1' is not a valid %2").arg(value.toString(), what));
+    return EDatabaseError(QStringLiteral("'%1' não é %2").arg(value.toString(), what));
 }
 
 // Wall-clock times in the system zone. Qt's own zone data is looked up in memory, where the
@@ -183,10 +184,10 @@ qint64 toInteger(const QVariant &value)
             return v;
         if (auto m = kv::Money::parse(t); m && m->truncated(0) == *m)
             return m->toInt64();
-        throw badValue(value, QStringLiteral("integer value"));
+        throw badValue(value, QStringLiteral("um número inteiro válido"));
     }
     default:
-        throw badValue(value, QStringLiteral("integer value"));
+        throw badValue(value, QStringLiteral("um número inteiro válido"));
     }
 }
 
@@ -210,11 +211,11 @@ double toFloat(const QVariant &value)
         if (!ok)
             v = QLocale::c().toDouble(t, &ok);
         if (!ok)
-            throw badValue(value, QStringLiteral("floating point value"));
+            throw badValue(value, QStringLiteral("um número válido"));
         return v;
     }
     default:
-        throw badValue(value, QStringLiteral("floating point value"));
+        throw badValue(value, QStringLiteral("um número válido"));
     }
 }
 
@@ -236,10 +237,10 @@ kv::Money toMoney(const QVariant &value)
             return kv::Money();
         if (auto m = kv::Money::parse(t))
             return *m;
-        throw badValue(value, QStringLiteral("currency value"));
+        throw badValue(value, QStringLiteral("um valor válido"));
     }
     default:
-        throw badValue(value, QStringLiteral("currency value"));
+        throw badValue(value, QStringLiteral("um valor válido"));
     }
 }
 
@@ -255,7 +256,7 @@ bool toBoolean(const QVariant &value)
         if (t.isEmpty() || t == QLatin1String("FALSE") || t == QLatin1String("F")
             || t == QLatin1String("N") || t == QStringLiteral("NÃO") || t == QLatin1String("0"))
             return false;
-        throw badValue(value, QStringLiteral("boolean value"));
+        throw badValue(value, QStringLiteral("um valor lógico válido"));
     }
     if (value.typeId() == qMetaTypeId<kv::Money>())
         return !value.value<kv::Money>().isZero();
@@ -276,7 +277,7 @@ QDateTime toDateTime(const QVariant &value)
             return QDateTime();
         const QDateTime d = parseDateTime(value.toString());
         if (!d.isValid())
-            throw badValue(value, QStringLiteral("date"));
+            throw badValue(value, QStringLiteral("uma data válida"));
         return d;
     }
     case QMetaType::Double: {
@@ -286,7 +287,7 @@ QDateTime toDateTime(const QVariant &value)
         return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(ms);
     }
     default:
-        throw badValue(value, QStringLiteral("date"));
+        throw badValue(value, QStringLiteral("uma data válida"));
     }
 }
 
@@ -432,7 +433,7 @@ QVariant convert(const QVariant &in, FieldType type, const QString &fieldName)
             return QVariant(value.toByteArray());
         }
     } catch (const EDatabaseError &e) {
-        throw EDatabaseError(QStringLiteral("'%1' is not a valid value for field '%2'")
+        throw EDatabaseError(QStringLiteral("'%1' não é um valor válido para o campo '%2'")
                                  .arg(value.toString(), fieldName));
     }
     return value;

@@ -271,12 +271,14 @@ void GridView::setColumnAutoWidth(bool on)
 
 void GridView::bestFit(GridColumn &column)
 {
-    const QFontMetrics fm(m_table->font());
     const QFontMetrics headerFm(m_table->horizontalHeader()->font());
     int width = headerFm.horizontalAdvance(column.caption()) + 24;
     const int rows = rowCount();
-    for (int r = 0; r < rows; ++r)
+    for (int r = 0; r < rows; ++r) {
+        // Each value in the font its cell is drawn with: a custom-draw handler may embolden a row.
+        const QFontMetrics fm(cellStyle(r, column, false, m_table->font()).font);
         width = std::max(width, fm.horizontalAdvance(displayText(r, column)) + 12);
+    }
     column.setWidth(width);
 }
 
@@ -284,6 +286,15 @@ void GridView::bestFit()
 {
     for (GridColumn *c : visibleColumns())
         bestFit(*c);
+}
+
+void GridView::widenToFit(int limit)
+{
+    for (GridColumn *c : visibleColumns()) {
+        const int atual = c->width();
+        bestFit(*c);
+        c->setWidth(std::max(atual, std::min(c->width(), limit)));
+    }
 }
 
 int GridView::rowCount() const

@@ -98,6 +98,9 @@ public:
     // Each visible column as wide as its caption and the widest shown value.
     void bestFit();
     void bestFit(GridColumn &column);
+    // Widens each visible column narrower than its best fit up to that fit, at most to
+    // `limit` pixels; a column already wider keeps its width.
+    void widenToFit(int limit = 360);
 
     // Rows in the view's order.
     int rowCount() const;

@@ -1,4 +1,5 @@
 #include "tests/payables/BaseTitulo.h"
+#include "tests/payables/LarguraColunas.h"
 
 #include "framework/GridControl.h"
 #include "payables/AnexoArquivo.h"
@@ -360,6 +361,22 @@ TEST_F(AnexosNotaEntrada, ListsTheInvoicesAndItsTitlesAttachmentsAndOpensEachFro
     EXPECT_TRUE(abertosConteudo.contains("N-XML;"));
     EXPECT_TRUE(abertosConteudo.contains("T-ACERTO;"));
     EXPECT_TRUE(abertosConteudo.contains("T-BOLETO;"));
+}
+
+TEST_F(AnexosNotaEntrada, ColumnsHaveRoomForTheirTitlesAndValues)
+{
+    exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, "
+                        "descricao, nome_arquivo, arquivo) VALUES (900, 50, 'XML da nota fiscal de entrada', "
+                        "'nota-fiscal-50-fornecedor.xml', 'N-XML')"));
+    QStringList estreitas{QStringLiteral("not shown")};
+    dialogos->answerModal([&](QDialog &w) {
+        auto &j = dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada &>(w);
+        w.show();
+        estreitas = colunasEstreitas(*j.cxGridAnexosNotaEntrada);
+        return 0;
+    });
+    MostraAnexosNotaEntrada(50);
+    EXPECT_EQ(estreitas, QStringList());
 }
 
 TEST_F(AnexosNotaEntrada, TitlesOfAnInvoiceWithDueDateRowsComeThroughThoseRows)

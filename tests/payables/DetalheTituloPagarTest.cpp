@@ -4,8 +4,12 @@
 // read-only road, and a picture of the window on a demo title.
 
 #include "tests/payables/BaseTituloPagar.h"
+#include "tests/payables/LarguraColunas.h"
 
 #include "dda/U_IntegracaoDDA.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/Globais.h"
 #include "payables/AberturaTituloDDA.h"
 #include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -19,6 +23,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 
 #include <functional>
 
@@ -766,6 +771,291 @@ TEST_F(DDATituloTest, TitleHiddenByTheUsersRestrictionsIsNotIdentified)
     dda->b_detalhe->Click();
     EXPECT_EQ(dialogos->log(), QStringList{"Error: Título não identificado! Por favor, verifique!"});
     EXPECT_TRUE(F_Titulo_Pagar.isNull());
+}
+
+// The look-up buttons of the document fields: the rows each offers (its result column), and the
+// chosen row written to the title with the field's exit rule run.
+struct CasoPesquisa
+{
+    const char *nome;
+    void (TF_Titulo_Pagar_Detalhe::*botao)();
+    const char *origem;
+    int resultado;          // result column of the dialog
+    const char *oferecidos; // result column of the rows listed, in their order
+    const char *escolhido;  // the row chosen
+    const char *coluna;
+    const char *derivada; // column the exit rule fills, and its value
+    const char *valorDerivado;
+};
+
+class PesquisasDetalheTest : public DetalheTituloPagarTest, public ::testing::WithParamInterface<CasoPesquisa>
+{
+};
+
+TEST_P(PesquisasDetalheTest, OffersItsRowsAndWritesTheChosenOne)
+{
+    const CasoPesquisa &c = GetParam();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+                        "VALUES (4, 'BOL', 'BOLETO')")); // not allowed to the user
+    // Other tests of the process leave their banks behind: the search names these two only.
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (901, 'TESTE UM'), "
+                        "(902, 'TESTE DOIS') ON CONFLICT (codigo_banco) DO UPDATE SET nome = EXCLUDED.nome"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO', NULL), "
+                        "(2, 'XX', 'OUTRO', NULL)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, "
+                        "codigo_empresa) VALUES (5, 1, 10, 1), (6, 1, NULL, 1), (7, 1, 40, 1), (8, 2, 10, 1)"));
+    exec(QStringLiteral("DELETE FROM kalvo_acad.pessoa"));
+    exec(QStringLiteral("INSERT INTO kalvo_acad.pessoa VALUES (1, 'ANA'), (2, 'BRUNO')"));
+    exec(QStringLiteral("INSERT INTO kalvo_acad.curso VALUES (1, 1, 'CURSO UM'), (2, 2, 'CURSO DOIS')"));
+    exec(QStringLiteral("INSERT INTO kalvo_acad.serie VALUES (1, 1), (2, 2)"));
+    exec(QStringLiteral("INSERT INTO kalvo_acad.matricula VALUES (71, 1, 2, 2026, 'A'), (72, 1, 1, 2026, 'A'), "
+                        "(73, 2, 1, 2026, 'A')"));
+    Titulo t;
+    t.origem = QString::fromLatin1(c.origem);
+    const qint64 chave = tituloLimpo(t);
+    comoModulo();
+    CriaDialogosPesquisa();
+    struct Libera
+    {
+        ~Libera() { LiberaDialogosPesquisa(); }
+    } libera;
+    posiciona(chave);
+    QStringList oferecidos;
+    auto escolhe = [&](TF_PesquisaBase &p, int resultado) {
+        oferecidos.clear();
+        kv::db::Query &q = p.Query;
+        for (q.First(); q.Active() && !q.Eof(); q.Next())
+            oferecidos << q.Fields(resultado - 1).AsString();
+        ASSERT_TRUE(q.Locate(q.Fields(resultado - 1).FieldName(), QString::fromLatin1(c.escolhido)));
+        p.B_OK->Click();
+    };
+    QString escrito, derivado;
+    mostra(true, [&] {
+        dialogos->answerModal([&](QDialog &w) {
+            if (auto *p5 = dynamic_cast<TF_PesquisaGlobal5 *>(&w)) {
+                if (!p5->Query.Active())
+                    p5->B_Localiza->Click();
+                escolhe(*p5, c.resultado);
+            } else {
+                auto &p = dynamic_cast<TF_PesquisaGlobal &>(w);
+                if (p.WordSearch) {
+                    p.Word_Search->SetText(QStringLiteral("TESTE%"));
+                    p.B_Pesquisa->Click();
+                }
+                EXPECT_EQ(p.ResultField, c.resultado);
+                escolhe(p, c.resultado);
+            }
+            return 0;
+        });
+        (d()->*c.botao)();
+        escrito = q().FieldByName(QString::fromLatin1(c.coluna)).AsString();
+        if (c.derivada)
+            derivado = q().FieldByName(QString::fromLatin1(c.derivada)).AsString();
+        q().Cancel();
+    });
+    EXPECT_EQ(oferecidos.join(QLatin1Char(' ')).toStdString(), std::string(c.oferecidos));
+    EXPECT_EQ(escrito.toStdString(), std::string(c.escolhido));
+    if (c.derivada)
+        EXPECT_EQ(derivado.toStdString(), std::string(c.valorDerivado));
+}
+
+using J = TF_Titulo_Pagar_Detalhe;
+const CasoPesquisa casosPesquisa[] = {
+    {"Empresa", &J::b_EmpresaClick, "D", 1, "1 2", "2", "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA", "EMPRESA DOIS"},
+    {"Local", &J::B_LocalClick, "D", 1, "1 2", "2", "CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_LOCAL", "EMPRESA DOIS"},
+    // Only the species allowed to the user, by description.
+    {"Especie", &J::B_EspecieClick, "D", 2, "DUP NF TIT", "DUP", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO",
+     "DUPLICATA"},
+    // Active suppliers with an entity.
+    {"Fornecedor", &J::b_FornecedorClick, "D", 2, "10 30 40", "40", "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR",
+     "FAVORECIDO QUARENTA"},
+    {"Banco", &J::b_BancoClick, "D", 2, "902 901", "901", "CODIGO_BANCO", "NOME_BANCO", "TESTE UM"},
+    {"Moeda", &J::b_indiceClick, "D", 2, "2 1", "2", "CODIGO_INDICE", "DESCRICAO_INDICE", "DOLAR"},
+    // Contracts of the allowed types whose supplier is the title's or none.
+    {"Contrato", &J::B_ContratoClick, "T", 2, "5 6", "6", "ID_CONTRATO", nullptr, nullptr},
+    // Enrolments of the title's company's courses, by name.
+    {"Matricula", &J::b_MatriculaClick, "C", 1, "72 71", "71", "DOCUMENTO", nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Botoes, PesquisasDetalheTest, ::testing::ValuesIn(casosPesquisa),
+                         [](const ::testing::TestParamInfo<CasoPesquisa> &c) { return std::string(c.param.nome); });
+
+// "&Novo" stores the title being changed, starts a new one and opens the fields a new title
+// needs; a species that requires an allocation the title lacks stops it before anything is
+// stored.
+TEST_F(DetalheTituloPagarTest, NewSavesTheTitleAndStartsAnother)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    DataSetState estado = DataSetState::Browse;
+    QString controles;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NF-ALTERADO"));
+        for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *>{d()->b_parcela, d()->DBEdit20, d()->b_Empresa,
+                                                            d()->AdrockDBCalcEdit4, d()->DBDateEdit4})
+            c->SetEnabled(false);
+        d()->DBEdit20->SetReadOnly(true);
+        d()->B_Novo->Click();
+        estado = q().State();
+        for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *>{d()->b_parcela, d()->DBEdit20, d()->b_Empresa,
+                                                            d()->AdrockDBCalcEdit4, d()->DBDateEdit4,
+                                                            d()->edmObservacao, d()->edmObservacaoPagEletronico})
+            controles += c->Enabled() ? QLatin1Char('E') : QLatin1Char('D');
+        controles += d()->DBEdit20->ReadOnly() ? QLatin1Char('r') : QLatin1Char('w');
+        controles += d()->DBEdit20->Color() == kv::ui::colors::window() ? QLatin1Char('W') : QLatin1Char('G');
+        q().Cancel();
+    });
+    EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "NF-ALTERADO");
+    EXPECT_EQ(estado, DataSetState::Insert);
+    EXPECT_EQ(controles, "EEEEEEEwW");
+    EXPECT_EQ(mensagens(), QStringList());
+}
+
+TEST_F(DetalheTituloPagarTest, NewIsRefusedWhenTheRequiredAllocationIsMissing)
+{
+    exec(QStringLiteral("UPDATE kalvo_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1"));
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    DataSetState estado = DataSetState::Browse;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NF-ALTERADO"));
+        EXPECT_THROW(d()->B_NovoClick(), kv::EAbort);
+        estado = q().State();
+        q().Cancel();
+    });
+    EXPECT_EQ(armazenado(chave, QStringLiteral("numero_titulo")), "NF-1");
+    EXPECT_EQ(estado, DataSetState::Edit);
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens().first().startsWith(QLatin1String("Error: "))) << mensagens().first().toStdString();
+}
+
+// After installments were generated, closing sets the list to search every company's open
+// titles by the number handed over, so the title and its installments are listed.
+TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompany)
+{
+    const qint64 chave = tituloLimpo();
+    Titulo outra;
+    outra.numero = QStringLiteral("NF-1/2");
+    outra.empresa = 2;
+    titulo(outra);
+    Titulo paga;
+    paga.numero = QStringLiteral("NF-1/3");
+    paga.baixa = QDate::currentDate();
+    titulo(paga);
+    Titulo diferente;
+    diferente.numero = QStringLiteral("OUTRO");
+    titulo(diferente);
+    comoModulo();
+    posiciona(chave);
+    janela->CheckBox2->SetChecked(true);
+    janela->CheckBox3->SetChecked(true);
+    janela->ComboBox2->SetItemIndex(janela->ComboBox2->count() - 1);
+    mostra(true, [&] {
+        d()->gerou_parcela = 1;
+        d()->numero = QStringLiteral("NF-1");
+        dialogos->answer(ModalResult::No);
+        d()->B_Sair->Click();
+    });
+    EXPECT_TRUE(janela->CheckBox1->Checked());
+    EXPECT_FALSE(janela->CheckBox2->Checked());
+    EXPECT_FALSE(janela->CheckBox3->Checked());
+    EXPECT_EQ(janela->ComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(janela->ComboBox2->ItemIndex(), 0);
+    EXPECT_EQ(janela->Word_Search->Text(), "NF-1");
+    EXPECT_EQ(numeros().join(QLatin1Char(' ')), "NF-1 NF-1/2");
+    // Shown again, the counter starts from nothing.
+    q().First();
+    mostra(true, [&] {
+        EXPECT_EQ(d()->gerou_parcela, 0);
+        q().Cancel();
+    });
+}
+
+// A title without an origin, changed from the list, becomes an invoice title during the showing
+// and is then treated as one: company and supplier closed.
+TEST_F(DetalheTituloPagarTest, TitleWithoutOriginShownForChangeIsAnInvoiceTitle)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET origem = NULL WHERE sequencial_titulo_pagar = %1")
+             .arg(chave));
+    comoModulo();
+    posiciona(chave);
+    QString visto;
+    mostra(true, [&] {
+        visto = q().FieldByName(QStringLiteral("ORIGEM")).AsString();
+        for (kv::ui::Control *c : std::initializer_list<kv::ui::Control *>{d()->DBEdit20, d()->b_Empresa,
+                                                                            d()->DBEdit2, d()->b_Fornecedor})
+            visto += c->Enabled() ? QLatin1Char('E') : QLatin1Char('D');
+        q().Cancel();
+    });
+    EXPECT_EQ(visto, "MDDDD");
+}
+
+// Text that is no number or no date, typed into the document fields, is reported in the user's
+// language and leaves the record's value as it was.
+TEST_F(DetalheTituloPagarTest, TextThatDoesNotConvertIsReportedInPortuguese)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    posiciona(chave);
+    QStringList erros, valores;
+    mostra(true, [&] {
+        const std::pair<kv::ui::DBEdit *, const char *> casos[] = {
+            {d()->DBEdit7, "12a"}, {d()->DBEdit11, "x"}, {d()->DBEdit4, "R$"}};
+        for (const auto &[campoTela, texto] : casos) {
+            campoTela->setFocus();
+            campoTela->selectAll();
+            QTest::keyClicks(campoTela, QString::fromUtf8(texto));
+            try {
+                campoTela->DoExit();
+                erros << QStringLiteral("no error");
+            } catch (const std::exception &e) {
+                erros << QString::fromUtf8(e.what());
+            }
+        }
+        valores << q().FieldByName(QStringLiteral("VALOR")).AsString() << q().FieldByName(QStringLiteral("CODIGO_INDICE")).AsString();
+        d()->Cancela();
+    });
+    EXPECT_EQ(erros, QStringList({QString::fromUtf8("'12a' não é um valor válido para o campo 'VALOR'"),
+                                  QStringLiteral("no error"),
+                                  QString::fromUtf8("'R$' não é um valor válido para o campo 'CODIGO_INDICE'")}));
+    EXPECT_EQ(valores, QStringList({"100", "1"}));
+}
+
+// Every grid of the window, on an invoice title with its invoice listed, leaves each caption
+// readable.
+TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
+{
+    exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, especie, serie, "
+                        "valor_total) VALUES (70, 4711, 'NFE', '1', 1500)"));
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET sequencial_nota_entrada = 70 "
+                        "WHERE sequencial_titulo_pagar = %1").arg(chave));
+    // The title converted into another: the conversion lists draw this title's row in bold.
+    Titulo destino;
+    destino.numero = QStringLiteral("CONV-1");
+    const qint64 convertido = titulo(destino);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conversao_titulo_pagar (sequencial_conversao, data, codigo_empresa) "
+                        "VALUES (1, current_date, 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, "
+                        "sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (1, 1, %1, %2, 100)")
+             .arg(chave)
+             .arg(convertido));
+    comoModulo();
+    posiciona(chave);
+    QStringList estreitas{QStringLiteral("not shown")};
+    mostra(false, [&] {
+        d()->resize(1100, 760);
+        d()->show();
+        estreitas.clear();
+        for (GridControl *g : d()->findChildren<GridControl *>())
+            estreitas << colunasEstreitas(*g);
+    });
+    EXPECT_EQ(estreitas, QStringList());
 }
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)

@@ -199,10 +199,16 @@ TEST_F(ListaTituloPagarTest, DateAndValueSearchesAndTwiceWithLessOrEqualThenComp
     janela->B_PesquisaClick();
     EXPECT_EQ(numeros().size(), 0);
 
-    // A value that is no date reaches the caller as an error, and nothing is listed.
+    // A value that is no date reaches the caller as an error in the user's language, and
+    // nothing is listed.
     janela->ComboBox1->SetItemIndex(6);
     janela->Word_Search->SetText(QStringLiteral("31/02/2026"));
-    EXPECT_THROW(janela->B_PesquisaClick(), std::exception);
+    try {
+        janela->B_PesquisaClick();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("'31/02/2026' não é uma data válida"));
+    }
     EXPECT_FALSE(janela->Q_TituloPagar.Active());
 }
 

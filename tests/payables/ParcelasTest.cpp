@@ -225,7 +225,12 @@ TEST_F(Parcelas, CountBelowOneIsRefused)
     EXPECT_THROW(gerar->B_OK->Click(), kv::EAbort);
     EXPECT_EQ(dialogos->log(), QStringList { "Error: Digite a quantidade de parcelas !" });
     gerar->Edit1->SetText("x");
-    EXPECT_THROW(gerar->B_OK->Click(), kv::Error);
+    try {
+        gerar->B_OK->Click();
+        ADD_FAILURE() << "no error";
+    } catch (const kv::Error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("'x' não é um número inteiro válido"));
+    }
     EXPECT_EQ(geradas(t), "<none>");
     // Declining the question generates nothing either
     gera(TF_GerarParcelasContasPagar::DataFixa, "01/03/2024", "2", false);

@@ -184,6 +184,25 @@ const CasoRecusa CasosRecusa[] = {
 INSTANTIATE_TEST_SUITE_P(Regras, RecusaTituloPagarTest, ::testing::ValuesIn(CasosRecusa),
                          [](const ::testing::TestParamInfo<CasoRecusa> &c) { return std::string(c.param.nome); });
 
+// An academic title whose document is no enrolment number is stopped with a message the user
+// can read, and nothing is stored.
+TEST_F(RegistroTituloPagarTest, AcademicDocumentThatIsNoNumber)
+{
+    abre();
+    novoValido();
+    poe(q(), "ORIGEM", QStringLiteral("C"));
+    poe(q(), "DOCUMENTO", QStringLiteral("7A"));
+    try {
+        q().Post();
+        ADD_FAILURE() << "posted";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("'7A' não é um número inteiro válido"));
+    }
+    EXPECT_EQ(q().State(), kv::db::DataSetState::Insert);
+    q().Cancel();
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.titulo_pagar")), "0");
+}
+
 TEST_F(RegistroTituloPagarTest, IssueDateWindowOfLooseTitles)
 {
     exec(QStringLiteral("INSERT INTO kalvo_fis.parametro_contabil (nome, valor_n) "

@@ -2,6 +2,7 @@
 
 #include "tests/shell/QtPrint.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +113,9 @@ TEST(DigitosVerificadores, NonDigitRaisesConversionError)
     EXPECT_THROW(DigitoConta7("12a4"), EConvertError);
     // Filling counts the blank but trims it: six characters cannot be weighed.
     EXPECT_THROW(DigitoConta7(" 123"), EConvertError);
+    // The user reads the reason in Portuguese.
+    EXPECT_THAT([] { ValidaCodBarraBoleto("2379812345678901234567890123456789012345678X"); },
+                testing::ThrowsMessage<EConvertError>(testing::StrEq("'X' não é um número inteiro válido")));
 }
 
 struct ContaCase

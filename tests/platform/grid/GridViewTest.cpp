@@ -283,4 +283,33 @@ TEST_F(GridFixture, CustomDrawingAndKeyDownReachTheWindow)
     EXPECT_EQ(seen, 1);
 }
 
+TEST_F(GridFixture, WidenToFitMakesRoomForCaptionsAndBoldRowsUpToTheLimit)
+{
+    GridView &v = makeView(GridView::Kind::Table);
+    GridColumn &nome = v.addColumn(QStringLiteral("NOME"), QStringLiteral("Nome do item cadastrado"));
+    GridColumn &obs = v.addColumn(QStringLiteral("OBS"), QStringLiteral("Obs"));
+    GridColumn &id = v.addColumn(QStringLiteral("ID"), QStringLiteral("Id"));
+    id.setWidth(300);
+    v.onCustomDrawCell = [](kv::grid::CellStyle &s) {
+        if (s.row == 0)
+            s.font.setBold(true);
+    };
+    query.Open();
+    query.First();
+    query.Edit();
+    query.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+    query.FieldByName(QStringLiteral("OBS")).setAsString(QString(400, QLatin1Char('W')));
+    query.Post();
+    v.widenToFit(360);
+    QFont negrito = v.tableView()->font();
+    negrito.setBold(true);
+    const QFontMetrics cabecalho(v.tableView()->horizontalHeader()->font());
+    // The caption, and the first row in bold, fit.
+    EXPECT_GE(nome.width(), cabecalho.horizontalAdvance(nome.caption()) + 16);
+    EXPECT_GE(nome.width(), QFontMetrics(negrito).horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWWWWWW")));
+    // A long text stops at the limit; a column already wider keeps its width.
+    EXPECT_EQ(obs.width(), 360);
+    EXPECT_EQ(id.width(), 300);
+}
+
 } // namespace
