@@ -44,8 +44,8 @@ protected:
         falta(faltam, origem, e.pagina);
         falta(faltam, origem, e.paginaAtiva);
         falta(faltam, origem, e.grupo);
-        for (const char *aba : e.abasOcultas)
-            falta(faltam, origem, aba);
+        for (const char *oculta : e.abasOcultas)
+            falta(faltam, origem, oculta);
         for (const AjusteControle &a : e.ajustes)
             falta(faltam, origem, a.controle);
         for (const auto &t : e.textos)
