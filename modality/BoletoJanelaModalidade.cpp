@@ -710,6 +710,21 @@ void BoletoJanelaModalidade::criaRastreamentoDDA()
     edit(painel, QStringLiteral("dbeReconhecimentoDividaDDA"), "RECONHECIMENTO_DIVIDA", "Reconhecimento da Dívida", 2);
     edit(painel, QStringLiteral("dbeMotivoAlegacaoDDA"), "CODIGO_MOTIVO_ALEGACAO", "Motivo da Alegação", 4);
 
+    // Rows: the bank with its look-up and name, the account, the boleto data last.
+    Window &j = *m_ligacao.janela;
+    PoeEmLinha(j, pai, {"lblDBEdit115", "DBEdit115", "SpeedButton4", "dbtBancoCreditoDDA"});
+    PoeEmLinha(j, pai, {"lbldbeAgenciaDDA", "dbeAgenciaDDA", "lbldbeDigitoAgenciaDDA", "dbeDigitoAgenciaDDA",
+                        "lbldbeContaDDA", "dbeContaDDA", "lbldbeDigitoContaDDA", "dbeDigitoContaDDA"});
+    PoeEmLinha(j, pai, {"lbldbeCodigoRastreamento", "dbeCodigoRastreamento"});
+    if (auto *coluna = qobject_cast<QBoxLayout *>(pai->layout())) {
+        coluna->removeWidget(painel);
+        const int n = coluna->count();
+        coluna->insertWidget(n > 0 && coluna->itemAt(n - 1)->spacerItem() ? n - 1 : n, painel);
+    }
+    for (const char *par : {"dbeMoedaDDA", "dbeCampoLivreDDA", "dbeDigitoCodigoBarraDDA", "dbeReconhecimentoDividaDDA",
+                            "dbeMotivoAlegacaoDDA"})
+        PoeEmLinha(j, painel, {"lbl" + QString::fromLatin1(par), QString::fromLatin1(par)});
+
     Control &banco = c(QStringLiteral("DBEdit115"));
     banco.SetLookupButton(&c(QStringLiteral("SpeedButton4")));
     banco.OnExit = [this] { bancoDDAExit(); };

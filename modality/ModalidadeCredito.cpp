@@ -112,13 +112,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControlesCredito()
         }
         PoeEmLinha(*this, doc, linha);
     }
-    if (falta("DBEdit115")) {
-        QWidget *dda = get<TabSheet>(QStringLiteral("TabDDA")).widget();
-        naPagina(new Label(dda, QStringLiteral("lblDBEdit115"), QStringLiteral("Banco")));
-        naPagina(new DBEdit(dda, QStringLiteral("DBEdit115")))->bind(m_ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-        naPagina(new DBText(dda, QStringLiteral("dbtBancoCreditoDDA")))->bind(m_ds, QStringLiteral("BANCO_CREDITO"));
-        c(QStringLiteral("DBEdit115")).SetLookupButton(naPagina(new SpeedButton(dda, QStringLiteral("SpeedButton115"), QStringLiteral("..."))));
-    }
     const auto grupo = [this](QWidget *pai, const char *nome, const char *coluna, const QString &legenda,
                               const ListaValores &lista) {
         auto *g = naPagina(new DBRadioGroup(pai, QLatin1String(nome), legenda));
@@ -248,23 +241,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
                 DBEdit19Exit();
         };
     }
-    // The DDA page: the bank's name, and its boleto panel for a bank other than Bradesco.
-    if (auto *dda = &get<DBEdit>(QStringLiteral("DBEdit115"))) {
-        const auto sai = [this] {
-            if (!editandoLinha())
-                return;
-            SaiBancoFornecedor(*MainTable, SaidaBancoFornecedor::IgnoraErros);
-            if (Control *painel = &c(QStringLiteral("Panel14")))
-                painel->SetVisible(MostraPainelBoletoDDA(*MainTable));
-        };
-        dda->OnExit = sai;
-        if (Control *botao = &c(QStringLiteral("SpeedButton115")))
-            botao->OnClick = [this, dda, sai] {
-                SetActiveControl(dda);
-                if (MainTable && PesquisaBancoFornecedor(*MainTable))
-                    sai();
-            };
-    }
+    // The DDA page's bank, its look-up and its boleto panel are the boleto pages' (BoletoJanelaModalidade).
 
     // PIX keys: Itaú empties the key when its type changes, the other pages keep it.
     if (auto *tipo = &get<DBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))) {

@@ -335,6 +335,7 @@ TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
         {341, "CNAB 240", "31", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "TabItau", "ModalidadeBoletoItau.png"},
         {33, "CNAB 240", "16", "Tributo - DARF Normal", "TabSantander", "ModalidadeDarfSantander.png"},
         {237, "PAGFOR", "03", "DOC - Documento Ordem de Crédito", "TabBradesco", "ModalidadeDocPagfor.png"},
+        {237, "PAGFOR", "30", "Rastreamento de Titulo (DDA)", "TabBradesco", "ModalidadeDdaPagfor.png"},
         {399, "CNAB 240", "01", "Crédito Conta Corrente", "TabHSBC", "ModalidadeCreditoHSBC.png"},
         {41, "CNAB 240", "45", "PIX Transferência", "tabBanrisul", "ModalidadePixBanrisul.png"},
         {756, "CNAB 240", "11", "Pagamento de Contas e Tributos com Código de Barras", "TbSSicoob",

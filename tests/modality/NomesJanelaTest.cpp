@@ -367,6 +367,11 @@ TEST_F(NomesJanela, CreditPagesOfTheListBanksOfferTheBanksFinalitiesAndServiceCo
     q().Cancel();
 }
 
+TEST_F(NomesJanela, TheDdaPageHasOneBankLookUp)
+{
+    EXPECT_EQ(w().c(QStringLiteral("TabDDA")).widget()->findChildren<kv::ui::SpeedButton *>().size(), 1);
+}
+
 TEST_F(NomesJanela, AnEffectNamingAControlTheWindowLacksFails)
 {
     EfeitoLista e;
