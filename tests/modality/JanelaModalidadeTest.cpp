@@ -333,6 +333,8 @@ TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
     const Tela telas[] = {
         {1, "CNAB 240", "01", "Crédito em Conta Corrente", "TabBrasil", "ModalidadeCreditoBB.png"},
         {341, "CNAB 240", "31", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "TabItau", "ModalidadeBoletoItau.png"},
+        {341, "CNAB 240", "45", "PIX TRANSFERÊNCIA", "TabItau", "ModalidadePixItau.png"},
+        {1, "CNAB 240", "11", "Pagamento de Contas e Tributos com Código de Barras", "TabBrasil", "ModalidadeContasBB.png"},
         {33, "CNAB 240", "16", "Tributo - DARF Normal", "TabSantander", "ModalidadeDarfSantander.png"},
         {237, "PAGFOR", "03", "DOC - Documento Ordem de Crédito", "TabBradesco", "ModalidadeDocPagfor.png"},
         {237, "PAGFOR", "30", "Rastreamento de Titulo (DDA)", "TabBradesco", "ModalidadeDdaPagfor.png"},
