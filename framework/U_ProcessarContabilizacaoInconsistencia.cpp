@@ -7,15 +7,21 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 using namespace kv::ui;
 
 namespace {
 
+// On the heap behind a plain pointer: the unload handler reaches it after the static objects
+// have gone, and frees it last.
+ImprimeInconsistencias *g_impressao = nullptr;
+
 ImprimeInconsistencias &impressao()
 {
-    static auto *f = new ImprimeInconsistencias;
-    return *f;
+    if (!g_impressao)
+        g_impressao = new ImprimeInconsistencias;
+    return *g_impressao;
 }
 
 } // namespace
@@ -23,6 +29,11 @@ ImprimeInconsistencias &impressao()
 void DefineImpressaoInconsistencias(ImprimeInconsistencias imprime)
 {
     impressao() = std::move(imprime);
+}
+
+void LiberaImpressaoInconsistencias()
+{
+    delete std::exchange(g_impressao, nullptr);
 }
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *owner)

@@ -35,6 +35,8 @@ inline QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabiliza
 // header). The report engine installs it; until then printing reports that it is unavailable.
 using ImprimeInconsistencias = std::function<void(TF_ProcessarContabilizacaoInconsistencia &)>;
 void DefineImpressaoInconsistencias(ImprimeInconsistencias imprime);
+// The unload handler's release of what DefineImpressaoInconsistencias installed.
+void LiberaImpressaoInconsistencias();
 
 // What the exception window runs for a "CTB_ONLINE" error: creates the window, reopens the
 // list, shows it modally only when it has rows, and releases it.

@@ -114,6 +114,10 @@ __attribute__((destructor)) void aoDescarregar()
         // Units finish in the reverse of their start.
         FinalizaUDeDadosParaJSON();
         FinalizeContractUnits();
+        // Last, what the steps above may still reach: the installed handlers and the window list.
+        LiberaImpressaoInconsistencias();
+        LiberaListaInconsistencias();
+        R61940_KV27315::LiberaEstadoBiblioteca();
     } catch (...) {
         std::fprintf(stderr, "R61940_KV27315: unload failed\n");
     }

@@ -451,6 +451,10 @@ TF_GerarParcelasContasPagar *CriaGerarParcelas(CustoTituloPagar &custo)
 {
     auto *janela = createWindow<TF_GerarParcelasContasPagar>();
     janela->Custo = &custo;
+    // Owned by no window, it is freed by its title window's destroy handler; a title window
+    // deleted outright would leave it behind pointing at a freed allocation, so it goes with
+    // the allocation it serves.
+    QObject::connect(&custo, &QObject::destroyed, janela, [janela] { delete janela; });
     QPointer<TF_GerarParcelasContasPagar> guarda = janela;
     custo.ZeraNovoSequencialParcela = [guarda] {
         if (guarda)

@@ -86,7 +86,7 @@ private:
 };
 
 // The creation point: the window of a title's allocation, created once by the detail window
-// (owner the application); the allocation's sum check then reaches it.
+// (owned by no window, freed with the allocation); the allocation's sum check then reaches it.
 TF_GerarParcelasContasPagar *CriaGerarParcelas(CustoTituloPagar &custo);
 
 // "G&erar Parcelas" (b_parcela) of the detail window: saves the title, shows the window on it

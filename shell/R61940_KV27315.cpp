@@ -9,36 +9,48 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include <utility>
+
 namespace R61940_KV27315 {
 
 namespace {
 
-// These live on the heap for good: the library's unload handler still reaches them after the
-// static objects of the library have gone.
+// These live on the heap behind plain pointers, not as static objects: the library's unload
+// handler still reaches them after the static objects of the library have gone, and frees
+// them last (LiberaEstadoBiblioteca), so a library loaded again starts afresh.
+FabricaIntegracaoDDA *g_fabrica = nullptr;
+Relogio *g_relogioLocal = nullptr;
+Relogio *g_relogioServidor = nullptr;
+QList<QPointer<QDialog>> *g_janelasAbertas = nullptr;
+
+template <typename T>
+T &noHeap(T *&p)
+{
+    if (!p)
+        p = new T;
+    return *p;
+}
+
 FabricaIntegracaoDDA &fabrica()
 {
-    static auto *f = new FabricaIntegracaoDDA;
-    return *f;
+    return noHeap(g_fabrica);
 }
 
 Relogio &relogioLocal()
 {
-    static auto *r = new Relogio;
-    return *r;
+    return noHeap(g_relogioLocal);
 }
 
 Relogio &relogioServidor()
 {
-    static auto *r = new Relogio;
-    return *r;
+    return noHeap(g_relogioServidor);
 }
 
 // Non-modal windows stay until the library goes; the application object would otherwise
 // destroy them after their code was unloaded.
 QList<QPointer<QDialog>> &janelasAbertas()
 {
-    static auto *janelas = new QList<QPointer<QDialog>>;
-    return *janelas;
+    return noHeap(g_janelasAbertas);
 }
 
 QDateTime agora()
@@ -104,6 +116,15 @@ void LiberaJanelasIntegracaoDDA()
     for (const QPointer<QDialog> &janela : janelas)
         std::unique_ptr<QDialog> liberada(janela.data());
     F_IntegracaoDDA = nullptr;
+}
+
+void LiberaEstadoBiblioteca()
+{
+    LiberaJanelasIntegracaoDDA();
+    delete std::exchange(g_janelasAbertas, nullptr);
+    delete std::exchange(g_fabrica, nullptr);
+    delete std::exchange(g_relogioLocal, nullptr);
+    delete std::exchange(g_relogioServidor, nullptr);
 }
 
 int IdiomaDosParametros(const QString &valor)

@@ -41,6 +41,9 @@ void LiberaDataModule();
 // Frees the DDA windows still alive (non-modal ones); run when the library is unloaded, while
 // their code is still there.
 void LiberaJanelasIntegracaoDDA();
+// The unload handler's last step: those windows, then the factory, clocks and window list
+// themselves.
+void LiberaEstadoBiblioteca();
 
 // Adopts the host's connection, consumes the hand-over rows into the connection parameters
 // and sets the interface language.

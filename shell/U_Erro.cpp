@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 #include <libpq-fe.h>
 
@@ -23,10 +24,15 @@ namespace {
 
 const QString MarcaContabil = QStringLiteral("CTB_ONLINE");
 
+// On the heap behind a plain pointer: the unload handler reaches it after the static objects
+// have gone, and frees it last.
+ListaInconsistencias *g_lista = nullptr;
+
 ListaInconsistencias &lista()
 {
-    static auto *l = new ListaInconsistencias;
-    return *l;
+    if (!g_lista)
+        g_lista = new ListaInconsistencias;
+    return *g_lista;
 }
 
 kv::db::Database &baseDeDados()
@@ -77,6 +83,11 @@ QString OcultaSegredos(const QString &texto)
 void DefineListaInconsistencias(ListaInconsistencias l)
 {
     lista() = std::move(l);
+}
+
+void LiberaListaInconsistencias()
+{
+    delete std::exchange(g_lista, nullptr);
 }
 
 TF_Erro::TF_Erro(QWidget *owner)

@@ -60,6 +60,8 @@ inline QPointer<TF_Erro> F_Erro;
 // but the inconsistencies are still recorded and cleared.
 using ListaInconsistencias = std::function<void()>;
 void DefineListaInconsistencias(ListaInconsistencias lista);
+// The unload handler's release of what DefineListaInconsistencias installed.
+void LiberaListaInconsistencias();
 
 // The text with passwords and connection secrets masked, for anything shown, copied or logged.
 QString OcultaSegredos(const QString &texto);

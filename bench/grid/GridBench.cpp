@@ -138,8 +138,12 @@ void BM_PlainArrayToXlsx(benchmark::State &state)
                 numbers.push_back(double(v.toLongLong()));
             else if (c < 3 * kGroups)
                 numbers.push_back(v.value<kv::Money>().toDouble());
-            else
-                numbers.push_back(double(v.toDate().toJulianDay() - epoch));
+            else {
+                // A null date has no day number to subtract from (its Julian day is the
+                // smallest qint64); the export leaves such a cell empty.
+                const QDate dia = v.toDate();
+                numbers.push_back(dia.isValid() ? double(dia.toJulianDay() - epoch) : 0.0);
+            }
         }
     }
     QTemporaryDir dir;

@@ -1266,6 +1266,10 @@ void DataSet::CancelUpdates()
     }
     for (auto &f : d->fields)
         f->setModified(false);
+    // The erased rows left the visible list pointing past the rows or at others: it is built
+    // anew, and the row to stay on was taken above.
+    d->visible.clear();
+    d->pos = -1;
     const bool wasFiltered = d->filtered;
     setFiltered(wasFiltered);
     const int keep = currentId ? visibleIndexOf(*d, currentId) : -1;

@@ -27,7 +27,9 @@ const Escala kEscalas[] = {{"", ""},
                            {"mil", "mil"},
                            {"milhão", "milhões"},
                            {"bilhão", "bilhões"},
-                           {"trilhão", "trilhões"}};
+                           {"trilhão", "trilhões"},
+                           {"quatrilhão", "quatrilhões"},
+                           {"quintilhão", "quintilhões"}};
 
 // 1 to 999.
 QString centena(int n)
@@ -48,18 +50,12 @@ QString centena(int n)
     return partes.join(QStringLiteral(" e "));
 }
 
-} // namespace
-
-QString NumeroPorExtenso(qint64 numero)
+// 1 and above; the largest qint64's magnitude is still in the quintillions.
+QString porExtenso(quint64 numero)
 {
-    if (numero == 0)
-        return QStringLiteral("zero");
-    if (numero < 0)
-        return QStringLiteral("menos ") + NumeroPorExtenso(-numero);
-
     // Groups of three digits, lowest first.
     std::vector<int> grupos;
-    for (qint64 n = numero; n > 0; n /= 1000)
+    for (quint64 n = numero; n > 0; n /= 1000)
         grupos.push_back(int(n % 1000));
 
     // The last group that is not zero joins with "e" when it is below one hundred or a round
@@ -86,6 +82,18 @@ QString NumeroPorExtenso(qint64 numero)
         texto += parte;
     }
     return texto;
+}
+
+} // namespace
+
+QString NumeroPorExtenso(qint64 numero)
+{
+    if (numero == 0)
+        return QStringLiteral("zero");
+    // The magnitude as unsigned: the smallest qint64 has no positive counterpart.
+    if (numero < 0)
+        return QStringLiteral("menos ") + porExtenso(quint64(0) - quint64(numero));
+    return porExtenso(quint64(numero));
 }
 
 QString Extenso::Texto(kv::Money valor) const

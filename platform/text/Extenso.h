@@ -21,7 +21,7 @@ public:
 };
 
 // The words of a whole number ("trezentos e quarenta e cinco mil seiscentos e setenta e oito");
-// "zero" for 0. Defined up to the trillions.
+// "zero" for 0. Every qint64 has its words (up to the quintillions).
 QString NumeroPorExtenso(qint64 numero);
 
 // The amount in reais with the default currency words.

@@ -145,15 +145,15 @@ TEST_F(ImportacaoDDA, cnab240WritesHeaderAndItemsOfEachBank)
           "|null|null"}},
     };
     for (const Caso &c : casos) {
+        // A fresh fixture for each bank; the fixture's own TearDown ends the last.
+        TearDown();
         SetUp();
         Linha h = gerador::segmentoH();
         h.em(74, "2").numero(83, 13, 100).em(161, "NOSSO9");
         ASSERT_TRUE(importa(c.importador, arquivo240({gerador::segmentoG(c.bancoBoleto), h}))) << c.nome;
         EXPECT_EQ(linhas(ColunasCabecalho), c.cabecalho) << c.nome;
         EXPECT_EQ(linhas(ColunasItem), c.itens) << c.nome;
-        TearDown();
     }
-    SetUp(); // TearDown of the fixture runs once more
 }
 
 TEST_F(ImportacaoDDA, badStructureWritesNothing)

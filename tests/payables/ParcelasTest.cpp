@@ -6,6 +6,7 @@
 #include "tests/payables/BaseCusto.h"
 
 #include <QDialog>
+#include <QPointer>
 
 using kv::Money;
 using kv::ui::ModalResult;
@@ -314,6 +315,17 @@ TEST_F(Parcelas, ButtonContinuesOnTheLastInstallment)
     });
     b_parcelaClick(*custo, *gerar);
     EXPECT_EQ(reabertos.last(), Q_TituloPagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger());
+}
+
+TEST_F(Parcelas, WindowGoesWithTheTitleWindowThatOwnsTheAllocation)
+{
+    // The title window deleted without its destroy handler (its own owner going) takes the
+    // installment window with it.
+    const QPointer<TF_GerarParcelasContasPagar> vigia = gerar;
+    gerar = nullptr;
+    delete janela;
+    janela = nullptr;
+    EXPECT_TRUE(vigia.isNull());
 }
 
 TEST_F(Parcelas, TitleWithoutValueIsRefused)

@@ -1,6 +1,7 @@
 // The main of every test suite: a QApplication for the widget tests (offscreen in ctest),
 // the pt-BR locale that the module formats with, then the tests.
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -13,5 +14,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Windows released by the tests wait for the event loop to delete them; let them go
+    // before the application does, so that only what nobody freed counts as a leak.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

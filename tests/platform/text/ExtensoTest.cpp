@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using kv::Money;
 using kv::text::Extenso;
 using kv::text::NumeroPorExtenso;
@@ -81,6 +83,15 @@ TEST(Extenso, NumerosInteiros)
     EXPECT_EQ(NumeroPorExtenso(1000100), QStringLiteral("um milhão e cem"));
     EXPECT_EQ(NumeroPorExtenso(2001000), QStringLiteral("dois milhões e mil"));
     EXPECT_EQ(NumeroPorExtenso(1001001), QStringLiteral("um milhão mil e um"));
+    // The whole range of the type, its ends included.
+    EXPECT_EQ(NumeroPorExtenso(1000000000000000), QStringLiteral("um quatrilhão"));
+    const QString maior = QStringLiteral(
+        "nove quintilhões duzentos e vinte e três quatrilhões trezentos e setenta e dois trilhões "
+        "trinta e seis bilhões oitocentos e cinquenta e quatro milhões setecentos e setenta e cinco "
+        "mil oitocentos e ");
+    EXPECT_EQ(NumeroPorExtenso(std::numeric_limits<qint64>::max()), maior + QStringLiteral("sete"));
+    EXPECT_EQ(NumeroPorExtenso(std::numeric_limits<qint64>::min()),
+              QStringLiteral("menos ") + maior + QStringLiteral("oito"));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <libpq-fe.h>
+
 #include <gtest/gtest.h>
 
 using namespace kv::ui;
@@ -29,7 +31,8 @@ protected:
         kvtest::execSql("delete from demo_banco;"
                         "insert into demo_banco values (237, 'Bradesco', 'S', '2024-03-05'),"
                         " (33, 'Santander', 'N', null)");
-        database.setHandle(kvtest::connectTestDatabase());
+        conexao = kvtest::connectTestDatabase();
+        database.setHandle(conexao);
         window = createWindow<TF_DemoBanco>();
         window->Show();
         window->activateWindow();
@@ -40,6 +43,7 @@ protected:
     {
         delete window;
         database.setHandle(nullptr);
+        PQfinish(conexao);
     }
 
     static QString stored(int codigo)
@@ -61,6 +65,7 @@ protected:
     TestDialogs dialogs;
     kv::db::Database database;
     TF_DemoBanco *window = nullptr;
+    pg_conn *conexao = nullptr;
 };
 
 } // namespace
