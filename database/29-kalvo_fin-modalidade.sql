@@ -51,7 +51,7 @@ ALTER TABLE kalvo_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS razao_social_sacador varchar(100),
     ADD COLUMN IF NOT EXISTS tipo_pessoa_sacador varchar(1),
     ADD COLUMN IF NOT EXISTS cnpj_cpf_sacador varchar(20),
-    ADD COLUMN IF NOT EXISTS reconhecimento_divida varchar(1),
+    ADD COLUMN IF NOT EXISTS reconhecimento_divida varchar(2),
     ADD COLUMN IF NOT EXISTS codigo_motivo_alegacao varchar(5),
     ADD COLUMN IF NOT EXISTS id_parametro_pagamento_inss numeric(10),
     ADD COLUMN IF NOT EXISTS tipo_contribuinte varchar(2),

@@ -4,14 +4,30 @@
 #include "platform/ui/StdControls.h"
 #include "platform/ui/UiColor.h"
 #include "platform/ui/Window.h"
+#include "platform/core/Errors.h"
 
 using namespace kv::ui;
 
 namespace {
 
+// The control an effect names; a name the window does not have is a fault of the rule tables
+// and stops the effect with an error naming it.
 Control *achar(Window &janela, const char *nome)
 {
-    return nome ? janela.findControl(QString::fromLatin1(nome)) : nullptr;
+    return nome ? &janela.control(QString::fromLatin1(nome)) : nullptr;
+}
+
+// The named control as the kind the effect needs (nullptr when no name is given).
+template <class T>
+T *acharComo(Window &janela, const char *nome)
+{
+    Control *c = achar(janela, nome);
+    if (!c)
+        return nullptr;
+    auto *t = dynamic_cast<T *>(c);
+    if (!t)
+        throw kv::Error(janela.objectName() + QStringLiteral(": controle de outro tipo: ") + QString::fromLatin1(nome));
+    return t;
 }
 
 void mostraSoAPagina(PageControl &sub, TabSheet &pagina)
@@ -54,35 +70,31 @@ void AplicaEfeito(Window &janela, const EfeitoLista &efeito,
                   const std::function<void(const QString &acao)> &acao)
 {
     for (const char *aba : efeito.abasOcultas)
-        if (auto *t = dynamic_cast<TabSheet *>(achar(janela, aba)))
-            t->SetTabVisible(false);
+        acharComo<TabSheet>(janela, aba)->SetTabVisible(false);
     for (const AjusteControle &a : efeito.ajustes)
-        if (Control *c = achar(janela, a.controle))
-            ajusta(*c, a);
-    auto *sub = dynamic_cast<PageControl *>(achar(janela, efeito.subPaginas));
+        ajusta(*achar(janela, a.controle), a);
+    auto *sub = acharComo<PageControl>(janela, efeito.subPaginas);
     if (sub)
         sub->SetVisible(true);
-    if (auto *pagina = dynamic_cast<TabSheet *>(achar(janela, efeito.pagina))) {
+    if (auto *pagina = acharComo<TabSheet>(janela, efeito.pagina)) {
         if (sub)
             mostraSoAPagina(*sub, *pagina);
         if (!efeito.legenda.isEmpty())
             pagina->SetCaption(efeito.legenda);
     }
-    if (auto *ativa = dynamic_cast<TabSheet *>(achar(janela, efeito.paginaAtiva)))
+    if (auto *ativa = acharComo<TabSheet>(janela, efeito.paginaAtiva))
         ativa->pageControl()->SetActivePage(ativa);
     for (const auto &[nome, texto] : efeito.textos)
-        if (Control *c = achar(janela, nome))
-            escreveTexto(*c, texto);
+        escreveTexto(*achar(janela, nome), texto);
     for (const auto &[nome, tamanho] : efeito.tamanhos)
-        if (auto *edit = dynamic_cast<Edit *>(achar(janela, nome)))
-            edit->setMaxLength(tamanho);
-    for (const auto &[nome, valor] : efeito.valoresGrupo)
-        if (auto *grupo = dynamic_cast<DBRadioGroup *>(achar(janela, nome))) {
-            grupo->SetItemIndex(int(grupo->Values.indexOf(valor)));
-            // The chosen entry is the line's value at once, as a click on it would make it.
-            grupo->link().updateRecord();
-        }
-    if (auto *grupo = dynamic_cast<RadioGroup *>(achar(janela, efeito.grupo))) {
+        acharComo<Edit>(janela, nome)->setMaxLength(tamanho);
+    for (const auto &[nome, valor] : efeito.valoresGrupo) {
+        auto *grupo = acharComo<DBRadioGroup>(janela, nome);
+        grupo->SetItemIndex(int(grupo->Values.indexOf(valor)));
+        // The chosen entry is the line's value at once, as a click on it would make it.
+        grupo->link().updateRecord();
+    }
+    if (auto *grupo = acharComo<RadioGroup>(janela, efeito.grupo)) {
         grupo->SetItemIndex(efeito.itemGrupo);
         if (auto *dados = dynamic_cast<DBRadioGroup *>(grupo))
             dados->link().updateRecord();

@@ -13,6 +13,9 @@
 #include "shell/U_Funcoes_Texto.h"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
+
+#include <algorithm>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -43,6 +46,42 @@ W *poe(W *w)
     else
         layout->addWidget(w);
     return w;
+}
+
+} // namespace
+
+void PoeEmLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes)
+{
+    auto *coluna = qobject_cast<QBoxLayout *>(pai->layout());
+    if (!coluna)
+        return;
+    std::vector<QWidget *> widgets;
+    int posicao = -1;
+    for (const QString &nome : nomes) {
+        kv::ui::Control *ctl = janela.findControl(nome);
+        QWidget *w = ctl ? ctl->widget() : nullptr;
+        const int i = w && w->parentWidget() == pai ? coluna->indexOf(w) : -1;
+        if (i < 0)
+            continue;
+        widgets.push_back(w);
+        posicao = posicao < 0 ? i : std::min(posicao, i);
+    }
+    if (widgets.size() < 2)
+        return;
+    auto *linha = new QHBoxLayout;
+    for (QWidget *w : widgets) {
+        coluna->removeWidget(w);
+        linha->addWidget(w);
+    }
+    linha->addStretch();
+    coluna->insertLayout(posicao, linha);
+}
+
+namespace {
+
+void emLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes)
+{
+    PoeEmLinha(janela, pai, nomes);
 }
 
 bool editando(const kv::db::DataSet *ds)
@@ -222,8 +261,10 @@ void BoletoJanelaModalidade::criaPagina(const PaginaBoleto &p)
         grade->addColumn(QStringLiteral("DESCRICAO_CAMPO"), QStringLiteral("Campo")).setEditable(false);
         grade->addColumn(QStringLiteral("VALOR_CAMPO"), QStringLiteral("Valor"));
     }
-    if (falta(p.editValorGrid))
+    if (falta(p.editValorGrid)) {
+        poe(new Label(pai, "lbl" + p.editValorGrid, QStringLiteral("Valor do Campo")));
         poe(new DBEdit(pai, p.editValorGrid))->bind(&DS_Grid, QStringLiteral("VALOR_CAMPO"));
+    }
     // Santander's boleto page has its own service types.
     if (p.banco == 33 && falta(QStringLiteral("rgTipoServicoDupSantander"))) {
         auto *servico =
@@ -236,6 +277,12 @@ void BoletoJanelaModalidade::criaPagina(const PaginaBoleto &p)
                            QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("29")};
         servico->bind(m_ligacao.dsLinha, QStringLiteral("FINALIDADE_DOC"));
     }
+    // Each caption beside its field, each look-up beside what it looks up.
+    Window &j = *m_ligacao.janela;
+    emLinha(j, pai, {"lbl" + p.editBanco, p.editBanco, p.pesquisaBanco, p.rotuloBanco, p.cadastraBancos});
+    emLinha(j, pai, {"lbl" + p.editTipo, p.editTipo, p.pesquisaTipo, p.rotuloTipo});
+    emLinha(j, pai, {p.rotuloCodigo, p.editCodigo, p.limpaCodigo});
+    emLinha(j, pai, {"lbl" + p.editValorGrid, p.editValorGrid});
 }
 
 void BoletoJanelaModalidade::ligaPagina(const PaginaBoleto &p)
@@ -316,6 +363,12 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
         poe(new Label(pai, "lbl" + p.editValor, QStringLiteral("Valor")));
         poe(new DBEdit(pai, p.editValor))->bind(ds, QStringLiteral("VALOR"));
     }
+    if (c(p.grupoLayout).Caption().trimmed().isEmpty())
+        c(p.grupoLayout).SetCaption(QStringLiteral(" Tipo Lay-Out "));
+    Window &j = *m_ligacao.janela;
+    emLinha(j, pai, {"lbl" + p.editCodigo, p.editCodigo, p.limpaCodigo});
+    emLinha(j, pai, {p.editBlocos[0], p.editBlocos[1], p.editBlocos[2], p.editBlocos[3], p.limpaBlocos});
+    emLinha(j, pai, {"lbl" + p.editVencimento, p.editVencimento, "lbl" + p.editValor, p.editValor});
 }
 
 void BoletoJanelaModalidade::ligaContasTributos(const PaginaContasTributos &p)
@@ -656,6 +709,21 @@ void BoletoJanelaModalidade::criaRastreamentoDDA()
     edit(painel, QStringLiteral("dbeDigitoCodigoBarraDDA"), "DIGITO_CODIGO_BARRA", "Dígito", 1);
     edit(painel, QStringLiteral("dbeReconhecimentoDividaDDA"), "RECONHECIMENTO_DIVIDA", "Reconhecimento da Dívida", 2);
     edit(painel, QStringLiteral("dbeMotivoAlegacaoDDA"), "CODIGO_MOTIVO_ALEGACAO", "Motivo da Alegação", 4);
+
+    // Rows: the bank with its look-up and name, the account, the boleto data last.
+    Window &j = *m_ligacao.janela;
+    PoeEmLinha(j, pai, {"lblDBEdit115", "DBEdit115", "SpeedButton4", "dbtBancoCreditoDDA"});
+    PoeEmLinha(j, pai, {"lbldbeAgenciaDDA", "dbeAgenciaDDA", "lbldbeDigitoAgenciaDDA", "dbeDigitoAgenciaDDA",
+                        "lbldbeContaDDA", "dbeContaDDA", "lbldbeDigitoContaDDA", "dbeDigitoContaDDA"});
+    PoeEmLinha(j, pai, {"lbldbeCodigoRastreamento", "dbeCodigoRastreamento"});
+    if (auto *coluna = qobject_cast<QBoxLayout *>(pai->layout())) {
+        coluna->removeWidget(painel);
+        const int n = coluna->count();
+        coluna->insertWidget(n > 0 && coluna->itemAt(n - 1)->spacerItem() ? n - 1 : n, painel);
+    }
+    for (const char *par : {"dbeMoedaDDA", "dbeCampoLivreDDA", "dbeDigitoCodigoBarraDDA", "dbeReconhecimentoDividaDDA",
+                            "dbeMotivoAlegacaoDDA"})
+        PoeEmLinha(j, painel, {"lbl" + QString::fromLatin1(par), QString::fromLatin1(par)});
 
     Control &banco = c(QStringLiteral("DBEdit115"));
     banco.SetLookupButton(&c(QStringLiteral("SpeedButton4")));

@@ -17,10 +17,17 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kv::ui {
 class Control;
 class Window;
 } // namespace kv::ui
+
+// Puts the named controls of `pai` side by side on one row of its column, where the first of
+// them stood: a caption beside its edit, a look-up button beside its field. Names that are not
+// controls of `pai` are passed over.
+void PoeEmLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes);
 
 class BoletoJanelaModalidade
 {

@@ -35,8 +35,8 @@ const BancoCredito bancosCredito[] = {
     {"dbeCodBancoFornBradesco", "psqBancoBradesco", SaidaBancoFornecedor::BradescoCnab240},
     {"DBEdit156", "SpeedButton29", SaidaBancoFornecedor::Localizado},
     {"edtBanrisulBancoFornecedor", "btnBanrisulBancoFornecedor", SaidaBancoFornecedor::Localizado},
-    {"edtSafraBancoFornecedor", "psqBancoSafra1", SaidaBancoFornecedor::Localizado},
-    {"edtSofisaBancoFornecedor", "psqBancoSofisa1", SaidaBancoFornecedor::Localizado},
+    {"edtSafraBancoFornecedor", "btnSafraBancoFornecedor", SaidaBancoFornecedor::Localizado},
+    {"edtSofisaBancoFornecedor", "btnSofisaBancoFornecedor", SaidaBancoFornecedor::Localizado},
 };
 
 // The Banrisul account controls that a PIX key type other than "Dados Bancários" locks.
@@ -45,9 +45,7 @@ const char *const contaBanrisul[] = {"edtBanrisulBancoFornecedor", "dbAgFornBanr
 
 void aplicaLista(Window &janela, const char *grupo, const ListaValores &lista)
 {
-    auto *g = dynamic_cast<DBRadioGroup *>(janela.findControl(QLatin1String(grupo)));
-    if (!g)
-        return;
+    auto *g = &janela.get<DBRadioGroup>(QLatin1String(grupo));
     QStringList itens, valores;
     for (const ItemValor &i : lista) {
         itens << i.legenda;
@@ -69,12 +67,24 @@ void acrescenta(Control::Handler &handler, Control::Handler depois)
 
 } // namespace
 
-// Adds `w` to its page's layout below what the page already shows.
+// Adds `w` to its container's layout after what the container already shows (a page keeps a
+// stretch last); a container without a layout gets one: a row for a panel, a column otherwise.
 template <class W>
 W *naPagina(W *w)
 {
-    if (auto *layout = qobject_cast<QBoxLayout *>(w->parentWidget()->layout()))
-        layout->insertWidget(layout->count() - 1, w);
+    QWidget *pai = w->parentWidget();
+    if (!pai->layout()) {
+        if (qobject_cast<Panel *>(pai))
+            new QHBoxLayout(pai);
+        else
+            new QVBoxLayout(pai);
+    }
+    auto *layout = qobject_cast<QBoxLayout *>(pai->layout());
+    const int n = layout ? layout->count() : 0;
+    if (layout && n > 0 && layout->itemAt(n - 1)->spacerItem())
+        layout->insertWidget(n - 1, w);
+    else
+        pai->layout()->addWidget(w);
     return w;
 }
 
@@ -87,13 +97,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControlesCredito()
         naPagina(new Label(doc, QStringLiteral("lblDBEdit26"), QStringLiteral("Banco")));
         naPagina(new DBEdit(doc, QStringLiteral("DBEdit26")))->bind(m_ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
         c(QStringLiteral("DBEdit26")).SetLookupButton(naPagina(new SpeedButton(doc, QStringLiteral("SpeedButton26"), QStringLiteral("..."))));
-    }
-    if (falta("DBEdit115")) {
-        QWidget *dda = get<TabSheet>(QStringLiteral("TabDDA")).widget();
-        naPagina(new Label(dda, QStringLiteral("lblDBEdit115"), QStringLiteral("Banco")));
-        naPagina(new DBEdit(dda, QStringLiteral("DBEdit115")))->bind(m_ds, QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-        naPagina(new DBText(dda, QStringLiteral("dbtBancoCreditoDDA")))->bind(m_ds, QStringLiteral("BANCO_CREDITO"));
-        c(QStringLiteral("DBEdit115")).SetLookupButton(naPagina(new SpeedButton(dda, QStringLiteral("SpeedButton115"), QStringLiteral("..."))));
+        naPagina(new DBText(doc, QStringLiteral("dbtBancoCreditoDoc")))->bind(m_ds, QStringLiteral("BANCO_CREDITO"));
+        // The account the DOC or TED credits: the page shows alone, without the credit page's.
+        const std::pair<const char *, const char *> conta[] = {
+            {"dbAgFornPagforDoc", "CODIGO_AGENCIA_FORNECEDOR"}, {"dbDigAgFornPagforDoc", "DIGITO_AGENCIA_FORNECEDOR"},
+            {"dbCcFornPagforDoc", "CONTA_CORRENTE_FORNECEDOR"}, {"dbDigCcFornPagforDoc", "DIGITO_CONTA_FORNECEDOR"}};
+        const char *legendas[] = {"Agência", "Dígito", "Conta", "Dígito"};
+        QStringList linha = {"lblDBEdit26", "DBEdit26", "SpeedButton26", "dbtBancoCreditoDoc"};
+        for (int i = 0; i < 4; ++i) {
+            const QString nome = QLatin1String(conta[i].first);
+            naPagina(new Label(doc, "lbl" + nome, QString::fromUtf8(legendas[i])));
+            naPagina(new DBEdit(doc, nome))->bind(m_ds, QLatin1String(conta[i].second));
+            linha << "lbl" + nome << nome;
+        }
+        PoeEmLinha(*this, doc, linha);
     }
     const auto grupo = [this](QWidget *pai, const char *nome, const char *coluna, const QString &legenda,
                               const ListaValores &lista) {
@@ -107,9 +124,67 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaControlesCredito()
         g->Values = valores;
         g->bind(m_ds, QLatin1String(coluna));
     };
-    if (falta("ckb_Banrisul_tipo_conta_pix"))
-        grupo(get<TabSheet>(QStringLiteral("tabBanrisulContaCorrente")).widget(), "ckb_Banrisul_tipo_conta_pix",
-              "TIPO_CONTA", QStringLiteral("Tipo Conta"), ListaTipoConta(PaginaCredito::Banrisul));
+    // The credit pages' choice groups with their value lists: made where the page has none yet,
+    // given the list where another part of the window made the group.
+    struct Grupo
+    {
+        const char *nome, *pai, *coluna, *legenda;
+        ListaValores lista;
+    };
+    using P = PaginaCredito;
+    const Grupo grupos[] = {
+        // Clearing house.
+        {"rgCamaraCompensacaoHSBC", "TabSheet1", "CODIGO_COMPENSACAO", "Câmara de Compensação", ListaCompensacao(P::HSBC)},
+        {"rgCamaraCompensacaoBB", "TabCreditoCCBB", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+         ListaCompensacao(P::BancoBrasil)},
+        {"rgCamaraCompensacaoReal", "TabCreditoCCReal", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+         ListaCompensacao(P::Real)},
+        {"rgCamaraCompensacaoSantander", "pnlCamaraCompensacaoSantander", "CODIGO_COMPENSACAO",
+         "Câmara de Compensação", ListaCompensacao(P::Santander)},
+        {"cxDBRadioGroup28", "TbSCreditoCCSicoob", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+         ListaCompensacao(P::Sicoob)},
+        {"rgpSofisaCamaraCompensacao", "tabSofisaContaCorrente", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+         ListaCompensacao(P::Sofisa)},
+        {"rgpSafraCamaraCompensacao", "pnlSafraCamaraCompensacao", "CODIGO_COMPENSACAO", "Câmara de Compensação",
+         ListaCompensacao(P::Safra)},
+        // Account type.
+        {"rgTipoContaHSBC", "TabSheet1", "TIPO_CONTA", "Tipo Conta", ListaTipoConta(P::HSBC)},
+        {"rgTipoContaPagfor", "TabSheet_cc", "TIPO_CONTA", "Tipo Conta", ListaTipoConta(P::BradescoPagforCC)},
+        {"AdrockRadioGroup1", "TabSheet_doc", "TIPO_CONTA", "Tipo Conta", ListaTipoConta(P::BradescoPagforDoc)},
+        {"rgTipoContaSantander", "pnlTipoContaSantander", "TIPO_CONTA", "Tipo Conta", ListaTipoConta(P::Santander)},
+        {"rgTipoContaPixItau", "tbPIX", "TIPO_CONTA", "Tipo Conta", ListaTipoConta(P::ItauPix)},
+        {"rgTipoContaPixBradesco", "TabPix", "TIPO_CONTA", "Tipo Conta", ListaTipoConta(P::BradescoCnab240Pix)},
+        {"rgTipoContaPixSofisa", "tabSofisaPIX", "TIPO_CONTA", "Tipo Conta", ListaTipoConta(P::SofisaPix)},
+        {"ckb_Banrisul_tipo_conta_pix", "pnlBanrisulPix", "TIPO_CONTA", "Tipo Conta", ListaTipoConta(P::Banrisul)},
+        // Service type or finality.
+        {"rgTipoServicoBB", "TabCreditoCCBB", "FINALIDADE_DOC", "Tipo de Serviço", ListaFinalidadeDoc(P::BancoBrasil)},
+        {"rgTipoServicoReal", "TabCreditoCCReal", "FINALIDADE_DOC", "Tipo de Serviço", ListaFinalidadeDoc(P::Real)},
+        {"rgTipoServicoSantander", "pnlTipoServicoSantander", "FINALIDADE_DOC", "Tipo de Serviço",
+         ListaFinalidadeDoc(P::Santander)},
+        {"ckb_sofisa_tipo_do_pagamento", "tabSofisaPIX", "FINALIDADE_DOC", "Tipo do Pagamento",
+         ListaFinalidadeDoc(P::SofisaPix)},
+        // Document type.
+        {"AdrockRadioGroup5", "TabSheet_cc", "TIPO_DOCUMENTO", "Tipo de Documento",
+         ListaTipoDocumento(P::BradescoPagforCC)},
+        {"rgSafraTipoDocumento", "tabSafraContaCorrente", "TIPO_DOCUMENTO", "Tipo de Documento",
+         ListaTipoDocumento(P::Safra)},
+        {"rgSafraTipoDocumentoTT", "tabSafraTitulo", "TIPO_DOCUMENTO", "Tipo de Documento", ListaTipoDocumento(P::Safra)},
+        // Payment indication (Safra: the occurrence code).
+        {"rgIndicativoFormaPagamentoSicoob", "TbSCreditoCCSicoob", "INDICATIVO_FORMA_PAGAMENTO",
+         "Indicativo Forma de Pagamento", ListaIndicativoFormaPagamento(P::Sicoob)},
+        {"rgIndicativoFormaPagamentoSofisa", "tabSofisaContaCorrente", "INDICATIVO_FORMA_PAGAMENTO",
+         "Indicativo Forma de Pagamento", ListaIndicativoFormaPagamento(P::Sofisa)},
+        {"rgSafraCodigoOcorrencia", "tabSafraContaCorrente", "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência",
+         ListaIndicativoFormaPagamento(P::Safra)},
+        {"rgSafraCodigoOcorrenciaTT", "tabSafraTitulo", "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência",
+         ListaIndicativoFormaPagamento(P::Safra)},
+    };
+    for (const Grupo &g : grupos) {
+        if (falta(g.nome))
+            grupo(c(QLatin1String(g.pai)).widget(), g.nome, g.coluna, QString::fromUtf8(g.legenda), g.lista);
+        else
+            aplicaLista(*this, g.nome, g.lista);
+    }
     if (falta("ckb_Sofisa_tipo_chave_pix")) {
         QWidget *pix = get<TabSheet>(QStringLiteral("tabSofisaPIX")).widget();
         grupo(pix, "ckb_Sofisa_tipo_chave_pix", "TIPO_CHAVE", QStringLiteral("Tipo Chave"),
@@ -133,7 +208,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
 
     // Supplier bank: the look-up writes the picked bank and leaves the edit as the user would.
     for (const BancoCredito &b : bancosCredito) {
-        auto *edit = dynamic_cast<DBEdit *>(findControl(QLatin1String(b.edit)));
+        auto *edit = &get<DBEdit>(QLatin1String(b.edit));
         if (!edit)
             continue;
         const SaidaBancoFornecedor saida = b.saida;
@@ -144,7 +219,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
         };
         if (QLatin1String(b.edit) != QLatin1String("DBEdit19"))
             edit->OnExit = sai;
-        if (Control *botao = findControl(QLatin1String(b.pesquisa))) {
+        if (Control *botao = &c(QLatin1String(b.pesquisa))) {
             botao->OnClick = [this, edit, sai] {
                 SetActiveControl(edit);
                 if (MainTable && PesquisaBancoFornecedor(*MainTable)) {
@@ -158,7 +233,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
     }
 
     // The DOC page's bank has no exit of its own: the credit page's runs when it shows a bank.
-    if (Control *botao = findControl(QStringLiteral("SpeedButton26"))) {
+    if (Control *botao = &c(QStringLiteral("SpeedButton26"))) {
         botao->OnClick = [this] {
             SetActiveControl(&get<DBEdit>(QStringLiteral("DBEdit26")));
             if (MainTable && PesquisaBancoFornecedor(*MainTable)
@@ -166,32 +241,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
                 DBEdit19Exit();
         };
     }
-    // The DDA page: the bank's name, and its boleto panel for a bank other than Bradesco.
-    if (auto *dda = dynamic_cast<DBEdit *>(findControl(QStringLiteral("DBEdit115")))) {
-        const auto sai = [this] {
-            if (!editandoLinha())
-                return;
-            SaiBancoFornecedor(*MainTable, SaidaBancoFornecedor::IgnoraErros);
-            if (Control *painel = findControl(QStringLiteral("Panel14")))
-                painel->SetVisible(MostraPainelBoletoDDA(*MainTable));
-        };
-        dda->OnExit = sai;
-        if (Control *botao = findControl(QStringLiteral("SpeedButton115")))
-            botao->OnClick = [this, dda, sai] {
-                SetActiveControl(dda);
-                if (MainTable && PesquisaBancoFornecedor(*MainTable))
-                    sai();
-            };
-    }
+    // The DDA page's bank, its look-up and its boleto panel are the boleto pages' (BoletoJanelaModalidade).
 
     // PIX keys: Itaú empties the key when its type changes, the other pages keep it.
-    if (auto *tipo = dynamic_cast<DBRadioGroup *>(findControl(QStringLiteral("ckb_Banrisul_tipo_chave_pix")))) {
+    if (auto *tipo = &get<DBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))) {
         tipo->OnClick = [this, tipo] {
             const bool editavel = BanrisulDadosBancariosEditaveis(tipo->Enabled(), tipo->ItemIndex());
             for (const char *nome : contaBanrisul)
-                if (Control *ctl = findControl(QLatin1String(nome)))
+                if (Control *ctl = &c(QLatin1String(nome)))
                     HabilitaEdicaoControle(*ctl, editavel);
-            if (Control *botao = findControl(QStringLiteral("btnBanrisulBancoFornecedor")))
+            if (Control *botao = &c(QStringLiteral("btnBanrisulBancoFornecedor")))
                 botao->SetEnabled(editavel);
         };
     }
@@ -202,44 +261,47 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
         {"ckb_Banrisul_tipo_chave_pix", "edt_Banrisul_chave_pix", false},
     };
     for (const auto &[grupo, chave, limpa] : chaves) {
-        auto *g = dynamic_cast<RadioGroup *>(findControl(QLatin1String(grupo)));
-        Control *k = findControl(QLatin1String(chave));
+        auto *g = &get<RadioGroup>(QLatin1String(grupo));
+        Control *k = &c(QLatin1String(chave));
         if (g && k)
             m_chavesPix.push_back(std::make_unique<ControlesChavePix>(*g, *k, limpa));
     }
 
-    // Banrisul clearing house: PIX only for a PIX transfer.
-    if (Control *camara = findControl(QStringLiteral("rgpBanrisulCamaraCompensacao"))) {
-        camara->OnClick = [this] {
+    // Banrisul clearing house: PIX only for a PIX transfer. The Safra page's group shows the same
+    // column and runs the same handler, which reads the Banrisul group. The choice just made is
+    // the line's value before the rule reads it (a bound group writes its column only on exit).
+    Control &camaraBanrisul = c(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+    for (const char *nome : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"}) {
+        auto &grupo = get<DBRadioGroup>(QLatin1String(nome));
+        grupo.OnClick = [this, &grupo, &camaraBanrisul] {
             if (!MainTable || !MainTable->Active())
                 return;
-            Control *tipo = findControl(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
-            CompensacaoBanrisulClick(*MainTable, tipo && tipo->Enabled(), [this](bool pix) {
-                for (const char *nome : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
-                    if (Control *ctl = findControl(QLatin1String(nome)))
-                        ctl->SetEnabled(pix);
-                if (Control *chave = findControl(QStringLiteral("edt_Banrisul_chave_pix")))
-                    chave->SetReadOnly(!pix);
+            if (editandoLinha())
+                grupo.link().updateRecord();
+            CompensacaoBanrisulClick(*MainTable, camaraBanrisul.Enabled(), [this](bool pix) {
+                for (const char *pix_ : {"pnlBanrisulPix", "ckb_Banrisul_tipo_chave_pix", "ckb_Banrisul_tipo_conta_pix"})
+                    c(QLatin1String(pix_)).SetEnabled(pix);
+                c(QStringLiteral("edt_Banrisul_chave_pix")).SetReadOnly(!pix);
             });
         };
     }
 
     // Bradesco PAGFOR DOC page, in its tab order.
-    if (Control *hora = findControl(QStringLiteral("AdrockDBDateTimeEdit4"))) {
+    if (Control *hora = &c(QStringLiteral("AdrockDBDateTimeEdit4"))) {
         acrescenta(hora->OnExit, [this] {
             if (editandoLinha())
                 SaiHoraConsultaSaldo(*MainTable);
-            if (Control *tipo = findControl(QStringLiteral("AdrockRadioGroup2")))
+            if (Control *tipo = &c(QStringLiteral("AdrockRadioGroup2")))
                 SetActiveControl(tipo->widget());
         });
     }
-    if (Control *tipoDoc = findControl(QStringLiteral("AdrockRadioGroup2"))) {
+    if (Control *tipoDoc = &c(QStringLiteral("AdrockRadioGroup2"))) {
         tipoDoc->OnClick = [this] { AdrockRadioGroup2Click(); };
         tipoDoc->OnExit = [this] {
             if (!editandoLinha() || !SaiTipoDocTed(*MainTable))
                 return;
             for (const char *nome : {"AdrockRadioGroup3", "AdrockRadioGroup4"}) {
-                Control *g = findControl(QLatin1String(nome));
+                Control *g = &c(QLatin1String(nome));
                 if (g && g->Visible()) {
                     SetActiveControl(g->widget());
                     break;
@@ -247,17 +309,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
             }
         };
     }
-    if (Control *finalidade = findControl(QStringLiteral("AdrockRadioGroup3"))) {
+    if (Control *finalidade = &c(QStringLiteral("AdrockRadioGroup3"))) {
         finalidade->OnExit = [this] {
             if (editandoLinha() && SaiFinalidadeDoc(*MainTable))
-                if (Control *conta = findControl(QStringLiteral("AdrockRadioGroup1")))
+                if (Control *conta = &c(QStringLiteral("AdrockRadioGroup1")))
                     SetActiveControl(conta->widget());
         };
     }
 
     // HSBC: a service type is proposed once the payee is given.
     for (const char *nome : {"dbeCnpjFavorecidoHSBC", "rgTipoContaHSBC"}) {
-        if (Control *ctl = findControl(QLatin1String(nome)))
+        if (Control *ctl = &c(QLatin1String(nome)))
             acrescenta(ctl->OnExit, [this] {
                 if (editandoLinha())
                     SaiTipoContaHSBC(*MainTable);
@@ -265,11 +327,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
     }
 
     // Citibank branch: look-up button beside the branch edit and the branch's name.
-    if (Control *painel = findControl(QStringLiteral("pnlFilialCCCtb"))) {
+    if (Control *painel = &c(QStringLiteral("pnlFilialCCCtb"))) {
         auto *filial = &get<DBEdit>(QStringLiteral("dbeFilialCitiBank"));
         auto *botao = new SpeedButton(painel->widget(), QStringLiteral("psqFilialCitiBank"), QStringLiteral("..."));
         auto *nome = new Label(painel->widget(), QStringLiteral("lblFilialCitiBank"));
-        if (QLayout *l = painel->widget()->layout()) {
+        auto *legenda = new Label(painel->widget(), QStringLiteral("lblCodigoFilialCitiBank"), QStringLiteral("Filial"));
+        if (auto *l = qobject_cast<QBoxLayout *>(painel->widget()->layout())) {
+            l->insertWidget(0, legenda);
             l->addWidget(botao);
             l->addWidget(nome);
         }
@@ -291,9 +355,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaLeitor()
 {
     for (const LampadaLeitor &l : LampadasLeitor()) {
-        Control *pagina = findControl(QLatin1String(l.pagina));
-        if (!pagina)
-            continue;
+        Control *pagina = &c(QLatin1String(l.pagina));
         QWidget *pai = pagina->widget();
         auto *lampada = new kv::serial::ComLed(pai, QLatin1String(l.lampada));
         auto *rotulo = new Label(pai, QLatin1String(l.rotulo), QString::fromUtf8(l.legendaInicial));
@@ -301,6 +363,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaLeitor()
         linha->addWidget(lampada);
         linha->addWidget(rotulo);
         linha->addStretch();
+        if (!pai->layout())
+            new QVBoxLayout(pai);
         if (auto *layout = qobject_cast<QBoxLayout *>(pai->layout()))
             layout->insertLayout(0, linha);
         else
@@ -340,7 +404,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit19Exit()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit()
 {
-    auto *nome = dynamic_cast<Label *>(findControl(QStringLiteral("lblFilialCitiBank")));
+    auto *nome = &get<Label>(QStringLiteral("lblFilialCitiBank"));
     if (!nome)
         return;
     if (!MainTable || !MainTable->Active()) {
@@ -355,17 +419,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup2Click()
     Control *tipo = findControl(QStringLiteral("AdrockRadioGroup2"));
     const auto *grupo = dynamic_cast<RadioGroup *>(tipo);
     const bool doTitulo = grupo && MostraFinalidadeDoTitulo(grupo->ItemIndex());
-    if (Control *titulo = findControl(QStringLiteral("AdrockRadioGroup4")))
+    if (Control *titulo = &c(QStringLiteral("AdrockRadioGroup4")))
         titulo->SetVisible(doTitulo);
-    if (Control *linha = findControl(QStringLiteral("AdrockRadioGroup3")))
+    if (Control *linha = &c(QStringLiteral("AdrockRadioGroup3")))
         linha->SetVisible(!doTitulo);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit()
 {
     // The Bradesco key field shows the line's key and type, whatever the bank of the line.
-    auto *tipo = dynamic_cast<RadioGroup *>(findControl(QStringLiteral("cxDBRG_tipo_chave_pix")));
-    auto *chave = dynamic_cast<Memo *>(findControl(QStringLiteral("DBM_chave_pix")));
+    auto *tipo = &get<RadioGroup>(QStringLiteral("cxDBRG_tipo_chave_pix"));
+    auto *chave = &get<Memo>(QStringLiteral("DBM_chave_pix"));
     if (!tipo || !chave)
         return;
     const QString texto = SaidaChavePix(tipo->ItemIndex(), chave->Text());

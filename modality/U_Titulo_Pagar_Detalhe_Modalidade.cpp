@@ -96,11 +96,13 @@ const std::vector<Extra> &extras()
         {"AdrockDBDateTimeEdit1", Tipo::Edit, "TabSheet_cc", "HORA_CONSULTA_SALDO"},
         {"AdrockRadioGroup2", Tipo::RadioDados, "TabSheet_doc", "CAMPO_LIVRE", "Tipo DOC/TED"},
         {"AdrockRadioGroup3", Tipo::RadioDados, "TabSheet_doc", "FINALIDADE_DOC", "Finalidade"},
-        {"AdrockRadioGroup4", Tipo::RadioDados, "TabSheet_doc", "FINALIDADE_TED", "Finalidade"},
+        // A DOC to the same holder takes the title's own finality (bound to the title below).
+        {"AdrockRadioGroup4", Tipo::RadioDados, "TabSheet_doc", "FINALIDADE_DOC", "Finalidade"},
         {"Label2", Tipo::Rotulo, "TabSheet_doc", nullptr, "Hora Consulta Saldo"},
         {"AdrockDBDateTimeEdit4", Tipo::Edit, "TabSheet_doc", "HORA_CONSULTA_SALDO"},
         // HSBC.
         {"AdrockDBRadioGroup12", Tipo::RadioDados, "TabSheet1", "FINALIDADE_DOC", "Tipo de Serviço"},
+        {"lblDBEdit3", Tipo::Rotulo, "TabSheet1", nullptr, "Valor"},
         {"DBEdit3", Tipo::Edit, "TabSheet1", "VALOR"},
         {"Label17", Tipo::Rotulo, "TabSheet1", nullptr, "Código Pagamento INSS"},
         {"DBEdit11", Tipo::Edit, "TabSheet1", "CODIGO_PARAMETRO_PAG_INSS"},
@@ -126,8 +128,10 @@ const std::vector<Extra> &extras()
         {"dbeFilialCitiBank", Tipo::Edit, "pnlFilialCCCtb", "CODIGO_FILIAL"},
         // Banrisul.
         {"rgpBanrisulCamaraCompensacao", Tipo::RadioDados, "tabBanrisulContaCorrente", "CODIGO_COMPENSACAO", "Câmara de Compensação"},
-        {"ckb_Banrisul_tipo_chave_pix", Tipo::RadioDados, "tabBanrisulContaCorrente", "TIPO_CHAVE", "Tipo PIX"},
-        {"edt_Banrisul_chave_pix", Tipo::Edit, "tabBanrisulContaCorrente", "CHAVE_PIX"},
+        {"pnlBanrisulPix", Tipo::Painel, "tabBanrisulContaCorrente"},
+        {"ckb_Banrisul_tipo_chave_pix", Tipo::RadioDados, "pnlBanrisulPix", "TIPO_CHAVE", "Tipo PIX"},
+        {"lblBanrisulChavePix", Tipo::Rotulo, "pnlBanrisulPix", nullptr, "Chave PIX"},
+        {"edt_Banrisul_chave_pix", Tipo::Edit, "pnlBanrisulPix", "CHAVE_PIX"},
         // SICOOB.
         {"RdGTipoLayoutTributosSicoob", Tipo::Radio, "TbSContasTributosComCodigoBarrasSicoob"},
     };
@@ -180,6 +184,7 @@ const std::vector<Itens> &itensDosGrupos()
         {"cxDBRG_tipo_do_pagamento", {" Crédito em Conta", "Pagamento a Fornecedores"}, {"01", "07"}},
         {"AdrockRadioGroup5", {"Crédito em Conta", "Outros"}, {"05", "99"}},
         {"AdrockRadioGroup2", {"DOC", "TED CIP", "TED STR"}, {"D", "C", "S"}},
+        {"AdrockRadioGroup4", {"Crédito em Conta Corrente", "DOC para Depósito Judicial"}, {"1", "12"}},
         {"AdrockDBRadioGroup12", {"Pagamento Fornecedor", "Tributos"}, {"20", "22"}},
         {"rgpBanrisulCamaraCompensacao", {"DOC", "TED", "PIX"}, {"700", "018", "009"}},
         {"ckb_Banrisul_tipo_chave_pix", {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória", "Dados Bancários"},
@@ -250,7 +255,7 @@ Conta contaDoBanco(const QString &sufixo)
             "dbDigCcForn" + sufixo,
             sufixo == QLatin1String("Bradesco")     ? QStringLiteral("psqBancoBradesco")
             : sufixo == QLatin1String("Sicoob")   ? QStringLiteral("SpeedButton29")
-            : sufixo == QLatin1String("Banrisul") ? QStringLiteral("btnBanrisulBancoFornecedor")
+            : listaDoBanco                      ? QString("btn" + sufixo + "BancoFornecedor")
                                                   : "psqBanco" + sufixo + "1",
             {}};
     if (sufixo == QLatin1String("Itau") || sufixo == QLatin1String("Bradesco")) {
@@ -278,9 +283,12 @@ Favorecido favorecidoDoBanco(const QString &s)
     if (s == QLatin1String("Sicoob"))
         return {"PnlFavorecidoSicoob", "edtSicoobFavorecido", "PnlFavorecidoCPF_CNPJSicoob", "rgTipoPessoaSicoob",
                 "edtSicoobCnpjFavorecido"};
-    if (s == QLatin1String("Safra") || s == QLatin1String("Sofisa"))
-        return {"pnlFavorecido" + s, "edt" + s + "Favorecido", "pnlDadosFavorecido" + s, "rgTipoPessoa" + s,
-                "edt" + s + "CnpjFavorecido"};
+    if (s == QLatin1String("Safra"))
+        return {"PnlSafraFavorecido", "edtSafraFavorecido", "pnlDadosFavorecidoSafra", "rgTipoPessoaSafra",
+                "edtSafraCnpjFavorecido"};
+    if (s == QLatin1String("Sofisa"))
+        return {"pnlSofisaFavorecido", "edtSofisaFavorecido", "pnlDadosFavorecidoSofisa", "rgTipoPessoaSofisa",
+                "edtSofisaCnpjFavorecido"};
     return {"pnlFavorecido" + s, "dbeFavorecido" + s, "pnlDadosFavorecido" + s, "rgTipoPessoa" + s,
             "dbeCnpjFavorecido" + s};
 }
@@ -408,7 +416,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
 
     PageControl1 = poe(new PageControl(cliente, QStringLiteral("PageControl1")));
     criaPaginas();
-    PageControl1->OnPageChange = [this] { ConfiguraTela(); };
+    PageControl1->OnPageChange = [this] {
+        PaginaMostrada();
+        ConfiguraTela();
+    };
     ligaCredito();
     ligaLeitor();
 
@@ -622,6 +633,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
         grupo.SetItems(i.itens);
         grupo.Values = i.valores;
     }
+    get<DBRadioGroup>(QStringLiteral("AdrockRadioGroup4")).bind(&m_aba.DS_Titulo, QStringLiteral("FINALIDADE_DOC"));
     for (const char *nome : {"RdGTipoLayoutTributosSicoob", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
                              "rgTipoLayoutBradescoCtaTriComCodigoBarra"})
         get<RadioGroup>(QString::fromLatin1(nome)).SetItems({QStringLiteral("Código de Barra"),
@@ -633,9 +645,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
     }
     DBEdit2->setMaximumWidth(80);
 
-    // The value of the line on the PAGFOR page.
-    poe(new DBEdit(&get<TabSheet>(QStringLiteral("TabBradesco")), QStringLiteral("DBEdit1")))
-        ->bind(m_ds, QStringLiteral("VALOR"));
+    // The value of the line on the PAGFOR page, with its caption.
+    auto *valorPagfor = poe(new Panel(&get<TabSheet>(QStringLiteral("TabBradesco")), QStringLiteral("pnlValorPagfor")));
+    poe(new Label(valorPagfor, QStringLiteral("lblDBEdit1"), QStringLiteral("Valor")));
+    poe(new DBEdit(valorPagfor, QStringLiteral("DBEdit1")))->bind(m_ds, QStringLiteral("VALOR"));
+    static_cast<QHBoxLayout *>(valorPagfor->layout())->addStretch();
+    // Captions beside their fields on the HSBC account page.
+    QWidget *hsbc = c(QStringLiteral("TabSheet1")).widget();
+    PoeEmLinha(*this, hsbc, {"lblDBEdit3", "DBEdit3"});
+    PoeEmLinha(*this, hsbc, {"Label17", "DBEdit11", "SpeedButton9", "DBText4"});
     // The boleto's own bank on the HSBC boleto sub-page exits through its handler.
     for (Control *ctl : components()) {
         if (auto *aba = dynamic_cast<TabSheet *>(ctl))
@@ -645,6 +663,110 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
     c(QStringLiteral("DBEdit13")).OnExit = [this] { DBEdit13Exit(); };
     c(QStringLiteral("DBEdit19")).OnExit = [this] { DBEdit19Exit(); };
     ligaListas();
+    preencheTributos();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::preencheTributos()
+{
+    // What each panel of the tax sub-pages holds: the edit's name (before the bank suffix), the
+    // line's column and the caption beside it.
+    struct Campo
+    {
+        const char *painel, *edit, *coluna, *legenda;
+    };
+    static const Campo campos[] = {
+        {"pnlFGTS", "dbeIdFGTS", "ID_FGTS", "Identificação do FGTS"},
+        {"pnlDataExercicio", "dbeExercicio", "EXERCICIO", nullptr},
+        {"pnlParcelaTributo", "dbeParcelaTributo", "NUMERO_PARCELA_NOTIFICACAO", "Nº Parcela / Notificação"},
+        {"pnlReceitaTributo", "dbeCodReceitaTributo", "CODIGO_RECEITA_TRIBUTO", "Código Receita"},
+        {"pnlReceitaTributo", "dbeReceitaBruta", "VALOR_RECEITA_BRUTA_ACUMULADA", "Receita Bruta Acumulada"},
+        {"pnlValorOutrasEntidades", "dbeValorOutrasEntidades", "VALOR_OUTRAS_ENTIDADES", "Valor Outras Entidades"},
+        {"pnlIeTributo", "dbeIeTributo", "INSCRICAO_ESTADUAL", "Inscrição Estadual"},
+        {"pnlDividaAtivaTributo", "dbeDividaAtiva", "CODIGO_DIVIDA_ATIVA", "Dívida Ativa"},
+        {"pnlTipoServicoTributo", "dbeTipoServicoTributo", "FINALIDADE_DOC", "Tipo de Serviço"},
+        {"pnlHonorario", "dbeHonorario", "VALOR_HONORARIO", "Valor Honorários"},
+        {"pnlNumReferencia", "dbeNumReferencia", "NUMERO_REFERENCIA_TRIBUTO", "Número de Referência"},
+    };
+    for (const char *banco : {"BB", "Real", "Unb", "Itau", "Santander", "Bradesco"}) {
+        const QString s = QString::fromLatin1(banco);
+        for (const Campo &cp : campos) {
+            QString painel = QString::fromLatin1(cp.painel) + s;
+            if (s == QLatin1String("Real") && painel == QLatin1String("pnlDataExercicioReal"))
+                painel = QStringLiteral("pnlDataExercicio");
+            const QString edit = QString::fromLatin1(cp.edit) + s;
+            // The Unibanco page has its revenue code beside the GPS code search.
+            if (s == QLatin1String("Unb") && edit == QLatin1String("dbeCodReceitaTributoUnb"))
+                continue;
+            Control *pnl = findControl(painel);
+            if (!pnl || findControl(edit))
+                continue;
+            if (cp.legenda)
+                poe(new Label(pnl->widget(), "lbl" + edit, QString::fromUtf8(cp.legenda)));
+            poe(new DBEdit(pnl->widget(), edit))->bind(m_ds, QString::fromLatin1(cp.coluna));
+        }
+    }
+
+    for (const char *s : {"Santander", "Real", "Unb"}) {
+        const QString sufixo = QLatin1String(s) == QLatin1String("Real") ? QString() : QString::fromLatin1(s);
+        PoeEmLinha(*this, c("TabTributo" + QString::fromLatin1(s)).widget(),
+                   {"lblReferenciaTributo" + sufixo, "dbeReferenciaTributo" + sufixo});
+    }
+    // Unibanco: the revenue code beside its GPS code search, and the GPS identifier type in the
+    // panel that shows only for a GPS.
+    QWidget *tributoUnb = c(QStringLiteral("TabTributoUnb")).widget();
+    PoeEmLinha(*this, tributoUnb, {"lblCodReceitaUnb", "dbeCodReceitaUnb", "psqCodPagGPSUnb"});
+    QWidget *tipoDocUnb = c(QStringLiteral("pnlTipoDocumentoTribUnb")).widget();
+    if (!tipoDocUnb->layout())
+        new QHBoxLayout(tipoDocUnb);
+    for (const char *nome : {"lblTipoDocUnb", "dbeTipoDocUnb", "psqTipoDocUnb"}) {
+        QWidget *w = c(QString::fromLatin1(nome)).widget();
+        if (w->parentWidget() == tipoDocUnb)
+            continue;
+        const bool oculto = w->isHidden();
+        if (QLayout *l = tributoUnb->layout())
+            l->removeWidget(w);
+        w->setParent(tipoDocUnb);
+        tipoDocUnb->layout()->addWidget(w);
+        w->setHidden(oculto);
+    }
+
+    // The vehicle-tax sub-pages: the vehicle and the year the tax is for, each caption beside its
+    // field; Banco Real's installment in its own panel.
+    static const Campo veiculo[] = {
+        {nullptr, "dbeExercicioIpva", "EXERCICIO", "Exercício"},
+        {nullptr, "dbeRenavam", "RENAVAM", "RENAVAM"},
+        {nullptr, "dbePlaca", "PLACA", "Placa"},
+        {nullptr, "dbeUfIpva", "UNIDADE_FEDERATIVA", "UF"},
+        {nullptr, "dbeMunicipioIpva", "CODIGO_MUNICIPIO", "Código Município"},
+    };
+    const std::pair<const char *, const char *> paginasIpva[] = {
+        {"TabIpvaSantander", "Santander"}, {"TabIpvaItau", "Itau"}, {"TabIpvaReal", "Real"}, {"TabIpvaBradeco", "Bradesco"}};
+    for (const auto &[pagina, sufixo] : paginasIpva) {
+        QWidget *aba = c(QString::fromLatin1(pagina)).widget();
+        for (const Campo &cp : veiculo) {
+            const QString edit = QString::fromLatin1(cp.edit) + QString::fromLatin1(sufixo);
+            if (findControl(edit))
+                continue;
+            auto *linha = new Panel(aba, "pnl" + edit.mid(3));
+            // Above the stretch that keeps the page's fields at its top.
+            if (!aba->layout())
+                (new QVBoxLayout(aba))->addStretch();
+            auto *coluna = qobject_cast<QBoxLayout *>(aba->layout());
+            const int n = coluna ? coluna->count() : 0;
+            if (n > 0 && coluna->itemAt(n - 1)->spacerItem())
+                coluna->insertWidget(n - 1, linha);
+            else
+                aba->layout()->addWidget(linha);
+            poe(new Label(linha, "lbl" + edit, QString::fromUtf8(cp.legenda)));
+            poe(new DBEdit(linha, edit))->bind(m_ds, QString::fromLatin1(cp.coluna));
+            static_cast<QHBoxLayout *>(linha->layout())->addStretch();
+        }
+    }
+    if (Control *parcela = findControl(QStringLiteral("pnlParcelaIpvaReal")); parcela && !findControl(QStringLiteral("dbeParcelaIpvaReal"))) {
+        poe(new Label(parcela->widget(), QStringLiteral("lbldbeParcelaIpvaReal"), QStringLiteral("Parcela")));
+        poe(new DBEdit(parcela->widget(), QStringLiteral("dbeParcelaIpvaReal")))
+            ->bind(m_ds, QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"));
+    }
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const
@@ -698,13 +820,31 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
         TabSheet &pagina = get<TabSheet>(QString::fromLatin1(p.pagina));
         pagina.SetVisible(&pagina == escolhida);
     }
-    if (escolhida)
+    if (escolhida) {
         PageControl1->SetActivePage(escolhida);
+        PaginaMostrada();
+    }
     V_ModalidadePagamento.clear();
     const int banco = aberta ? bancoModalidade() : 0;
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756)
         AbreConsultasBanco();
     ConfiguraTela();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PaginaMostrada()
+{
+    // The person-type groups of the Banco do Brasil and Banco Real pages read in a regular font.
+    const TabSheet *ativa = PageControl1->ActivePage();
+    const QString pessoa = !ativa                                     ? QString()
+                           : ativa->Name() == QLatin1String("TabBrasil") ? QStringLiteral("rgTipoPessoaBB")
+                           : ativa->Name() == QLatin1String("TabReal")   ? QStringLiteral("rgTipoPessoaReal")
+                                                                          : QString();
+    if (pessoa.isEmpty())
+        return;
+    QWidget *grupo = c(pessoa).widget();
+    QFont fonte = grupo->font();
+    fonte.setBold(false);
+    grupo->setFont(fonte);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShowModalidade()

@@ -139,6 +139,9 @@ public:
     void CodigoPagamentoExit();
     void psqCodPagGPSUnbClick();
     void psqTipoDocUnbClick();
+    // Whether a rule's action ("ConfiguraTela", "<control>Exit", "<control>Click", ...) is one
+    // the window can run.
+    bool AcaoConhecida(const QString &acao) const;
 
     // The per-bank lists of the banks whose modalities are data.
     kv::db::Query Q_ModalidadePagFor{QStringLiteral("Data_Base")};
@@ -158,12 +161,16 @@ private:
     void criaCodigoPagamento(const char *pai, const char *rotulo, const char *edit, const char *botao, const char *descricao,
                              const char *legenda);
     void criaPaginas();
+    // The tax sub-pages' panels get the fields they hold.
+    void preencheTributos();
     // The credit pages' rules and the reader's lamps, bound once the pages stand.
     void ligaCredito();
     void criaControlesCredito();
     void ligaLeitor();
     std::vector<std::unique_ptr<ControlesChavePix>> m_chavesPix;
     void FormShowModalidade();
+    // A bank page was made the one on screen.
+    void PaginaMostrada();
     void travaFavorecido();
     void preencheContaDoFornecedor();
     void padroesFavorecido();

@@ -46,13 +46,20 @@ int posicao(const Janela &janela, const char *lista)
     return combo ? combo->ItemIndex() : -1;
 }
 
+// Adds `w` to its container: a row for a container without a layout, else after what it shows
+// (a page keeps its stretch last).
 template <class W>
 W *acrescenta(W *w)
 {
     QWidget *pai = w->parentWidget();
     if (!pai->layout())
         new QHBoxLayout(pai);
-    pai->layout()->addWidget(w);
+    auto *layout = qobject_cast<QBoxLayout *>(pai->layout());
+    const int n = layout ? layout->count() : 0;
+    if (n > 0 && layout->itemAt(n - 1)->spacerItem())
+        layout->insertWidget(n - 1, w);
+    else
+        pai->layout()->addWidget(w);
     return w;
 }
 
@@ -99,8 +106,6 @@ const char *const itensLayout = "Código de Barra|Linha Digitável";
 const ControleLista controlesListas[] = {
     // Banrisul.
     {"pnlBanrisulPix", ControleLista::Painel, "tabBanrisulContaCorrente"},
-    {"ckb_Banrisul_tipo_conta_pix", ControleLista::Grupo, "pnlBanrisulPix", nullptr, "Tipo de Conta",
-     "Conta Corrente|Conta Poupança"},
     {"RdGTipoLayoutTributosBanrisul", ControleLista::Grupo, "tabBanrisulContasTributosComCodigoBarras", nullptr,
      "Tipo", itensLayout},
     {"lblBanrisulTributoNumeroReferencia", ControleLista::Rotulo, "tabBanrisulTributo", nullptr,
@@ -232,11 +237,11 @@ void Janela::ligaListas()
         {"DBCBFormaLancamentoBradesco", &Janela::DBCBFormaLancamentoBradescoChange},
     };
     for (const auto &[nome, handler] : listas)
-        if (Control *lista = findControl(QString::fromLatin1(nome)))
+        if (Control *lista = &c(QString::fromLatin1(nome)))
             lista->OnChange = [this, h = handler] { (this->*h)(); };
 
     // A payee named on the HSBC page is a person.
-    if (Control *favorecido = findControl(QStringLiteral("dbeFavorecidoHSBC")))
+    if (Control *favorecido = &c(QStringLiteral("dbeFavorecidoHSBC")))
         favorecido->OnExit = [this] {
             if (editandoLinha())
                 SaidaFavorecidoHSBC(linhaDe(m_aba));
@@ -248,9 +253,9 @@ void Janela::ligaListas()
     c(QStringLiteral("DBEdit11")).SetLookupButton(&c(QStringLiteral("SpeedButton9")));
     for (const CodigoPagamento &cp : codigosPagamento)
         criaCodigoPagamento(cp.pai, cp.rotulo, cp.edit, cp.botao, cp.descricao, cp.legenda);
-    if (Control *gps = findControl(QStringLiteral("psqCodPagGPSUnb")))
+    if (Control *gps = &c(QStringLiteral("psqCodPagGPSUnb")))
         gps->OnClick = [this] { psqCodPagGPSUnbClick(); };
-    if (Control *tributo = findControl(QStringLiteral("TabTributoUnb"))) {
+    if (Control *tributo = &c(QStringLiteral("TabTributoUnb"))) {
         QWidget *w = tributo->widget();
         if (!findControl(QStringLiteral("dbeCodReceitaUnb"))) {
             acrescenta(new Label(w, QStringLiteral("lblCodReceitaUnb"), QStringLiteral("Código Receita (Tributo)")));
@@ -289,11 +294,38 @@ void Janela::ligaListas()
     Q_FinalidadeDocPagto.SQL().Add(listas_banco::SQLFinalidadeDocPagto());
     Q_CompTipoServicoPagto.SQL().Add(listas_banco::SQLCompTipoServicoPagto());
     Q_FinalidadeTedPagto.SQL().Add(listas_banco::SQLFinalidadeTedPagto());
+    // The credit pages' DOC finality, service complement and TED finality of the bank's lists.
+    for (const auto &[pagina, sufixo] : {std::pair{"tabBanrisulContaCorrente", "Banrisul"},
+                                         std::pair{"tabSofisaContaCorrente", "Sofisa"},
+                                         std::pair{"TbSCreditoCCSicoob", "Sicoob"}}) {
+        QWidget *w = c(QString::fromLatin1(pagina)).widget();
+        struct ListaCredito
+        {
+            const char *nome, *legenda, *coluna, *descricao;
+            kv::db::DataSource *fonte;
+        };
+        const ListaCredito listasCredito[] = {
+            {"cmbFinalidadeDoc", "Finalidade DOC", "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC", DS_FinalidadeDocPagto},
+            {"cmbCompTipoServico", "Complemento Tipo Serviço", "COMP_TIPO_SERVICO", "DESCRICAO_COMP_TIPO_SERVICO",
+             DS_CompTipoServicoPagto},
+            {"cmbFinalidadeTed", "Finalidade TED", "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED", DS_FinalidadeTedPagto},
+        };
+        for (const ListaCredito &l : listasCredito) {
+            const QString nome = QString::fromLatin1(l.nome) + QString::fromLatin1(sufixo);
+            if (findControl(nome))
+                continue;
+            auto *linha = acrescenta(new Panel(w, "pnl" + nome.mid(3)));
+            acrescenta(new Label(linha, "lbl" + nome, QString::fromUtf8(l.legenda)));
+            auto *lista = acrescenta(new DBLookupComboBox(linha, nome));
+            lista->bind(&m_aba.DS_Titulo_Modalidade, QString::fromLatin1(l.coluna));
+            lista->setList(l.fonte, QString::fromLatin1(l.coluna), QString::fromLatin1(l.descricao));
+            lista->setMinimumWidth(280);
+            static_cast<QHBoxLayout *>(linha->layout())->addStretch();
+        }
+    }
     for (const char *nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade",
                              "DBLkC_ModalidadeSicoob"}) {
-        auto *lista = dynamic_cast<DBLookupComboBox *>(findControl(QString::fromLatin1(nome)));
-        if (!lista)
-            continue;
+        auto *lista = &get<DBLookupComboBox>(QString::fromLatin1(nome));
         lista->setList(DS_ModalidadePagFor, QStringLiteral("MODALIDADE_PAGAMENTO"),
                        QStringLiteral("DESCRICAO_MODALIDADE"));
         lista->OnChange = [this, lista] {
@@ -308,8 +340,24 @@ void Janela::aplicaEfeito(const EfeitoLista &efeito)
     AplicaEfeito(*this, efeito, [this](const QString &acao) { executaAcao(acao); });
 }
 
+bool Janela::AcaoConhecida(const QString &acao) const
+{
+    static const QStringList proprias = {"ConfiguraTela", "edBancoExit", "DBEdit13Exit", "AdrockRadioGroup2Click",
+                                         "MontaGridCamposBoleto", "Edit1.Clear", "Q_Grid.Close"};
+    if (proprias.contains(acao) || acao.startsWith(QLatin1String("ConfiguraContasTributos:")))
+        return true;
+    // Otherwise the exit or click of a control of the window.
+    if (acao.endsWith(QLatin1String("Exit")))
+        return findControl(acao.chopped(4)) != nullptr;
+    if (acao.endsWith(QLatin1String("Click")))
+        return findControl(acao.chopped(5)) != nullptr;
+    return false;
+}
+
 void Janela::executaAcao(const QString &acao)
 {
+    if (!AcaoConhecida(acao))
+        throw kv::Error(objectName() + QStringLiteral(": ação desconhecida: ") + acao);
     if (acao == QLatin1String("ConfiguraTela"))
         ConfiguraTela();
     else if (acao == QLatin1String("edBancoExit"))
@@ -320,23 +368,17 @@ void Janela::executaAcao(const QString &acao)
         AdrockRadioGroup2Click();
     else if (acao == QLatin1String("MontaGridCamposBoleto"))
         MontaGridCamposBoleto();
+    else if (acao == QLatin1String("Q_Grid.Close"))
+        m_boleto->Q_Grid.Close();
     else if (acao.startsWith(QLatin1String("ConfiguraContasTributos:")))
         ConfiguraContasTributos(acao.section(QLatin1Char(':'), 1));
-    else if (acao == QLatin1String("DBEdit6Exit")) {
-        // The supplier-bank edit of the HSBC credit page is DBEdit14 on this window (DBEdit6 is
-        // the PAGFOR page's account).
-        if (Control *banco = findControl(QStringLiteral("DBEdit14")))
-            banco->DoExit();
-    } else if (acao == QLatin1String("Edit1.Clear")) {
+    else if (acao == QLatin1String("Edit1.Clear")) {
         if (editandoLinha())
             campo("INSTRUCAO").Clear();
-    } else if (acao.endsWith(QLatin1String("Exit"))) {
-        if (Control *ctl = findControl(acao.chopped(4)))
-            ctl->DoExit();
-    } else if (acao.endsWith(QLatin1String("Click"))) {
-        if (Control *ctl = findControl(acao.chopped(5)))
-            ctl->Click();
-    }
+    } else if (acao.endsWith(QLatin1String("Exit")))
+        c(acao.chopped(4)).DoExit();
+    else
+        c(acao.chopped(5)).Click();
 }
 
 void Janela::DBEdit2Exit()
@@ -454,9 +496,11 @@ void Janela::AbreConsultasBanco()
         {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto},
         campo("CODIGO_BANCO_MODALIDADE").Value());
     for (const char *nome : {"cmbBanrisulModalidade", "cmbSafraModalidade", "cmbSofisaModalidade",
-                             "DBLkC_ModalidadeSicoob"})
-        if (auto *lista = dynamic_cast<DBLookupComboBox *>(findControl(QString::fromLatin1(nome))))
-            lista->reloadList();
+                             "DBLkC_ModalidadeSicoob", "cmbFinalidadeDocBanrisul", "cmbCompTipoServicoBanrisul",
+                             "cmbFinalidadeTedBanrisul", "cmbFinalidadeDocSofisa", "cmbCompTipoServicoSofisa",
+                             "cmbFinalidadeTedSofisa", "cmbFinalidadeDocSicoob", "cmbCompTipoServicoSicoob",
+                             "cmbFinalidadeTedSicoob"})
+        get<DBLookupComboBox>(QString::fromLatin1(nome)).reloadList();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "modality/AplicaEfeito.h"
+#include "platform/core/Errors.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/StdControls.h"
 #include "platform/ui/Window.h"
@@ -21,6 +22,7 @@ protected:
         grupo = new kv::ui::RadioGroup(janela.get(), QStringLiteral("cxDBRG_itau_pix"));
         grupo->SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("Fornecedores")});
         rotulo = new kv::ui::Label(janela.get(), QStringLiteral("LblExercicioBanrisul"), QString());
+        painel = new kv::ui::Panel(janela.get(), QStringLiteral("Panel14"));
     }
 
     kv::ui::TabSheet &aba(const char *nome)
@@ -33,6 +35,7 @@ protected:
     kv::ui::Edit *valor = nullptr;
     kv::ui::RadioGroup *grupo = nullptr;
     kv::ui::Label *rotulo = nullptr;
+    kv::ui::Panel *painel = nullptr;
 };
 
 TEST_F(AplicaEfeitoTeste, MostraSoAPaginaAjustaControlesERodaAsAcoesNaOrdem)
@@ -42,7 +45,7 @@ TEST_F(AplicaEfeitoTeste, MostraSoAPaginaAjustaControlesERodaAsAcoesNaOrdem)
     e.pagina = "TabSheet_doc";
     e.legenda = QStringLiteral("TED CIP");
     e.ajustes = {{"DBEdit1", AjusteControle::SomenteLeitura, true},
-                 {"Panel14", AjusteControle::Visivel, true}}; // not on this window: passed over
+                 {"Panel14", AjusteControle::Visivel, false}};
     e.textos = {{"LblExercicioBanrisul", QStringLiteral("Exercício (MMAAAA)")}};
     e.tamanhos = {{"DBEdit1", 6}};
     e.grupo = "cxDBRG_itau_pix";
@@ -61,6 +64,7 @@ TEST_F(AplicaEfeitoTeste, MostraSoAPaginaAjustaControlesERodaAsAcoesNaOrdem)
     EXPECT_TRUE(valor->ReadOnly());
     EXPECT_EQ(valor->Color(), kv::ui::colors::menu());
     EXPECT_EQ(valor->maxLength(), 6);
+    EXPECT_FALSE(painel->Visible());
     EXPECT_EQ(rotulo->Caption(), QStringLiteral("Exercício (MMAAAA)"));
     EXPECT_EQ(grupo->ItemIndex(), 2);
     EXPECT_EQ(acoes, (QStringList{QStringLiteral("AdrockRadioGroup2Click"), QStringLiteral("ConfiguraTela")}));
@@ -75,6 +79,16 @@ TEST_F(AplicaEfeitoTeste, PaginaAtivaSemOcultarAsOutras)
     EXPECT_EQ(sub->ActivePage(), &aba("TabDDA"));
     EXPECT_FALSE(aba("TabSheet_cc").TabVisible());
     EXPECT_TRUE(aba("TabSheet_doc").TabVisible());
+}
+
+TEST_F(AplicaEfeitoTeste, UmNomeQueAJanelaNaoTemOuDeOutroTipoPara)
+{
+    EfeitoLista falta;
+    falta.ajustes = {{"pnlQueNaoExiste", AjusteControle::Visivel, true}};
+    EXPECT_THROW(AplicaEfeito(*janela, falta, [](const QString &) {}), kv::Error);
+    EfeitoLista tipo;
+    tipo.pagina = "DBEdit1";
+    EXPECT_THROW(AplicaEfeito(*janela, tipo, [](const QString &) {}), kv::Error);
 }
 
 } // namespace

@@ -95,6 +95,21 @@ TEST_F(JanelaModalidade_, ALineOfABankWithoutAPageCanBeSaved)
     EXPECT_EQ(registro(QStringLiteral("SELECT valor FROM kalvo_fin.titulo_pagar_modalidade")), QStringLiteral("25"));
 }
 
+TEST_F(JanelaModalidade_, TheDdaPageSavesItsTwoCharacterDebtAcknowledgement)
+{
+    const qint64 chave = titulo();
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
+    abre(chave);
+    abreLinhas();
+    modifica([&] {
+        EXPECT_EQ(w().get<kv::ui::DBEdit>(QStringLiteral("dbeReconhecimentoDividaDDA")).maxLength(), 2);
+        f("RECONHECIMENTO_DIVIDA").setAsString(QStringLiteral("01"));
+        EXPECT_EQ(grava(), QString());
+    });
+    EXPECT_EQ(registro(QStringLiteral("SELECT reconhecimento_divida FROM kalvo_fin.titulo_pagar_modalidade")),
+              QStringLiteral("01"));
+}
+
 TEST_F(JanelaModalidade_, BanrisulRefusesPixClearingForOtherFormsAndPixWithoutTypeOrKey)
 {
     struct Caso
@@ -126,7 +141,15 @@ TEST_F(JanelaModalidade_, BanrisulRefusesPixClearingForOtherFormsAndPixWithoutTy
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         prepara(41, QString(), QString::fromLatin1(c.codigo));
-        w().get<kv::ui::DBRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao")).SetItemIndex(c.camara);
+        // Choosing PIX off a PIX transfer is refused by the group's click at once, and the save
+        // refuses the choice all the same.
+        bool recusado = false;
+        try {
+            w().get<kv::ui::DBRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao")).SetItemIndex(c.camara);
+        } catch (const kv::EAbort &) {
+            recusado = true;
+        }
+        EXPECT_EQ(recusado, c.camara == 2 && QLatin1String(c.codigo) != QLatin1String("45"));
         w().get<kv::ui::DBRadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")).SetItemIndex(c.tipo);
         w().get<kv::ui::DBEdit>(QStringLiteral("edt_Banrisul_chave_pix")).SetText(QString::fromLatin1(c.chave));
         const QString esperado = *c.mensagem ? QString::fromUtf8(c.mensagem) : QString();
@@ -165,7 +188,7 @@ TEST_F(JanelaModalidade_, ATitleWithAPayeeLocksTheAccountAndPayeeFieldsOnEveryPa
             EXPECT_FALSE(w().c(QString::fromLatin1(nome)).Enabled()) << nome;
         // The look-up buttons of the database-list banks are not among the locked ones.
         EXPECT_TRUE(w().c(QStringLiteral("btnBanrisulBancoFornecedor")).Enabled());
-        EXPECT_TRUE(w().c(QStringLiteral("psqBancoSafra1")).Enabled());
+        EXPECT_TRUE(w().c(QStringLiteral("btnSafraBancoFornecedor")).Enabled());
         EXPECT_FALSE(w().B_AtualizaCadForn->Enabled());
     });
 }
@@ -281,6 +304,82 @@ TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
             w().hide();
         });
     }
+}
+
+TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
+{
+    kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
+            "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar");
+    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql",
+                                "/database/98-demo-modalidade-listas.sql", "/database/96-demo-modalidade.sql"}) {
+        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        db->Execute(QString::fromUtf8(demo.readAll()));
+    }
+    abre(1102, {.valor = 745.10, .aberto = 745.10, .atualizado = 745.10, .liquido = 745.10});
+    abreLinhas();
+    ASSERT_TRUE(q().Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 9601));
+    // The user changes the open line to another bank and form, as the bank code and the form's
+    // list do; each page is written as it then shows.
+    struct Tela
+    {
+        int banco;
+        const char *leiaute;
+        const char *codigo;
+        const char *descricao;
+        const char *pagina;
+        const char *arquivo;
+    };
+    const Tela telas[] = {
+        {1, "CNAB 240", "01", "Crédito em Conta Corrente", "TabBrasil", "ModalidadeCreditoBB.png"},
+        {341, "CNAB 240", "31", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "TabItau", "ModalidadeBoletoItau.png"},
+        {341, "CNAB 240", "45", "PIX TRANSFERÊNCIA", "TabItau", "ModalidadePixItau.png"},
+        {1, "CNAB 240", "11", "Pagamento de Contas e Tributos com Código de Barras", "TabBrasil", "ModalidadeContasBB.png"},
+        {33, "CNAB 240", "16", "Tributo - DARF Normal", "TabSantander", "ModalidadeDarfSantander.png"},
+        {237, "PAGFOR", "03", "DOC - Documento Ordem de Crédito", "TabBradesco", "ModalidadeDocPagfor.png"},
+        {237, "PAGFOR", "30", "Rastreamento de Titulo (DDA)", "TabBradesco", "ModalidadeDdaPagfor.png"},
+        {399, "CNAB 240", "01", "Crédito Conta Corrente", "TabHSBC", "ModalidadeCreditoHSBC.png"},
+        {41, "CNAB 240", "45", "PIX Transferência", "tabBanrisul", "ModalidadePixBanrisul.png"},
+        {756, "CNAB 240", "11", "Pagamento de Contas e Tributos com Código de Barras", "TbSSicoob",
+         "ModalidadeContasSicoob.png"},
+        {422, "CNAB 240", "CC", "Crédito em Conta Corrente", "tabSafra", "ModalidadeCreditoSafra.png"},
+        {356, "CNAB 240", "25", "Tributo - IPVA SP", "TabReal", "ModalidadeIpvaReal.png"},
+        {745, "CNAB 240", "073", "Cheque administrativo", "TabCitibank", "ModalidadeChequeCitibank.png"},
+        {409, "CNAB 240", "07", "Tributo - GPS (Guia da Previdência Social)", "TabUnibanco", "ModalidadeGpsUnibanco.png"},
+        {637, "CNAB 240", "03", "DOC", "tabSofisa", "ModalidadeDocSofisa.png"},
+        {237, "CNAB 240", "01", "Crédito em Conta Corrente\t", "TabBradescoCNAB240", "ModalidadeCreditoBradesco.png"},
+    };
+    modifica([&] {
+        w().resize(1000, 680);
+        w().show();
+        for (const Tela &t : telas) {
+            // The bank code as typed and left, then the form as chosen in the bank's list.
+            f("CODIGO_BANCO_MODALIDADE").setAsInteger(t.banco);
+            try {
+                w().DBEdit2Exit();
+            } catch (const kv::EAbort &) {
+                ADD_FAILURE() << t.arquivo << ": " << dialogos->log().join(" / ").toStdString();
+                continue;
+            }
+            w().leiaute_pagfor = QString::fromLatin1(t.leiaute);
+            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(t.codigo));
+            f("DESCRICAO_MODALIDADE").setAsString(QString::fromUtf8(t.descricao));
+            try {
+                w().MostraTabBanco();
+                w().ConfiguraAberturaPagforHSBC();
+                w().ConfiguraTela();
+            } catch (const kv::EAbort &) {
+                ADD_FAILURE() << t.arquivo << ": " << dialogos->log().join(" / ").toStdString();
+                continue;
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(paginasVisiveis(), QStringList(QString::fromLatin1(t.pagina)));
+            const QString caminho = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(t.arquivo);
+            EXPECT_TRUE(w().grab().save(caminho));
+        }
+        w().hide();
+        q().Cancel();
+    });
 }
 
 } // namespace
