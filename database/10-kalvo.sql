@@ -62,7 +62,7 @@ CREATE TABLE IF NOT EXISTS kalvo.config_kalvo (
 );
 ALTER TABLE kalvo.config_kalvo
     ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1),
-    ADD COLUMN IF NOT EXISTS mascara_cpf varchar(20),
+    ADD COLUMN IF NOT EXISTS mascara_cpf varchar(30),
     ADD COLUMN IF NOT EXISTS mascara_cgc varchar(20);
 
 -- The ERP's NLS settings of a session: dates read and written day first, as the module does.

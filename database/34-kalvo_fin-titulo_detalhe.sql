@@ -5,8 +5,7 @@
 -- missing and completed column by column.
 
 ALTER TABLE kalvo.config_kalvo
-    ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30),
-    ADD COLUMN IF NOT EXISTS mascara_cpf varchar(30);
+    ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30);
 
 -- The local company that collects a company's invoice titles, per user (upper case).
 CREATE TABLE IF NOT EXISTS kalvo_fin.parametro_local_cobranca (
