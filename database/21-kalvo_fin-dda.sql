@@ -2,10 +2,6 @@
 -- layout, the installation's DDA parameters, and the payable title as far as the DDA import
 -- reads it (the payable-title tables extend it).
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_importacao_dda;
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_importacao_dda_item;
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_config_boleto;
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar;
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_parametro_eletronico_dda;
 
 CREATE TABLE IF NOT EXISTS kalvo_fin.importacao_dda (

@@ -67,7 +67,6 @@ ALTER TABLE kalvo_fin.ocorrencia_pagar
     ADD COLUMN IF NOT EXISTS campo_modificacao varchar(1),
     ADD COLUMN IF NOT EXISTS atualiza_titulo numeric(1);
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_historico_ocorrencia;
 CREATE TABLE IF NOT EXISTS kalvo_fin.historico_ocorrencia (
     id_historico_ocorrencia numeric(10) PRIMARY KEY
 );

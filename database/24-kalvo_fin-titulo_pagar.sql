@@ -5,7 +5,6 @@
 -- movement, account, agency). Objects other files may also create are created only when
 -- missing and completed column by column.
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar;
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar_aprovacao;
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_pagamento_titulo;
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_movimento_bancario;

@@ -2,8 +2,6 @@
 -- agencies and accounts it looks up, the bar-code types of each bank and the boleto field
 -- layout as the registry and the payment lines read it.
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_config_boleto;
-
 CREATE TABLE IF NOT EXISTS kalvo_fin.banco (
     codigo_banco numeric(5) PRIMARY KEY
 );

@@ -32,7 +32,6 @@ ALTER TABLE kalvo_rh.funcionario ADD COLUMN IF NOT EXISTS username varchar(30);
 ALTER TABLE kalvo_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1);
 
 -- Attachments of a title, the file kept whole in the row.
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar_anexos;
 CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar_anexos (
     id_titulo_pagar_anexos numeric(10) PRIMARY KEY
 );

@@ -118,7 +118,6 @@ ALTER TABLE kalvo_fin.conta_corrente
     ADD COLUMN IF NOT EXISTS numero_conta varchar(20),
     ADD COLUMN IF NOT EXISTS nome varchar(60);
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_movimento_bancario;
 CREATE TABLE IF NOT EXISTS kalvo_fin.movimento_bancario (
     sequencial_movimento_bancario numeric(10) PRIMARY KEY
         DEFAULT nextval('kalvo_fin.sq_movimento_bancario')
@@ -139,7 +138,6 @@ ALTER TABLE kalvo_fin.tipo_baixa
     ADD COLUMN IF NOT EXISTS tipo varchar(1);
 
 -- The payments of a title through a bank movement.
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_pagamento_titulo;
 CREATE TABLE IF NOT EXISTS kalvo_fin.pagamento_titulo (
     sequencial_pagamento_titulo numeric(10) PRIMARY KEY
         DEFAULT nextval('kalvo_fin.sq_pagamento_titulo')

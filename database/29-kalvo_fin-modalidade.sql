@@ -2,7 +2,6 @@
 -- window read and write them, with what their query joins: the supplier's account and PIX key,
 -- the paying bank's file layout, the INSS payment codes and the company that pays.
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar_modalidade;
 CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar_modalidade (
     id_titulo_pagar_modalidade numeric(10) PRIMARY KEY
 );

@@ -38,7 +38,6 @@ ALTER TABLE kalvo_mat.nota_devolucao_abatimento
     ADD COLUMN IF NOT EXISTS id_nota_devolucao numeric(10);
 
 -- Invoice payments of a title: the title (species and number) or the return note that paid it.
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_pagamento_fatura;
 CREATE TABLE IF NOT EXISTS kalvo_fin.pagamento_fatura (
     id_pagamento_fatura numeric(10) PRIMARY KEY DEFAULT nextval('kalvo_fin.sq_pagamento_fatura')
 );
@@ -88,7 +87,6 @@ CREATE INDEX IF NOT EXISTS pagamento_fatura_wf_titulo
 
 -- A reversal (its date and the movement it generated) and the payments it reversed, moved out
 -- of the payments with their values as paid and the movement they had made.
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_estorno_pagamento;
 CREATE TABLE IF NOT EXISTS kalvo_fin.estorno_pagamento (
     id_estorno_pagamento numeric(10) PRIMARY KEY DEFAULT nextval('kalvo_fin.sq_estorno_pagamento')
 );
@@ -96,7 +94,6 @@ ALTER TABLE kalvo_fin.estorno_pagamento
     ADD COLUMN IF NOT EXISTS data_estorno date,
     ADD COLUMN IF NOT EXISTS sequencial_movimento_gerado numeric(10);
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_estorno_pagamento_titulo;
 CREATE TABLE IF NOT EXISTS kalvo_fin.estorno_pagamento_titulo (
     id_estorno_pagamento_titulo numeric(10) PRIMARY KEY
         DEFAULT nextval('kalvo_fin.sq_estorno_pagamento_titulo')

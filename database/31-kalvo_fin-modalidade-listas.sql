@@ -3,7 +3,6 @@
 -- file layout, the supplier's bank and PIX key, the INSS payment codes and the per-bank lists
 -- of payment forms, DOC and TED finalities and service complements.
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar_modalidade;
 CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar_modalidade (
     id_titulo_pagar_modalidade numeric(10) PRIMARY KEY
 );

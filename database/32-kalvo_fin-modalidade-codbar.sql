@@ -2,7 +2,6 @@
 -- boleto layout cuts from the code, the code and typed line themselves, the value and due
 -- date of a collection code and the FGTS data of a collection paid as an FGTS guide.
 
-CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar_modalidade;
 CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar_modalidade (
     id_titulo_pagar_modalidade numeric(10) PRIMARY KEY
 );
