@@ -19,9 +19,6 @@ ALTER TABLE kalvo_mat.nota_entrada
     ADD COLUMN IF NOT EXISTS serie varchar(5),
     ADD COLUMN IF NOT EXISTS valor_total numeric(17,2);
 
-ALTER TABLE kalvo_fin.titulo_pagar
-    ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);
-
 CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar_modalidade (
     id_titulo_pagar_modalidade numeric(10) PRIMARY KEY
         DEFAULT nextval('kalvo_fin.sq_titulo_pagar_modalidade')

@@ -9,14 +9,8 @@ CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_titulo_pagar_aprovacao;
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_pagamento_titulo;
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_movimento_bancario;
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar (
-    sequencial_titulo_pagar numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.titulo_pagar
     -- identity and parties
-    ADD COLUMN IF NOT EXISTS codigo_empresa numeric(5),
-    ADD COLUMN IF NOT EXISTS codigo_empresa_local numeric(5),
-    ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_favorecido numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_representante numeric(10),
@@ -25,15 +19,10 @@ ALTER TABLE kalvo_fin.titulo_pagar
     ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT oracle.sysdate(),
     -- document
     ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric(10),
-    ADD COLUMN IF NOT EXISTS numero_titulo varchar(30),
     ADD COLUMN IF NOT EXISTS numero_titulo_banco varchar(30),
     ADD COLUMN IF NOT EXISTS documento varchar(30),
     ADD COLUMN IF NOT EXISTS tipo_documento varchar(5),
     ADD COLUMN IF NOT EXISTS origem varchar(1),
-    ADD COLUMN IF NOT EXISTS data_emissao date,
-    ADD COLUMN IF NOT EXISTS data_vencimento_original date,
-    ADD COLUMN IF NOT EXISTS data_vencimento date,
-    ADD COLUMN IF NOT EXISTS valor numeric(17,2),
     ADD COLUMN IF NOT EXISTS codigo_indice numeric(5),
     ADD COLUMN IF NOT EXISTS observacao varchar(4000),
     ADD COLUMN IF NOT EXISTS observacao_pagfor varchar(40),
@@ -43,7 +32,6 @@ ALTER TABLE kalvo_fin.titulo_pagar
     ADD COLUMN IF NOT EXISTS pedido_cheque numeric(1),
     ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
     ADD COLUMN IF NOT EXISTS numero_recno_dataflex numeric(10),
     ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric(10),
     ADD COLUMN IF NOT EXISTS sequencial_tributacao_entrada numeric(10),
@@ -73,7 +61,6 @@ ALTER TABLE kalvo_fin.titulo_pagar
     ADD COLUMN IF NOT EXISTS juros_mora numeric(17,2),
     ADD COLUMN IF NOT EXISTS valor_juros numeric(17,2),
     ADD COLUMN IF NOT EXISTS taxa_boleto numeric(17,2),
-    ADD COLUMN IF NOT EXISTS data_baixa date,
     ADD COLUMN IF NOT EXISTS valor_pago numeric(17,2),
     ADD COLUMN IF NOT EXISTS usuario_baixa varchar(30),
     ADD COLUMN IF NOT EXISTS codigo_tipo_baixa numeric(5),

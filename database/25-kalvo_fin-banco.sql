@@ -88,12 +88,3 @@ CREATE OR REPLACE VIEW kalvo_fin.v_config_boleto AS
 SELECT sequencial_config_boleto, codigo_banco, id_tipo_codbar, tipo, ordem, nome_campo, posicao,
        tamanho, descricao
   FROM kalvo_fin.config_boleto;
-
--- The title columns the usual boleto layouts fill.
-CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar (
-    sequencial_titulo_pagar numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS valor_documento numeric(17,2);
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS fator_vencimento varchar(10);
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS campo_livre varchar(44);
-ALTER TABLE kalvo_fin.titulo_pagar ADD COLUMN IF NOT EXISTS digito_codigo_barra numeric(2);

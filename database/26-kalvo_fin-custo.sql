@@ -9,11 +9,6 @@
 -- object in a company; parametros_empenho is tied to parametros by codigo_empresa; an account's
 -- parent is conta_contabil.codigo_conta_contabil_pai.
 
--- The payable title and its species are kalvo_fin.titulo_pagar and kalvo_fin.especie_titulo of
--- the title record; the installments' duplicate-number check finds titles by number.
-CREATE INDEX IF NOT EXISTS titulo_pagar_numero
-    ON kalvo_fin.titulo_pagar (numero_titulo, codigo_fornecedor);
-
 -- The allocation lines of a title.
 CREATE TABLE IF NOT EXISTS kalvo_fin.custo_titulo_pagar (
     id_custo_titulo_pagar numeric(10) PRIMARY KEY

@@ -8,38 +8,12 @@ ALTER TABLE kalvo.config_kalvo
     ADD COLUMN IF NOT EXISTS moeda_nacional numeric(5),
     ADD COLUMN IF NOT EXISTS moeda_estrangeira1 numeric(5);
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar (
-    sequencial_titulo_pagar numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.titulo_pagar
-    ADD COLUMN IF NOT EXISTS codigo_empresa numeric(5),
-    ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
-    ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
-    ADD COLUMN IF NOT EXISTS numero_titulo varchar(30),
-    ADD COLUMN IF NOT EXISTS data_emissao date,
-    ADD COLUMN IF NOT EXISTS data_vencimento date,
-    ADD COLUMN IF NOT EXISTS data_vencimento_original date,
-    ADD COLUMN IF NOT EXISTS valor numeric(17,2),
-    ADD COLUMN IF NOT EXISTS codigo_indice numeric(5),
-    ADD COLUMN IF NOT EXISTS observacao varchar(4000),
-    ADD COLUMN IF NOT EXISTS multa numeric(17,2),
-    ADD COLUMN IF NOT EXISTS mora_diaria numeric(17,2),
-    ADD COLUMN IF NOT EXISTS desconto numeric(17,2),
-    ADD COLUMN IF NOT EXISTS desconto_diario numeric(17,2),
-    ADD COLUMN IF NOT EXISTS abatimento numeric(17,2),
-    ADD COLUMN IF NOT EXISTS despesas numeric(17,2),
-    ADD COLUMN IF NOT EXISTS valor_juros numeric(17,2),
-    ADD COLUMN IF NOT EXISTS data_baixa date,
-    ADD COLUMN IF NOT EXISTS pedido_cheque numeric(1);
-
 CREATE TABLE IF NOT EXISTS kalvo_fin.especie_titulo (
     sequencial_especie_titulo numeric(10) PRIMARY KEY
 );
 ALTER TABLE kalvo_fin.especie_titulo
     ADD COLUMN IF NOT EXISTS codigo_especie varchar(5),
     ADD COLUMN IF NOT EXISTS descricao varchar(60);
-ALTER TABLE kalvo_fin.titulo_pagar
-    ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric(10);
 
 CREATE TABLE IF NOT EXISTS kalvo_fin.cliente (
     codigo_cliente numeric(10) PRIMARY KEY

@@ -2,14 +2,7 @@
 -- window read and write them, with what their query joins: the supplier's account and PIX key,
 -- the paying bank's file layout, the INSS payment codes and the company that pays.
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar_modalidade (
-    id_titulo_pagar_modalidade numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.titulo_pagar_modalidade
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
-    ADD COLUMN IF NOT EXISTS valor numeric(17,2),
-    ADD COLUMN IF NOT EXISTS modalidade_pagamento varchar(3),
-    ADD COLUMN IF NOT EXISTS descricao_modalidade varchar(100),
     ADD COLUMN IF NOT EXISTS codigo_banco_modalidade numeric(5),
     ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
     ADD COLUMN IF NOT EXISTS codigo_compensacao varchar(10),
@@ -78,11 +71,6 @@ ALTER TABLE kalvo_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS tipo_chave varchar(2),
     ADD COLUMN IF NOT EXISTS chave_pix varchar(100),
     ADD COLUMN IF NOT EXISTS pix_qrcode varchar(500);
-CREATE INDEX IF NOT EXISTS titulo_pagar_modalidade_titulo
-    ON kalvo_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
-
-ALTER TABLE kalvo_fin.titulo_pagar
-    ADD COLUMN IF NOT EXISTS valor_carteira numeric(17,2);
 
 -- The supplier's registered account, account type and PIX key.
 CREATE TABLE IF NOT EXISTS kalvo_mat.fornecedor (

@@ -3,58 +3,11 @@
 -- file layout, the supplier's bank and PIX key, the INSS payment codes and the per-bank lists
 -- of payment forms, DOC and TED finalities and service complements.
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar_modalidade (
-    id_titulo_pagar_modalidade numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.titulo_pagar_modalidade
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
-    ADD COLUMN IF NOT EXISTS modalidade_pagamento varchar(3),
-    ADD COLUMN IF NOT EXISTS descricao_modalidade varchar(100),
-    ADD COLUMN IF NOT EXISTS codigo_banco_modalidade numeric(5),
-    ADD COLUMN IF NOT EXISTS codigo_compensacao varchar(10),
-    ADD COLUMN IF NOT EXISTS codigo_filial varchar(10),
-    ADD COLUMN IF NOT EXISTS hora_consulta_saldo varchar(10),
-    ADD COLUMN IF NOT EXISTS indicativo_forma_pagamento varchar(5),
-    ADD COLUMN IF NOT EXISTS comp_tipo_servico varchar(5),
-    ADD COLUMN IF NOT EXISTS finalidade_doc varchar(5),
-    ADD COLUMN IF NOT EXISTS finalidade_ted varchar(5),
-    ADD COLUMN IF NOT EXISTS tipo_documento varchar(5),
-    ADD COLUMN IF NOT EXISTS instrucao varchar(100),
-    ADD COLUMN IF NOT EXISTS razao_social_favorecido varchar(100),
-    ADD COLUMN IF NOT EXISTS tipo_pessoa_favorecido varchar(1),
-    ADD COLUMN IF NOT EXISTS codigo_banco_fornecedor numeric(5),
-    ADD COLUMN IF NOT EXISTS codigo_agencia_fornecedor varchar(10),
-    ADD COLUMN IF NOT EXISTS digito_agencia_fornecedor varchar(2),
-    ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20),
-    ADD COLUMN IF NOT EXISTS digito_conta_fornecedor varchar(2),
-    ADD COLUMN IF NOT EXISTS tipo_conta varchar(2),
-    ADD COLUMN IF NOT EXISTS codigo_barra_boleto varchar(60),
     ADD COLUMN IF NOT EXISTS linha_digitavel_bloco1 varchar(20),
     ADD COLUMN IF NOT EXISTS linha_digitavel_bloco2 varchar(20),
     ADD COLUMN IF NOT EXISTS linha_digitavel_bloco3 varchar(20),
-    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco4 varchar(20),
-    ADD COLUMN IF NOT EXISTS id_tipo_codbar numeric(10),
-    ADD COLUMN IF NOT EXISTS campo_livre varchar(30),
-    ADD COLUMN IF NOT EXISTS valor_documento numeric(17,2),
-    ADD COLUMN IF NOT EXISTS data_vencimento_boleto date,
-    ADD COLUMN IF NOT EXISTS data_pagamento_boleto date,
-    ADD COLUMN IF NOT EXISTS id_parametro_pagamento_inss numeric(10),
-    ADD COLUMN IF NOT EXISTS tipo_contribuinte varchar(2),
-    ADD COLUMN IF NOT EXISTS id_contribuinte varchar(20),
-    ADD COLUMN IF NOT EXISTS nome_contribuinte varchar(100),
-    ADD COLUMN IF NOT EXISTS codigo_receita_tributo varchar(10),
-    ADD COLUMN IF NOT EXISTS numero_referencia_tributo varchar(20),
-    ADD COLUMN IF NOT EXISTS numero_parcela_notificacao varchar(20),
-    ADD COLUMN IF NOT EXISTS exercicio varchar(10),
-    ADD COLUMN IF NOT EXISTS valor_receita_bruta_acumulada numeric(17,2),
-    ADD COLUMN IF NOT EXISTS valor_outras_entidades numeric(17,2),
-    ADD COLUMN IF NOT EXISTS pagamento_fgts numeric(1),
-    ADD COLUMN IF NOT EXISTS id_fgts varchar(20),
-    ADD COLUMN IF NOT EXISTS numero_lacre_conect_social varchar(20),
-    ADD COLUMN IF NOT EXISTS digito_lacre_conect_social varchar(2),
-    ADD COLUMN IF NOT EXISTS tipo_chave varchar(2),
-    ADD COLUMN IF NOT EXISTS chave_pix varchar(100),
-    ADD COLUMN IF NOT EXISTS pix_qrcode varchar(500);
+    ADD COLUMN IF NOT EXISTS linha_digitavel_bloco4 varchar(20);
 
 -- Only banks enabled for electronic remittance can pay a modality line; the layout name tells
 -- Bradesco's CNAB 240 file from its PAGFOR one.
@@ -83,13 +36,6 @@ ALTER TABLE kalvo_fin.conta_corrente_entidade
     ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
     ADD COLUMN IF NOT EXISTS ativa numeric(1) DEFAULT 1;
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_pagar (
-    sequencial_titulo_pagar numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.titulo_pagar
-    ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
-    ADD COLUMN IF NOT EXISTS observacao_pagfor varchar(40);
 
 -- INSS payment codes of the payroll, named on tax lines paid without a bar code.
 CREATE TABLE IF NOT EXISTS kalvo_rh.parametro_pagamento_inss (
