@@ -280,11 +280,5 @@ CREATE INDEX IF NOT EXISTS pagamento_titulo_titulo
     ON kalvo_fin.pagamento_titulo (sequencial_titulo_pagar);
 
 -- Occurrence types: which field an occurrence changes and how (the abatement sum reads them).
-CREATE TABLE IF NOT EXISTS kalvo_fin.ocorrencia_pagar (
-    id_ocorrencia_pagar numeric(5) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.ocorrencia_pagar
-    ADD COLUMN IF NOT EXISTS tipo_complemento varchar(1),
-    ADD COLUMN IF NOT EXISTS campo_modificacao varchar(1),
-    ADD COLUMN IF NOT EXISTS tipo_modificacao varchar(1),
-    ADD COLUMN IF NOT EXISTS atualiza_titulo numeric(1);
+    ADD COLUMN IF NOT EXISTS tipo_modificacao varchar(1);

@@ -2,10 +2,6 @@
 -- agencies and accounts it looks up, the bar-code types of each bank and the boleto field
 -- layout as the registry and the payment lines read it.
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.banco (
-    codigo_banco numeric(5) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.banco ADD COLUMN IF NOT EXISTS nome varchar(60);
 ALTER TABLE kalvo_fin.banco ADD COLUMN IF NOT EXISTS home_page varchar(100);
 ALTER TABLE kalvo_fin.banco ADD COLUMN IF NOT EXISTS quantidade_linhas numeric(4);
 ALTER TABLE kalvo_fin.banco ADD COLUMN IF NOT EXISTS largura numeric(4);
@@ -45,42 +41,13 @@ ALTER TABLE kalvo_fin.banco ADD COLUMN IF NOT EXISTS incide_fluxo varchar(1);
 ALTER TABLE kalvo_fin.banco ADD COLUMN IF NOT EXISTS sequencial_conta_cobranca numeric(10);
 ALTER TABLE kalvo_fin.banco ADD COLUMN IF NOT EXISTS procedure_imprime_boleto varchar(100);
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.agencia (
-    sequencial_agencia numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.agencia ADD COLUMN IF NOT EXISTS codigo_banco numeric(5);
-ALTER TABLE kalvo_fin.agencia ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10);
-ALTER TABLE kalvo_fin.agencia ADD COLUMN IF NOT EXISTS nome varchar(60);
 CREATE INDEX IF NOT EXISTS agencia_banco ON kalvo_fin.agencia (codigo_banco);
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.conta_corrente (
-    sequencial_conta_corrente numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.conta_corrente ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10);
-ALTER TABLE kalvo_fin.conta_corrente ADD COLUMN IF NOT EXISTS numero_conta varchar(20);
-ALTER TABLE kalvo_fin.conta_corrente ADD COLUMN IF NOT EXISTS nome varchar(60);
 CREATE INDEX IF NOT EXISTS conta_corrente_agencia ON kalvo_fin.conta_corrente (sequencial_agencia);
 
 -- Bar-code types: CODIGO_BARRA_PADRAO 1 flags the bank's default type.
-CREATE TABLE IF NOT EXISTS kalvo_fin.tipo_codbar (
-    id_tipo_codbar numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.tipo_codbar ADD COLUMN IF NOT EXISTS codigo_banco numeric(5);
-ALTER TABLE kalvo_fin.tipo_codbar ADD COLUMN IF NOT EXISTS descricao varchar(60);
 ALTER TABLE kalvo_fin.tipo_codbar ADD COLUMN IF NOT EXISTS codigo_barra_padrao numeric(1);
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.config_boleto (
-    sequencial_config_boleto numeric(10) PRIMARY KEY
-        DEFAULT nextval('kalvo_fin.sq_config_boleto')
-);
-ALTER TABLE kalvo_fin.config_boleto ADD COLUMN IF NOT EXISTS codigo_banco numeric(5);
-ALTER TABLE kalvo_fin.config_boleto ADD COLUMN IF NOT EXISTS id_tipo_codbar numeric(10);
-ALTER TABLE kalvo_fin.config_boleto ADD COLUMN IF NOT EXISTS tipo numeric(1);
-ALTER TABLE kalvo_fin.config_boleto ADD COLUMN IF NOT EXISTS ordem numeric(5);
-ALTER TABLE kalvo_fin.config_boleto ADD COLUMN IF NOT EXISTS nome_campo varchar(30);
-ALTER TABLE kalvo_fin.config_boleto ADD COLUMN IF NOT EXISTS posicao numeric(3);
-ALTER TABLE kalvo_fin.config_boleto ADD COLUMN IF NOT EXISTS tamanho numeric(3);
-ALTER TABLE kalvo_fin.config_boleto ADD COLUMN IF NOT EXISTS descricao varchar(60);
 CREATE INDEX IF NOT EXISTS config_boleto_tipo_codbar ON kalvo_fin.config_boleto (id_tipo_codbar, tipo);
 
 -- The layout as the registry's grid and the payment lines read it.

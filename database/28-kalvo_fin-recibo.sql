@@ -8,24 +8,11 @@ ALTER TABLE kalvo.config_kalvo
     ADD COLUMN IF NOT EXISTS moeda_nacional numeric(5),
     ADD COLUMN IF NOT EXISTS moeda_estrangeira1 numeric(5);
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.especie_titulo (
-    sequencial_especie_titulo numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.especie_titulo
-    ADD COLUMN IF NOT EXISTS codigo_especie varchar(5),
-    ADD COLUMN IF NOT EXISTS descricao varchar(60);
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.cliente (
-    codigo_cliente numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.cliente
-    ADD COLUMN IF NOT EXISTS razao_social varchar(100),
-    ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1),
     ADD COLUMN IF NOT EXISTS endereco varchar(100),
     ADD COLUMN IF NOT EXISTS numero varchar(10),
     ADD COLUMN IF NOT EXISTS cidade varchar(60),
     ADD COLUMN IF NOT EXISTS uf varchar(2),
-    ADD COLUMN IF NOT EXISTS cgc varchar(20),
     ADD COLUMN IF NOT EXISTS fone varchar(30);
 
 CREATE TABLE IF NOT EXISTS kalvo_mat.fornecedor (
@@ -61,47 +48,6 @@ ALTER TABLE kalvo_fis.empresa
     ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
     ADD COLUMN IF NOT EXISTS codigo_indice numeric(5);
 
--- Currencies.
-CREATE TABLE IF NOT EXISTS kalvo_fin.indice (
-    codigo_indice numeric(5) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.indice
-    ADD COLUMN IF NOT EXISTS descricao varchar(60),
-    ADD COLUMN IF NOT EXISTS cifra varchar(5),
-    ADD COLUMN IF NOT EXISTS mascara varchar(30);
-
--- Banks, their agencies and the company's accounts.
-CREATE TABLE IF NOT EXISTS kalvo_fin.banco (
-    codigo_banco numeric(5) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.banco
-    ADD COLUMN IF NOT EXISTS nome varchar(60);
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.agencia (
-    sequencial_agencia numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.agencia
-    ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
-    ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10);
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.conta_corrente (
-    sequencial_conta_corrente numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.conta_corrente
-    ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10),
-    ADD COLUMN IF NOT EXISTS numero_conta varchar(20),
-    ADD COLUMN IF NOT EXISTS nome varchar(60);
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.movimento_bancario (
-    sequencial_movimento_bancario numeric(10) PRIMARY KEY
-        DEFAULT nextval('kalvo_fin.sq_movimento_bancario')
-);
-ALTER TABLE kalvo_fin.movimento_bancario
-    ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
-    ADD COLUMN IF NOT EXISTS especie varchar(5),
-    ADD COLUMN IF NOT EXISTS documento varchar(30),
-    ADD COLUMN IF NOT EXISTS situacao varchar(1);
-
 -- Settlement types: PAGAR 1 for payables; TIPO "B", "C" and "D" are the ones a receipt names.
 CREATE TABLE IF NOT EXISTS kalvo_fin.tipo_baixa (
     codigo_tipo_baixa numeric(5) PRIMARY KEY
@@ -112,21 +58,8 @@ ALTER TABLE kalvo_fin.tipo_baixa
     ADD COLUMN IF NOT EXISTS tipo varchar(1);
 
 -- The payments of a title through a bank movement.
-CREATE TABLE IF NOT EXISTS kalvo_fin.pagamento_titulo (
-    sequencial_pagamento_titulo numeric(10) PRIMARY KEY
-        DEFAULT nextval('kalvo_fin.sq_pagamento_titulo')
-);
 ALTER TABLE kalvo_fin.pagamento_titulo
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
-    ADD COLUMN IF NOT EXISTS codigo_tipo_baixa numeric(5),
-    ADD COLUMN IF NOT EXISTS data_pagamento date,
-    ADD COLUMN IF NOT EXISTS valor_liquido numeric(17,2),
-    ADD COLUMN IF NOT EXISTS moeda_pagamento numeric(5),
-    ADD COLUMN IF NOT EXISTS observacao varchar(1024),
-    ADD COLUMN IF NOT EXISTS data_criacao timestamp(0);
-CREATE INDEX IF NOT EXISTS pagamento_titulo_titulo
-    ON kalvo_fin.pagamento_titulo (sequencial_titulo_pagar);
+    ADD COLUMN IF NOT EXISTS observacao varchar(1024);
 
 -- Payments of a title settled through an invoice (no bank movement of its own).
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_pagamento_fatura;

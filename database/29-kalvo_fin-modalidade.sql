@@ -89,11 +89,7 @@ ALTER TABLE kalvo_mat.fornecedor
     ADD COLUMN IF NOT EXISTS chave_pix varchar(100);
 
 -- The payment-file layout a paying bank works with ("CNAB 240" or a PAGFOR layout).
-CREATE TABLE IF NOT EXISTS kalvo_fin.banco (
-    codigo_banco numeric(5) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.banco
-    ADD COLUMN IF NOT EXISTS nome varchar(60),
     ADD COLUMN IF NOT EXISTS leiaute_pagfor varchar(20);
 
 -- INSS payment codes a tax line may name.

@@ -21,8 +21,7 @@ ALTER TABLE kalvo_fin.pagamento_titulo
     ADD COLUMN IF NOT EXISTS desconto numeric(17,2),
     ADD COLUMN IF NOT EXISTS abatimento numeric(17,2),
     ADD COLUMN IF NOT EXISTS valor_bruto numeric(17,2),
-    ADD COLUMN IF NOT EXISTS valor_cotacao numeric(17,6),
-    ADD COLUMN IF NOT EXISTS observacao varchar(1000);
+    ADD COLUMN IF NOT EXISTS valor_cotacao numeric(17,6);
 
 -- Return notes whose value was rebated from a supplier's invoice.
 CREATE TABLE IF NOT EXISTS kalvo_mat.nota_devolucao (
@@ -38,27 +37,16 @@ ALTER TABLE kalvo_mat.nota_devolucao_abatimento
     ADD COLUMN IF NOT EXISTS id_nota_devolucao numeric(10);
 
 -- Invoice payments of a title: the title (species and number) or the return note that paid it.
-CREATE TABLE IF NOT EXISTS kalvo_fin.pagamento_fatura (
-    id_pagamento_fatura numeric(10) PRIMARY KEY DEFAULT nextval('kalvo_fin.sq_pagamento_fatura')
-);
 ALTER TABLE kalvo_fin.pagamento_fatura
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
     ADD COLUMN IF NOT EXISTS codigo_especie varchar(5),
     ADD COLUMN IF NOT EXISTS numero_titulo varchar(30),
     ADD COLUMN IF NOT EXISTS id_nota_devolucao_abatimento numeric(10),
-    ADD COLUMN IF NOT EXISTS data_pagamento date,
-    ADD COLUMN IF NOT EXISTS codigo_tipo_baixa numeric(5),
     ADD COLUMN IF NOT EXISTS juros numeric(17,2),
     ADD COLUMN IF NOT EXISTS multa numeric(17,2),
     ADD COLUMN IF NOT EXISTS desconto numeric(17,2),
     ADD COLUMN IF NOT EXISTS abatimento numeric(17,2),
-    ADD COLUMN IF NOT EXISTS valor_liquido numeric(17,2),
     ADD COLUMN IF NOT EXISTS valor_bruto numeric(17,2),
-    ADD COLUMN IF NOT EXISTS usuario varchar(30),
-    ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT oracle.sysdate(),
-    ADD COLUMN IF NOT EXISTS observacao varchar(1000);
-CREATE INDEX IF NOT EXISTS pagamento_fatura_titulo
-    ON kalvo_fin.pagamento_fatura (sequencial_titulo_pagar);
+    ADD COLUMN IF NOT EXISTS usuario varchar(30);
 
 -- The same payments while the approval workflow holds them (SITUACAO 'P' pending).
 CREATE SEQUENCE IF NOT EXISTS kalvo_ger.sq_pagamento_fatura_wf;
@@ -85,39 +73,19 @@ ALTER TABLE kalvo_ger.pagamento_fatura_wf
 CREATE INDEX IF NOT EXISTS pagamento_fatura_wf_titulo
     ON kalvo_ger.pagamento_fatura_wf (sequencial_titulo_pagar);
 
--- A reversal (its date and the movement it generated) and the payments it reversed, moved out
--- of the payments with their values as paid and the movement they had made.
-CREATE TABLE IF NOT EXISTS kalvo_fin.estorno_pagamento (
-    id_estorno_pagamento numeric(10) PRIMARY KEY DEFAULT nextval('kalvo_fin.sq_estorno_pagamento')
-);
-ALTER TABLE kalvo_fin.estorno_pagamento
-    ADD COLUMN IF NOT EXISTS data_estorno date,
-    ADD COLUMN IF NOT EXISTS sequencial_movimento_gerado numeric(10);
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.estorno_pagamento_titulo (
-    id_estorno_pagamento_titulo numeric(10) PRIMARY KEY
-        DEFAULT nextval('kalvo_fin.sq_estorno_pagamento_titulo')
-);
+-- The payments a reversal moved out, with their values as paid.
 ALTER TABLE kalvo_fin.estorno_pagamento_titulo
-    ADD COLUMN IF NOT EXISTS id_estorno_pagamento numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
     ADD COLUMN IF NOT EXISTS id_titulo_pagar_modalidade numeric(10),
-    ADD COLUMN IF NOT EXISTS data_pagamento date,
-    ADD COLUMN IF NOT EXISTS codigo_tipo_baixa numeric(5),
     ADD COLUMN IF NOT EXISTS moeda_pagamento numeric(5),
     ADD COLUMN IF NOT EXISTS juros numeric(17,2),
     ADD COLUMN IF NOT EXISTS multa numeric(17,2),
     ADD COLUMN IF NOT EXISTS desconto numeric(17,2),
     ADD COLUMN IF NOT EXISTS abatimento numeric(17,2),
-    ADD COLUMN IF NOT EXISTS valor_liquido numeric(17,2),
     ADD COLUMN IF NOT EXISTS valor_bruto numeric(17,2),
     ADD COLUMN IF NOT EXISTS valor_cotacao numeric(17,6),
     ADD COLUMN IF NOT EXISTS usuario varchar(30),
     ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT oracle.sysdate(),
     ADD COLUMN IF NOT EXISTS observacao varchar(1000);
-CREATE INDEX IF NOT EXISTS estorno_pagamento_titulo_titulo
-    ON kalvo_fin.estorno_pagamento_titulo (sequencial_titulo_pagar);
 
 -- Entry invoices: dates, category, and the purchase orders delivered by them.
 CREATE TABLE IF NOT EXISTS kalvo_mat.nota_entrada (
@@ -209,19 +177,8 @@ ALTER TABLE kalvo_ven.adiantamento_viagem
     ADD COLUMN IF NOT EXISTS id_adiantamento_fornecedor numeric(10);
 
 -- The occurrence type that records an advance's compensation, per company.
-CREATE TABLE IF NOT EXISTS kalvo_fin.parametros (
-    codigo_empresa numeric(5) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.parametros
     ADD COLUMN IF NOT EXISTS ocorrencia_adiantamento numeric(5);
-
--- Allocation lines of a title; their commitments are the register kalvo_ger.empenho.
-CREATE TABLE IF NOT EXISTS kalvo_fin.custo_titulo_pagar (
-    id_custo_titulo_pagar numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.custo_titulo_pagar
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
-    ADD COLUMN IF NOT EXISTS codigo_empenho numeric(10);
 
 -- Currency conversions: origin titles turned into destination titles.
 CREATE TABLE IF NOT EXISTS kalvo_fin.conversao_titulo_pagar (

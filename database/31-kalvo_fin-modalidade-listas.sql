@@ -11,12 +11,7 @@ ALTER TABLE kalvo_fin.titulo_pagar_modalidade
 
 -- Only banks enabled for electronic remittance can pay a modality line; the layout name tells
 -- Bradesco's CNAB 240 file from its PAGFOR one.
-CREATE TABLE IF NOT EXISTS kalvo_fin.banco (
-    codigo_banco numeric(5) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.banco
-    ADD COLUMN IF NOT EXISTS nome varchar(60),
-    ADD COLUMN IF NOT EXISTS leiaute_pagfor varchar(20),
     ADD COLUMN IF NOT EXISTS remessa_pagamento_eletronico varchar(60);
 
 -- The supplier's own bank (the first default of a line's supplier bank) and its PIX key.
@@ -28,14 +23,6 @@ ALTER TABLE kalvo_mat.fornecedor
     ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
     ADD COLUMN IF NOT EXISTS tipo_chave varchar(2),
     ADD COLUMN IF NOT EXISTS chave_pix varchar(100);
-
-CREATE TABLE IF NOT EXISTS kalvo_fin.conta_corrente_entidade (
-    id_conta_corrente_entidade numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.conta_corrente_entidade
-    ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
-    ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
-    ADD COLUMN IF NOT EXISTS ativa numeric(1) DEFAULT 1;
 
 -- INSS payment codes of the payroll, named on tax lines paid without a bar code.
 CREATE TABLE IF NOT EXISTS kalvo_rh.parametro_pagamento_inss (

@@ -2,12 +2,6 @@
 -- clearing house, finality and PIX columns, the banks' names and the supplier's registered
 -- account and PIX key (written back on the user's request).
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.banco (
-    codigo_banco numeric(5) PRIMARY KEY
-);
-ALTER TABLE kalvo_fin.banco
-    ADD COLUMN IF NOT EXISTS nome varchar(60);
-
 CREATE TABLE IF NOT EXISTS kalvo_mat.fornecedor (
     codigo_fornecedor numeric(10) PRIMARY KEY
 );

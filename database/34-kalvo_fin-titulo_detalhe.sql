@@ -16,12 +16,8 @@ CREATE TABLE IF NOT EXISTS kalvo_fin.parametro_local_cobranca (
 ALTER TABLE kalvo_fin.parametro_local_cobranca
     ADD COLUMN IF NOT EXISTS codigo_empresa_local numeric(5);
 
-CREATE TABLE IF NOT EXISTS kalvo_fin.pagamento_eletronico (
-    sequencial_pagamento numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_fin.pagamento_eletronico
-    ADD COLUMN IF NOT EXISTS numero_pagamento varchar(30),
-    ADD COLUMN IF NOT EXISTS data_pagamento date;
+    ADD COLUMN IF NOT EXISTS numero_pagamento varchar(30);
 
 -- Electronic payments withdrawn from a title's modality line.
 CREATE SEQUENCE IF NOT EXISTS kalvo_fin.sq_historico_cancelamento_pagfor;
