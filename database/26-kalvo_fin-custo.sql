@@ -129,13 +129,9 @@ ALTER TABLE kalvo_fis.historico
     ADD COLUMN IF NOT EXISTS descricao varchar(200);
 
 -- The entry invoice as the allocation reads it, and its own allocation.
-CREATE TABLE IF NOT EXISTS kalvo_mat.nota_entrada (
-    sequencial_nota_entrada numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_mat.nota_entrada
     ADD COLUMN IF NOT EXISTS origem varchar(1),
-    ADD COLUMN IF NOT EXISTS data_entrada date,
-    ADD COLUMN IF NOT EXISTS valor_total numeric(17,2);
+    ADD COLUMN IF NOT EXISTS data_entrada date;
 
 CREATE TABLE IF NOT EXISTS kalvo_mat.nota_entrada_custo (
     sequencial_nota_entrada numeric(10) NOT NULL,
@@ -149,5 +145,4 @@ ALTER TABLE kalvo_mat.nota_entrada_custo
 ALTER TABLE kalvo.config_kalvo
     ADD COLUMN IF NOT EXISTS plano_contas_unificado numeric(1),
     ADD COLUMN IF NOT EXISTS data_sistema_custo_ne date,
-    ADD COLUMN IF NOT EXISTS calculo_faturamento varchar(20),
-    ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1);
+    ADD COLUMN IF NOT EXISTS calculo_faturamento varchar(20);

@@ -25,10 +25,6 @@ CREATE INDEX IF NOT EXISTS historico_ocorrencia_tipo
     ON kalvo_fin.historico_ocorrencia (id_ocorrencia_pagar);
 
 -- The employee row of a database user, as far as the title windows read its rights.
-CREATE TABLE IF NOT EXISTS kalvo_rh.funcionario (
-    codigo_funcionario numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_rh.funcionario ADD COLUMN IF NOT EXISTS username varchar(30);
 ALTER TABLE kalvo_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1);
 
 -- Attachments of a title, the file kept whole in the row.

@@ -33,18 +33,13 @@ ALTER TABLE kalvo_mat.fornecedor
     ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20),
     ADD COLUMN IF NOT EXISTS digito_conta_corrente varchar(2);
 
-CREATE TABLE IF NOT EXISTS kalvo_fis.empresa (
-    codigo_empresa numeric(5) PRIMARY KEY
-);
 ALTER TABLE kalvo_fis.empresa
-    ADD COLUMN IF NOT EXISTS razao_social varchar(100),
     ADD COLUMN IF NOT EXISTS endereco varchar(100),
     ADD COLUMN IF NOT EXISTS numero varchar(10),
     ADD COLUMN IF NOT EXISTS cidade varchar(60),
     ADD COLUMN IF NOT EXISTS uf varchar(2),
     ADD COLUMN IF NOT EXISTS cep varchar(10),
     ADD COLUMN IF NOT EXISTS fone varchar(30),
-    ADD COLUMN IF NOT EXISTS cgc varchar(20),
     ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
     ADD COLUMN IF NOT EXISTS codigo_indice numeric(5);
 

@@ -73,17 +73,8 @@ ALTER TABLE kalvo_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS pix_qrcode varchar(500);
 
 -- The supplier's registered account, account type and PIX key.
-CREATE TABLE IF NOT EXISTS kalvo_mat.fornecedor (
-    codigo_fornecedor numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_mat.fornecedor
     ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
-    ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1),
-    ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
-    ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10),
-    ADD COLUMN IF NOT EXISTS digito_agencia varchar(2),
-    ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20),
-    ADD COLUMN IF NOT EXISTS digito_conta_corrente varchar(2),
     ADD COLUMN IF NOT EXISTS tipo_conta varchar(2),
     ADD COLUMN IF NOT EXISTS tipo_chave varchar(2),
     ADD COLUMN IF NOT EXISTS chave_pix varchar(100);
@@ -101,17 +92,9 @@ ALTER TABLE kalvo_rh.parametro_pagamento_inss
     ADD COLUMN IF NOT EXISTS descricao varchar(500);
 
 -- The paying company of a line.
-CREATE TABLE IF NOT EXISTS kalvo_fis.empresa (
-    codigo_empresa numeric(5) PRIMARY KEY
-);
 ALTER TABLE kalvo_fis.empresa
-    ADD COLUMN IF NOT EXISTS razao_social varchar(100),
-    ADD COLUMN IF NOT EXISTS cgc varchar(20),
     ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
 
 -- Whether payee documents are checked (1) before a line is saved.
-CREATE TABLE IF NOT EXISTS kalvo.config_kalvo (
-    id_config integer PRIMARY KEY DEFAULT 1 CHECK (id_config = 1)
-);
 ALTER TABLE kalvo.config_kalvo
     ADD COLUMN IF NOT EXISTS validar_cnpj_cpf numeric(1);

@@ -8,8 +8,6 @@
 -- Currencies of the summary: the national one, two foreign ones, and whether the foreign
 -- totals follow the configured currencies (0) or the currencies the title was paid in (1).
 ALTER TABLE kalvo.config_kalvo
-    ADD COLUMN IF NOT EXISTS moeda_nacional numeric(5),
-    ADD COLUMN IF NOT EXISTS moeda_estrangeira1 numeric(5),
     ADD COLUMN IF NOT EXISTS moeda_estrangeira2 numeric(5),
     ADD COLUMN IF NOT EXISTS conta_moeda_internacional numeric(1) DEFAULT 0;
 
@@ -88,15 +86,7 @@ ALTER TABLE kalvo_fin.estorno_pagamento_titulo
     ADD COLUMN IF NOT EXISTS observacao varchar(1000);
 
 -- Entry invoices: dates, category, and the purchase orders delivered by them.
-CREATE TABLE IF NOT EXISTS kalvo_mat.nota_entrada (
-    sequencial_nota_entrada numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_mat.nota_entrada
-    ADD COLUMN IF NOT EXISTS nota_entrada numeric(12),
-    ADD COLUMN IF NOT EXISTS especie varchar(5),
-    ADD COLUMN IF NOT EXISTS serie varchar(5),
-    ADD COLUMN IF NOT EXISTS valor_total numeric(17,2),
-    ADD COLUMN IF NOT EXISTS data_entrada date,
     ADD COLUMN IF NOT EXISTS data_emissao date,
     ADD COLUMN IF NOT EXISTS codigo_categoria numeric(5);
 
@@ -113,20 +103,12 @@ CREATE TABLE IF NOT EXISTS kalvo_mat.ordem_compra_entregue (
 );
 
 -- The due dates an invoice is paid by: what each one paid.
-CREATE TABLE IF NOT EXISTS kalvo_mat.vencimentos_nota (
-    id_vencimentos_nota numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_mat.vencimentos_nota
-    ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
     ADD COLUMN IF NOT EXISTS valor_pago numeric(17,2);
 CREATE INDEX IF NOT EXISTS vencimentos_nota_nota
     ON kalvo_mat.vencimentos_nota (sequencial_nota_entrada);
 
 -- Cattle settlements: the advance deducted, the cattle purchase order and the date.
-CREATE TABLE IF NOT EXISTS kalvo_pec.acerto (
-    id_acerto numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_pec.acerto
     ADD COLUMN IF NOT EXISTS valor_adiantamento numeric(17,2),
     ADD COLUMN IF NOT EXISTS ordem_compra_gado varchar(30),

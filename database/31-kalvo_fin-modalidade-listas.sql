@@ -14,23 +14,9 @@ ALTER TABLE kalvo_fin.titulo_pagar_modalidade
 ALTER TABLE kalvo_fin.banco
     ADD COLUMN IF NOT EXISTS remessa_pagamento_eletronico varchar(60);
 
--- The supplier's own bank (the first default of a line's supplier bank) and its PIX key.
-CREATE TABLE IF NOT EXISTS kalvo_mat.fornecedor (
-    codigo_fornecedor numeric(10) PRIMARY KEY
-);
-ALTER TABLE kalvo_mat.fornecedor
-    ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
-    ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
-    ADD COLUMN IF NOT EXISTS tipo_chave varchar(2),
-    ADD COLUMN IF NOT EXISTS chave_pix varchar(100);
-
 -- INSS payment codes of the payroll, named on tax lines paid without a bar code.
-CREATE TABLE IF NOT EXISTS kalvo_rh.parametro_pagamento_inss (
-    id_parametro_pagamento_inss numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_rh.parametro_pagamento_inss
-    ADD COLUMN IF NOT EXISTS codigo numeric(10),
-    ADD COLUMN IF NOT EXISTS descricao varchar(500);
+    ADD COLUMN IF NOT EXISTS codigo numeric(10);
 CREATE INDEX IF NOT EXISTS parametro_pagamento_inss_codigo
     ON kalvo_rh.parametro_pagamento_inss (codigo);
 

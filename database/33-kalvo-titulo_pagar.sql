@@ -4,14 +4,8 @@
 -- enrolments, and the sales orders behind an entry invoice.
 
 ALTER TABLE kalvo.config_kalvo
-    ADD COLUMN IF NOT EXISTS moeda_nacional numeric(5),
-    ADD COLUMN IF NOT EXISTS moeda_estrangeira1 numeric(5),
     ADD COLUMN IF NOT EXISTS utiliza_academico numeric(1),
-    ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados numeric(1),
-    ADD COLUMN IF NOT EXISTS recibo_titulo_pagar numeric(1);
-
-ALTER TABLE kalvo_fis.empresa
-    ADD COLUMN IF NOT EXISTS codigo_indice numeric(5);
+    ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados numeric(1);
 
 -- 1 when the connected user may work with the company, else 0.
 CREATE OR REPLACE FUNCTION kalvo.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric
@@ -29,33 +23,15 @@ ALTER TABLE kalvo_fis.parametro_contabil
     ADD COLUMN IF NOT EXISTS valor_n numeric,
     ADD COLUMN IF NOT EXISTS valor_c varchar(200);
 
-CREATE TABLE IF NOT EXISTS kalvo_mat.fornecedor (
-    codigo_fornecedor numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_mat.fornecedor
-    ADD COLUMN IF NOT EXISTS razao_social varchar(100),
     ADD COLUMN IF NOT EXISTS nome_fantasia varchar(100),
-    ADD COLUMN IF NOT EXISTS cgc varchar(20),
-    ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1),
     ADD COLUMN IF NOT EXISTS situacao varchar(1),
-    ADD COLUMN IF NOT EXISTS id_entidade numeric(10),
-    ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10),
-    ADD COLUMN IF NOT EXISTS codigo_banco numeric(5),
-    ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10),
-    ADD COLUMN IF NOT EXISTS digito_agencia varchar(2),
-    ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor varchar(20),
-    ADD COLUMN IF NOT EXISTS digito_conta_corrente varchar(2);
+    ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10);
 CREATE INDEX IF NOT EXISTS fornecedor_entidade ON kalvo_mat.fornecedor (id_entidade);
 
 -- The user's employee row: whether the user sees every payable title or only the own ones.
-CREATE TABLE IF NOT EXISTS kalvo_rh.funcionario (
-    codigo_funcionario numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_rh.funcionario
-    ADD COLUMN IF NOT EXISTS username varchar(30),
-    ADD COLUMN IF NOT EXISTS nome varchar(100),
     ADD COLUMN IF NOT EXISTS visualizar_titulo_pagar numeric(1);
-CREATE INDEX IF NOT EXISTS funcionario_username ON kalvo_rh.funcionario (username);
 
 -- Academic enrolments: the contracting person of an enrolment in a course of a company.
 CREATE TABLE IF NOT EXISTS kalvo_acad.curso (
@@ -99,12 +75,7 @@ CREATE TABLE IF NOT EXISTS kalvo_mat.nota_entrada_invoice (
     PRIMARY KEY (sequencial_nota_entrada, id_invoice)
 );
 
-CREATE TABLE IF NOT EXISTS kalvo_mat.vencimentos_nota (
-    id_vencimentos_nota numeric(10) PRIMARY KEY
-);
 ALTER TABLE kalvo_mat.vencimentos_nota
-    ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
     ADD COLUMN IF NOT EXISTS id_invoice numeric(10),
     ADD COLUMN IF NOT EXISTS data_vencimento date,
     ADD COLUMN IF NOT EXISTS valor numeric(17,2);
