@@ -22,6 +22,8 @@ BEGIN
     DELETE FROM kalvo_fin.importacao_dda WHERE id_importacao_dda = p_id_importacao_dda;
 END $$;
 
+-- Flagging a document prepares its title for payment, which shows in the listing as a modality
+-- line of the title; the undo removes that line. Both record their calls too.
 CREATE OR REPLACE PROCEDURE pkg_importacao_dda_item.atualiza_titulo_dda(
     p_sequencial_titulo_pagar numeric, p_id_importacao_dda numeric, p_codigo_banco numeric)
 LANGUAGE plpgsql AS $$
@@ -29,6 +31,15 @@ BEGIN
     INSERT INTO pkg_importacao_dda_item.chamadas
         (rotina, sequencial_titulo_pagar, id_importacao_dda, codigo_banco)
     VALUES ('atualiza_titulo_dda', p_sequencial_titulo_pagar, p_id_importacao_dda, p_codigo_banco);
+    IF NOT EXISTS (SELECT 1 FROM kalvo_fin.titulo_pagar_modalidade
+                    WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar) THEN
+        INSERT INTO kalvo_fin.titulo_pagar_modalidade
+            (sequencial_titulo_pagar, modalidade_pagamento, descricao_modalidade, valor,
+             id_importacao_dda)
+        SELECT t.sequencial_titulo_pagar, '31', 'BOLETO DDA', t.valor, p_id_importacao_dda
+          FROM kalvo_fin.titulo_pagar t
+         WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+    END IF;
 END $$;
 
 CREATE OR REPLACE PROCEDURE pkg_importacao_dda_item.desfazer_titulo_dda(
@@ -37,4 +48,10 @@ LANGUAGE plpgsql AS $$
 BEGIN
     INSERT INTO pkg_importacao_dda_item.chamadas (rotina, sequencial_titulo_pagar)
     VALUES ('desfazer_titulo_dda', p_sequencial_titulo_pagar);
+    -- Lines already taken by a payment run stay: the run owns them.
+    DELETE FROM kalvo_fin.titulo_pagar_modalidade m
+     WHERE m.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+       AND m.id_importacao_dda IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM kalvo_fin.item_pagamento_eletronico a
+                        WHERE a.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade);
 END $$;
