@@ -1,7 +1,5 @@
 -- Package kalvo_fin.pkg_titulo_pagar, the part the DDA listing calls.
 
-CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
-
 -- The open value of a title on a day: nothing once settled by then, else its value less
 -- abatement with expenses added, less what its payments and invoice payments up to that day
 -- settled. A reversed payment has left the payments for the reversals, so it counts no more.

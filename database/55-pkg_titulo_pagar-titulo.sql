@@ -1,8 +1,6 @@
 -- Package kalvo_fin.pkg_titulo_pagar, the part the payable-title record reads, and the
 -- standalone description of a title.
 
-CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
-
 -- What the title's payments up to a day settled, in the title's currency (the stand-in keeps
 -- payments in the title's currency, so the currency argument changes nothing).
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_liquidado(

@@ -1,8 +1,6 @@
 -- Routines the payment receipts call. The concatenations read the titles being printed from the
 -- session's key list 0 (kalvo.clausula_in), as the receipt queries do.
 
-CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
-
 -- The party of a title as the receipts group it: the customer when the title has one, else the
 -- supplier.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.codigo_parte_recibo(

@@ -1,7 +1,6 @@
 -- The routines a payable title's history tabs call: what a title has paid and still owes, a
 -- receivable title's open value, and the purchase orders an entry invoice delivered.
 
-CREATE SCHEMA IF NOT EXISTS pkg_titulo_pagar;
 CREATE SCHEMA IF NOT EXISTS pkg_titulo_receber;
 CREATE SCHEMA IF NOT EXISTS pkg_ordem_compra_entregue;
 
