@@ -114,17 +114,4 @@ void BaseModalidade::abre(qint64 chave, const ValoresTitulo &v)
     aba = new ModalidadesTitulo(pagina, ligacao);
 }
 
-QString BaseModalidade::registro(const QString &sql)
-{
-    kv::db::Query q(*db);
-    q.SQL().Add(sql);
-    q.Open();
-    if (q.IsEmpty())
-        return QStringLiteral("<none>");
-    QStringList valores;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        valores << (q.Fields(i).IsNull() ? QStringLiteral("null") : q.Fields(i).AsString());
-    return valores.join(QLatin1Char('|'));
-}
-
 } // namespace kvtest

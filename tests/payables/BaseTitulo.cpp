@@ -90,16 +90,3 @@ QString BaseTitulo::usuario()
 {
     return valor(QStringLiteral("SELECT session_user"));
 }
-
-QString BaseTitulo::linha(const QString &sql)
-{
-    kv::db::Query q(*db);
-    q.SQL().Add(sql);
-    q.Open();
-    if (q.IsEmpty())
-        return QStringLiteral("<none>");
-    QStringList valores;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        valores << (q.Fields(i).IsNull() ? QStringLiteral("null") : q.Fields(i).AsString());
-    return valores.join(QLatin1Char('|'));
-}

@@ -6,6 +6,7 @@
 // what only the owner may do goes through kvtest::execSql.
 
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "tests/shell/QtPrint.h"
 #include "tests/support/TestDatabase.h"
@@ -50,6 +51,20 @@ protected:
         q.SQL().Add(sql);
         q.Open();
         return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields(0).AsString();
+    }
+
+    // Values of the first row of a query joined by '|' (null for a null), or "<none>".
+    QString registro(const QString &sql)
+    {
+        kv::db::Query q(*db);
+        q.SQL().Add(sql);
+        q.Open();
+        if (q.IsEmpty())
+            return QStringLiteral("<none>");
+        QStringList valores;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            valores << (q.Fields(i).IsNull() ? QStringLiteral("null") : q.Fields(i).AsString());
+        return valores.join(QLatin1Char('|'));
     }
 
     // The SQL texts sent since the log was last cleared.
