@@ -97,15 +97,7 @@ void BaseModalidade::abre(qint64 chave, const ValoresTitulo &v)
         ++gravacoes;
         if (qTitulo.State() != kv::db::DataSetState::Browse)
             qTitulo.Post();
-        db->StartTransaction();
-        try {
-            qTitulo.ApplyUpdates();
-            db->Commit();
-        } catch (...) {
-            db->Rollback();
-            throw;
-        }
-        qTitulo.CommitUpdates();
+        aplicaEmTransacao(qTitulo);
     };
 
     janela = new kv::ui::Window(nullptr, QStringLiteral("F_Titulo_Pagar_Detalhe"));

@@ -65,15 +65,7 @@ void BaseTitulo::abre(qint64 chave)
     // As the detail window's Grava: post and apply in a transaction of its own.
     ligacao.grava = [this] {
         ++gravacoes;
-        db->StartTransaction();
-        try {
-            qTitulo.ApplyUpdates();
-            db->Commit();
-        } catch (...) {
-            db->Rollback();
-            throw;
-        }
-        qTitulo.CommitUpdates();
+        aplicaEmTransacao(qTitulo);
     };
     ligacao.atualizaTituloDoBanco = [this] { ++atualizacoes; };
 

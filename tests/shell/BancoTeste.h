@@ -67,6 +67,21 @@ protected:
         return valores.join(QLatin1Char('|'));
     }
 
+    // Applies the cached updates of `q` in a transaction of the test's connection, as a window's
+    // save does: rolled back when they fail, committed to the data set when they pass.
+    void aplicaEmTransacao(kv::db::DataSet &q)
+    {
+        db->StartTransaction();
+        try {
+            q.ApplyUpdates();
+            db->Commit();
+        } catch (...) {
+            db->Rollback();
+            throw;
+        }
+        q.CommitUpdates();
+    }
+
     // The SQL texts sent since the log was last cleared.
     QStringList enviados() const
     {
