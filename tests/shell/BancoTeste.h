@@ -11,11 +11,13 @@
 #include "tests/shell/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace kvtest {
@@ -80,6 +82,17 @@ protected:
             throw;
         }
         q.CommitUpdates();
+    }
+
+    // Runs SQL files of the source tree (paths such as "/database/90-demo.sql") on the test's
+    // connection, in order; a file that cannot be read fails the test.
+    void executaArquivos(std::initializer_list<const char *> arquivos)
+    {
+        for (const char *arquivo : arquivos) {
+            QFile sql(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+            ASSERT_TRUE(sql.open(QIODevice::ReadOnly)) << arquivo;
+            db->Execute(QString::fromUtf8(sql.readAll()));
+        }
     }
 
     // The SQL texts sent since the log was last cleared.
