@@ -2,6 +2,7 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/DireitosUsuario.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Funcoes_Banco.h"
@@ -9,16 +10,6 @@
 #include <QDebug>
 
 using namespace kv::ui;
-
-namespace {
-
-bool editando(const kv::db::DataSet *q)
-{
-    return q
-        && (q->State() == kv::db::DataSetState::Edit || q->State() == kv::db::DataSetState::Insert);
-}
-
-} // namespace
 
 TF_DetailGridBase::TF_DetailGridBase(QWidget *owner, const QString &name, Geracao geracao)
     : Window(owner, name)
@@ -189,11 +180,11 @@ void TF_DetailGridBase::NovoRegistro(kv::db::Query &query)
     try {
         ShowModal();
     } catch (...) {
-        if (editando(MainTable))
+        if (kv::db::IsEditing(MainTable))
             MainTable->Cancel();
         throw;
     }
-    if (editando(MainTable))
+    if (kv::db::IsEditing(MainTable))
         MainTable->Cancel();
 }
 
@@ -208,11 +199,11 @@ void TF_DetailGridBase::AlteraRegistro(kv::db::Query &query)
     try {
         ShowModal();
     } catch (...) {
-        if (editando(MainTable))
+        if (kv::db::IsEditing(MainTable))
             MainTable->Cancel();
         throw;
     }
-    if (editando(MainTable))
+    if (kv::db::IsEditing(MainTable))
         MainTable->Cancel();
 }
 
@@ -251,7 +242,7 @@ void TF_DetailGridBase::Altera()
 
 void TF_DetailGridBase::Cancela()
 {
-    if (editando(MainTable))
+    if (kv::db::IsEditing(MainTable))
         MainTable->Cancel();
     MainTable->CancelUpdates();
 }
@@ -384,7 +375,7 @@ void TF_DetailGridBase::FormClose(CloseAction &action)
 {
     if (!MainTable || NO_Update)
         return;
-    if (m_geracao.cinco && editando(MainTable))
+    if (m_geracao.cinco && kv::db::IsEditing(MainTable))
         ExecutaOnExit();
     if (!MainTable->CachedUpdates())
         return;

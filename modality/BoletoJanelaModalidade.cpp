@@ -2,6 +2,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/GridControl.h"
+#include "modality/PoeNaPagina.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
@@ -32,20 +33,7 @@ const QString Tag = QStringLiteral("/*PRG #6018 */");
 template <class W>
 W *poe(W *w)
 {
-    QWidget *pai = w->parentWidget();
-    auto *layout = qobject_cast<QBoxLayout *>(pai->layout());
-    if (!pai->layout())
-        layout = new QVBoxLayout(pai);
-    if (!layout) {
-        pai->layout()->addWidget(w);
-        return w;
-    }
-    const int n = layout->count();
-    if (n > 0 && layout->itemAt(n - 1)->spacerItem())
-        layout->insertWidget(n - 1, w);
-    else
-        layout->addWidget(w);
-    return w;
+    return PoeNaPagina(w, Qt::Vertical);
 }
 
 } // namespace

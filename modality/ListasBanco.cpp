@@ -118,6 +118,35 @@ void camaraAoEditar(const LinhaModalidade &linha, const QString &codigo, const c
         linha.escreve("CODIGO_COMPENSACAO", "018");
 }
 
+// The credit-to-account page of Sofisa and SICOOB and the controls it names.
+struct PaginaCreditoConta
+{
+    const char *subPaginas;
+    const char *aba;
+    const char *camara;     // the clearing-house choice
+    const char *saidaBanco; // the supplier bank edit's exit, run when the line has a bank
+    const char *semCamara;  // codes whose clearing house is not chosen
+    const char *listaTed;   // those of them that go by TED
+};
+
+// Shows the credit page: the clearing-house choice is open but for the codes that fix it, which
+// fill it in on an edited line; any other code clears it on a line being edited.
+void configuraCreditoConta(EfeitoLista &e, const LinhaModalidade &linha, const QString &codigo,
+                           const PaginaCreditoConta &p)
+{
+    mostraAba(e, p.subPaginas, p.aba);
+    e.ajustes.push_back({p.camara, P::Habilitado, true});
+    if (linha.numero("CODIGO_BANCO_FORNECEDOR") > 0)
+        e.acoes.push_back(p.saidaBanco);
+    if (em(p.semCamara, codigo)) {
+        e.ajustes.push_back({p.camara, P::Habilitado, false});
+        camaraAoEditar(linha, codigo, p.listaTed);
+    } else if (linha.emEdicao()) {
+        // A line only shown, not edited, keeps what it has.
+        linha.limpa("CODIGO_COMPENSACAO");
+    }
+}
+
 void comunsDeNovaLinha(const LinhaModalidade &linha)
 {
     linha.escreve("TIPO_PESSOA_FAVORECIDO", "F");
@@ -393,17 +422,9 @@ EfeitoLista ConfiguraTelaSofisa(const LinhaModalidade &linha, const EstadoTela &
     const QString codigo = codigoDaLinha(linha);
     e.codigo = codigo;
     if (em("01, 03, 04, 05, 41, 43, 44, 50, 70", codigo)) {
-        mostraAba(e, sub, "tabSofisaContaCorrente");
-        e.ajustes.push_back({"rgpSofisaCamaraCompensacao", P::Habilitado, true});
-        if (linha.numero("CODIGO_BANCO_FORNECEDOR") > 0)
-            e.acoes.push_back("edtSofisaBancoFornecedorExit");
-        if (em("03, 41, 43, 44", codigo)) {
-            e.ajustes.push_back({"rgpSofisaCamaraCompensacao", P::Habilitado, false});
-            camaraAoEditar(linha, codigo, "41, 43, 44");
-        } else if (linha.emEdicao()) {
-            // A line only shown, not edited, keeps what it has.
-            linha.limpa("CODIGO_COMPENSACAO");
-        }
+        configuraCreditoConta(e, linha, codigo,
+                              {sub, "tabSofisaContaCorrente", "rgpSofisaCamaraCompensacao",
+                               "edtSofisaBancoFornecedorExit", "03, 41, 43, 44", "41, 43, 44"});
     } else if (em("30, 31", codigo)) {
         mostraAba(e, sub, "tabSofisaTT");
         configuraBoleto(e, linha, "edtSofisaBancoFornecedorTTExit");
@@ -440,17 +461,9 @@ EfeitoLista ConfiguraTelaSicoob(const LinhaModalidade &linha, const EstadoTela &
     const QString codigo = codigoDaLinha(linha);
     e.codigo = codigo;
     if (em("01, 03, 05, 41, 43", codigo)) {
-        mostraAba(e, sub, "TbSCreditoCCSicoob");
-        e.ajustes.push_back({"cxDBRadioGroup28", P::Habilitado, true});
-        if (linha.numero("CODIGO_BANCO_FORNECEDOR") > 0)
-            e.acoes.push_back("DBEdit156Exit");
-        if (em("03, 41, 43", codigo)) {
-            e.ajustes.push_back({"cxDBRadioGroup28", P::Habilitado, false});
-            camaraAoEditar(linha, codigo, "41, 43");
-        } else if (linha.emEdicao()) {
-            // A line only shown, not edited, keeps what it has.
-            linha.limpa("CODIGO_COMPENSACAO");
-        }
+        configuraCreditoConta(e, linha, codigo,
+                              {sub, "TbSCreditoCCSicoob", "cxDBRadioGroup28", "DBEdit156Exit",
+                               "03, 41, 43", "41, 43"});
     } else if (em("30, 31", codigo)) {
         mostraAba(e, sub, "TbSDupBancariaSicoob");
         configuraBoleto(e, linha, "DBEdtCodBancoFornSicoobExit");

@@ -2,6 +2,7 @@
 // write-back) and its serial bar-code reader, bound to the controls the pages created.
 
 #include "framework/U_Funcoes_Interface.h"
+#include "modality/PoeNaPagina.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/ModalidadesTitulo.h"
 #include "platform/core/Errors.h"
@@ -72,20 +73,7 @@ void acrescenta(Control::Handler &handler, Control::Handler depois)
 template <class W>
 W *naPagina(W *w)
 {
-    QWidget *pai = w->parentWidget();
-    if (!pai->layout()) {
-        if (qobject_cast<Panel *>(pai))
-            new QHBoxLayout(pai);
-        else
-            new QVBoxLayout(pai);
-    }
-    auto *layout = qobject_cast<QBoxLayout *>(pai->layout());
-    const int n = layout ? layout->count() : 0;
-    if (layout && n > 0 && layout->itemAt(n - 1)->spacerItem())
-        layout->insertWidget(n - 1, w);
-    else
-        pai->layout()->addWidget(w);
-    return w;
+    return PoeNaPagina(w, qobject_cast<Panel *>(w->parentWidget()) ? Qt::Horizontal : Qt::Vertical);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::criaControlesCredito()

@@ -9,6 +9,7 @@
 #include "modality/ListasBanco.h"
 #include "modality/ListasFixas.h"
 #include "modality/PesquisaModalidade.h"
+#include "modality/PoeNaPagina.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/ModalidadesTitulo.h"
 #include "platform/core/Errors.h"
@@ -51,16 +52,7 @@ int posicao(const Janela &janela, const char *lista)
 template <class W>
 W *acrescenta(W *w)
 {
-    QWidget *pai = w->parentWidget();
-    if (!pai->layout())
-        new QHBoxLayout(pai);
-    auto *layout = qobject_cast<QBoxLayout *>(pai->layout());
-    const int n = layout ? layout->count() : 0;
-    if (n > 0 && layout->itemAt(n - 1)->spacerItem())
-        layout->insertWidget(n - 1, w);
-    else
-        pai->layout()->addWidget(w);
-    return w;
+    return PoeNaPagina(w, Qt::Horizontal);
 }
 
 // The code edits of the CNAB 240 tax pages, with their search button, description and caption.

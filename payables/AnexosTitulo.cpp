@@ -4,6 +4,7 @@
 #include "payables/AnexoArquivo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "platform/core/Errors.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
@@ -15,16 +16,6 @@
 #include <QVBoxLayout>
 
 using namespace kv::ui;
-
-namespace {
-
-bool editando(const kv::db::DataSet *q)
-{
-    return q
-        && (q->State() == kv::db::DataSetState::Edit || q->State() == kv::db::DataSetState::Insert);
-}
-
-} // namespace
 
 AnexosTitulo::AnexosTitulo(QWidget *aba, const LigacaoTitulo &ligacao)
     : QObject(aba)
@@ -177,7 +168,7 @@ void AnexosTitulo::gravaTituloInserido()
     if (!titulo || titulo->State() != kv::db::DataSetState::Insert || !m_ligacao.grava)
         return;
     m_ligacao.grava();
-    if (!editando(titulo))
+    if (!kv::db::IsEditing(titulo))
         titulo->Edit();
 }
 
@@ -185,10 +176,10 @@ void AnexosTitulo::B_AdicionaAnexosClick()
 {
     kv::db::DataSet *titulo = m_ligacao.titulo;
     // A title that is merely browsed gets no attachment.
-    if (titulo && editando(titulo)) {
+    if (titulo && kv::db::IsEditing(titulo)) {
         gravaTituloInserido();
         F_Titulo_Pagar_Detalhe_Anexos->NovoRegistro(Q_TituloPagarAnexos);
-        if (!editando(titulo))
+        if (!kv::db::IsEditing(titulo))
             titulo->Edit();
     }
     reabre();

@@ -2,6 +2,7 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/GridControl.h"
+#include "payables/RegrasTituloDetalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Money.h"
 #include "platform/db/Field.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 using kv::db::DataSetState;
 
@@ -210,13 +210,6 @@ void DefineFabricaJanelaModalidade(FabricaJanelaModalidade f)
 const FabricaJanelaModalidade &FabricaDaJanelaModalidade()
 {
     return fabrica();
-}
-
-double ArredondaValor(double valor, int casas)
-{
-    const double escala = std::pow(10.0, casas);
-    // nearbyint rounds halves to even under the default rounding mode.
-    return std::nearbyint(valor * escala) / escala;
 }
 
 bool CPFValido(const QString &documento)
@@ -488,8 +481,9 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeAfterOpen()
     if (m_ligacao.reabrePagamentos)
         m_ligacao.reabrePagamentos();
 
-    // Compared in cents: the binary remainder of subtracting amounts must not count as a gap.
-    SpeedButton1->SetEnabled(ArredondaValor(d - m) > 0);
+    // Compared in cents as money: the binary remainder of subtracting amounts must not count as a gap.
+    SpeedButton1->SetEnabled(
+        RegrasTituloDetalhe::ArredondaValor(2, kv::Money::fromDouble(d) - kv::Money::fromDouble(m)) > kv::Money());
 
     if (t && !baixado) {
         const bool semLinhas = q.IsEmpty();
@@ -685,7 +679,8 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeBeforePost()
         coberto -= antigo.canConvert<kv::Money>() ? antigo.value<kv::Money>().toDouble() : antigo.toDouble();
     }
     const double liquido = t ? t->FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat() : 0;
-    if (ArredondaValor(coberto) > ArredondaValor(liquido)) {
+    if (RegrasTituloDetalhe::ArredondaValor(2, kv::Money::fromDouble(coberto))
+        > RegrasTituloDetalhe::ArredondaValor(2, kv::Money::fromDouble(liquido))) {
         kv::ui::Dialogs::warning(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"));
         if (m_janela)
             m_janela->focaValor();

@@ -16,9 +16,6 @@
 
 class GridControl;
 
-// Round to n decimals: value x 10^n brought to the nearest integer, halves to even.
-double ArredondaValor(double valor, int casas = 2);
-
 // Check digits of a CPF (11 digits) and a CNPJ (14 digits); marks and blanks are ignored.
 bool CPFValido(const QString &documento);
 bool CNPJValido(const QString &documento);

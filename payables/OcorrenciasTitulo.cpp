@@ -5,6 +5,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "platform/core/Errors.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
@@ -20,12 +21,6 @@ namespace {
 
 // The fifth column ("Descrição") shows the observation when clicked.
 constexpr int ColunaDescricao = 4;
-
-bool editando(const kv::db::DataSet *q)
-{
-    return q
-        && (q->State() == kv::db::DataSetState::Edit || q->State() == kv::db::DataSetState::Insert);
-}
 
 const QStringList &sqlOcorrencias()
 {
@@ -181,7 +176,7 @@ void OcorrenciasTitulo::gravaTituloEmEdicao(bool tambemInserindo)
     if (!grava)
         return;
     m_ligacao.grava();
-    if (!editando(titulo))
+    if (!kv::db::IsEditing(titulo))
         titulo->Edit();
 }
 
@@ -191,7 +186,7 @@ void OcorrenciasTitulo::b_add_ocorrenciaClick()
     F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
     if (m_ligacao.atualizaTituloDoBanco)
         m_ligacao.atualizaTituloDoBanco();
-    if (m_ligacao.titulo && !editando(m_ligacao.titulo))
+    if (m_ligacao.titulo && !kv::db::IsEditing(m_ligacao.titulo))
         m_ligacao.titulo->Edit();
     reabre();
 }
@@ -232,7 +227,7 @@ void OcorrenciasTitulo::b_del_ocorrenciaClick()
     F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(Q_HistoricoOcorrencia);
     if (m_ligacao.atualizaTituloDoBanco)
         m_ligacao.atualizaTituloDoBanco();
-    if (m_ligacao.titulo && !editando(m_ligacao.titulo))
+    if (m_ligacao.titulo && !kv::db::IsEditing(m_ligacao.titulo))
         m_ligacao.titulo->Edit();
 }
 

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int TamanhoObservacao = 1024;
 
-bool editando(const kv::db::DataSet *q)
-{
-    return q
-        && (q->State() == kv::db::DataSetState::Edit || q->State() == kv::db::DataSetState::Insert);
-}
-
 } // namespace
 
 const QString TF_Titulo_Pagar_Detalhe_Ocorrencia::MascaraData = QStringLiteral("99/99/9999;_");
@@ -99,7 +93,7 @@ kv::db::Field *TF_Titulo_Pagar_Detalhe_Ocorrencia::campo(const QString &nome) co
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow()
 {
     const QDate hoje = DataHoraServidor().date();
-    if (kv::db::Field *campoData = campo(QStringLiteral("DATA")); campoData && editando(m_fonte.dataSet()))
+    if (kv::db::Field *campoData = campo(QStringLiteral("DATA")); campoData && kv::db::IsEditing(m_fonte.dataSet()))
         campoData->setAsDateTime(QDateTime(hoje, QTime(0, 0)));
     AdrockDBDateTimeEdit1->SetEnabled(false);
     mascara(QString());
@@ -133,7 +127,7 @@ QString TF_Titulo_Pagar_Detalhe_Ocorrencia::ComplementoDigitado() const
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::AdrockMaskEdit1Change()
 {
     kv::db::Field *complemento = campo(QStringLiteral("COMPLEMENTO"));
-    if (complemento && editando(m_fonte.dataSet()))
+    if (complemento && kv::db::IsEditing(m_fonte.dataSet()))
         complemento->setAsString(ComplementoDigitado());
 }
 
@@ -181,7 +175,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit()
         }
     }
     if (kv::db::Field *descricao = campo(QStringLiteral("DESCRICAO_OCORRENCIA"));
-        descricao && editando(m_fonte.dataSet()))
+        descricao && kv::db::IsEditing(m_fonte.dataSet()))
         descricao->setAsString(tipo ? tipo->descricao : QString());
 }
 

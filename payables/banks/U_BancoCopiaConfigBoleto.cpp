@@ -1,6 +1,7 @@
 #include "payables/banks/U_BancoCopiaConfigBoleto.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "payables/banks/BotoesOkCancela.h"
 #include "payables/banks/U_BancoDetalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
@@ -78,13 +79,7 @@ TF_BancoCopiaConfigBoleto::TF_BancoCopiaConfigBoleto(QWidget *owner)
     linhaDestino->addWidget(Label36, 1);
     layout->addWidget(destino);
 
-    auto *botoes = new QHBoxLayout;
-    B_Ok = new Button(this, QStringLiteral("B_Ok"), QStringLiteral("&Ok"));
-    B_Cancel = new Button(this, QStringLiteral("B_Cancel"), QStringLiteral("&Cancela"));
-    botoes->addStretch(1);
-    botoes->addWidget(B_Ok);
-    botoes->addWidget(B_Cancel);
-    layout->addLayout(botoes);
+    PoeBotoesOkCancela(this, layout, B_Ok, B_Cancel);
 
     NumEdit1->SetLookupButton(b_banco);
     NumEdit1->OnExit = [this] { NumEdit1Exit(); };

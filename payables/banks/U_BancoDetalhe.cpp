@@ -10,6 +10,7 @@
 #include "payables/banks/U_BancoDetalheCheque.h"
 #include "payables/banks/U_BancoNomeProcedureBoleto.h"
 #include "platform/core/Errors.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Guarded.h"
 #include "shell/U_Funcoes_Banco.h"
@@ -20,16 +21,6 @@
 
 
 using namespace kv::ui;
-
-namespace {
-
-bool editando(const kv::db::DataSet *q)
-{
-    return q
-        && (q->State() == kv::db::DataSetState::Edit || q->State() == kv::db::DataSetState::Insert);
-}
-
-} // namespace
 
 TCF_BancoDetalhe::TCF_BancoDetalhe(QWidget *owner)
     : TF_DetailGrid5(owner, QStringLiteral("F_BancoDetalhe"))
@@ -223,7 +214,7 @@ void TF_BancoDetalhe::B_GravaClick()
 {
     ExecutaOnExit();
     Grava();
-    if (editando(MainTable)) {
+    if (kv::db::IsEditing(MainTable)) {
         Grava();
         Altera();
     }
@@ -251,7 +242,7 @@ void TF_BancoDetalhe::b_contaClick()
     const QVariant conta = F_PesquisaGlobal5->Open(sql, 2, 1, 1, pgWordSearch);
     if (conta.isNull())
         return;
-    if (!editando(MainTable))
+    if (!kv::db::IsEditing(MainTable))
         MainTable->Edit();
     MainTable->FieldByName(QStringLiteral("NUMERO_CONTA")).setValue(conta);
     DBEdit4Exit();
@@ -259,7 +250,7 @@ void TF_BancoDetalhe::b_contaClick()
 
 void TF_BancoDetalhe::DBEdit4Exit()
 {
-    if (!editando(MainTable))
+    if (!kv::db::IsEditing(MainTable))
         return;
     const ContaCorrenteBanco conta = ContaCorrenteBanco::busca(
         MainTable->FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
@@ -269,7 +260,7 @@ void TF_BancoDetalhe::DBEdit4Exit()
 
 void TF_BancoDetalhe::gravaBancoEmEdicao()
 {
-    if (!editando(MainTable))
+    if (!kv::db::IsEditing(MainTable))
         return;
     ExecutaOnExit();
     Grava();

@@ -1,5 +1,6 @@
 #include "payables/banks/U_BancoDetalheCheque.h"
 
+#include "payables/banks/BotoesOkCancela.h"
 #include "payables/banks/JanelaPorClique.h"
 #include "payables/banks/U_Banco.h"
 
@@ -28,13 +29,7 @@ TCF_BancoDetalheChequeValores::TCF_BancoDetalheChequeValores(
     grade->addWidget(new Label(editores, QStringLiteral("Label2"), QStringLiteral("Coluna")), 1, 0);
     grade->addWidget(AdrockDBSpinEdit2, 1, 1);
     m_layout->addWidget(editores);
-    auto *botoes = new QHBoxLayout;
-    B_Ok = new Button(this, QStringLiteral("B_Ok"), QStringLiteral("&Ok"));
-    B_Cancel = new Button(this, QStringLiteral("B_Cancel"), QStringLiteral("&Cancela"));
-    botoes->addStretch(1);
-    botoes->addWidget(B_Ok);
-    botoes->addWidget(B_Cancel);
-    m_layout->addLayout(botoes);
+    PoeBotoesOkCancela(this, m_layout, B_Ok, B_Cancel);
     B_Ok->OnClick = [this] { SetModalResult(ModalResult::OK); };
     B_Cancel->OnClick = [this] { SetModalResult(ModalResult::Cancel); };
     OnShow = [this] { FormShow(); };

@@ -1,5 +1,6 @@
 #include "payables/banks/U_BancoNomeProcedureBoleto.h"
 
+#include "payables/banks/BotoesOkCancela.h"
 #include "payables/banks/U_Banco.h"
 #include "platform/db/DataSet.h"
 
@@ -19,13 +20,7 @@ TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(QWidget *owner, kv::db:
     DBEdit1->bind(m_banco, QStringLiteral("PROCEDURE_IMPRIME_BOLETO"));
     layout->addWidget(Label1);
     layout->addWidget(DBEdit1);
-    auto *botoes = new QHBoxLayout;
-    B_Ok = new Button(this, QStringLiteral("B_Ok"), QStringLiteral("&Ok"));
-    B_Cancel = new Button(this, QStringLiteral("B_Cancel"), QStringLiteral("&Cancela"));
-    botoes->addStretch(1);
-    botoes->addWidget(B_Ok);
-    botoes->addWidget(B_Cancel);
-    layout->addLayout(botoes);
+    PoeBotoesOkCancela(this, layout, B_Ok, B_Cancel);
     B_Ok->OnClick = [this] { B_OkClick(); };
     B_Cancel->OnClick = [this] {
         // What was typed stays in the bank being edited.

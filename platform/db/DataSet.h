@@ -186,4 +186,11 @@ private:
     DataSet &m_ds;
 };
 
+// Whether `dataSet` is editing a row, an edit or an insert; false when there is none.
+inline bool IsEditing(const DataSet *dataSet)
+{
+    return dataSet
+        && (dataSet->State() == DataSetState::Edit || dataSet->State() == DataSetState::Insert);
+}
+
 } // namespace kv::db

@@ -281,11 +281,9 @@ TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
 {
     kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
             "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar");
-    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/96-demo-modalidade.sql"}) {
-        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        db->Execute(QString::fromUtf8(demo.readAll()));
-    }
+    ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql",
+                                             "/database/91-demo-titulos.sql",
+                                             "/database/96-demo-modalidade.sql"}));
     abre(1102, {.valor = 745.10, .aberto = 745.10, .atualizado = 745.10, .liquido = 745.10});
     abreLinhas();
     ASSERT_EQ(q().RecordCount(), 2);
@@ -310,12 +308,10 @@ TEST_F(JanelaModalidade_, PagesOfSeveralBanksOnTheDemoDataToPng)
 {
     kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
             "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar");
-    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql",
-                                "/database/98-demo-modalidade-listas.sql", "/database/96-demo-modalidade.sql"}) {
-        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        db->Execute(QString::fromUtf8(demo.readAll()));
-    }
+    ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql",
+                                             "/database/91-demo-titulos.sql",
+                                             "/database/98-demo-modalidade-listas.sql",
+                                             "/database/96-demo-modalidade.sql"}));
     abre(1102, {.valor = 745.10, .aberto = 745.10, .atualizado = 745.10, .liquido = 745.10});
     abreLinhas();
     ASSERT_TRUE(q().Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 9601));

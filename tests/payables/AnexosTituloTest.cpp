@@ -121,7 +121,7 @@ TEST_F(AnexosTitulo_, ABinaryFileIsStoredAndOpenedByteForByte)
     kv::db::Query &q = abas.anexos->Q_TituloPagarAnexos;
     ASSERT_EQ(q.RecordCount(), 1);
     const qint64 id = q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).AsInteger();
-    EXPECT_EQ(linha(QStringLiteral("SELECT sequencial_titulo_pagar, descricao, nome_arquivo FROM "
+    EXPECT_EQ(registro(QStringLiteral("SELECT sequencial_titulo_pagar, descricao, nome_arquivo FROM "
                                    "kalvo_fin.titulo_pagar_anexos")),
               QString::number(chave) + "|Nota do fornecedor|nota fiscal.pdf");
     EXPECT_EQ(armazenado(id), conteudo);
@@ -153,7 +153,7 @@ TEST_F(AnexosTitulo_, ChangingOnlyTheDescriptionKeepsTheContent)
         return 0;
     });
     abas.anexos->cxGridAnexosDBTVDblClick();
-    EXPECT_EQ(linha(QStringLiteral("SELECT descricao, nome_arquivo FROM kalvo_fin.titulo_pagar_anexos")),
+    EXPECT_EQ(registro(QStringLiteral("SELECT descricao, nome_arquivo FROM kalvo_fin.titulo_pagar_anexos")),
               "Boleto corrigido|boleto.pdf");
     EXPECT_EQ(armazenado(id), QByteArray("%PDF-1.4\n\x01\x02"));
 }

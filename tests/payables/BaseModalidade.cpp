@@ -97,34 +97,13 @@ void BaseModalidade::abre(qint64 chave, const ValoresTitulo &v)
         ++gravacoes;
         if (qTitulo.State() != kv::db::DataSetState::Browse)
             qTitulo.Post();
-        db->StartTransaction();
-        try {
-            qTitulo.ApplyUpdates();
-            db->Commit();
-        } catch (...) {
-            db->Rollback();
-            throw;
-        }
-        qTitulo.CommitUpdates();
+        aplicaEmTransacao(qTitulo);
     };
 
     janela = new kv::ui::Window(nullptr, QStringLiteral("F_Titulo_Pagar_Detalhe"));
     auto *paginas = new kv::ui::PageControl(janela, QStringLiteral("PageControl1"));
     pagina = new kv::ui::TabSheet(paginas, QStringLiteral("TabSheet4"), QStringLiteral("Modalidade Pagamento"));
     aba = new ModalidadesTitulo(pagina, ligacao);
-}
-
-QString BaseModalidade::registro(const QString &sql)
-{
-    kv::db::Query q(*db);
-    q.SQL().Add(sql);
-    q.Open();
-    if (q.IsEmpty())
-        return QStringLiteral("<none>");
-    QStringList valores;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        valores << (q.Fields(i).IsNull() ? QStringLiteral("null") : q.Fields(i).AsString());
-    return valores.join(QLatin1Char('|'));
 }
 
 } // namespace kvtest

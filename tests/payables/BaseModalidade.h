@@ -41,8 +41,6 @@ protected:
     // lines: call abreLinhas).
     void abre(qint64 chave, const ValoresTitulo &v = {});
     void abreLinhas() { aba->Abre(chaveTitulo); }
-    // Values of the first row of a query joined by '|', or "<none>".
-    QString registro(const QString &sql);
 
     kv::db::Query qTitulo;
     kv::db::UpdateSQL updTitulo;

@@ -65,15 +65,7 @@ void BaseTitulo::abre(qint64 chave)
     // As the detail window's Grava: post and apply in a transaction of its own.
     ligacao.grava = [this] {
         ++gravacoes;
-        db->StartTransaction();
-        try {
-            qTitulo.ApplyUpdates();
-            db->Commit();
-        } catch (...) {
-            db->Rollback();
-            throw;
-        }
-        qTitulo.CommitUpdates();
+        aplicaEmTransacao(qTitulo);
     };
     ligacao.atualizaTituloDoBanco = [this] { ++atualizacoes; };
 
@@ -89,17 +81,4 @@ void BaseTitulo::abre(qint64 chave)
 QString BaseTitulo::usuario()
 {
     return valor(QStringLiteral("SELECT session_user"));
-}
-
-QString BaseTitulo::linha(const QString &sql)
-{
-    kv::db::Query q(*db);
-    q.SQL().Add(sql);
-    q.Open();
-    if (q.IsEmpty())
-        return QStringLiteral("<none>");
-    QStringList valores;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        valores << (q.Fields(i).IsNull() ? QStringLiteral("null") : q.Fields(i).AsString());
-    return valores.join(QLatin1Char('|'));
 }

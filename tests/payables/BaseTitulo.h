@@ -29,8 +29,6 @@ protected:
     void abre(qint64 chave);
     // The login user, as the module reads it.
     QString usuario();
-    // Values of the first row of a query joined by '|', or "<none>".
-    QString linha(const QString &sql);
 
     kv::db::Query qTitulo;
     kv::db::UpdateSQL updTitulo;

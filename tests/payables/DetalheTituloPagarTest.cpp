@@ -1064,11 +1064,8 @@ TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
     exec(QStringLiteral("TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.especie_titulo, kalvo_fin.especie_titulo_usuario, "
                         "kalvo_fin.indice, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo.config_kalvo, "
                         "kalvo_fin.ocorrencia_pagar, kalvo_rh.funcionario"));
-    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql"}) {
-        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        db->Execute(QString::fromUtf8(demo.readAll()));
-    }
+    ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql",
+                                             "/database/91-demo-titulos.sql"}));
     comoModulo();
     QWidget dona;
     const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarDetalhe.png");

@@ -39,12 +39,9 @@ protected:
         exec(QStringLiteral("TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.especie_titulo, "
                             "kalvo_fin.especie_titulo_usuario, kalvo_fin.indice, kalvo_mat.fornecedor, "
                             "kalvo_fis.empresa, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar, kalvo_rh.funcionario"));
-        for (const char *arquivo :
-             {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/95-demo-recibos.sql"}) {
-            QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
-            ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-            db->Execute(QString::fromUtf8(demo.readAll()));
-        }
+        ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql",
+                                                 "/database/91-demo-titulos.sql",
+                                                 "/database/95-demo-recibos.sql"}));
         mostra();
         janela->CheckBox2->SetChecked(true);
         janela->CheckBox3->SetChecked(true);
@@ -370,11 +367,8 @@ TEST_F(JanelaTituloPagarTest, WindowOnTheDemoTitlesToPng)
     exec(QStringLiteral("TRUNCATE kalvo_fin.titulo_pagar, kalvo_fin.especie_titulo, kalvo_fin.especie_titulo_usuario, "
                         "kalvo_fin.indice, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo.config_kalvo, "
                         "kalvo_fin.ocorrencia_pagar, kalvo_rh.funcionario"));
-    for (const char *arquivo : {"/database/90-demo.sql", "/database/91-demo-titulos.sql"}) {
-        QFile demo(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        db->Execute(QString::fromUtf8(demo.readAll()));
-    }
+    ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql",
+                                             "/database/91-demo-titulos.sql"}));
     mostra();
     janela->CheckBox2->SetChecked(true);
     janela->CheckBox3->SetChecked(true);

@@ -1,6 +1,7 @@
 #include "tests/payables/BaseModalidade.h"
 
 #include "framework/C_DetailGrid2.h"
+#include "payables/RegrasTituloDetalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 
@@ -432,13 +433,15 @@ TEST_F(ModalidadesTitulo_, AnEditedLineCountsItsNewValueInPlaceOfItsOld)
 
 TEST(ArredondaValor, RoundsHalvesToEvenAtTheGivenDecimals)
 {
-    EXPECT_DOUBLE_EQ(ArredondaValor(0.125), 0.12);
-    EXPECT_DOUBLE_EQ(ArredondaValor(0.375), 0.38);
-    EXPECT_DOUBLE_EQ(ArredondaValor(10.004), 10.0);
-    EXPECT_DOUBLE_EQ(ArredondaValor(2.5, 0), 2.0);
-    EXPECT_DOUBLE_EQ(ArredondaValor(3.5, 0), 4.0);
-    EXPECT_DOUBLE_EQ(ArredondaValor(1.23456, 3), 1.235);
-    EXPECT_DOUBLE_EQ(ArredondaValor(-0.125), -0.12);
+    using RegrasTituloDetalhe::ArredondaValor;
+    const auto r = [](double valor, int casas = 2) { return ArredondaValor(casas, kv::Money::fromDouble(valor)).toDouble(); };
+    EXPECT_DOUBLE_EQ(r(0.125), 0.12);
+    EXPECT_DOUBLE_EQ(r(0.375), 0.38);
+    EXPECT_DOUBLE_EQ(r(10.004), 10.0);
+    EXPECT_DOUBLE_EQ(r(2.5, 0), 2.0);
+    EXPECT_DOUBLE_EQ(r(3.5, 0), 4.0);
+    EXPECT_DOUBLE_EQ(r(1.23456, 3), 1.235);
+    EXPECT_DOUBLE_EQ(r(-0.125), -0.12);
 }
 
 TEST(DocumentoFavorecido, ChecksTheDigitsOfCpfAndCnpj)

@@ -99,7 +99,7 @@ TEST_P(ComplementoPorTipo, IsPrefilledOrTypedAndStoredWithTheNewRowsDefaults)
     abas.ocorrencias->b_add_ocorrencia->Click();
     // Then the row holds the complement, the user, today's date and the creation moment
     EXPECT_EQ(gravadas(chave), QStringList{QString::number(c.tipo) + "|" + QString::fromUtf8(c.gravado)});
-    EXPECT_EQ(linha(QStringLiteral("SELECT usuario = session_user, data = trunc(oracle.sysdate()), "
+    EXPECT_EQ(registro(QStringLiteral("SELECT usuario = session_user, data = trunc(oracle.sysdate()), "
                                    "abs(extract(epoch FROM data_criacao - oracle.sysdate())) < 60 "
                                    "FROM kalvo_fin.historico_ocorrencia")),
               "True|True|True");

@@ -6,15 +6,18 @@
 // what only the owner may do goes through kvtest::execSql.
 
 #include "platform/db/Database.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "tests/shell/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace kvtest {
@@ -50,6 +53,46 @@ protected:
         q.SQL().Add(sql);
         q.Open();
         return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields(0).AsString();
+    }
+
+    // Values of the first row of a query joined by '|' (null for a null), or "<none>".
+    QString registro(const QString &sql)
+    {
+        kv::db::Query q(*db);
+        q.SQL().Add(sql);
+        q.Open();
+        if (q.IsEmpty())
+            return QStringLiteral("<none>");
+        QStringList valores;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            valores << (q.Fields(i).IsNull() ? QStringLiteral("null") : q.Fields(i).AsString());
+        return valores.join(QLatin1Char('|'));
+    }
+
+    // Applies the cached updates of `q` in a transaction of the test's connection, as a window's
+    // save does: rolled back when they fail, committed to the data set when they pass.
+    void aplicaEmTransacao(kv::db::DataSet &q)
+    {
+        db->StartTransaction();
+        try {
+            q.ApplyUpdates();
+            db->Commit();
+        } catch (...) {
+            db->Rollback();
+            throw;
+        }
+        q.CommitUpdates();
+    }
+
+    // Runs SQL files of the source tree (paths such as "/database/90-demo.sql") on the test's
+    // connection, in order; a file that cannot be read fails the test.
+    void executaArquivos(std::initializer_list<const char *> arquivos)
+    {
+        for (const char *arquivo : arquivos) {
+            QFile sql(QStringLiteral(KV_SOURCE_DIR) + QString::fromLatin1(arquivo));
+            ASSERT_TRUE(sql.open(QIODevice::ReadOnly)) << arquivo;
+            db->Execute(QString::fromUtf8(sql.readAll()));
+        }
     }
 
     // The SQL texts sent since the log was last cleared.
