@@ -369,6 +369,18 @@ void ItensImportacaoDDA::casa()
         QStringLiteral("    END LOOP;"),
         QStringLiteral("END $$"),
     }));
+
+    // Key list 0 as each document leaves it: cleared, then the suppliers of its CNPJ root. Only
+    // the last document's state outlives the import.
+    if (m_quantidade > 0) {
+        m_db.Execute(QStringLiteral("DELETE FROM KALVO.CLAUSULA_IN WHERE CHAVE = 0"));
+        m_db.Execute(junta({
+            QStringLiteral("INSERT INTO KALVO.CLAUSULA_IN (CHAVE, NUMERO)"),
+            QStringLiteral("SELECT 0, F.CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR F"),
+            QStringLiteral(" WHERE F.RAIZ = (SELECT D.RAIZ FROM KV_DDA_DOCUMENTO D"),
+            QStringLiteral("                  ORDER BY D.ORDEM DESC LIMIT 1)"),
+        }));
+    }
 }
 
 void ItensImportacaoDDA::insere(LeitorDDA &leitor)

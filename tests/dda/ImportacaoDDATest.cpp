@@ -363,6 +363,42 @@ TEST_F(ImportacaoDDA, supplierByCnpjRoot)
     EXPECT_EQ(titulosVinculados(), (QStringList{"null/30", "null/null", "null/40"}));
 }
 
+// Each document clears key list 0 and fills it with the suppliers of its CNPJ root: after the
+// import the list holds those of the last document, and nothing that was there before.
+TEST_F(ImportacaoDDA, keyList0EndsWithTheLastDocumentsSuppliers)
+{
+    sql(QStringLiteral("DELETE FROM kalvo_mat.fornecedor; "
+                       "INSERT INTO kalvo_mat.fornecedor (codigo_fornecedor, cgc, cgc_matriz) VALUES "
+                       "(20, '98.765.432/0001-00', '12.345.678/0001-90'), "
+                       "(30, '12.345.678/0002-71', null), (40, '77.777.777/0001-77', null)"));
+    Linha semFornecedor = gerador::documento500();
+    semFornecedor.em(4, "99999999000199");
+    Linha outraRaiz = gerador::documento500();
+    outraRaiz.em(4, "77777777000177");
+    struct Caso
+    {
+        const char *nome;
+        QList<Linha> documentos;
+        QStringList lista;
+    };
+    const QList<Caso> casos{
+        {"last has two suppliers", {outraRaiz, gerador::documento500()}, {"20", "30"}},
+        {"last has one supplier", {gerador::documento500(), outraRaiz}, {"40"}},
+        {"last has none", {gerador::documento500(), semFornecedor}, {}},
+    };
+    int retorno = 50;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM kalvo.clausula_in WHERE chave = 0; "
+                           "INSERT INTO kalvo.clausula_in (chave, numero) VALUES (0, 999)"));
+        ASSERT_TRUE(importa(&ImportacaoDDABradesco,
+                            arquivo500(c.documentos, Linha(gerador::cabecalho500()).numero(74, 5, ++retorno))));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT CAST(numero AS text) FROM kalvo.clausula_in "
+                                        "WHERE chave = 0 ORDER BY numero")),
+                  c.lista);
+    }
+}
+
 TEST_F(ImportacaoDDA, titleMatchAtImport)
 {
     sql(QStringLiteral("INSERT INTO kalvo_mat.fornecedor (codigo_fornecedor, cgc_matriz) "
