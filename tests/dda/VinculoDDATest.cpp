@@ -3,6 +3,7 @@
 
 #include "dda/DiferencaValorDDA.h"
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Guarded.h"
@@ -11,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QTableView>
+
+#include <memory>
 
 using kv::ui::ModalResult;
 
@@ -446,3 +449,32 @@ TEST_F(VinculoDDATest, EmptyPickerKeepsThePreviousTitle)
 }
 
 } // namespace
+
+// Without similarity the look-up dialog lists the free titles whose open value reaches the
+// document's, by key, and the one chosen is linked.
+TEST_F(VinculoDDATest, LookupWithoutSimilarityListsTitlesReachingTheDocument)
+{
+    const auto pesquisa = std::make_unique<TF_PesquisaGlobal5>();
+    F_PesquisaGlobal5 = pesquisa.get();
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB500"), 0);
+    const qint64 a = arquivo(237);
+    const qint64 maior = titulo(QStringLiteral("120"));
+    titulo(QStringLiteral("99.99"));
+    const qint64 igual = titulo(QStringLiteral("100"));
+    const qint64 d = documento(a, QStringLiteral("100"));
+    abre();
+    vaiPara(d);
+    QStringList chaves;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &p = dynamic_cast<TF_PesquisaGlobal5 &>(w);
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next())
+            chaves << p.Query.Fields(0).AsString();
+        p.Query.Locate(p.Query.Fields(0).FieldName(), maior);
+        p.B_OKClick();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    EXPECT_EQ(chaves, (QStringList{QString::number(maior), QString::number(igual)}));
+    EXPECT_EQ(item(d), "0|" + QString::number(maior) + "|null");
+    EXPECT_EQ(dialogos->pending(), 0);
+}
