@@ -38,11 +38,6 @@ const std::pair<const char *, const char *> CamposTitulo[] = {
     {"CODIGO_EMPRESA_LOCAL", "CODIGO_EMPRESA_LOCAL"},
 };
 
-bool editando(const kv::db::DataSet &ds)
-{
-    return ds.State() == kv::db::DataSetState::Edit || ds.State() == kv::db::DataSetState::Insert;
-}
-
 bool vazioOuZero(const kv::db::Field &f)
 {
     return f.IsNull() || f.AsString().trimmed().isEmpty() || f.AsCurrency().isZero();
@@ -115,7 +110,7 @@ void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick()
 
 void TF_IntegracaoDDA::vinculaTitulo(const QVariant &chave)
 {
-    if (!editando(Q_IntegracaoDDA))
+    if (!kv::db::IsEditing(&Q_IntegracaoDDA))
         Q_IntegracaoDDA.Edit();
     kv::db::Field &campo = Q_IntegracaoDDA.FieldByName(QStringLiteral("CHAVE_TIT"));
     const QVariant anterior = campo.Value();
@@ -155,7 +150,7 @@ bool TF_IntegracaoDDA::confereTitulo(const QVariant &chave)
 
 void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesValidate(QVariant &value, QString &, bool &)
 {
-    if (!editando(Q_IntegracaoDDA)
+    if (!kv::db::IsEditing(&Q_IntegracaoDDA)
         || !Q_IntegracaoDDA.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO_TIT")).IsNull())
         return;
     const QString texto = value.toString().trimmed();
@@ -346,7 +341,7 @@ void TF_IntegracaoDDA::cxGridATUALIZADOPropertiesChange()
     if (chave.IsNull()) {
         // The row is saved with what else was pending in it (a cleared title link), then the
         // tick is taken back by a second save; without a title neither calls the package.
-        if (editando(Q_IntegracaoDDA))
+        if (kv::db::IsEditing(&Q_IntegracaoDDA))
             Q_IntegracaoDDA.Post();
         Dialogs::error(QStringLiteral("Não existe título referente ao DDA selecionado para ser "
                                       "gerado o PAGFOR! Por favor, verifique!"));
@@ -361,7 +356,7 @@ void TF_IntegracaoDDA::cxGridATUALIZADOPropertiesChange()
         const QVariant aberto = valorAberto(chave.Value());
         const kv::Money documento = Q_IntegracaoDDA.FieldByName(QStringLiteral("VALOR_DOC")).AsCurrency();
         if (!aberto.isNull() && aberto.value<kv::Money>() != documento) {
-            if (editando(Q_IntegracaoDDA))
+            if (kv::db::IsEditing(&Q_IntegracaoDDA))
                 Q_IntegracaoDDA.Cancel();
             Dialogs::warning(QStringLiteral(
                 "Usuário não possui permissão para vincular títulos similares ao Documento DDA. "
@@ -369,7 +364,7 @@ void TF_IntegracaoDDA::cxGridATUALIZADOPropertiesChange()
             return;
         }
     }
-    if (editando(Q_IntegracaoDDA))
+    if (kv::db::IsEditing(&Q_IntegracaoDDA))
         Q_IntegracaoDDA.Post();
     if (Q_IntegracaoDDA.FieldByName(QStringLiteral("ID_IMPORTACAO_DDA_ITEM")).Value() != item)
         Q_IntegracaoDDA.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), item);

@@ -9,7 +9,7 @@ namespace {
 
 bool editando(const kv::db::DataSet &ds)
 {
-    return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+    return kv::db::IsEditing(&ds);
 }
 
 PaginaContasTributos pagina(int banco, const char *subPagina, const char *grupo, const char *codigo,

@@ -37,7 +37,7 @@ std::optional<Money> comoDinheiro(const QVariant &v)
 
 bool editandoOuInserindo(const kv::db::DataSet *q)
 {
-    return q && (q->State() == DataSetState::Edit || q->State() == DataSetState::Insert);
+    return kv::db::IsEditing(q);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ QString sqlTotal()
 
 bool editando(const kv::db::DataSet *q)
 {
-    return q && (q->State() == DataSetState::Edit || q->State() == DataSetState::Insert);
+    return kv::db::IsEditing(q);
 }
 
 QString somenteDigitos(const QString &texto)

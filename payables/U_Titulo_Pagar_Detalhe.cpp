@@ -561,7 +561,7 @@ void TF_Titulo_Pagar_Detalhe::FormDestroy()
 
 bool TF_Titulo_Pagar_Detalhe::editando() const
 {
-    return MainTable && (MainTable->State() == DataSetState::Edit || MainTable->State() == DataSetState::Insert);
+    return kv::db::IsEditing(MainTable);
 }
 
 bool TF_Titulo_Pagar_Detalhe::inserindo() const

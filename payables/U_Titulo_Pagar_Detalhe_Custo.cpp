@@ -16,11 +16,6 @@ namespace {
 
 constexpr int TamanhoObservacao = 500;
 
-bool editando(const kv::db::DataSet &q)
-{
-    return q.State() == kv::db::DataSetState::Edit || q.State() == kv::db::DataSetState::Insert;
-}
-
 } // namespace
 
 TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(
@@ -157,7 +152,7 @@ sl::Valores TF_Titulo_Pagar_Detalhe_Custo::valores() const
 
 void TF_Titulo_Pagar_Detalhe_Custo::poeLinhaEmEdicao()
 {
-    if (!editando(linha()))
+    if (!kv::db::IsEditing(&linha()))
         linha().Edit();
 }
 
@@ -311,14 +306,14 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit()
     const QVariant descricao = BuscaValorCampo(QStringLiteral("kalvo_ger.objeto_custo"),
         QStringLiteral("descricao"), QStringLiteral("codigo_objeto_custo"), {},
         linha().FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
-    if (editando(linha()))
+    if (kv::db::IsEditing(&linha()))
         linha().FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).setValue(descricao);
     mostraConta(sl::ContaPorFuncao());
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit4Exit()
 {
-    if (!editando(linha()))
+    if (!kv::db::IsEditing(&linha()))
         return;
     const QVariant codigo = linha().FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
     linha()

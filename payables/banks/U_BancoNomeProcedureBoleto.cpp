@@ -34,7 +34,7 @@ void TF_BancoNomeProcedureBoleto::B_OkClick()
 {
     // The name stays in the list's row; the record window's save stores it.
     kv::db::DataSet *ds = m_banco ? m_banco->dataSet() : nullptr;
-    if (ds && (ds->State() == kv::db::DataSetState::Edit || ds->State() == kv::db::DataSetState::Insert)) {
+    if (kv::db::IsEditing(ds)) {
         ds->Post();
         ds->Edit();
     }

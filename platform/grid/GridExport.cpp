@@ -152,8 +152,7 @@ void exportGrid(const GridView &view, const QString &fileName, WorkbookFormat fo
         writer->writeText(row, int(i), columns[i].column->caption(), headerStyle);
     ++row;
 
-    const bool editing = ds
-        && (ds->State() == kv::db::DataSetState::Edit || ds->State() == kv::db::DataSetState::Insert);
+    const bool editing = kv::db::IsEditing(ds);
     const int current = ds ? ds->currentRow() : -1;
     for (int r = 0; r < rows; ++r, ++row) {
         const int dataRow = view.dataRow(r);

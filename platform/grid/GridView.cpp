@@ -28,8 +28,7 @@ namespace {
 
 bool isEditing(const kv::db::DataSet *ds)
 {
-    return ds
-        && (ds->State() == kv::db::DataSetState::Edit || ds->State() == kv::db::DataSetState::Insert);
+    return kv::db::IsEditing(ds);
 }
 
 QString formatMoney(const kv::Money &m, const QString &format)
