@@ -11,6 +11,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Globais.h"
 #include "payables/AberturaTituloDDA.h"
+#include "payables/AbasHistoricoTitulo.h"
 #include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
@@ -24,6 +25,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -1229,6 +1232,115 @@ TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
     });
     EXPECT_EQ(estreitas, QStringList());
 }
+
+// At the size the window opens with, on a dollar invoice title that shows every tab, each tab
+// is reached with the mouse (its tab, or the tab bar's scroll arrow first) and becomes current;
+// the payment history's summary shows its values inside the window. The history tab is written
+// to TituloPagarHistorico.png beside the test.
+TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
+{
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET moeda_estrangeira1 = 2"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, current_date, 5.1)"));
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    t.indice = 2;
+    t.valor = QStringLiteral("2210.00");
+    t.numero = QStringLiteral("ABAS-1");
+    const qint64 chave = tituloLimpo(t);
+    t.numero = QStringLiteral("ABAS-2");
+    const qint64 outro = tituloLimpo(t);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_bruto, "
+                        "valor_liquido, moeda_pagamento) VALUES (%1, current_date, 10, 10, 2)")
+             .arg(chave));
+    exec(QStringLiteral("DELETE FROM kalvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 950"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data_pagamento) "
+                        "VALUES (950, current_date)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                        "sequencial_titulo_pagar, descricao_modalidade) VALUES (950, %1, 'BOLETO')")
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, "
+                        "sequencial_pagamento, id_titulo_pagar_modalidade, retorno, usuario) "
+                        "VALUES (%1, 950, 950, 'R', 'CHEFE')")
+             .arg(chave));
+    exec(QStringLiteral("DELETE FROM kalvo_fin.item_conversao_pagar WHERE sequencial_conversao = 950"));
+    exec(QStringLiteral("DELETE FROM kalvo_fin.conversao_titulo_pagar WHERE sequencial_conversao = 950"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conversao_titulo_pagar (sequencial_conversao, data, codigo_empresa) "
+                        "VALUES (950, current_date, 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, "
+                        "sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (950, 950, %1, %2, 100)")
+             .arg(chave)
+             .arg(outro));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, "
+                        "sequencial_titulo_adiantamento, valor_pago) VALUES (%1, %2, 50)")
+             .arg(chave)
+             .arg(outro));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    comoModulo();
+
+    QStringList alcancadas, esperadas, foraDaJanela, larguras;
+    QSize tamanho;
+    bool setaUsada = false;
+    const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarHistorico.png");
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        QCoreApplication::processEvents();
+        tamanho = w.size();
+        QTabBar *barra = d.PageControl1->tabBar();
+        QToolButton *direita = nullptr;
+        for (QToolButton *b : barra->findChildren<QToolButton *>())
+            if (b->objectName() == QLatin1String("ScrollRightButton"))
+                direita = b;
+        for (kv::ui::TabSheet *pagina : d.PageControl1->Pages()) {
+            if (!pagina->TabVisible())
+                continue;
+            esperadas << pagina->Caption();
+            const int indice = d.PageControl1->indexOf(pagina);
+            // The arrow scrolls until the whole tab shows left of the arrows.
+            const int limite = direita && direita->isVisible() ? direita->x() - direita->width() : barra->width();
+            for (int i = 0; i < 20 && barra->tabRect(indice).right() > limite; ++i) {
+                if (!direita || !direita->isEnabled())
+                    break;
+                QTest::mouseClick(direita, Qt::LeftButton);
+                setaUsada = true;
+            }
+            const QRect r = barra->tabRect(indice);
+            if (r.right() > limite || r.left() < 0)
+                continue;
+            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, r.center());
+            if (d.PageControl1->ActivePage() == pagina)
+                alcancadas << pagina->Caption();
+        }
+        // Widened, the codes keep their width.
+        for (kv::ui::DBEdit *curto : {d.DBEdit20, d.DBEdit13, d.DBEdit1})
+            if (curto->width() > 150)
+                larguras << curto->objectName() + QLatin1Char('=') + QString::number(curto->width());
+        d.PageControl1->SetActivePage(d.TabSheet1);
+        QCoreApplication::processEvents();
+        w.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarDocumento.png"));
+        d.PageControl1->SetActivePage(d.TabSheet3);
+        QCoreApplication::processEvents();
+        HistoricoPagamentoTitulo &h = *d.Historico.historico;
+        for (kv::ui::DBText *valor : {h.DBTextLiquidadoN, h.DBTextLiquidado1E, h.DBText11}) {
+            const QRect onde(valor->mapTo(&w, QPoint(0, 0)), valor->size());
+            if (!valor->isVisible() || valor->text().isEmpty() || !w.rect().contains(onde))
+                foraDaJanela << valor->objectName();
+        }
+        EXPECT_TRUE(w.grab().save(arquivo));
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    // Every tab this title has, at a size a 1366x768 screen holds.
+    EXPECT_EQ(esperadas.size(), 13);
+    EXPECT_EQ(alcancadas, esperadas);
+    EXPECT_TRUE(setaUsada);
+    EXPECT_LE(tamanho.width(), 1366);
+    EXPECT_LE(tamanho.height(), 722);
+    EXPECT_EQ(foraDaJanela, QStringList());
+    EXPECT_EQ(larguras, QStringList());
+    EXPECT_FALSE(QImage(arquivo).isNull());
+}
+
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
 {
