@@ -4,7 +4,7 @@ CREATE OR REPLACE VIEW kalvo.dual AS SELECT dummy FROM oracle.dual;
 
 -- The ERP's UID: a number for the connected user.
 CREATE OR REPLACE FUNCTION kalvo.uid() RETURNS integer
-LANGUAGE sql STABLE AS $$ SELECT CAST(oid AS integer) FROM pg_roles WHERE rolname = session_user $$;
+LANGUAGE sql STABLE AS $$ SELECT CAST(oid AS integer) FROM pg_roles WHERE rolname = session_user $$; -- oracle-ok: an oid, never text
 
 CREATE OR REPLACE VIEW kalvo.all_tab_columns AS
 SELECT upper(table_schema) AS owner,
@@ -26,8 +26,8 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     k text := current_setting('kalvo.session_key', true);
 BEGIN
-    IF k IS NULL OR k = '' THEN
-        SELECT pg_backend_pid() || '@' || extract(epoch FROM backend_start)
+    IF k IS NULL OR k = '' THEN -- oracle-ok: a setting of this server, not ERP data
+        SELECT pg_backend_pid() || '@' || extract(epoch FROM backend_start) -- oracle-ok: never null
           INTO k FROM pg_stat_activity WHERE pid = pg_backend_pid();
         PERFORM set_config('kalvo.session_key', k, false);
     END IF;
@@ -54,6 +54,16 @@ CREATE TABLE kalvo.clausula_in_rows (
 CREATE INDEX clausula_in_rows_key ON kalvo.clausula_in_rows (session_key, chave);
 CREATE VIEW kalvo.clausula_in AS
 SELECT chave, numero, data, caracter FROM kalvo.clausula_in_rows WHERE session_key = kalvo.session_key();
+
+-- An amount the ERP keeps as text (an occurrence's complement) as a number. The module writes it
+-- with the workstation's decimal comma ("25,50"), which Oracle reads as a number under the ERP's
+-- NLS settings; older writers left a point ("25.50"), read alike. A blank text is NULL; any other
+-- text (group separators too) fails, as Oracle's conversion does. Every query that reads such a
+-- text as a number goes through here.
+CREATE OR REPLACE FUNCTION kalvo.numero_texto(p_texto text) RETURNS numeric
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT CAST(nullif(replace(trim(p_texto), ',', '.'), '') AS numeric) -- oracle-ok: the conversion itself
+$$;
 
 -- The system configuration: one row of columns read by name. Windows that read a column add it
 -- to this table in the file of their schema objects.

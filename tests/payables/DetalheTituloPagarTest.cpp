@@ -17,6 +17,7 @@
 #include "platform/db/Param.h"
 #include "platform/ui/MenuItem.h"
 #include "tests/shell/QtPrint.h"
+#include "tests/shell/RelogioServidor.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -218,6 +219,35 @@ const CasoControle casosControle[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ControlesTituloTest, ::testing::ValuesIn(casosControle),
                          [](const auto &caso) { return std::string(caso.param.nome); });
+
+// The local company under the "METODO_C" billing: while a title is edited it stays open when its
+// original due date is more than one whole day after the server's day. A title due in two days
+// is two days away at any hour of the server's clock.
+class LocalPorPrazoTest : public DetalheTituloPagarTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LocalPorPrazoTest, TwoDaysAheadAtAnyHour)
+{
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET calculo_faturamento = 'METODO_C'"));
+    const qint64 chave = tituloLimpo();
+    kvtest::AcertaRelogioServidor(*db, QTime(GetParam(), 0));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET situacao_aprovacao = 'A', "
+                        "data_vencimento_original = CAST(oracle.sysdate() AS pg_catalog.date) + 2 "
+                        "WHERE sequencial_titulo_pagar = %1")
+             .arg(chave));
+    comoModulo();
+    posiciona(chave);
+    QString local;
+    mostra(true, [&] {
+        local = QStringLiteral("DBEdit13=") + (d()->DBEdit13->Enabled() ? u'E' : u'D')
+            + QStringLiteral(" B_Local=") + (d()->B_Local->Enabled() ? u'E' : u'D');
+    });
+    EXPECT_EQ(local, "DBEdit13=E B_Local=E");
+}
+
+INSTANTIATE_TEST_SUITE_P(Horas, LocalPorPrazoTest, ::testing::Values(10, 23),
+                         [](const ::testing::TestParamInfo<int> &h) { return std::to_string(h.param) + "h"; });
 
 TEST_F(DetalheTituloPagarTest, ShowingNoticesTabsAndContractTitles)
 {
