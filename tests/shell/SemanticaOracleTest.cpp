@@ -76,6 +76,12 @@ const Caso casos[] = {
     // '' is NULL: a text left empty reaches the database as NULL.
     {"TextoVazioENulo", [] { return s("CASE WHEN CAST(:v AS varchar) IS NULL THEN 'nulo' END"); }, "nulo",
      std::nullopt, ""},
+    // A number compared with a typed text compares as numbers (the title list's supplier code).
+    {"CodigoMaiorQueNove",
+     [] { return s("CASE WHEN 10 > CAST(:v AS numeric) AND 40 > CAST(:v AS numeric) THEN '10 e 40' END"); },
+     "10 e 40", std::nullopt, "9"},
+    {"CodigoComZeroAEsquerda", [] { return s("CASE WHEN 10 = CAST(:v AS numeric) THEN '10' END"); }, "10",
+     std::nullopt, "010"},
     // Whole days between dates, whatever hour either holds.
     {"DiasEntreHoras",
      [] { return SqlDiasEntre(s("TIMESTAMP '2026-03-01 23:00:00'"), s("TIMESTAMP '2026-03-03 10:00:00'")); }, "2"},
