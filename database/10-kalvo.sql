@@ -4,7 +4,7 @@ CREATE OR REPLACE VIEW kalvo.dual AS SELECT dummy FROM oracle.dual;
 
 -- The ERP's UID: a number for the connected user.
 CREATE OR REPLACE FUNCTION kalvo.uid() RETURNS integer
-LANGUAGE sql STABLE AS $$ SELECT CAST(oid AS integer) FROM pg_roles WHERE rolname = session_user $$;
+LANGUAGE sql STABLE AS $$ SELECT CAST(oid AS integer) FROM pg_roles WHERE rolname = session_user $$; -- oracle-ok: an oid, never text
 
 CREATE OR REPLACE VIEW kalvo.all_tab_columns AS
 SELECT upper(table_schema) AS owner,
@@ -25,7 +25,7 @@ SELECT upper(table_schema) AS owner,
 -- the views are closed to the application role (80-grants.sql), so no session reads, changes
 -- or deletes another's rows.
 CREATE OR REPLACE FUNCTION kalvo.session_key_of(p_pid integer, p_start timestamptz) RETURNS text
-LANGUAGE sql STABLE AS $$ SELECT p_pid || '@' || extract(epoch FROM p_start) $$;
+LANGUAGE sql STABLE AS $$ SELECT concat(p_pid, '@', extract(epoch FROM p_start)) $$;
 
 -- The backend's start time is shown only to the login role and to superusers: the function runs
 -- as its owner, so that after SET ROLE kalvo_user the key still comes out the same.
@@ -41,7 +41,7 @@ $$;
 CREATE OR REPLACE FUNCTION kalvo.drop_ended_sessions() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
-    v_flag text := 'kalvo.ended_sessions_dropped_' || TG_RELID;
+    v_flag text := concat('kalvo.ended_sessions_dropped_', TG_RELID);
 BEGIN
     IF current_setting(v_flag, true) IS DISTINCT FROM 'S' THEN
         EXECUTE format(
@@ -81,6 +81,16 @@ CREATE TRIGGER clausula_in_rows_ended BEFORE INSERT ON kalvo.clausula_in_rows
     FOR EACH STATEMENT EXECUTE FUNCTION kalvo.drop_ended_sessions();
 CREATE VIEW kalvo.clausula_in WITH (security_barrier) AS
 SELECT chave, numero, data, caracter FROM kalvo.clausula_in_rows WHERE session_key = kalvo.session_key();
+
+-- An amount the ERP keeps as text (an occurrence's complement) as a number. The module writes it
+-- with the workstation's decimal comma ("25,50"), which Oracle reads as a number under the ERP's
+-- NLS settings; older writers left a point ("25.50"), read alike. A blank text is NULL; any other
+-- text (group separators too) fails, as Oracle's conversion does. Every query that reads such a
+-- text as a number goes through here.
+CREATE OR REPLACE FUNCTION kalvo.numero_texto(p_texto text) RETURNS numeric
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT CAST(nullif(replace(trim(p_texto), ',', '.'), '') AS numeric) -- oracle-ok: the conversion itself
+$$;
 
 -- The system configuration: one row of columns read by name. Windows that read a column add it
 -- to this table in the file of their schema objects.

@@ -22,6 +22,7 @@ ALTER TABLE kalvo_fin.importacao_dda
 -- earlier one; this key holds even should two get past that.
 CREATE UNIQUE INDEX IF NOT EXISTS importacao_dda_arquivo
     ON kalvo_fin.importacao_dda (codigo_banco, numero_retorno_banco, data_arquivo,
+                                 -- oracle-ok: an index of the stand-in, where a missing code and a blank one are one identity
                                  COALESCE(codigo_comunicacao, ''), COALESCE(BTRIM(codigo_convenio_banco), ''));
 
 CREATE TABLE IF NOT EXISTS kalvo_fin.importacao_dda_item (

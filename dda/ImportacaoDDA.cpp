@@ -149,7 +149,8 @@ std::optional<qint64> ImportadorDDA::importacaoAnterior(const CabecalhoDDA &cabe
         q.SQL().Add(QStringLiteral("    AND CODIGO_COMUNICACAO = :CODIGO_COMUNICACAO "));
         setaTexto(q, "CODIGO_COMUNICACAO", cabecalho.codigoComunicacao);
     } else {
-        // Trimmed on both sides: the header row stores the code trimmed.
+        // Trimmed on both sides: the header row stores the code trimmed. A file without a code
+        // is the same file as an import without one (oracle-ok: '' and NULL meet on purpose).
         q.SQL().Add(QStringLiteral("    AND COALESCE(BTRIM(CODIGO_CONVENIO_BANCO), '') = "
                                    "COALESCE(BTRIM(CAST(:CODIGO_CONVENIO_BANCO AS varchar)), '') "));
         setaTexto(q, "CODIGO_CONVENIO_BANCO", cabecalho.codigoConvenioBanco);
@@ -170,6 +171,7 @@ qint64 ImportadorDDA::empresaDoArquivo(const CabecalhoDDA &cabecalho)
 {
     kv::db::Query q(m_janela.database);
     q.SQL().Add(QStringLiteral(" select codigo_empresa, kalvo.formata_cnpj(cgc) cgc from kalvo_fis.empresa "));
+    // oracle-ok: so_numero leaves digits only, never a decimal mark.
     q.SQL().Add(QStringLiteral(" where TO_CHAR(CAST(kalvo.so_numero(cgc) AS numeric),'FM000000000000000') = "
                                "TO_CHAR(CAST(kalvo.so_numero(CAST(:cgc AS varchar)) AS numeric),'FM000000000000000') "));
     q.SQL().Add(QStringLiteral(" order by codigo_empresa "));

@@ -4,8 +4,8 @@
 // account number 12345-6 exists at both banks, 341's first), bar-code types and a few layout
 // rows; the shared look-up dialog.
 
-#include "payables/banks/U_Banco.h"
-#include "payables/banks/U_BancoDetalhe.h"
+#include "banks/U_Banco.h"
+#include "banks/U_BancoDetalhe.h"
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "tests/shell/BancoTeste.h"
 

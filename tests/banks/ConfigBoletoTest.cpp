@@ -1,11 +1,11 @@
 // The boleto layout of a bank in the record window: new rows, the column check and the copy
 // onto another bank.
 
-#include "tests/payables/banks/BaseBancos.h"
+#include "tests/banks/BaseBancos.h"
 
+#include "banks/U_BancoConfigBoleto.h"
+#include "banks/U_BancoCopiaConfigBoleto.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "payables/banks/U_BancoConfigBoleto.h"
-#include "payables/banks/U_BancoCopiaConfigBoleto.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 

@@ -1,9 +1,9 @@
 // Copying a bank's boleto layout onto another bank: the questions, their answers and the rows
 // the destination ends with.
 
-#include "tests/payables/banks/BaseBancos.h"
+#include "tests/banks/BaseBancos.h"
 
-#include "payables/banks/U_BancoCopiaConfigBoleto.h"
+#include "banks/U_BancoCopiaConfigBoleto.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/Errors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payables/banks/LayoutBoleto.h"
+#include "banks/LayoutBoleto.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Money.h"
 

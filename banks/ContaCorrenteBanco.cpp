@@ -1,4 +1,4 @@
-#include "payables/banks/ContaCorrenteBanco.h"
+#include "banks/ContaCorrenteBanco.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

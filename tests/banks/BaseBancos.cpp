@@ -1,4 +1,4 @@
-#include "tests/payables/banks/BaseBancos.h"
+#include "tests/banks/BaseBancos.h"
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/Field.h"

@@ -1,7 +1,7 @@
-#include "payables/banks/U_BancoNomeProcedureBoleto.h"
+#include "banks/U_BancoNomeProcedureBoleto.h"
 
-#include "payables/banks/BotoesOkCancela.h"
-#include "payables/banks/U_Banco.h"
+#include "banks/BotoesOkCancela.h"
+#include "banks/U_Banco.h"
 #include "platform/db/DataSet.h"
 
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 // reviewer: written next to the test executable as BancoDetalhe.png. Also the boleto
 // procedure dialog, which keeps its name in the bank being edited.
 
-#include "tests/payables/banks/BaseBancos.h"
+#include "tests/banks/BaseBancos.h"
 
-#include "payables/banks/U_BancoNomeProcedureBoleto.h"
+#include "banks/U_BancoNomeProcedureBoleto.h"
 #include "platform/db/Field.h"
 
 #include <QCoreApplication>

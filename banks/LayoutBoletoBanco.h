@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payables/banks/LayoutBoleto.h"
+#include "banks/LayoutBoleto.h"
 
 #include <QHash>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "payables/banks/LayoutBoletoBanco.h"
+#include "banks/LayoutBoletoBanco.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"

@@ -1,4 +1,4 @@
-#include "payables/banks/DBSpinEdit.h"
+#include "banks/DBSpinEdit.h"
 
 #include "platform/ui/Guarded.h"
 

@@ -1,7 +1,7 @@
-#include "payables/banks/U_Banco.h"
+#include "banks/U_Banco.h"
 
-#include "payables/banks/ContaCorrenteBanco.h"
-#include "payables/banks/U_BancoDetalhe.h"
+#include "banks/ContaCorrenteBanco.h"
+#include "banks/U_BancoDetalhe.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Guarded.h"
 

@@ -1,4 +1,4 @@
-#include "payables/banks/Maiusculas.h"
+#include "banks/Maiusculas.h"
 
 #include <QLineEdit>
 #include <QValidator>

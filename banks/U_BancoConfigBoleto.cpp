@@ -1,8 +1,8 @@
-#include "payables/banks/U_BancoConfigBoleto.h"
+#include "banks/U_BancoConfigBoleto.h"
 
+#include "banks/Maiusculas.h"
+#include "banks/U_BancoDetalhe.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "payables/banks/Maiusculas.h"
-#include "payables/banks/U_BancoDetalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Dialogs.h"

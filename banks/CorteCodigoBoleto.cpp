@@ -1,4 +1,4 @@
-#include "payables/banks/CorteCodigoBoleto.h"
+#include "banks/CorteCodigoBoleto.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "payables/banks/U_BancoCopiaConfigBoleto.h"
+#include "banks/U_BancoCopiaConfigBoleto.h"
 
+#include "banks/BotoesOkCancela.h"
+#include "banks/U_BancoDetalhe.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "payables/banks/BotoesOkCancela.h"
-#include "payables/banks/U_BancoDetalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"

@@ -1,11 +1,11 @@
 // The bank list and record window: a new bank's defaults, the default account of the bank,
 // and the save that shows the cheque positions before the window closes.
 
-#include "tests/payables/banks/BaseBancos.h"
+#include "tests/banks/BaseBancos.h"
 
+#include "banks/U_BancoDetalheCheque.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/ImpressaoListagem.h"
-#include "payables/banks/U_BancoDetalheCheque.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 

@@ -1,4 +1,4 @@
-#include "dda/EditData.h"
+#include "platform/ui/EditData.h"
 
 #include "platform/ui/Format.h"
 

@@ -1,8 +1,8 @@
-#include "payables/banks/U_BancoDetalheCheque.h"
+#include "banks/U_BancoDetalheCheque.h"
 
-#include "payables/banks/BotoesOkCancela.h"
-#include "payables/banks/JanelaPorClique.h"
-#include "payables/banks/U_Banco.h"
+#include "banks/BotoesOkCancela.h"
+#include "banks/JanelaPorClique.h"
+#include "banks/U_Banco.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

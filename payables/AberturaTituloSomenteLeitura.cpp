@@ -1,6 +1,5 @@
-#include "payables/AberturaTituloDDA.h"
+#include "payables/AberturaTituloSomenteLeitura.h"
 
-#include "dda/U_IntegracaoDDA.h"
 #include "framework/U_Funcoes_Interface.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -55,11 +54,4 @@ void AbreTituloSomenteLeitura(QWidget *dona, const QVariant &empresa, const QVar
         memo->SetColor(colors::btnFace());
     }
     d->ShowModal();
-}
-
-void InstalaAberturaTitulo(TF_IntegracaoDDA &janela)
-{
-    janela.AbreTitulo = [](TF_IntegracaoDDA &dona, const QVariant &empresa, const QVariant &chave) {
-        AbreTituloSomenteLeitura(&dona, empresa, chave);
-    };
 }

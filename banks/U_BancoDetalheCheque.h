@@ -1,8 +1,8 @@
 #pragma once
 
+#include "banks/DBSpinEdit.h"
 #include "framework/C_Form5.h"
 #include "framework/C_Global_Form5.h"
-#include "payables/banks/DBSpinEdit.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/DBControls.h"
 

@@ -1,7 +1,7 @@
 // Cutting a boleto's bar code or typed line by a bank's layout rows, and reading the rows.
 
-#include "payables/banks/CorteCodigoBoleto.h"
-#include "payables/banks/LayoutBoletoBanco.h"
+#include "banks/CorteCodigoBoleto.h"
+#include "banks/LayoutBoletoBanco.h"
 #include "tests/shell/BancoTeste.h"
 
 #include <gtest/gtest.h>

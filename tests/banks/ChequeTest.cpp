@@ -1,9 +1,9 @@
 // The cheque print positions: each item's dialog writes into the bank as the user types, and
 // what the record window then saves.
 
-#include "tests/payables/banks/BaseBancos.h"
+#include "tests/banks/BaseBancos.h"
 
-#include "payables/banks/U_BancoDetalheCheque.h"
+#include "banks/U_BancoDetalheCheque.h"
 #include "platform/db/Field.h"
 
 #include <QTest>
