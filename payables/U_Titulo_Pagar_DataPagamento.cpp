@@ -1,12 +1,12 @@
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
 
-#include "dda/EditData.h"
-#include "payables/FolhaRecibo.h"
 #include "framework/reports/U_Preview.h"
+#include "payables/FolhaRecibo.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/text/DataExtenso.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditData.h"
 #include "shell/U_Funcoes_Banco.h"
 #include "shell/U_Funcoes_SQL.h"
 

@@ -1,12 +1,12 @@
 #include "tests/payables/BaseRecibo.h"
 
-#include "dda/EditData.h"
 #include "framework/GridControl.h"
 #include "framework/reports/U_Preview.h"
 #include "platform/db/DataSource.h"
 #include "platform/report/Document.h"
 #include "platform/text/DataExtenso.h"
 #include "platform/text/Extenso.h"
+#include "platform/ui/EditData.h"
 
 #include <QFontMetricsF>
 #include <QImage>
