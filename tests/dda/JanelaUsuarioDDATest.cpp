@@ -3,14 +3,16 @@
 // never overwrites an earlier import.
 
 #include "framework/GridControl.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Guarded.h"
 #include "tests/dda/BaseJanelaDDA.h"
 #include "tests/dda/GeradorArquivoDDA.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -31,6 +33,15 @@ protected:
         QCoreApplication::processEvents();
     }
     QTableView *tabela() const { return janela->cxGridDDA->tableView(); }
+    // Opens the "Chave" editor of the current row as a double-click does; returns it.
+    QLineEdit *editorChave()
+    {
+        janela->cxGridDDA->setFocusedColumn(janela->cxGridCHAVE_TIT);
+        janela->SetActiveControl(janela->cxGridDDA);
+        tabela()->edit(tabela()->currentIndex());
+        QCoreApplication::processEvents();
+        return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    }
     // The centre of a cell, in the table's viewport.
     QPoint celula(int linha, kv::grid::GridColumn &coluna) const
     {
@@ -70,6 +81,60 @@ TEST_F(JanelaUsuarioDDATest, TickAndSortKeepTheHorizontalScroll)
     EXPECT_EQ(barra->value(), rolagem);
     EXPECT_EQ(janela->cxGridDDA->focusedColumn(), janela->cxGridATUALIZADO);
     janela->hide();
+}
+
+// Esc and Enter in the "Chave" editor belong to that editor: Esc cancels the typing, Enter on a
+// key of no title leaves it open; neither closes the window or touches the row. Esc on the grid
+// itself closes the window, as anywhere else in it.
+TEST_F(JanelaUsuarioDDATest, EscAndEnterInTheKeyEditorKeepTheWindow)
+{
+    const qint64 doc = documento(arquivo(237), QStringLiteral("100"));
+    abre();
+    mostra(1100);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+    const QString guardado = item(doc);
+
+    // Given the editor open with a key typed, Esc cancels it
+    QLineEdit *editor = editorChave();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("999"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_FALSE(kv::db::IsEditing(&janela->Q_IntegracaoDDA));
+    EXPECT_EQ(listagem({"CHAVE_TIT"}), QStringList({""}));
+    EXPECT_EQ(QApplication::focusWidget(), tabela());
+
+    // Enter on a key that is no title's keeps the editor, the row and the window
+    editor = editorChave();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("999"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->text(), "999");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(listagem({"CHAVE_TIT"}), QStringList({""}));
+    EXPECT_EQ(item(doc), guardado);
+    EXPECT_TRUE(dialogos->log().isEmpty()) << dialogos->log().join('\n').toStdString();
+
+    // Tab checks the key: the title is not found and nothing is stored
+    editor = editorChave();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, QStringLiteral("999"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(dialogos->log(), QStringList({"Warning: Título do Fornecedor \"FORNECEDOR DDA\" não encontrado !"}));
+    EXPECT_EQ(item(doc), guardado);
+
+    // Esc on the grid closes the window
+    QTest::keyClick(tabela(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(janela->isVisible());
 }
 
 TEST_F(JanelaUsuarioDDATest, ColumnsAndDatesHaveRoomForWhatTheyShow)
