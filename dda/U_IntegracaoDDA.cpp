@@ -402,6 +402,9 @@ void TF_IntegracaoDDA::Q_IntegracaoDDAAfterOpen()
 {
     for (const char *campo : CamposValor)
         Q_IntegracaoDDA.FieldByName(QString::fromUtf8(campo)).setDisplayFormat(FormatoValor);
+    // The tick column shows no caption; the exported sheet names it as the window's messages
+    // do ("desmarque a opção Atualizar").
+    Q_IntegracaoDDA.FieldByName(QStringLiteral("ATUALIZADO")).setDisplayLabel(QStringLiteral("Atualizar"));
 }
 
 void TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick()
