@@ -44,4 +44,20 @@ public:
     }
 };
 
+// The connection to the server was lost (the server went away or ended the session). The
+// message is the user's, in Portuguese; the driver's own text is kept as the technical one.
+class EConexaoPerdida : public EDatabaseError
+{
+public:
+    EConexaoPerdida(const QString &message, const QString &tecnica, const QString &sql = QString())
+        : EDatabaseError(message, QStringLiteral("08006"), sql)
+        , m_tecnica(tecnica)
+    {
+    }
+    const QString &tecnica() const noexcept { return m_tecnica; }
+
+private:
+    QString m_tecnica;
+};
+
 } // namespace kv::db
