@@ -11,6 +11,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <poll.h>
 
@@ -786,9 +787,16 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
     return main.release();
 }
 
-void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
+void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex,
+                        QStringList *returned)
 {
     failedIndex = -1;
+    if (returned) {
+        returned->clear();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            returned->append(QString());
+    }
+    bool conflict = false;
     if (items.empty())
         return;
     pg_conn *conn = ready(items.front().logSql);
@@ -810,7 +818,7 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
     };
     PgResultPtr failure;
     std::size_t next = 0;
-    while (next < items.size() && !failure) {
+    while (next < items.size() && !failure && !conflict) {
         std::vector<Sent> sent;
         std::vector<std::unique_ptr<Bound>> bound;
         const std::size_t end = std::min(items.size(), next + Chunk);
@@ -845,11 +853,21 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
             while (PGresult *r = PQgetResult(conn)) {
                 PgResultPtr holder(r);
                 const ExecStatusType st = PQresultStatus(r);
-                if (st == PGRES_FATAL_ERROR && !failure) {
+                if (st == PGRES_FATAL_ERROR && !failure && !conflict) {
                     failure = std::move(holder);
                     failedIndex = s.item;
                 } else if (s.prepare && st == PGRES_COMMAND_OK) {
                     d->prepared.insert(s.key, s.name);
+                } else if (!s.prepare && (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK)) {
+                    const BatchItem &item = items[std::size_t(s.item)];
+                    if (item.checksRow && !failure && !conflict
+                        && std::atoll(PQcmdTuples(r)) == 0) {
+                        conflict = true;
+                        failedIndex = s.item;
+                    }
+                    if (item.returnsValue && returned && PQntuples(r) > 0
+                        && !PQgetisnull(r, 0, 0))
+                        (*returned)[s.item] = QString::fromUtf8(PQgetvalue(r, 0, 0));
                 }
             }
         }
@@ -861,12 +879,17 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
         }
     }
     PQexitPipelineMode(conn);
-    if (failure) {
-        EDatabaseError error = resultError(failure.get(), conn, items[std::size_t(failedIndex)].logSql);
+    if (failure || conflict) {
+        const QString &sql = items[std::size_t(failedIndex)].logSql;
+        // Read before the undo below replaces the connection's last error.
+        const EDatabaseError error = failure ? resultError(failure.get(), conn, sql)
+                                             : EDatabaseError(QString());
         if (savepoint) {
             PgResultPtr undo(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_batch; "
                                           "RELEASE SAVEPOINT kv_batch"));
         }
+        if (!failure)
+            throw ERecordChanged(sql);
         fail(error);
     }
     if (savepoint)

@@ -131,11 +131,16 @@ public:
         QByteArray sql;
         std::vector<const Param *> values;
         QString logSql;
+        bool checksRow = false;    // touching no row fails the batch with ERecordChanged
+        bool returnsValue = false; // the first value it returns is kept
     };
     // Runs statements back to back in a pipeline, each prepared once per connection. Inside a
     // transaction the whole batch runs under one savepoint: a failure undoes the batch and
-    // leaves the transaction usable. Throws EDatabaseError and sets failedIndex on failure.
-    void runBatch(const std::vector<BatchItem> &items, int &failedIndex);
+    // leaves the transaction usable. Throws EDatabaseError (ERecordChanged for a row that was
+    // not there to touch) and sets failedIndex on failure. `returned`, when given, receives
+    // one text per item: the first value of an item that returns one, null otherwise.
+    void runBatch(const std::vector<BatchItem> &items, int &failedIndex,
+                  QStringList *returned = nullptr);
 
     // The field type of a result column (domains and the orafce types resolved to their base).
     FieldType columnType(unsigned int typeOid, int typmod, int &size);
