@@ -2,7 +2,9 @@
 
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/db/Segredos.h"
 #include "platform/ui/Guarded.h"
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -66,18 +67,7 @@ void limpaInconsistencias(kv::db::Database &db)
 
 QString OcultaSegredos(const QString &texto)
 {
-    static const QRegularExpression padroes[] = {
-        // key=value pairs of connection strings and parameter lines
-        QRegularExpression(QStringLiteral("(password|passwd|pwd|senha)(\\s*[=:]\\s*)('[^']*'|\"[^\"]*\"|\\S+)"),
-                           QRegularExpression::CaseInsensitiveOption),
-        // SET ROLE ... IDENTIFIED BY secret
-        QRegularExpression(QStringLiteral("(identified\\s+by)(\\s+)(\"[^\"]*\"|\\S+)"),
-                           QRegularExpression::CaseInsensitiveOption),
-    };
-    QString r = texto;
-    for (const QRegularExpression &p : padroes)
-        r.replace(p, QStringLiteral("\\1\\2***"));
-    return r;
+    return kv::db::OcultaSenhas(texto);
 }
 
 void DefineListaInconsistencias(ListaInconsistencias l)
@@ -146,6 +136,17 @@ void TF_Erro::Translate(std::exception_ptr E)
 {
     const QString original = exceptionMessage(E);
     const QString mensagem = OcultaSegredos(original);
+    // A lost connection has nobody to ask for the user's text: the module's own is shown, and
+    // the driver's is kept for copying.
+    try {
+        std::rethrow_exception(E);
+    } catch (const kv::db::EConexaoPerdida &perdida) {
+        sMensagemTecnica = OcultaSegredos(perdida.tecnica());
+        Memo1->SetText(mensagem);
+        ShowModal();
+        return;
+    } catch (...) {
+    }
     if (!mensagem.contains(MarcaContabil)) {
         sMensagemTecnica = mensagem;
         // No error may vanish: when the user's text cannot be had, the error itself is shown.

@@ -1,6 +1,7 @@
 #include "shell/U_Funcoes_SQL.h"
 
 #include "platform/db/Errors.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "shell/U_Funcoes_Texto.h"
 
@@ -32,4 +33,71 @@ QStringList LinhasSQL(std::initializer_list<const char *> texto)
     for (const char *l : texto)
         r << QString::fromUtf8(l);
     return r;
+}
+
+namespace {
+
+QString nuloOuFuncao(const char *funcao, const QString &a, const QString &b)
+{
+    return QStringLiteral("(CASE WHEN (") + a + QStringLiteral(") IS NULL OR (") + b
+        + QStringLiteral(") IS NULL THEN NULL ELSE ") + QLatin1String(funcao) + u'(' + a
+        + QStringLiteral(", ") + b + QStringLiteral(") END)");
+}
+
+} // namespace
+
+QString SqlMenor(const QString &a, const QString &b)
+{
+    return nuloOuFuncao("least", a, b);
+}
+
+QString SqlMaior(const QString &a, const QString &b)
+{
+    return nuloOuFuncao("greatest", a, b);
+}
+
+QString SqlDiasEntre(const QString &de, const QString &ate)
+{
+    // The stand-in's plain "date" is orafce's, which keeps the time of day.
+    return QStringLiteral("(CAST(") + ate + QStringLiteral(" AS pg_catalog.date) - CAST(") + de
+        + QStringLiteral(" AS pg_catalog.date))");
+}
+
+QString SqlDiaServidor()
+{
+    return QStringLiteral("CAST(oracle.sysdate() AS pg_catalog.date)");
+}
+
+namespace {
+
+bool ehNumero(const kv::db::Field *campo)
+{
+    if (!campo)
+        return false;
+    switch (campo->DataType()) {
+    case kv::db::FieldType::SmallInt:
+    case kv::db::FieldType::Integer:
+    case kv::db::FieldType::LargeInt:
+    case kv::db::FieldType::Float:
+    case kv::db::FieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString SqlColunaComoTexto(const QString &coluna, const kv::db::Field *campo)
+{
+    if (ehNumero(campo))
+        return QStringLiteral("kalvo.texto_numero(") + coluna + u')';
+    return QStringLiteral("CAST(") + coluna + QStringLiteral(" AS text)");
+}
+
+QString SqlValorDigitado(const QString &parametro, const kv::db::Field *campo)
+{
+    if (ehNumero(campo))
+        return QStringLiteral("kalvo.numero_texto(") + parametro + u')';
+    return parametro;
 }
