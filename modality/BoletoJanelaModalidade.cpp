@@ -2,6 +2,8 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/GridControl.h"
+#include "modality/EditArrecadacao.h"
+#include "modality/FiltroDigitos.h"
 #include "modality/PoeNaPagina.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -330,7 +332,7 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
     }
     if (!acha(p.editCodigo)) {
         poe(new Label(pai, "lbl" + p.editCodigo, QStringLiteral("Código de Barra")));
-        poe(new DBEdit(pai, p.editCodigo))->bind(ds, QStringLiteral("CODIGO_BARRA_BOLETO"));
+        poe(new EditArrecadacao(pai, p.editCodigo))->bind(ds, QStringLiteral("CODIGO_BARRA_BOLETO"));
     }
     if (!acha(p.limpaCodigo))
         poe(new SpeedButton(pai, p.limpaCodigo, QStringLiteral("Limpar")));
@@ -339,6 +341,7 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
             continue;
         auto *bloco = poe(new DBEdit(pai, p.editBlocos[i]));
         bloco->setMaxLength(12);
+        bloco->setValidator(new FiltroDigitos(bloco));
         bloco->bind(ds, QStringLiteral("LINHA_DIGITAVEL_BLOCO") + QString::number(i + 1));
     }
     if (!acha(p.limpaBlocos))
@@ -580,9 +583,12 @@ void BoletoJanelaModalidade::codigoArrecadacaoExit(const PaginaContasTributos &p
     const QString codigo = m_ligacao.janela->get<Edit>(p.editCodigo).Text();
     if (codigo.isEmpty() || !editando(&l))
         return;
-    const TCodBarFEBRABAN d =
-        DecompoeCodBarraArrecadacao(codigo, m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate());
-    const bool temVencimento = GravaArrecadacaoNaLinha(l, d, p.gravaValorDocumento);
+    gravaArrecadacao(p, DecompoeCodBarraArrecadacao(codigo, m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate()));
+}
+
+void BoletoJanelaModalidade::gravaArrecadacao(const PaginaContasTributos &p, const TCodBarFEBRABAN &codigo)
+{
+    const bool temVencimento = GravaArrecadacaoNaLinha(linha(), codigo, p.gravaValorDocumento);
     c(p.editVencimento).SetReadOnly(temVencimento);
 }
 
@@ -615,9 +621,13 @@ void BoletoJanelaModalidade::blocoExit(const PaginaContasTributos &p, int indice
     case Acao::Completa:
         break;
     }
+    // The whole code is checked before the line takes any of it: a refused code leaves the line
+    // as it was.
+    const TCodBarFEBRABAN d =
+        DecompoeCodBarraArrecadacao(s.codigoBarra, m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate());
     l.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setAsString(s.codigoBarra);
     m_ligacao.janela->get<Edit>(p.editCodigo).SetText(s.codigoBarra);
-    codigoArrecadacaoExit(p);
+    gravaArrecadacao(p, d);
 }
 
 void BoletoJanelaModalidade::limpaCodigoArrecadacaoClick(const PaginaContasTributos &p)

@@ -95,6 +95,9 @@ private:
     void criaContasTributos(const PaginaContasTributos &p);
     void ligaContasTributos(const PaginaContasTributos &p);
     void criaRastreamentoDDA();
+    // A decomposed collection code into the line: blocks, value, due date and the due-date
+    // edit's read-only state.
+    void gravaArrecadacao(const PaginaContasTributos &p, const TCodBarFEBRABAN &codigo);
     QString pesquisaBanco();
     void foca(const QString &nome);
 
