@@ -1,6 +1,7 @@
 #include "modality/CreditoPix.h"
 
 #include "framework/C_PesquisaGlobal.h"
+#include "payables/ChavePix.h"
 #include "platform/core/Errors.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -11,6 +12,8 @@
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace Dialogs = kv::ui::Dialogs;
 
@@ -49,8 +52,8 @@ QString nomeBanco(const kv::db::Field &banco)
     return nome.isNull() ? QString() : nome.toString();
 }
 
-// A stored account part as the supplier's number column takes it; kv::Error for text that is
-// not a whole number.
+// A stored account part that must be a number (the bank code); kv::Error for text that is not
+// a whole number.
 qint64 numeroConta(const kv::db::Field &f, const char *nome)
 {
     bool ok = false;
@@ -58,6 +61,16 @@ qint64 numeroConta(const kv::db::Field &f, const char *nome)
     if (!ok)
         throw kv::Error(QStringLiteral("%1: \"%2\" não é um número").arg(QLatin1String(nome), f.AsString()));
     return n;
+}
+
+// An agency or account number as the line shows it: digits only, leading zeros kept ("0912"),
+// for the supplier's text columns; kv::Error for anything that is not digits.
+QString digitosConta(const kv::db::Field &f, const char *nome)
+{
+    const QString texto = f.AsString().trimmed();
+    if (texto.isEmpty() || !std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        throw kv::Error(QStringLiteral("%1: \"%2\" não é um número").arg(QLatin1String(nome), f.AsString()));
+    return texto;
 }
 
 } // namespace
@@ -289,7 +302,8 @@ QString SaidaChavePix(int itemTipo, const QString &chave)
         Dialogs::error(MensagemChaveEmail);
         kv::Abort();
     }
-    if (itemTipo == ChaveCpfCnpj && !aparada.isEmpty() && aparada.size() != 11 && aparada.size() != 14) {
+    // Counted by its digits, as the line's save counts it: the marks of a CPF or CNPJ are no part of it.
+    if (itemTipo == ChaveCpfCnpj && !aparada.isEmpty() && !ChavePixCpfCnpjValida(aparada)) {
         Dialogs::error(MensagemChaveCpfCnpj);
         kv::Abort();
     }
@@ -624,14 +638,21 @@ void AtualizaContaFornecedor(const kv::db::DataSet &linha, qint64 codigoForneced
         if (!vazio(f))
             valores.emplace_back(QLatin1String(coluna), QVariant(numeroConta(f, origem)));
     };
+    // Agency and account are the supplier's text columns: written as shown, so their leading
+    // zeros stay ("0912" read back as a number would come back as "912").
+    const auto digitos = [&](const char *coluna, const char *origem) {
+        const kv::db::Field &f = campo(linha, origem);
+        if (!vazio(f))
+            valores.emplace_back(QLatin1String(coluna), QVariant(digitosConta(f, origem)));
+    };
     const auto texto = [&](const char *coluna, const char *origem) {
         const kv::db::Field &f = campo(linha, origem);
         if (!vazio(f))
             valores.emplace_back(QLatin1String(coluna), QVariant(f.AsString()));
     };
     numero("CODIGO_BANCO", "CODIGO_BANCO_FORNECEDOR");
-    numero("CODIGO_AGENCIA", "CODIGO_AGENCIA_FORNECEDOR");
-    numero("CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR");
+    digitos("CODIGO_AGENCIA", "CODIGO_AGENCIA_FORNECEDOR");
+    digitos("CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR");
     texto("DIGITO_AGENCIA", "DIGITO_AGENCIA_FORNECEDOR");
     texto("DIGITO_CONTA_CORRENTE", "DIGITO_CONTA_FORNECEDOR");
     atualizaFornecedor(codigoFornecedor, valores);

@@ -968,9 +968,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
     if (bancoModalidade() == 41) {
         const QString titulo = QStringLiteral(".:: Opção Não Disponível ::.");
         const auto &camara = get<DBRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
-        // The modality counts as PIX when its code is part of "45".
+        // The modality counts as PIX when its code is part of "45"; a line without a modality
+        // is none (an empty text is part of every text), so PIX clearing refuses it.
         const QString mod = modalidade();
-        const bool pix = QStringLiteral("45").contains(mod);
+        const bool pix = !mod.isEmpty() && QStringLiteral("45").contains(mod);
         if (camara.ItemIndex() == 2 && !pix) {
             Dialogs::information(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = "
                                                 "\"Transferências via PIX\""),

@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         BaseJanela::SetUp();
+        // No reader unless a test gives the workstation one.
+        exec("DELETE FROM kalvo_pcp.parametro_balanca");
         exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome, leiaute_pagfor, "
                             "remessa_pagamento_eletronico) VALUES (41, 'BANRISUL', 'CNAB 240', 'S'), "
                             "(637, 'SOFISA', 'CNAB 240', 'S')"));
@@ -80,7 +82,6 @@ protected:
 TEST_F(JanelaArrecadacao, AScanReachesTheSavedLineOnEveryCollectionPage)
 {
     kvtest::PseudoTerminal pty;
-    exec("DELETE FROM kalvo_pcp.parametro_balanca");
     exec(QStringLiteral("INSERT INTO kalvo_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, "
                         "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, "
                         "controle_fluxo_leitor) VALUES (%1, '%2', '%3', 9600, 8, 1, 'Nenhum', 'Nenhum')")

@@ -125,6 +125,8 @@ TEST_F(JanelaModalidade_, BanrisulRefusesPixClearingForOtherFormsAndPixWithoutTy
     const Caso casos[] = {
         {"PIX clearing for a credit", "01", 2, -1, "",
          "Information: Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
+        {"PIX clearing with no form chosen", "", 2, -1, "",
+         "Information: Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
         {"PIX without key type", "45", 2, -1, "",
          "Information: Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo "
          "PIX\" prenchido! Por favor verifique"},
