@@ -486,6 +486,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
 
     auto herdado = OnShow;
     OnShow = [this, herdado] {
+        // Each line opened says once what is wrong with its boleto layout.
+        m_boleto->campos().EsqueceAvisos();
         FirstTabField = DBEdit2;
         MainTable = &m_aba.Q_Titulo_Modalidade;
         B_Novo->SetEnabled(true);

@@ -96,6 +96,36 @@ TEST_F(JanelaBoleto_, ReopeningALineKeepsTheTypeItWasSavedWith)
     EXPECT_EQ(rotulo, "BB OUTRO");
 }
 
+TEST_F(JanelaBoleto_, ALineWhoseLayoutNamesAColumnItLacksStillOpens)
+{
+    exec("DELETE FROM kalvo_fin.config_boleto WHERE id_tipo_codbar = 923");
+    exec("DELETE FROM kalvo_fin.tipo_codbar WHERE id_tipo_codbar = 923");
+    exec("INSERT INTO kalvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+         "VALUES (923, 1, 'BB ANO', 0)");
+    exec("INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, tipo, ordem, nome_campo, posicao, "
+         "tamanho, descricao) VALUES (1, 923, 0, 1, 'FATOR_VENCIMENTO', 6, 4, 'FATOR'), "
+         "(1, 923, 0, 2, 'ANO_NOSSO_NUMERO', 20, 2, 'ANO DO NOSSO NÚMERO')");
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar"),
+          QStringLiteral("1, 1, 923"));
+    exec("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31'");
+    abreLinhas();
+    bool aberta = false;
+    dialogos->answerModal([&](QDialog &) {
+        aberta = true;
+        EXPECT_FALSE(w().boleto().Q_Grid.Active());
+        return 0;
+    });
+    aba->SpeedButton2->Click();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(dialogos->log().filter(QStringLiteral("ANO_NOSSO_NUMERO")),
+              QStringList(QStringLiteral("Error: Atenção! O campo \"ANO_NOSSO_NUMERO\" da parametrização do boleto "
+                                         "(linha \"ANO DO NOSSO NÚMERO\") não existe na modalidade de pagamento!\rOs "
+                                         "campos do boleto não serão mostrados. Verifique a configuração do boleto "
+                                         "do banco.")));
+}
+
 TEST_F(JanelaBoleto_, CollectionCodeOnTheSantanderPage)
 {
     const qint64 chave = titulo();
