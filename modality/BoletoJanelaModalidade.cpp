@@ -159,6 +159,13 @@ void BoletoJanelaModalidade::criaControles()
         criaPagina(p);
         ligaPagina(p);
     }
+    // Each build of the field grid fits its columns to the captions and values it shows (once
+    // the grids have read the new rows).
+    QObject::connect(&DS_Grid, &kv::db::DataSource::dataSetChanged, m_ligacao.janela, [this] {
+        for (const PaginaBoleto &p : PaginasBoleto())
+            if (auto *grade = dynamic_cast<GridControl *>(acha(p.gridCampos)))
+                grade->bestFit();
+    });
     for (const PaginaContasTributos &p : PaginasContasTributos()) {
         if (!acha(p.subPagina))
             continue;
@@ -378,8 +385,21 @@ void BoletoJanelaModalidade::SetarCodBarraBoleto()
     const PaginaBoleto *p = paginaAtual();
     if (!p)
         return;
+    const QString codigo = m_ligacao.janela->get<Edit>(p->editCodigo).Text();
+    if (CodigoBoletoInformado(codigo))
+        exigeTipoCodBar(*p);
     m_campos.setLinha(&linha());
-    m_campos.SetarCodBarraBoleto(m_ligacao.janela->get<Edit>(p->editCodigo).Text(), indiceLayout(*p));
+    m_campos.SetarCodBarraBoleto(codigo, indiceLayout(*p));
+}
+
+void BoletoJanelaModalidade::exigeTipoCodBar(const PaginaBoleto &p)
+{
+    const kv::db::Field &tipo = linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"));
+    if (!tipo.IsNull() && !tipo.AsString().trimmed().isEmpty())
+        return;
+    Dialogs::warning(AvisoTipoCodBar, TituloAdvertencia);
+    foca(p.editTipo);
+    kv::Abort();
 }
 
 void BoletoJanelaModalidade::MontaGridCamposBoleto()
@@ -405,6 +425,7 @@ void BoletoJanelaModalidade::codigoKeyDown(const PaginaBoleto &p, int &key)
     const auto codigo = CodigoParaCorte(p, m_ligacao.janela->get<Edit>(p.editCodigo).Text());
     if (!codigo)
         return;
+    exigeTipoCodBar(p);
     m_campos.setLinha(&linha());
     m_campos.SetarCodBarraBoleto(*codigo, indiceLayout(p));
 }
@@ -435,6 +456,7 @@ void BoletoJanelaModalidade::codigoExit(const PaginaBoleto &p)
     if (s.codigoBarraBoleto)
         l.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setAsString(*s.codigoBarraBoleto);
     if (s.corta) {
+        exigeTipoCodBar(p);
         m_campos.setLinha(&l);
         m_campos.SetarCodBarraBoleto(*CodigoParaCorte(p, codigo), indice);
     }

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <utility>
 
 namespace Dialogs = kv::ui::Dialogs;
 
@@ -280,6 +281,12 @@ bool TeclaChavePix(int itemTipo, QString &texto, QChar &tecla)
     const QChar backspace(8);
     if (tecla.isNull() || tecla == backspace)
         return false;
+    // Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z come as control characters: they are commands of
+    // the field (select all, copy, paste, cut, undo), not characters of the key, and a full key
+    // must still be selectable and copied. Tab, Enter and line feed stay the key filter's.
+    const char16_t codigo = tecla.unicode();
+    if (codigo >= 1 && codigo <= 26 && codigo != 9 && codigo != 10 && codigo != 13)
+        return false;
     const bool soDigitos = itemTipo == ChaveTelefone || itemTipo == ChaveCpfCnpj;
     if (soDigitos && (tecla < u'0' || tecla > u'9')) {
         tecla = QChar();
@@ -321,7 +328,19 @@ ControlesChavePix::ControlesChavePix(kv::ui::RadioGroup &tipo, kv::ui::Control &
             anterior();
         TipoChaveChange();
     };
-    m_chave.OnKeyPress = [this](QChar &tecla) { ChaveKeyPress(tecla); };
+    // A Ctrl short-cut (Ctrl+A, Ctrl+C, Ctrl+V ...) is the field's command, whatever character
+    // the platform gives it: the key filter does not see it. Ctrl with Alt is AltGr, which types.
+    auto antes = m_chave.OnKeyDown;
+    m_chave.OnKeyDown = [this, antes](int &key, Qt::KeyboardModifiers modificadores) {
+        m_atalho = modificadores.testFlag(Qt::ControlModifier) && !modificadores.testFlag(Qt::AltModifier);
+        if (antes)
+            antes(key, modificadores);
+    };
+    m_chave.OnKeyPress = [this](QChar &tecla) {
+        if (std::exchange(m_atalho, false))
+            return;
+        ChaveKeyPress(tecla);
+    };
     m_chave.OnExit = [this] { ChaveExit(); };
     // The length is held by the key filter: a shorter limit must not cut a key already stored.
     m_maximo = TamanhoMaximoChavePix(m_tipo.ItemIndex());

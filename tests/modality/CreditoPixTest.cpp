@@ -65,6 +65,25 @@ TEST(ChavePix, TypingFollowsTheKeyType)
     EXPECT_EQ(ItemTipoChave(QVariant()), -1);
 }
 
+TEST(ChavePix, FieldCommandsAreNoCharactersOfTheKey)
+{
+    // Ctrl+A, Ctrl+C and Ctrl+V reach the filter as control characters: they pass for every key
+    // type, a full key included, so that its text can be selected, copied and replaced.
+    for (const int tipo : {ChaveTelefone, ChaveCpfCnpj, ChaveEmail, ChaveAleatoria}) {
+        for (const char16_t comando : {u'\x01', u'\x03', u'\x16'}) {
+            QString texto(TamanhoMaximoChavePix(tipo), u'1');
+            QChar tecla(comando);
+            EXPECT_FALSE(TeclaChavePix(tipo, texto, tecla));
+            EXPECT_EQ(tecla, QChar(comando)) << tipo << " " << int(comando);
+        }
+    }
+    // Enter is no digit of a CPF/CNPJ key.
+    QString texto;
+    QChar enter(u'\r');
+    TeclaChavePix(ChaveCpfCnpj, texto, enter);
+    EXPECT_TRUE(enter.isNull());
+}
+
 TEST(ChavePix, LeavingTheKeyChecksItAndUpperCasesIt)
 {
     struct Caso

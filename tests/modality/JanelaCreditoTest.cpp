@@ -120,6 +120,28 @@ TEST_F(JanelaCredito, APixCpfCnpjKeyWrittenWithItsMarksIsSavedThroughGrava)
     EXPECT_EQ(q().State(), kv::db::DataSetState::Browse);
 }
 
+TEST_F(JanelaCredito, CtrlASelectsThePixKeysText)
+{
+    exec("DELETE FROM kalvo_pcp.parametro_balanca");
+    exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, tipo_chave, chave_pix, tipo_conta, finalidade_doc"),
+          QStringLiteral("237, '03', '45678901000123', '01', '01'"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
+    abreLinhas();
+    QString selecionado;
+    modifica([&] {
+        auto &memo = w().get<kv::ui::Memo>(QStringLiteral("DBM_chave_pix"));
+        ASSERT_TRUE(memo.isVisible());
+        w().SetActiveControl(memo);
+        QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+        selecionado = memo.textCursor().selectedText();
+        q().Cancel();
+    });
+    EXPECT_EQ(selecionado, "45678901000123");
+}
+
 } // namespace
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using kv::ui::ModalResult;
 
@@ -277,6 +279,70 @@ TEST_F(JanelaModalidade_, DeleteAsksAndRemovesTheLine)
     EXPECT_EQ(dialogos->log().last(), QStringLiteral("Confirmation: Deseja excluir registro?"));
     EXPECT_EQ(registro(QStringLiteral("SELECT count(*) FROM kalvo_fin.titulo_pagar_modalidade")), QStringLiteral("0"));
     EXPECT_TRUE(q().IsEmpty());
+}
+
+TEST_F(JanelaModalidade_, FitsA1366x768ScreenWithItsLowestControlInsideToPng)
+{
+    // The tallest pages: Itaú's PIX and boleto pages, Bradesco's DOC page (PAGFOR).
+    exec(QStringLiteral("DELETE FROM kalvo_pcp.parametro_balanca"));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("341"));
+    abreLinhas();
+    const QRect tela(0, 0, 1366, 768);
+    struct Tela
+    {
+        int banco;
+        const char *leiaute;
+        const char *codigo;
+        const char *arquivo;
+    };
+    const Tela telas[] = {
+        {341, "CNAB 240", "45", "ModalidadeTela1366x768PixItau.png"},
+        {341, "CNAB 240", "31", "ModalidadeTela1366x768BoletoItau.png"},
+        {237, "PAGFOR", "03", "ModalidadeTela1366x768DocPagfor.png"},
+    };
+    modifica([&] {
+        for (const Tela &t : telas) {
+            SCOPED_TRACE(t.arquivo);
+            f("CODIGO_BANCO_MODALIDADE").setAsInteger(t.banco);
+            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(t.codigo));
+            w().leiaute_pagfor = QString::fromLatin1(t.leiaute);
+            w().MostraTabBanco();
+            w().ConfiguraAberturaPagforHSBC();
+            w().ConfiguraTela();
+            // As each show sizes it, for a 1366x768 screen.
+            w().AjustaTamanhoTela(tela);
+            w().move(tela.topLeft());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(tela.contains(w().frameGeometry())) << w().frameGeometry().width() << "x"
+                                                             << w().frameGeometry().height();
+            // What the screen cannot show scrolls: at the end of the scroll, the lowest control
+            // of the page is inside the window.
+            auto *rolagem = w().findChild<QScrollArea *>(QStringLiteral("ScrollBoxModalidade"));
+            ASSERT_NE(rolagem, nullptr);
+            rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            int fundo = -1;
+            QString maisBaixo;
+            for (kv::ui::Control *c : w().components()) {
+                QWidget *widget = c->widget();
+                if (!widget || widget == &w() || !widget->isVisible() || !rolagem->widget()->isAncestorOf(widget))
+                    continue;
+                const int y = widget->mapTo(&w(), QPoint(0, widget->height())).y();
+                if (y > fundo) {
+                    fundo = y;
+                    maisBaixo = c->Name();
+                }
+            }
+            EXPECT_GT(fundo, 0);
+            EXPECT_LE(fundo, w().height()) << maisBaixo.toStdString();
+            const QString caminho =
+                QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(t.arquivo);
+            EXPECT_TRUE(w().grab().save(caminho));
+        }
+        q().Cancel();
+    });
 }
 
 TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
