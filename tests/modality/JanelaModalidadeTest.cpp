@@ -1,11 +1,15 @@
 #include "tests/modality/BaseJanela.h"
 
 #include "platform/core/Errors.h"
+#include "modality/CodigoBarraArrecadacao.h"
+#include "modality/CodigoBarraBoleto.h"
 #include "platform/db/Database.h"
+#include "shell/U_Funcoes_Texto.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -352,12 +356,19 @@ TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
     ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql",
                                              "/database/91-demo-titulos.sql",
                                              "/database/96-demo-modalidade.sql"}));
-    abre(1102, {.valor = 745.10, .aberto = 745.10, .atualizado = 745.10, .liquido = 745.10});
-    abreLinhas();
-    ASSERT_EQ(q().RecordCount(), 2);
-    const std::pair<qint64, const char *> linhas[] = {{9601, "ModalidadeBoletoBradesco.png"},
-                                                      {9602, "ModalidadePixBradesco.png"}};
-    for (const auto &[id, arquivo] : linhas) {
+    struct Linha
+    {
+        qint64 titulo;
+        double valor;
+        qint64 id;
+        const char *arquivo;
+    };
+    const Linha linhas[] = {{1102, 745.10, 9601, "ModalidadeBoletoBradesco.png"},
+                            {1107, 1299.99, 9602, "ModalidadePixBradesco.png"}};
+    for (const auto &[titulo, valor, id, arquivo] : linhas) {
+        delete janela.data();
+        abre(titulo, {.valor = valor, .aberto = valor, .atualizado = valor, .liquido = valor});
+        abreLinhas();
         ASSERT_TRUE(q().Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
         modifica([&, arquivo = arquivo] {
             EXPECT_EQ(paginasVisiveis(), QStringList({"TabBradescoCNAB240"}));
@@ -369,6 +380,92 @@ TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
             EXPECT_FALSE(QImage(caminho).isNull());
             w().hide();
         });
+    }
+}
+
+TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
+{
+    kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
+                    "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar, "
+                    "kalvo_fin.tipo_codbar, kalvo_fin.config_boleto");
+    exec(QStringLiteral("DELETE FROM kalvo_pcp.parametro_balanca"));
+    // In the order the demo database is built.
+    ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql", "/database/91-demo-titulos.sql",
+                                             "/database/92-demo-bancos.sql", "/database/96-demo-modalidade.sql",
+                                             "/database/98-demo-modalidade-listas.sql",
+                                             "/database/99-demo-modalidade-codbar.sql"}));
+    // Every demo bank of the modality window takes part in electronic remittance.
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(CAST(codigo_banco AS text), ',' ORDER BY codigo_banco) "
+                                   "FROM kalvo_fin.banco WHERE remessa_pagamento_eletronico IS NULL "
+                                   "AND codigo_banco <> 104")),
+              "");
+
+    // Every stored code and typed line meets its own check digits.
+    {
+        kv::db::Query codigos(*db);
+        codigos.SQL().Add(QStringLiteral("SELECT id_titulo_pagar_modalidade, modalidade_pagamento, "
+                                         "codigo_barra_boleto, linha_digitavel_boleto "
+                                         "FROM kalvo_fin.titulo_pagar_modalidade "
+                                         "WHERE codigo_barra_boleto IS NOT NULL OR linha_digitavel_boleto IS NOT NULL"));
+        codigos.Open();
+        int vistos = 0;
+        for (codigos.First(); !codigos.Eof(); codigos.Next(), ++vistos) {
+            SCOPED_TRACE(codigos.Fields(0).AsString().toStdString());
+            const QString codigo = codigos.Fields(2).AsString();
+            const QString linha = codigos.Fields(3).AsString();
+            if (codigos.Fields(1).AsString() == QLatin1String("11")) {
+                EXPECT_EQ(RecusaArrecadacao(codigo), QString());
+                EXPECT_EQ(DecompoeArrecadacao(codigo, QDate()).codigo.linhaDigitavel(), linha);
+            } else {
+                ASSERT_EQ(codigo.size(), 44);
+                ASSERT_EQ(linha.size(), 47);
+                EXPECT_TRUE(ValidaCodBarraBoleto(codigo));
+                EXPECT_TRUE(ValidaLinhaDigitavelBoleto(linha));
+                EXPECT_EQ(LinhaDigitavelParaCodBarra(linha), codigo);
+            }
+        }
+        EXPECT_GE(vistos, 2);
+    }
+
+    // The Energia Verde lines: opened as the user opens them, the bank left as when it is
+    // clicked, a change, and the save.
+    struct Linha
+    {
+        qint64 titulo;
+        qint64 id;
+        const char *pagina;
+    };
+    const Linha linhas[] = {{1102, 9601, "TabBradescoCNAB240"}, {1107, 9602, "TabBradescoCNAB240"}};
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.id);
+        const QStringList valores = registro(QStringLiteral("SELECT valor, pkg_titulo_pagar.valor_aberto(%1, "
+                                                            "current_date), pkg_titulo_pagar.valor_atualizado(%1, "
+                                                            "current_date) FROM kalvo_fin.titulo_pagar "
+                                                            "WHERE sequencial_titulo_pagar = %1")
+                                                 .arg(l.titulo))
+                                        .split(QLatin1Char('|'));
+        ASSERT_EQ(valores.size(), 3);
+        const auto numero = [](const QString &t) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+        delete janela.data();
+        abre(l.titulo, {.valor = numero(valores[0]), .aberto = numero(valores[1]), .atualizado = numero(valores[2]),
+                        .liquido = numero(valores[0])});
+        abreLinhas();
+        ASSERT_TRUE(q().Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), l.id));
+        const qsizetype antes = dialogos->log().size();
+        QString gravado = QStringLiteral("<not shown>");
+        modifica([&] {
+            w().DBEdit2Exit();
+            EXPECT_EQ(paginasVisiveis(), QStringList(QString::fromLatin1(l.pagina)));
+            f("RAZAO_SOCIAL_FAVORECIDO").setAsString(QStringLiteral("ENERGIA VERDE DISTRIBUIDORA LTDA"));
+            gravado = grava();
+        });
+        EXPECT_EQ(gravado, QString());
+        EXPECT_EQ(dialogos->log().mid(antes).filter(QRegularExpression(QStringLiteral("^(Error|Warning|Information)"))),
+                  QStringList());
+        EXPECT_EQ(valor(QStringLiteral("SELECT razao_social_favorecido FROM kalvo_fin.titulo_pagar_modalidade "
+                                       "WHERE id_titulo_pagar_modalidade = %1")
+                            .arg(l.id)),
+                  "ENERGIA VERDE DISTRIBUIDORA LTDA");
     }
 }
 
