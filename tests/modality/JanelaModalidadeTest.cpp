@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -388,6 +389,10 @@ TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
     kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
                     "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar, "
                     "kalvo_fin.tipo_codbar, kalvo_fin.config_boleto");
+    // The demo's bar-code types and layouts would be the default types of the later tests' banks.
+    const auto limpa = qScopeGuard([] {
+        kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar_modalidade, kalvo_fin.tipo_codbar, kalvo_fin.config_boleto");
+    });
     exec(QStringLiteral("DELETE FROM kalvo_pcp.parametro_balanca"));
     // In the order the demo database is built.
     ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql", "/database/91-demo-titulos.sql",
