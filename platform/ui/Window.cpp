@@ -6,11 +6,27 @@
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/MenuItem.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace kv::ui {
+
+namespace {
+
+// A widget inside an item view's viewport is the editor of a cell (or a cell's own widget).
+bool insideCellEditor(const QWidget *target, const QWidget *window)
+{
+    for (const QWidget *w = target ? target->parentWidget() : nullptr; w && w != window;
+         w = w->parentWidget()) {
+        if (auto *view = qobject_cast<const QAbstractItemView *>(w))
+            return view->viewport()->isAncestorOf(target);
+    }
+    return false;
+}
+
+} // namespace
 
 Window::Window(QWidget *owner, const QString &name)
     : QDialog(owner)
@@ -313,6 +329,19 @@ void Window::registerComponent(Control *control)
 
 bool Window::routeKey(QKeyEvent *event, QWidget *target)
 {
+    // 0. Esc and Enter in a cell editor are the editor's: Esc cancels that edit and Enter ends
+    //    it, as in any grid. The window's short-cuts (Esc closes) and its Enter rule apply to the
+    //    grid once the editor is closed.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (insideCellEditor(target, this))
+            return false;
+        break;
+    default:
+        break;
+    }
     // 1. Short-cuts of the menu items: first those scoped to the control that has the focus
     //    (a grid's own menu), then the window's, wherever the focus is. The keypad's keys count
     //    as the main ones (its Enter as Return), as the menu short-cuts of Windows take them.

@@ -7,6 +7,7 @@
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -261,6 +262,44 @@ TEST(Window, KeyboardRules)
     }
     EXPECT_EQ(columns, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(w.ActiveControl(), w.Grid);
+}
+
+TEST(Window, EscAndEnterInACellEditorAreTheEditors)
+{
+    TestDialogs dialogs;
+    SampleWindow w;
+    w.showActive();
+    w.Grid->setItem(0, 1, new QTableWidgetItem("antes"));
+    const auto abreEditor = [&] {
+        w.SetActiveControl(w.Grid);
+        w.Grid->setCurrentCell(0, 1);
+        w.Grid->editItem(w.Grid->item(0, 1));
+        return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    };
+
+    // Esc cancels the edit and leaves the window open
+    QLineEdit *editor = abreEditor();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "x");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Grid->item(0, 1)->text(), "antes");
+    EXPECT_EQ(QApplication::focusWidget(), w.Grid);
+
+    // Enter ends the edit in its cell: no column step, no move to the next control
+    editor = abreEditor();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "depois");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits once the editor had the key
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Grid->item(0, 1)->text(), "depois");
+    EXPECT_EQ(w.Grid->currentColumn(), 1);
+    EXPECT_EQ(w.ActiveControl(), w.Grid);
+
+    // With the editor closed, Esc is the window's again
+    QTest::keyClick(w.Grid, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST(Window, ExitHandlerThatAbortsKeepsTheFocus)
