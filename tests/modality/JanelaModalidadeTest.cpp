@@ -405,7 +405,19 @@ TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
                                    "AND codigo_banco <> 104")),
               "");
 
-    // Every stored code and typed line meets its own check digits.
+    // Every stored code and typed line meets its own check digits, and so does a boleto stored
+    // cut into its columns.
+    {
+        kv::db::Query cortados(*db);
+        cortados.SQL().Add(QStringLiteral(
+            "SELECT concat(lpad(CAST(codigo_banco_fornecedor AS text), 3, '0'), '9', digito_codigo_barra, "
+            "fator_vencimento, lpad(CAST(CAST(valor_documento * 100 AS bigint) AS text), 10, '0'), campo_livre) "
+            "FROM kalvo_fin.titulo_pagar_modalidade WHERE digito_codigo_barra IS NOT NULL"));
+        cortados.Open();
+        ASSERT_FALSE(cortados.IsEmpty());
+        for (cortados.First(); !cortados.Eof(); cortados.Next())
+            EXPECT_TRUE(ValidaCodBarraBoleto(cortados.Fields(0).AsString())) << cortados.Fields(0).AsString().toStdString();
+    }
     {
         kv::db::Query codigos(*db);
         codigos.SQL().Add(QStringLiteral("SELECT id_titulo_pagar_modalidade, modalidade_pagamento, "
@@ -432,15 +444,18 @@ TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
         EXPECT_GE(vistos, 2);
     }
 
-    // The Energia Verde lines: opened as the user opens them, the bank left as when it is
-    // clicked, a change, and the save.
+    // Every line: opened as the user opens it, the bank left as when it is clicked, a change,
+    // and the save.
     struct Linha
     {
         qint64 titulo;
         qint64 id;
         const char *pagina;
     };
-    const Linha linhas[] = {{1102, 9601, "TabBradescoCNAB240"}, {1107, 9602, "TabBradescoCNAB240"}};
+    const Linha linhas[] = {{1102, 9601, "TabBradescoCNAB240"},
+                            {1107, 9602, "TabBradescoCNAB240"},
+                            {1101, 2901, "TabBradescoCNAB240"},
+                            {1101, 2902, "TabSantander"}};
     for (const Linha &l : linhas) {
         SCOPED_TRACE(l.id);
         const QStringList valores = registro(QStringLiteral("SELECT valor, pkg_titulo_pagar.valor_aberto(%1, "
