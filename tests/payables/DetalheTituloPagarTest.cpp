@@ -381,6 +381,8 @@ TEST_F(DetalheTituloPagarTest, ShortDueTermIsRefusedBeforeItIsSaved)
 {
     const qint64 chave = tituloLimpo();
     exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 10)"));
+    // The fixture issues titles on the server's day less five.
+    const QDate hoje = diaServidor();
     comoModulo();
     posiciona(chave);
     const QString vencimento = armazenado(chave, QStringLiteral("data_vencimento"));
@@ -388,7 +390,7 @@ TEST_F(DetalheTituloPagarTest, ShortDueTermIsRefusedBeforeItIsSaved)
     bool fechouNoNao = false;
     mostra(true, [&] {
         // Issued five days ago, now due in three days' time from the issue.
-        q().FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(QDate::currentDate().addDays(-2));
+        q().FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(hoje.addDays(-2));
         dialogos->answer(ModalResult::Yes);
         d()->B_Sair->Click();
         fechouNoSim = d()->ModalResultValue() != 0;
