@@ -10,6 +10,8 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Globais.h"
 #include "payables/AbasHistoricoTitulo.h"
+#include "payables/AnexoArquivo.h"
+#include "payables/AnexosTitulo.h"
 #include "payables/AberturaTituloSomenteLeitura.h"
 #include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -23,6 +25,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QTableView>
 #include <QImage>
 #include <QTest>
 #include <QTabBar>
@@ -1252,6 +1256,56 @@ TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
     EXPECT_FALSE(QImage(arquivo).isNull());
 }
 
+
+// The read-only road: a field that refuses typing looks read-only (the local company of an
+// invoice title, which the collection rule leaves white), and the attachment grid, though the
+// window is locked, lets the user choose the second attachment, open its link, and change it.
+TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachmentsBeChosen)
+{
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    for (const char *anexo : {"primeiro", "segundo"})
+        exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, "
+                            "descricao, nome_arquivo, arquivo) VALUES (nextval('kalvo_fin.sq_titulo_pagar_anexos'), %1, "
+                            "'Anexo %2', '%2.txt', convert_to('%2', 'UTF8'))")
+                 .arg(chave)
+                 .arg(QString::fromLatin1(anexo)));
+    comoModulo();
+    QStringList abertos;
+    const AbridorArquivo anterior = TrocaAbridorArquivo([&](const QString &caminho) { abertos << QFileInfo(caminho).fileName(); });
+    QString localBase, localCor, descricaoModificada;
+    bool gradeHabilitada = false;
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        QCoreApplication::processEvents();
+        localBase = d.DBEdit13->palette().color(QPalette::Base).name();
+        localCor = d.DBEdit13->Color().rgb.name() + (d.DBEdit13->ReadOnly() ? QStringLiteral(" read-only") : QString());
+        QTabBar *barra = d.PageControl1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(d.PageControl1->indexOf(d.tabAnexos)).center());
+        EXPECT_EQ(d.PageControl1->ActivePage(), d.tabAnexos);
+        gradeHabilitada = d.cxGridAnexos->isEnabled();
+        QTableView *tabela = d.cxGridAnexos->tableView();
+        QCoreApplication::processEvents();
+        const QRect link = tabela->visualRect(tabela->model()->index(1, 1));
+        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QCoreApplication::processEvents();
+        dialogos->answerModal([&](QDialog &anexo) {
+            descricaoModificada = anexo.findChild<kv::ui::DBMemo *>(QStringLiteral("edtDescricao"))->Text();
+            return 0;
+        });
+        d.Abas.anexos->B_ModificaAnexos->Click();
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    TrocaAbridorArquivo(anterior);
+    EXPECT_EQ(localCor, "#ffffff read-only");
+    EXPECT_EQ(localBase, kv::ui::colors::menu().rgb.name());
+    EXPECT_TRUE(gradeHabilitada);
+    EXPECT_EQ(abertos, QStringList{"segundo.txt"});
+    EXPECT_EQ(descricaoModificada, "Anexo segundo");
+}
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
 {
