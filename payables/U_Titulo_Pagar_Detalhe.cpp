@@ -13,6 +13,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/Param.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
@@ -475,6 +476,13 @@ TituloPagarHospedeiro TF_Titulo_Pagar_Detalhe::hospedeiro()
     h.ReabreTitulo = [this](qint64 chave) {
         Query &q = *TituloLista;
         q.Close();
+        // The list's text as it was shown, before any filter: a filter that leaves the new
+        // installment out would leave the window on no title.
+        auto *lista = qobject_cast<TF_Titulo_Pagar *>(Lista.data());
+        if (lista && !lista->GetSQLPrincipal().isEmpty())
+            q.SQL().SetText(lista->GetSQLPrincipal());
+        if (kv::db::Param *usuario = q.FindParam(s("USUARIO")))
+            usuario->setAsString(UsuarioAtual().trimmed());
         q.ParamByName(s("EMPRESA")).setAsInteger(0);
         q.ParamByName(s("CHAVE")).setAsInteger(chave);
         for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})

@@ -14,6 +14,7 @@
 #include "payables/AnexosTitulo.h"
 #include "payables/AberturaTituloSomenteLeitura.h"
 #include "payables/HistoricoPagamentoTitulo.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -890,6 +891,39 @@ TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompan
         EXPECT_EQ(d()->gerou_parcela, 0);
         q().Cancel();
     });
+}
+
+// After installments are generated from a list that a filter narrowed, the window continues on
+// the last one: the list's text as it was shown comes back before the title is read again.
+TEST_F(DetalheTituloPagarTest, InstallmentsFromAFilteredListContinueOnTheLastOne)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    cria();
+    // The list as shown, then narrowed by a filter to the source's number.
+    janela->SQL_INICIAL_Filtro = q().SQL().Text();
+    q().SQL().SetText(q().SQL().Text().replace(QStringLiteral("/* Clausula WHERE */"),
+                                               QStringLiteral("/* Clausula WHERE */\n AND T.NUMERO_TITULO = 'NF-1'")));
+    posiciona(chave);
+    qint64 continua = 0;
+    int linhas = -1;
+    mostra(true, [&] {
+        dialogos->answerModal([&](QDialog &w) {
+            auto &gerar = dynamic_cast<TF_GerarParcelasContasPagar &>(w);
+            gerar.Edit1->SetText(QStringLiteral("1"));
+            dialogos->answer(ModalResult::Yes);
+            gerar.B_OK->Click();
+            return 0;
+        });
+        d()->b_parcela->Click();
+        linhas = q().RecordCount();
+        continua = q().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+        d()->Cancela();
+    });
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(QString::number(continua),
+              valor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM kalvo_fin.titulo_pagar")));
+    EXPECT_NE(continua, chave);
 }
 
 // A title without an origin, changed from the list, becomes an invoice title during the showing
