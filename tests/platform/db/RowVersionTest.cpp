@@ -198,22 +198,23 @@ TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsAreSent)
     EXPECT_EQ(updates(), QStringList(2, QStringLiteral("UPDATE linha SET nota = coalesce(:NOTA, '-') "
                                                        "WHERE (id = :OLD_ID)")));
 
-    // A field the query computed is written even unchanged: it is not what the row holds.
+    // A field the query computed, or read from another column, is written even unchanged: it
+    // is not what the row holds there.
     Query calculada;
     UpdateSQL updCalculada;
-    updCalculada.ModifySQL().Add(
-        QStringLiteral("UPDATE linha SET nome = :NOME, valor = :VALOR WHERE id = :OLD_ID"));
-    calculada.SQL().Add(QStringLiteral(
-        "SELECT L.id, coalesce(L.nome, 'sem nome') NOME, L.valor FROM linha L ORDER BY L.id"));
+    updCalculada.ModifySQL().Add(QStringLiteral(
+        "UPDATE linha SET nome = :NOME, nota = :NOTA, valor = :VALOR WHERE id = :OLD_ID"));
+    calculada.SQL().Add(QStringLiteral("SELECT L.id, coalesce(L.nome, 'sem nome') NOME,"
+                                       " L.nome NOTA, L.valor FROM linha L ORDER BY L.id"));
     calculada.setCachedUpdates(true);
     calculada.setUpdateObject(&updCalculada);
     naOutraSessao("UPDATE linha SET nome = NULL WHERE id = 2");
     calculada.Open();
     altera(calculada, 2, "VALOR", QStringLiteral("9"));
     grava(calculada);
-    EXPECT_EQ(updates(),
-              QStringList({"UPDATE linha SET nome = :NOME, valor = :VALOR WHERE id = :OLD_ID"}));
-    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:sem nome:9.00:x"));
+    EXPECT_EQ(updates(), QStringList({"UPDATE linha SET nome = :NOME, nota = :NOTA, valor = :VALOR "
+                                       "WHERE id = :OLD_ID"}));
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:sem nome:9.00:"));
 }
 
 TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
