@@ -10,8 +10,8 @@ void RegistroAlterado(kv::db::Database &db, const std::function<void()> &recarre
 {
     // Reading inside the caller's transaction would show its writes, which its rollback undoes.
     if (db.InTransaction()) {
-        if (std::current_exception())
-            throw;
+        if (const std::exception_ptr erro = std::current_exception())
+            std::rethrow_exception(erro);
         throw kv::db::ERecordChanged();
     }
     if (recarrega)
