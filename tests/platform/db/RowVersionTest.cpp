@@ -120,6 +120,28 @@ TEST_F(RowVersionTest, ASaveOverAnotherSessionsChangeWritesNothingAndTheRereadRo
     EXPECT_EQ(gravado(), QStringLiteral("1:um*:1.10:da outra,2:dois:2.20:x"));
 }
 
+TEST_F(RowVersionTest, RereadingAfterARefusalStandsOnTheSameRowByItsKey)
+{
+    naOutraSessao("INSERT INTO linha VALUES (3, 'tres', 3, NULL)");
+    q.Refresh();
+    altera(q, 3, "NOME", QStringLiteral("três*"));
+    // Another user deletes the first row and changes the third: the rows move up by one.
+    naOutraSessao("DELETE FROM linha WHERE id = 1; UPDATE linha SET nome = 'TRES' WHERE id = 3");
+    EXPECT_THROW(grava(q), ERecordChanged);
+
+    EXPECT_TRUE(kv::db::RereadAfterConflict(q));
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("TRES"));
+
+    // A row that is gone leaves nothing to stand on.
+    altera(q, 3, "NOME", QStringLiteral("três*"));
+    naOutraSessao("DELETE FROM linha WHERE id = 3");
+    EXPECT_THROW(grava(q), ERecordChanged);
+    EXPECT_FALSE(kv::db::RereadAfterConflict(q));
+    EXPECT_EQ(q.RecordCount(), 1);
+}
+
 TEST_F(RowVersionTest, DeletingARowAnotherSessionChangedOrDeletedIsRefused)
 {
     naOutraSessao("UPDATE linha SET valor = 5 WHERE id = 1; DELETE FROM linha WHERE id = 2");
