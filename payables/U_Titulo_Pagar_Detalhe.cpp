@@ -512,6 +512,16 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaCusto()
     b_modifica = Custo->b_modifica;
     b_exclui = Custo->b_exclui;
     F_Titulo_Pagar_Detalhe_Custo = Custo->F_Titulo_Pagar_Detalhe_Custo.data();
+    // The detail lines' menu belongs to the allocation grid: Ins, Alt+Enter, Ctrl+Del and its
+    // pop-up there click the tab's buttons, and only while they are enabled.
+    AssociaMenuDetalhe(Custo->DBGrid2);
+    const std::pair<MenuItem *, SpeedButton *> itens[] = {
+        {Adiciona1, b_adiciona}, {Modifica1, b_modifica}, {Exclui1, b_exclui}};
+    for (const auto &[item, botao] : itens)
+        item->OnClick = [botao = botao] {
+            if (botao->Enabled())
+                botao->Click();
+        };
 }
 
 // The modality lines tab and, through the factory the module installed, the modality window.

@@ -12,6 +12,8 @@
 #include "payables/AbasHistoricoTitulo.h"
 #include "payables/AnexoArquivo.h"
 #include "payables/AnexosTitulo.h"
+#include "payables/CustoTituloPagar.h"
+#include "framework/GridControl.h"
 #include "payables/AberturaTituloSomenteLeitura.h"
 #include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/U_GerarParcelasContasPagar.h"
@@ -23,6 +25,7 @@
 #include "tests/shell/QtPrint.h"
 #include "tests/shell/RelogioServidor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -924,6 +927,56 @@ TEST_F(DetalheTituloPagarTest, InstallmentsFromAFilteredListContinueOnTheLastOne
     EXPECT_EQ(QString::number(continua),
               valor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM kalvo_fin.titulo_pagar")));
     EXPECT_NE(continua, chave);
+}
+
+// In the allocation grid Ins, Alt+Enter and Ctrl+Del (and its pop-up menu) reach the tab's
+// "A&diciona", "M&odifica" and "E&xclui"; outside the grid Ins stays the window's.
+TEST_F(DetalheTituloPagarTest, AllocationGridKeysAndMenuReachTheTabsButtons)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) "
+                        "VALUES (91, 'DESPESAS', 'D') ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+                        "codigo_grupo_empenho) VALUES (910, 'MATERIAL', 1, 1, 91) ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_rh.funcionario (codigo_funcionario, nome, username, "
+                        "permite_excluir_distrib_fin, alterar_distribuicao) VALUES (7, 'USUARIO', session_user, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                        "codigo_empenho, valor) VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), %1, 910, 100)")
+             .arg(chave));
+    comoModulo();
+    posiciona(chave);
+    QStringList janelas;
+    bool menu = false;
+    mostra(true, [&] {
+        d()->activateWindow();
+        if (!d()->isActiveWindow())
+            QApplication::setActiveWindow(d());
+        d()->PageControl1->SetActivePage(d()->TabSheet2);
+        QTableView *grade = d()->Custo->DBGrid2->tableView();
+        d()->SetActiveControl(grade);
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        for (const QKeyCombination tecla : {QKeyCombination(Qt::Key_Insert), QKeyCombination(Qt::ALT, Qt::Key_Return)}) {
+            dialogos->answerModal([&](QDialog &linha) {
+                janelas << linha.objectName() + QLatin1Char(' ')
+                        + (d()->Custo->Q_Custo_Titulo_Pagar.State() == DataSetState::Insert ? QStringLiteral("nova")
+                                                                                             : QStringLiteral("alterada"));
+                return 0;
+            });
+            QTest::keyClick(grade, tecla.key(), tecla.keyboardModifiers());
+        }
+        dialogos->answer(ModalResult::No);
+        QTest::keyClick(grade, Qt::Key_Delete, Qt::ControlModifier);
+        Q_EMIT d()->Custo->DBGrid2->customContextMenuRequested(QPoint(5, 5));
+        menu = d()->PopupMenu2->isVisible();
+        d()->PopupMenu2->hide();
+        d()->Cancela();
+    });
+    EXPECT_EQ(janelas, QStringList({"F_Titulo_Pagar_Detalhe_Custo nova", "F_Titulo_Pagar_Detalhe_Custo alterada"}));
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Confirmation: Deseja excluir registro?"))) << mensagens().join('\n').toStdString();
+    EXPECT_TRUE(menu);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                        .arg(chave)),
+              "1");
 }
 
 // A title without an origin, changed from the list, becomes an invoice title during the showing
