@@ -7,6 +7,7 @@
 #include "tests/dda/BaseImportacaoDDA.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 #include <libpq-fe.h>
@@ -605,6 +606,111 @@ TEST_F(ImportacoesAoMesmoTempo, TheSameFileTwiceAsksTheSecondUser)
     log.sort();
     EXPECT_EQ(log, (QStringList{PerguntaReimportar, Concluida}));
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 1);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 1);
+}
+
+// A user who leaves the re-import question open holds up nobody: another user's import runs
+// whole meanwhile. Should that import have replaced the same file, the first user is asked
+// again, and the answer holds for what is stored now.
+class PerguntaAberta : public ImportacoesAoMesmoTempo
+{
+protected:
+    // While the first user's question is open, runs `segundo` on another connection; returns
+    // whether it ended before the question was answered (false: it waited for a lock).
+    bool outroImportaDuranteAPergunta(const QByteArray &primeiro, const QByteArray &segundo,
+                                      std::function<void()> responde)
+    {
+        struct Dialogos : kv::ui::testing::TestDialogs
+        {
+            ModalResult message(const kv::ui::MessageRequest &r) override
+            {
+                if (aoPerguntar && r.kind == kv::ui::MessageKind::Confirmation)
+                    std::exchange(aoPerguntar, {})();
+                const std::lock_guard<std::mutex> vez(m_vez);
+                return TestDialogs::message(r);
+            }
+            std::function<void()> aoPerguntar;
+            std::mutex m_vez;
+        };
+        dialogos.reset();
+        auto proprios = std::make_unique<Dialogos>();
+        Dialogos &d = *proprios;
+        dialogos = std::move(proprios);
+        responde();
+
+        std::unique_ptr<PGconn, decltype(&PQfinish)> observador(kvtest::connectTestDatabase(), PQfinish);
+        std::unique_ptr<PGconn, decltype(&PQfinish)> conexao2(kvtest::connectTestDatabase(), PQfinish);
+        kv::db::Database outra(QStringLiteral("Outro_Usuario"));
+        outra.setHandle(conexao2.get());
+        JanelaImportacaoDDA j2(outra);
+        j2.nomeArquivo = grava(segundo, QStringLiteral("segundo.ret"));
+        std::atomic<bool> terminou{false};
+        bool antes = false;
+        std::thread segunda;
+        d.aoPerguntar = [&] {
+            segunda = std::thread([&] {
+                try {
+                    ImportacaoDDABradesco(j2);
+                } catch (...) {
+                }
+                terminou = true;
+            });
+            // Until it ends, or is seen waiting for a lock for a while
+            int esperando = 0;
+            while (!terminou && esperando < 20) {
+                esperando = esperaTrava(observador.get()) ? esperando + 1 : 0;
+                QThread::msleep(25);
+            }
+            antes = terminou;
+        };
+        const auto fim = qScopeGuard([&] {
+            if (segunda.joinable())
+                segunda.join();
+            outra.setHandle(nullptr);
+        });
+        JanelaImportacaoDDA j1 = janela(grava(primeiro, QStringLiteral("primeiro.ret")));
+        try {
+            ImportacaoDDABradesco(j1);
+        } catch (const kv::EAbort &) {
+        }
+        return antes;
+    }
+    QStringList importacoes()
+    {
+        return linhas(QStringLiteral("SELECT numero_retorno_banco FROM kalvo_fin.importacao_dda "
+                                     "ORDER BY id_importacao_dda"));
+    }
+};
+
+TEST_F(PerguntaAberta, AnotherFileIsImportedMeanwhile)
+{
+    const QByteArray primeiro = arquivo500({gerador::documento500()});
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, primeiro));
+    const QByteArray segundo = arquivo500({gerador::documento500()}, Linha(gerador::cabecalho500()).numero(74, 5, 43));
+
+    EXPECT_TRUE(outroImportaDuranteAPergunta(primeiro, segundo, [&] { dialogos->answer(ModalResult::Yes); }));
+
+    // (the other user's boxes are logged first: the question is logged once it is answered)
+    EXPECT_EQ(dialogos->log(), (QStringList{Concluida, PerguntaReimportar, Concluida}));
+    EXPECT_EQ(importacoes(), (QStringList{"43", "42"}));
+}
+
+TEST_F(PerguntaAberta, TheSameFileReplacedMeanwhileIsAskedAgain)
+{
+    const QByteArray arquivo = arquivo500({gerador::documento500()});
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo));
+    const QString original = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda")).value(0);
+
+    // The other user, asked too, replaces the file first; the first user says "Sim", is asked
+    // again and says "Não"
+    EXPECT_TRUE(outroImportaDuranteAPergunta(arquivo, arquivo, [&] {
+        dialogos->answer(ModalResult::Yes).answer(ModalResult::Yes).answer(ModalResult::No);
+    }));
+
+    EXPECT_EQ(dialogos->log(), (QStringList{PerguntaReimportar, Concluida, PerguntaReimportar, PerguntaReimportar}));
+    const QStringList ids = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda"));
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_NE(ids[0], original);
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 1);
 }
 
