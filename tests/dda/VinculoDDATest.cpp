@@ -418,6 +418,45 @@ TEST_F(VinculoDDATest, TheSecondUserToLinkATitleIsToldAndNothingIsWritten)
     EXPECT_TRUE(q.FieldByName("CHAVE_TIT").IsNull());
 }
 
+// The connection ends while the picker is open: the key list the title check reads went with
+// the session, so the pick stops with the lost-connection message (not a wrong "não
+// encontrado"), and picking again works on a new login.
+TEST_F(VinculoDDATest, ConnectionLostWhileThePickerIsOpen)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB500"), 1, QStringLiteral("5"));
+    db->AfterConnect = [](kv::db::Database &d) { d.Execute(QStringLiteral("CALL pkg_kalvo.set_empresa(1)")); };
+    const qint64 a = arquivo(237);
+    const qint64 t = titulo(QStringLiteral("103")); // in the picker's lower list
+    const qint64 d = documento(a, QStringLiteral("100"));
+    abre();
+    vaiPara(d);
+    const auto escolhe = [&](bool encerra) {
+        dialogos->answerModal([&, encerra](QDialog &w) {
+            auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+            if (encerra)
+                kvtest::execSql("SELECT pg_terminate_backend(" + valor(QStringLiteral("SELECT pg_backend_pid()")).toStdString()
+                                + ", 5000)");
+            p.B_Sair->Click();
+            return 0;
+        });
+        kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    };
+    {
+        kv::ui::RecordingExceptionHandler erros;
+        escolhe(true);
+        EXPECT_TRUE(dialogos->log().filter(QStringLiteral("não encontrado")).isEmpty())
+            << dialogos->log().join('\n').toStdString();
+        ASSERT_EQ(erros.messages().size(), 1);
+        EXPECT_TRUE(erros.messages().first().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")))
+            << erros.messages().first().toStdString();
+    }
+    EXPECT_EQ(item(d), "0|null|null");
+    janela->Q_IntegracaoDDA.Cancel();
+
+    escolhe(false);
+    EXPECT_EQ(item(d), "0|" + QString::number(t) + "|null") << dialogos->log().join('\n').toStdString();
+}
+
 // The margin is stored with decimals: 2.5 % lets a document of 100,00 take a title of 102,00,
 // through the picker's lower list and through the title check.
 TEST_F(VinculoDDATest, MarginWithDecimals)
