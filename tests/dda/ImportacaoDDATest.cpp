@@ -714,6 +714,52 @@ TEST_F(PerguntaAberta, TheSameFileReplacedMeanwhileIsAskedAgain)
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 1);
 }
 
+// One user flags a document (occurrence, the package's modality line, the row) while another
+// replaces its import with "Sim": the replacing waits for the flag's transaction and then undoes
+// what it wrote to the title, instead of leaving its line and occurrence behind.
+TEST_F(ImportacoesAoMesmoTempo, ReplacingWaitsForAFlagInProgressAndUndoesIt)
+{
+    titulo(900, 10, "1500.00", "2024-03-20", "2024-03-20");
+    const QByteArray arquivo = arquivo500({gerador::documento500()});
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo));
+    const QString importacao = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda")).value(0);
+
+    // The other user's flag, as the window writes it, not yet committed
+    std::unique_ptr<PGconn, decltype(&PQfinish)> outro(kvtest::connectTestDatabase(), PQfinish);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> dono(kvtest::connectTestDatabaseAsOwner(), PQfinish);
+    const auto roda = [](PGconn *c, const QString &sql) {
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c, sql.toUtf8().constData()), PQclear);
+        const auto estado = PQresultStatus(r.get());
+        EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << PQerrorMessage(c);
+        return QString::fromUtf8(PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "");
+    };
+    roda(outro.get(), QStringLiteral("BEGIN"));
+    roda(outro.get(), QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, "
+                                     "id_ocorrencia_pagar, sequencial_titulo_pagar, complemento) VALUES (77, 11, 900, '30')"));
+    roda(outro.get(), QStringLiteral("CALL pkg_importacao_dda_item.atualiza_titulo_dda(900, %1, 237)").arg(importacao));
+    roda(outro.get(), QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET atualizado = '1', "
+                                     "id_historico_ocorrencia = 77 WHERE sequencial_titulo_pagar = 900"));
+    // ...committed once the replacing waits for it
+    std::thread confirma([&] {
+        for (int i = 0; i < 400; ++i) {
+            if (roda(dono.get(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                                "current_database() AND wait_event_type = 'Lock'")) != "0")
+                break;
+            QThread::msleep(25);
+        }
+        roda(outro.get(), QStringLiteral("COMMIT"));
+    });
+    novosDialogos();
+    dialogos->answer(ModalResult::Yes);
+    const bool importou = importa(&ImportacaoDDABradesco, arquivo);
+    confirma.join();
+
+    EXPECT_TRUE(importou);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.titulo_pagar_modalidade")), 0);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.historico_ocorrencia")), 0);
+    EXPECT_EQ(titulosVinculados(), QStringList{"900/10"});
+}
+
 // What holds the two apart even should an import get past the lock: the file's identity and
 // the linked title are keys of their own.
 TEST_F(ImportacoesAoMesmoTempo, TheKeysRefuseASecondStoredFileAndASecondLink)
