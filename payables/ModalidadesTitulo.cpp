@@ -2,6 +2,8 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/GridControl.h"
+#include "framework/RegistroAlterado.h"
+#include "payables/ChavePix.h"
 #include "payables/RegrasTituloDetalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Money.h"
@@ -92,6 +94,7 @@ QString sqlLinhas()
         << QStringLiteral("       coalesce(M.TIPO_CHAVE, F.TIPO_CHAVE) TIPO_CHAVE,")
         << QStringLiteral("       coalesce(M.CHAVE_PIX, F.CHAVE_PIX) CHAVE_PIX,")
         << QStringLiteral("       ") + proprias.join(QStringLiteral(", ")) + QStringLiteral(",")
+        << QStringLiteral("       M.xmin VERSAO_REGISTRO,")
         << QStringLiteral("       BC.NOME BANCO_CREDITO, BM.NOME BANCO_MODALIDADE, BM.LEIAUTE_PAGFOR,")
         << QStringLiteral("       P.CODIGO CODIGO_PARAMETRO_PAG_INSS,")
         << QStringLiteral("       substr(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS,")
@@ -496,8 +499,15 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeAfterOpen()
                 m_ligacao.calculaValorLiquido();
             const bool grava = t->State() == DataSetState::Edit
                 && (!semLinhas || (m_ligacao.atualizaModalidade && m_ligacao.atualizaModalidade()));
-            if (grava)
-                gravaEEdita();
+            if (grava) {
+                try {
+                    gravaEEdita();
+                } catch (const ERegistroRecarregado &) {
+                    // Another user changed the title since it was read: the save wrote
+                    // nothing, the record shows what is stored, and the user has been told.
+                    // The lines are shown all the same.
+                }
+            }
         }
     }
 
@@ -556,8 +566,7 @@ void checaFormaChavePix(kv::db::DataSet &q)
     if (tipo == QLatin1String("02") && !chave.contains(QLatin1Char('@')))
         erro(QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\nFavor verificar."));
     if (tipo == QLatin1String("03")) {
-        const qsizetype digitos = somenteDigitos(chave).size();
-        if (digitos != 11 && digitos != 14)
+        if (!ChavePixCpfCnpjValida(chave))
             erro(QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\nFavor verificar."));
     }
 }
@@ -672,7 +681,15 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeBeforePost()
     if (!Q_Total_Modalidade.IsEmpty())
         coberto = Q_Total_Modalidade.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat()
             - Q_Total_Modalidade.FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsFloat();
-    const kv::db::Field &fValor = q.FieldByName(QStringLiteral("VALOR"));
+    // The amount is taken to cents once, the module's way (halves to even), before it is
+    // checked: the two-decimal column would otherwise round it again its own way and store
+    // another amount than the one checked (100,005 checked as 100,00, stored as 100,01).
+    kv::db::Field &fValor = q.FieldByName(QStringLiteral("VALOR"));
+    if (!fValor.IsNull()) {
+        const kv::Money centavos = RegrasTituloDetalhe::ArredondaValor(2, fValor.AsCurrency());
+        if (centavos != fValor.AsCurrency())
+            fValor.setAsCurrency(centavos);
+    }
     coberto += fValor.AsFloat();
     if (q.State() == DataSetState::Edit) {
         const QVariant antigo = fValor.OldValue();

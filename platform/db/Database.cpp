@@ -11,6 +11,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <poll.h>
 
@@ -115,6 +116,8 @@ struct Database::Impl
     QHash<QByteArray, QByteArray> prepared; // SQL + types -> statement name
     int preparedCount = 0;
     QHash<unsigned int, QPair<FieldType, int>> typeCache;
+    QHash<QString, Database::TableColumns> tableCache; // by the name a statement writes
+    Database::TableColumns noColumns;
 
     pg_conn *conn() const { return owned ? owned.get() : adopted; }
 };
@@ -299,6 +302,7 @@ void Database::login()
     d->lossReported = false;
     d->prepared.clear();
     d->typeCache.clear();
+    d->tableCache.clear();
     d->inTransaction = false;
     try {
         if (!role.isEmpty()) {
@@ -326,6 +330,7 @@ void Database::Close()
     d->inTransaction = false;
     d->prepared.clear();
     d->typeCache.clear();
+    d->tableCache.clear();
     if (was && AfterDisconnect)
         AfterDisconnect(*this);
 }
@@ -350,6 +355,7 @@ void Database::setHandle(pg_conn *handle)
     d->adopted = handle;
     d->prepared.clear();
     d->typeCache.clear();
+    d->tableCache.clear();
     // The host may have a transaction open on its handle.
     d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;
 }
@@ -793,9 +799,16 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
     return main.release();
 }
 
-void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
+void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex,
+                        QStringList *returned)
 {
     failedIndex = -1;
+    if (returned) {
+        returned->clear();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            returned->append(QString());
+    }
+    bool conflict = false;
     if (items.empty())
         return;
     pg_conn *conn = ready(items.front().logSql);
@@ -817,7 +830,7 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
     };
     PgResultPtr failure;
     std::size_t next = 0;
-    while (next < items.size() && !failure) {
+    while (next < items.size() && !failure && !conflict) {
         std::vector<Sent> sent;
         std::vector<std::unique_ptr<Bound>> bound;
         const std::size_t end = std::min(items.size(), next + Chunk);
@@ -852,11 +865,21 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
             while (PGresult *r = PQgetResult(conn)) {
                 PgResultPtr holder(r);
                 const ExecStatusType st = PQresultStatus(r);
-                if (st == PGRES_FATAL_ERROR && !failure) {
+                if (st == PGRES_FATAL_ERROR && !failure && !conflict) {
                     failure = std::move(holder);
                     failedIndex = s.item;
                 } else if (s.prepare && st == PGRES_COMMAND_OK) {
                     d->prepared.insert(s.key, s.name);
+                } else if (!s.prepare && (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK)) {
+                    const BatchItem &item = items[std::size_t(s.item)];
+                    if (item.checksRow && !failure && !conflict
+                        && std::atoll(PQcmdTuples(r)) == 0) {
+                        conflict = true;
+                        failedIndex = s.item;
+                    }
+                    if (item.returnsValue && returned && PQntuples(r) > 0
+                        && !PQgetisnull(r, 0, 0))
+                        (*returned)[s.item] = QString::fromUtf8(PQgetvalue(r, 0, 0));
                 }
             }
         }
@@ -868,16 +891,47 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
         }
     }
     PQexitPipelineMode(conn);
-    if (failure) {
-        EDatabaseError error = resultError(failure.get(), conn, items[std::size_t(failedIndex)].logSql);
+    if (failure || conflict) {
+        const QString &sql = items[std::size_t(failedIndex)].logSql;
+        // Read before the undo below replaces the connection's last error.
+        const EDatabaseError error = failure ? resultError(failure.get(), conn, sql)
+                                             : EDatabaseError(QString());
         if (savepoint) {
             PgResultPtr undo(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_batch; "
                                           "RELEASE SAVEPOINT kv_batch"));
         }
+        if (!failure)
+            throw ERecordChanged(sql);
         fail(error);
     }
     if (savepoint)
         Execute(QStringLiteral("RELEASE SAVEPOINT kv_batch"));
+}
+
+const Database::TableColumns &Database::tableColumns(const QString &table)
+{
+    auto it = d->tableCache.constFind(table);
+    if (it != d->tableCache.constEnd())
+        return *it;
+    TableColumns columns;
+    pg_conn *conn = d->conn();
+    if (!conn)
+        return d->noColumns;
+    const QByteArray name = table.toUtf8();
+    const char *vals[] = {name.constData()};
+    PgResultPtr res(PQexecParams(conn,
+                                 "SELECT a.attrelid, a.attname, a.attnum FROM pg_attribute a"
+                                 " WHERE a.attrelid = to_regclass($1) AND a.attnum > 0"
+                                 " AND NOT a.attisdropped",
+                                 1, nullptr, vals, nullptr, nullptr, 0));
+    if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK)
+        return d->noColumns; // not known now: asked again next time
+    for (int r = 0; r < PQntuples(res.get()); ++r) {
+        columns.oid = unsigned(QByteArray(PQgetvalue(res.get(), r, 0)).toUInt());
+        columns.attnums.insert(QString::fromUtf8(PQgetvalue(res.get(), r, 1)),
+                               QByteArray(PQgetvalue(res.get(), r, 2)).toInt());
+    }
+    return *d->tableCache.insert(table, columns);
 }
 
 FieldType Database::columnType(unsigned int typeOid, int typmod, int &size)

@@ -4,6 +4,7 @@
 #include "platform/db/Types.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -131,14 +132,27 @@ public:
         QByteArray sql;
         std::vector<const Param *> values;
         QString logSql;
+        bool checksRow = false;    // touching no row fails the batch with ERecordChanged
+        bool returnsValue = false; // the first value it returns is kept
     };
     // Runs statements back to back in a pipeline, each prepared once per connection. Inside a
     // transaction the whole batch runs under one savepoint: a failure undoes the batch and
-    // leaves the transaction usable. Throws EDatabaseError and sets failedIndex on failure.
-    void runBatch(const std::vector<BatchItem> &items, int &failedIndex);
+    // leaves the transaction usable. Throws EDatabaseError (ERecordChanged for a row that was
+    // not there to touch) and sets failedIndex on failure. `returned`, when given, receives
+    // one text per item: the first value of an item that returns one, null otherwise.
+    void runBatch(const std::vector<BatchItem> &items, int &failedIndex,
+                  QStringList *returned = nullptr);
 
     // The field type of a result column (domains and the orafce types resolved to their base).
     FieldType columnType(unsigned int typeOid, int typmod, int &size);
+    // A table's OID and its columns' numbers, by the table's name as a statement writes it
+    // (asked of the catalog once per connection); empty when there is no such table.
+    struct TableColumns
+    {
+        unsigned int oid = 0;
+        QHash<QString, int> attnums; // by the catalog's (lower-case) name
+    };
+    const TableColumns &tableColumns(const QString &table);
     void registerDataSet(DataSet *dataSet);
     // Expires when this database is destroyed, so a query bound to it never reaches a dead one.
     std::weak_ptr<Database *> lifeToken() const;
