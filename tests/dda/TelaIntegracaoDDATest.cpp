@@ -222,7 +222,8 @@ TEST_F(TelaIntegracaoDDATest, CnabSamplesListWhatTheirLayoutBrings)
 }
 
 // The window on the demo's first screen at its default size and at the narrowest width a
-// user may give it (900 px): the filter row keeps its fields apart, captions of numbers stand
+// user may give it (900 px): the filter row keeps its fields apart and the company's whole name,
+// captions of numbers stand
 // over them, the PAGFOR columns show their whole values and a band's caption stays in view.
 // Pictures of both sizes, and of the PAGFOR band, are written next to the test executable.
 TEST_F(TelaIntegracaoDDATest, LooksAtItsDefaultSizeAndAt900Pixels)
@@ -301,6 +302,8 @@ TEST_F(TelaIntegracaoDDATest, LooksAtItsDefaultSizeAndAt900Pixels)
         EXPECT_LE(campos[i]->geometry().right(), campos[i]->parentWidget()->width());
     }
     EXPECT_LT(janela->Cmb_Empresa->geometry().right(), janela->Label_Periodo->x());
+    // The company's whole name is shown, not cut.
+    EXPECT_GE(janela->Cmb_Empresa->width(), janela->Cmb_Empresa->sizeHint().width());
     janela->hide();
 }
 
