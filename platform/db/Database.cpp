@@ -328,6 +328,7 @@ void Database::Close()
     d->owned.reset();
     d->adopted = nullptr;
     d->inTransaction = false;
+    d->lossReported = false;
     d->prepared.clear();
     d->typeCache.clear();
     d->tableCache.clear();
@@ -353,6 +354,7 @@ void Database::setHandle(pg_conn *handle)
     if (d->owned)
         Close();
     d->adopted = handle;
+    d->lossReported = false;
     d->prepared.clear();
     d->typeCache.clear();
     d->tableCache.clear();
