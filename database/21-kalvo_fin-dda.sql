@@ -18,6 +18,9 @@ ALTER TABLE kalvo_fin.importacao_dda
     ADD COLUMN IF NOT EXISTS arquivo text;
 CREATE INDEX IF NOT EXISTS importacao_dda_arquivo
     ON kalvo_fin.importacao_dda (codigo_banco, numero_retorno_banco, data_arquivo);
+-- The DDA window lists a bank's files of a period.
+CREATE INDEX IF NOT EXISTS importacao_dda_banco_data
+    ON kalvo_fin.importacao_dda (codigo_banco, data_arquivo);
 
 CREATE TABLE IF NOT EXISTS kalvo_fin.importacao_dda_item (
     id_importacao_dda_item numeric(10) PRIMARY KEY

@@ -490,10 +490,11 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
         edtFavorecido->SetEnabled(habilita);
         btnFavorecido->SetEnabled(habilita);
     };
+    // The tab creates the modality window when a line is first worked on.
+    l.janelaCriada = [this](JanelaModalidade &janela) { F_Titulo_Pagar_Detalhe_Modalidade = &janela.registro(); };
     Modalidades = new ModalidadesTitulo(TabSheet4, l);
     SpeedButton2 = Modalidades->SpeedButton2;
     SpeedButton3 = Modalidades->SpeedButton3;
-    F_Titulo_Pagar_Detalhe_Modalidade = Modalidades->janela() ? &Modalidades->janela()->registro() : nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas()
