@@ -8,10 +8,23 @@ set(KV_QT_DEFINITIONS
     QT_NO_KEYWORDS QT_NO_FOREACH QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER)
 
-# kv_library(NAME SOURCES ... LIBS ...): a static library of one layer. Include paths are
-# relative to the repository root ("platform/db/Query.h", "shell/U_Global.h").
+# A project library named in LIBS must already exist: the layers are added in their order, so a
+# missing or misplaced one stops the configure instead of being dropped or left to the linker.
+function(kv_require_libs user)
+    foreach(lib IN LISTS ARGN)
+        if(lib MATCHES "^kv_" AND NOT TARGET ${lib})
+            message(FATAL_ERROR "${user} links ${lib}, which is not built before it "
+                                "(see the order of the layers in CMakeLists.txt)")
+        endif()
+    endforeach()
+endfunction()
+
+# kv_library(NAME SOURCES ... LIBS ...): a static library of one layer. LIBS names the project
+# libraries it uses, upper layers first, then the outside ones. Include paths are relative to
+# the repository root ("platform/db/Query.h", "shell/U_Global.h").
 function(kv_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    kv_require_libs(${name} ${ARG_LIBS})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${KV_WARNINGS})
@@ -22,6 +35,7 @@ endfunction()
 # kv_executable(NAME SOURCES ... LIBS ...)
 function(kv_executable name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    kv_require_libs(${name} ${ARG_LIBS})
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE ${KV_WARNINGS})

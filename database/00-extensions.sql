@@ -30,3 +30,6 @@ END $$;
 SET search_path = "$user", public, oracle, pg_catalog;
 SET DateStyle = 'ISO, DMY';
 SET TimeZone = 'America/Sao_Paulo';
+-- oracle.sysdate() reads its own zone setting, not TimeZone: rows the build stamps with it (the
+-- demo's imports, every DEFAULT oracle.sysdate()) must carry the ERP's hour, not the server's.
+SET orafce.timezone = 'America/Sao_Paulo';

@@ -16,8 +16,14 @@ ALTER TABLE kalvo_fin.importacao_dda
     ADD COLUMN IF NOT EXISTS data_arquivo date,
     ADD COLUMN IF NOT EXISTS codigo_convenio_banco varchar(20),
     ADD COLUMN IF NOT EXISTS arquivo text;
-CREATE INDEX IF NOT EXISTS importacao_dda_arquivo
-    ON kalvo_fin.importacao_dda (codigo_banco, numero_retorno_banco, data_arquivo);
+-- One stored import per file: the fields by which the importers recognise a file imported
+-- before (the 500 layout by its communication code, CNAB 240 by its agreement code, stored
+-- trimmed; the other is empty in each). The imports are serialised and ask before replacing an
+-- earlier one; this key holds even should two get past that.
+CREATE UNIQUE INDEX IF NOT EXISTS importacao_dda_arquivo
+    ON kalvo_fin.importacao_dda (codigo_banco, numero_retorno_banco, data_arquivo,
+                                 -- oracle-ok: an index of the stand-in, where a missing code and a blank one are one identity
+                                 COALESCE(codigo_comunicacao, ''), COALESCE(BTRIM(codigo_convenio_banco), ''));
 -- The DDA window lists a bank's files of a period.
 CREATE INDEX IF NOT EXISTS importacao_dda_banco_data
     ON kalvo_fin.importacao_dda (codigo_banco, data_arquivo);
@@ -70,9 +76,11 @@ ALTER TABLE kalvo_fin.importacao_dda_item
     ADD COLUMN IF NOT EXISTS id_historico_ocorrencia numeric(10);
 CREATE INDEX IF NOT EXISTS importacao_dda_item_importacao
     ON kalvo_fin.importacao_dda_item (id_importacao_dda);
--- The import skips titles that a document already points at.
-CREATE INDEX IF NOT EXISTS importacao_dda_item_titulo
-    ON kalvo_fin.importacao_dda_item (sequencial_titulo_pagar);
+-- A title is linked to one DDA document at most (the import and the window skip titles that
+-- a document already points at; this holds it when two users link at once).
+CREATE UNIQUE INDEX IF NOT EXISTS importacao_dda_item_titulo
+    ON kalvo_fin.importacao_dda_item (sequencial_titulo_pagar)
+    WHERE sequencial_titulo_pagar IS NOT NULL;
 
 -- Bar-code types of a bank.
 CREATE TABLE IF NOT EXISTS kalvo_fin.tipo_codbar (

@@ -11,13 +11,28 @@ CREATE TABLE IF NOT EXISTS pkg_importacao_dda_item.chamadas (
     codigo_banco numeric(5)
 );
 
--- Undoes an import: its documents and its header go, so the file can be imported again.
+-- Undoes an import: what its flagged documents did to their titles is undone as unticking
+-- undoes it (the modality line the import put on the title, unless a payment run has taken
+-- it, and the value-difference occurrence), then its documents and its header go, so the file
+-- can be imported again and its titles linked again. Set-wise, whatever the file's size.
 CREATE OR REPLACE PROCEDURE pkg_importacao_dda_item.desfazer_importacao_dda(
     p_id_importacao_dda numeric)
 LANGUAGE plpgsql AS $$
 BEGIN
     INSERT INTO pkg_importacao_dda_item.chamadas (rotina, id_importacao_dda)
     VALUES ('desfazer_importacao_dda', p_id_importacao_dda);
+    DELETE FROM kalvo_fin.titulo_pagar_modalidade m
+     USING kalvo_fin.importacao_dda_item i
+     WHERE i.id_importacao_dda = p_id_importacao_dda
+       AND i.sequencial_titulo_pagar IS NOT NULL
+       AND m.sequencial_titulo_pagar = i.sequencial_titulo_pagar
+       AND m.id_importacao_dda = p_id_importacao_dda
+       AND NOT EXISTS (SELECT 1 FROM kalvo_fin.item_pagamento_eletronico a
+                        WHERE a.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade);
+    DELETE FROM kalvo_fin.historico_ocorrencia h
+     USING kalvo_fin.importacao_dda_item i
+     WHERE i.id_importacao_dda = p_id_importacao_dda
+       AND h.id_historico_ocorrencia = i.id_historico_ocorrencia;
     DELETE FROM kalvo_fin.importacao_dda_item WHERE id_importacao_dda = p_id_importacao_dda;
     DELETE FROM kalvo_fin.importacao_dda WHERE id_importacao_dda = p_id_importacao_dda;
 END $$;

@@ -11,7 +11,11 @@ CREATE TABLE IF NOT EXISTS kalvo_fis.inconsistencia_contabilizacao_rows (
 );
 CREATE INDEX IF NOT EXISTS inconsistencia_contabilizacao_rows_key
     ON kalvo_fis.inconsistencia_contabilizacao_rows (session_key);
-CREATE OR REPLACE VIEW kalvo_fis.inconsistencia_contabilizacao AS
+DROP TRIGGER IF EXISTS inconsistencia_contabilizacao_rows_ended ON kalvo_fis.inconsistencia_contabilizacao_rows;
+CREATE TRIGGER inconsistencia_contabilizacao_rows_ended
+    BEFORE INSERT ON kalvo_fis.inconsistencia_contabilizacao_rows
+    FOR EACH STATEMENT EXECUTE FUNCTION kalvo.drop_ended_sessions();
+CREATE OR REPLACE VIEW kalvo_fis.inconsistencia_contabilizacao WITH (security_barrier) AS
 SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
   FROM kalvo_fis.inconsistencia_contabilizacao_rows
  WHERE session_key = kalvo.session_key();

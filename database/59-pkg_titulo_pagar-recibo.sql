@@ -52,7 +52,7 @@ CREATE OR REPLACE FUNCTION pkg_titulo_pagar.concatena_obs_titulo_recibo(
 LANGUAGE sql STABLE AS $$
     SELECT string_agg(trim(t.observacao), '; ' ORDER BY t.numero_titulo, t.sequencial_titulo_pagar)
       FROM pkg_titulo_pagar.titulos_recibo(p_codigo_fornecedor, p_data) t
-     WHERE trim(t.observacao) <> ''
+     WHERE nullif(trim(t.observacao), '') IS NOT NULL
 $$;
 
 -- Stand-ins for routines of the ERP's own schemas; each is made only when no other file has.

@@ -21,3 +21,8 @@ END $$;
 -- the database, which every role has unless an installation revokes it from PUBLIC) and fills
 -- them and the item table with COPY ... FROM STDIN, which needs no more than INSERT on the
 -- target. COPY from or to the server's own files is never used.
+
+-- The tables behind the session-private views (10-kalvo.sql) stay closed: a session reaches
+-- only its own rows, through the views.
+REVOKE ALL ON kalvo.kalvo_session_rows, kalvo.clausula_in_rows,
+              kalvo_fis.inconsistencia_contabilizacao_rows FROM kalvo_user;

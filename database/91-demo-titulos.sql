@@ -115,4 +115,5 @@ INSERT INTO kalvo_mat.nota_entrada_invoice (sequencial_nota_entrada, id_invoice)
 VALUES (503, 9001) ON CONFLICT DO NOTHING;
 
 SELECT setval('kalvo_fin.sq_titulo_pagar',
+              -- oracle-ok: the demo's own sequence set-up, where a NULL is to be skipped
               CAST(greatest(2000, (SELECT max(sequencial_titulo_pagar) FROM kalvo_fin.titulo_pagar)) AS bigint));

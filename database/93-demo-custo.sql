@@ -62,4 +62,5 @@ SELECT v.id, v.titulo, v.empenho, v.objeto, v.valor, v.historico
  WHERE EXISTS (SELECT 1 FROM kalvo_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = v.titulo)
 ON CONFLICT (id_custo_titulo_pagar) DO NOTHING;
 SELECT setval('kalvo_fin.sq_custo_titulo_pagar',
+              -- oracle-ok: the demo's own sequence set-up, where a NULL is to be skipped
               greatest(9400, (SELECT last_value FROM kalvo_fin.sq_custo_titulo_pagar)));

@@ -13,7 +13,7 @@ INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, compleme
     (27, 'CONFERIDO', 0, NULL, NULL, 0)
 ON CONFLICT (id_ocorrencia_pagar) DO NOTHING;
 
-UPDATE kalvo_fin.titulo_pagar SET numero_titulo_banco = '000' || sequencial_titulo_pagar
+UPDATE kalvo_fin.titulo_pagar SET numero_titulo_banco = concat('000', sequencial_titulo_pagar)
  WHERE sequencial_titulo_pagar BETWEEN 1001 AND 1007 AND numero_titulo_banco IS NULL;
 
 INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar,
@@ -28,6 +28,7 @@ INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrenc
     (9004, 27, 1001, current_date, 'kalvo_demo', '.', 'Conferência da carga', localtimestamp(0))
 ON CONFLICT (id_historico_ocorrencia) DO NOTHING;
 SELECT setval('kalvo_fin.sq_historico_ocorrencia',
+              -- oracle-ok: the demo's own sequence set-up, where a NULL is to be skipped
               greatest(9100, (SELECT last_value FROM kalvo_fin.sq_historico_ocorrencia)));
 
 INSERT INTO kalvo_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia)
@@ -49,9 +50,10 @@ ON CONFLICT (codigo_funcionario) DO NOTHING;
 INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar,
     descricao, nome_arquivo, arquivo) VALUES
     (8001, 1001, 'Boleto enviado pelo fornecedor', 'boleto-4711.txt',
-     convert_to('Boleto NF-4711' || chr(10) || 'Valor: 1.500,00' || chr(10), 'UTF8')),
+     convert_to(concat('Boleto NF-4711', chr(10), 'Valor: 1.500,00', chr(10)), 'UTF8')),
     (8002, 1001, 'Pedido de compra', 'pedido.csv',
-     convert_to('item;quantidade;valor' || chr(10) || 'papel A4;30;1500,00' || chr(10), 'UTF8'))
+     convert_to(concat('item;quantidade;valor', chr(10), 'papel A4;30;1500,00', chr(10)), 'UTF8'))
 ON CONFLICT (id_titulo_pagar_anexos) DO NOTHING;
 SELECT setval('kalvo_fin.sq_titulo_pagar_anexos',
+              -- oracle-ok: the demo's own sequence set-up, where a NULL is to be skipped
               greatest(8100, (SELECT last_value FROM kalvo_fin.sq_titulo_pagar_anexos)));

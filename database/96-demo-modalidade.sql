@@ -32,4 +32,5 @@ ON CONFLICT (id_titulo_pagar_modalidade) DO NOTHING;
 UPDATE kalvo_fin.titulo_pagar_modalidade SET tipo_chave = '03', chave_pix = '45678901000123'
  WHERE id_titulo_pagar_modalidade = 9602 AND chave_pix IS NULL;
 SELECT setval('kalvo_fin.sq_titulo_pagar_modalidade',
+              -- oracle-ok: the demo's own sequence set-up, where a NULL is to be skipped
               greatest(9700, (SELECT CAST(max(id_titulo_pagar_modalidade) AS bigint) FROM kalvo_fin.titulo_pagar_modalidade)));

@@ -1,8 +1,8 @@
 #include "dda/ImportacaoCNAB240.h"
 
+#include "banks/LayoutBoletoBanco.h"
 #include "dda/ArquivoDDA.h"
 #include "dda/ImportacaoDDA.h"
-#include "payables/banks/LayoutBoletoBanco.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
 

@@ -65,15 +65,40 @@ void ImportadorDDA::executa()
         kv::Abort();
     }
 
-    const std::optional<qint64> anterior = importacaoAnterior(cabecalho);
-    if (anterior
-        && !confirm(QStringLiteral("Atenção! Este Arquivo já foi importado anteriormente! "
-                                   "Deseja sobrepor as informações? "),
-                    kv::ui::ModalResult::No))
-        kv::Abort();
+    kv::db::Database &db = m_janela.database;
+    if (!db.InTransaction())
+        db.StartTransaction();
+    bool gravando = false;
+    try {
+        // One import at a time: another import waits here until this one ends, and then finds
+        // what this one stored (its header for the re-import test, its links for the matching).
+        kv::db::Query trava(db);
+        trava.SQL().Add(QStringLiteral("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('KALVO_FIN.IMPORTACAO_DDA'))"));
+        trava.Open();
 
-    const qint64 empresa = empresaDoArquivo(cabecalho);
-    grava(cabecalho, empresa, anterior);
+        const std::optional<qint64> anterior = importacaoAnterior(cabecalho);
+        if (anterior
+            && !confirm(QStringLiteral("Atenção! Este Arquivo já foi importado anteriormente! "
+                                       "Deseja sobrepor as informações? "),
+                        kv::ui::ModalResult::No))
+            kv::Abort();
+
+        const qint64 empresa = empresaDoArquivo(cabecalho);
+        gravando = true;
+        grava(cabecalho, empresa, anterior);
+        db.Commit();
+    } catch (...) {
+        if (db.InTransaction())
+            db.Rollback();
+        if (gravando) {
+            try {
+                chama(m_janela.editaLinhaAtual);
+            } catch (...) {
+                // The import's own failure is what the user must see.
+            }
+        }
+        throw;
+    }
     information(QStringLiteral("Importação do Arquivo Concluída."));
 }
 
@@ -124,7 +149,8 @@ std::optional<qint64> ImportadorDDA::importacaoAnterior(const CabecalhoDDA &cabe
         q.SQL().Add(QStringLiteral("    AND CODIGO_COMUNICACAO = :CODIGO_COMUNICACAO "));
         setaTexto(q, "CODIGO_COMUNICACAO", cabecalho.codigoComunicacao);
     } else {
-        // Trimmed on both sides: the header row stores the code trimmed.
+        // Trimmed on both sides: the header row stores the code trimmed. A file without a code
+        // is the same file as an import without one (oracle-ok: '' and NULL meet on purpose).
         q.SQL().Add(QStringLiteral("    AND COALESCE(BTRIM(CODIGO_CONVENIO_BANCO), '') = "
                                    "COALESCE(BTRIM(CAST(:CODIGO_CONVENIO_BANCO AS varchar)), '') "));
         setaTexto(q, "CODIGO_CONVENIO_BANCO", cabecalho.codigoConvenioBanco);
@@ -145,6 +171,7 @@ qint64 ImportadorDDA::empresaDoArquivo(const CabecalhoDDA &cabecalho)
 {
     kv::db::Query q(m_janela.database);
     q.SQL().Add(QStringLiteral(" select codigo_empresa, kalvo.formata_cnpj(cgc) cgc from kalvo_fis.empresa "));
+    // oracle-ok: so_numero leaves digits only, never a decimal mark.
     q.SQL().Add(QStringLiteral(" where TO_CHAR(CAST(kalvo.so_numero(cgc) AS numeric),'FM000000000000000') = "
                                "TO_CHAR(CAST(kalvo.so_numero(CAST(:cgc AS varchar)) AS numeric),'FM000000000000000') "));
     q.SQL().Add(QStringLiteral(" order by codigo_empresa "));
@@ -168,53 +195,39 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
                           std::optional<qint64> importacaoDesfeita)
 {
     kv::db::Database &db = m_janela.database;
-    if (!db.InTransaction())
-        db.StartTransaction();
     // Any failure below rolls the whole import back, so a savepoint per statement buys nothing.
     const kv::db::NoStatementSavepoints semSavepoints(db);
-    try {
-        // The earlier import goes inside this transaction: a failure below keeps it.
-        if (importacaoDesfeita) {
-            kv::db::Query desfaz(db);
-            desfaz.SQL().Add(QStringLiteral(
-                "CALL PKG_IMPORTACAO_DDA_ITEM.DESFAZER_IMPORTACAO_DDA(:ID_IMPORTACAO_DDA)"));
-            desfaz.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(*importacaoDesfeita);
-            desfaz.ExecSQL();
-        }
-
-        const qint64 id = ProximoValorSequencia(db, QStringLiteral("KALVO_FIN.SQ_IMPORTACAO_DDA"));
-        kv::db::Query cab(db);
-        cab.SQL().Add(QStringLiteral("INSERT INTO KALVO_FIN.IMPORTACAO_DDA"));
-        cab.SQL().Add(QStringLiteral("  (ID_IMPORTACAO_DDA, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_COMUNICACAO,"));
-        cab.SQL().Add(QStringLiteral("   NUMERO_RETORNO_BANCO, DATA_IMPORTACAO, DATA_ARQUIVO, CODIGO_CONVENIO_BANCO)"));
-        cab.SQL().Add(QStringLiteral("VALUES (:ID_IMPORTACAO_DDA, :CODIGO_EMPRESA, :CODIGO_BANCO, :CODIGO_COMUNICACAO,"));
-        cab.SQL().Add(QStringLiteral("   :NUMERO_RETORNO_BANCO, ORACLE.SYSDATE(), :DATA_ARQUIVO, :CODIGO_CONVENIO_BANCO)"));
-        cab.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(id);
-        cab.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
-        cab.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(cabecalho.codigoBanco);
-        setaTexto(cab, "CODIGO_COMUNICACAO", cabecalho.codigoComunicacao);
-        cab.ParamByName(QStringLiteral("NUMERO_RETORNO_BANCO")).setAsInteger(cabecalho.numeroRetornoBanco);
-        setaData(cab, "DATA_ARQUIVO", cabecalho.dataArquivo);
-        setaTexto(cab, "CODIGO_CONVENIO_BANCO", cabecalho.codigoConvenioBanco);
-        cab.ExecSQL();
-
-        ItensImportacaoDDA itens(db, id, m_janela.empresaFiltro);
-        itens.copia(m_leitor);
-        itens.casa();
-        itens.insere(m_leitor);
-
-        gravaArquivo(db, id);
-
-        chama(m_janela.aplicaAtualizacoes);
-        db.Commit();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        try {
-            chama(m_janela.editaLinhaAtual);
-        } catch (...) {
-            // The import's own failure is what the user must see.
-        }
-        throw;
+    // The earlier import goes inside this transaction: a failure below keeps it.
+    if (importacaoDesfeita) {
+        kv::db::Query desfaz(db);
+        desfaz.SQL().Add(QStringLiteral(
+            "CALL PKG_IMPORTACAO_DDA_ITEM.DESFAZER_IMPORTACAO_DDA(:ID_IMPORTACAO_DDA)"));
+        desfaz.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(*importacaoDesfeita);
+        desfaz.ExecSQL();
     }
+
+    const qint64 id = ProximoValorSequencia(db, QStringLiteral("KALVO_FIN.SQ_IMPORTACAO_DDA"));
+    kv::db::Query cab(db);
+    cab.SQL().Add(QStringLiteral("INSERT INTO KALVO_FIN.IMPORTACAO_DDA"));
+    cab.SQL().Add(QStringLiteral("  (ID_IMPORTACAO_DDA, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_COMUNICACAO,"));
+    cab.SQL().Add(QStringLiteral("   NUMERO_RETORNO_BANCO, DATA_IMPORTACAO, DATA_ARQUIVO, CODIGO_CONVENIO_BANCO)"));
+    cab.SQL().Add(QStringLiteral("VALUES (:ID_IMPORTACAO_DDA, :CODIGO_EMPRESA, :CODIGO_BANCO, :CODIGO_COMUNICACAO,"));
+    cab.SQL().Add(QStringLiteral("   :NUMERO_RETORNO_BANCO, ORACLE.SYSDATE(), :DATA_ARQUIVO, :CODIGO_CONVENIO_BANCO)"));
+    cab.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(id);
+    cab.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+    cab.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(cabecalho.codigoBanco);
+    setaTexto(cab, "CODIGO_COMUNICACAO", cabecalho.codigoComunicacao);
+    cab.ParamByName(QStringLiteral("NUMERO_RETORNO_BANCO")).setAsInteger(cabecalho.numeroRetornoBanco);
+    setaData(cab, "DATA_ARQUIVO", cabecalho.dataArquivo);
+    setaTexto(cab, "CODIGO_CONVENIO_BANCO", cabecalho.codigoConvenioBanco);
+    cab.ExecSQL();
+
+    ItensImportacaoDDA itens(db, id, m_janela.empresaFiltro);
+    itens.copia(m_leitor);
+    itens.casa();
+    itens.insere(m_leitor);
+
+    gravaArquivo(db, id);
+
+    chama(m_janela.aplicaAtualizacoes);
 }

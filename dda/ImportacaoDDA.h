@@ -43,12 +43,15 @@ public:
                   Reimportacao reimportacao);
 
     // Completes and commits, or stops (EAbort after a message, or an error) having changed
-    // nothing: an earlier import that the user chose to replace stays as it was.
+    // nothing: an earlier import that the user chose to replace stays as it was. Imports run
+    // one at a time: from the re-import test to the commit, in one transaction, under a lock
+    // that another import waits for.
     void executa();
 
 private:
     std::optional<qint64> importacaoAnterior(const CabecalhoDDA &cabecalho);
     qint64 empresaDoArquivo(const CabecalhoDDA &cabecalho);
+    // Undoes the earlier import and writes the new one, inside the caller's transaction.
     void grava(const CabecalhoDDA &cabecalho, qint64 empresa,
                std::optional<qint64> importacaoDesfeita);
     void gravaArquivo(kv::db::Database &db, qint64 importacao);

@@ -1,7 +1,7 @@
 #include "dda/LeitorCNAB240.h"
 
+#include "banks/CorteCodigoBoleto.h"
 #include "dda/LinhaDDA.h"
-#include "payables/banks/CorteCodigoBoleto.h"
 
 #include <QSet>
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/Errors.h"
 
+#include "banks/LayoutBoleto.h"
 #include "dda/ArquivoDDA.h"
 #include "dda/RegistrosDDA.h"
-#include "payables/banks/LayoutBoleto.h"
 
 // The bar code's bank has no VALOR_DOCUMENTO row in the boleto field layout: the amount to pay
 // cannot be read. The text is the warning the user sees.

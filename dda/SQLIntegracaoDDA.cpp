@@ -7,7 +7,7 @@ namespace SQLIntegracaoDDA {
 QStringList Empresas()
 {
     return LinhasSQL({
-        "SELECT CAST(E.CODIGO_EMPRESA AS integer) CODIGO_EMPRESA,",
+        "SELECT CAST(E.CODIGO_EMPRESA AS integer) CODIGO_EMPRESA,", // oracle-ok: a number column
         "       concat('(', to_char(E.CODIGO_EMPRESA, '09'), ') ', E.RAZAO_SOCIAL) RAZAO_SOCIAL",
         "  FROM KALVO_FIS.EMPRESA E",
         " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KALVO.EMPRESAS_PERMITIDAS P)",

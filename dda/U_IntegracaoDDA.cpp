@@ -1,6 +1,5 @@
 #include "dda/U_IntegracaoDDA.h"
 
-#include "dda/EditData.h"
 #include "dda/ImportacaoArquivoDDA.h"
 #include "dda/ImportacaoDDA.h"
 #include "dda/SQLIntegracaoDDA.h"
@@ -11,6 +10,7 @@
 #include "platform/db/Field.h"
 #include "platform/grid/GridView.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditData.h"
 #include "platform/ui/Guarded.h"
 #include "shell/U_Funcoes_Banco.h"
 

@@ -5,6 +5,7 @@
 DireitosUsuario LeDireitosUsuario()
 {
     kv::db::Query q(QStringLiteral("Data_Base"));
+    // oracle-ok: the package's flags are numbers already.
     q.SQL().Add(QStringLiteral("SELECT CAST(COALESCE(pkg_kalvo.get_no_insert(), 0) AS integer) AS NO_INSERT,"));
     q.SQL().Add(QStringLiteral("       CAST(COALESCE(pkg_kalvo.get_no_update(), 0) AS integer) AS NO_UPDATE,"));
     q.SQL().Add(QStringLiteral("       CAST(COALESCE(pkg_kalvo.get_no_delete(), 0) AS integer) AS NO_DELETE"));

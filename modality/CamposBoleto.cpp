@@ -1,8 +1,8 @@
 #include "modality/CamposBoleto.h"
 
+#include "banks/CorteCodigoBoleto.h"
+#include "banks/LayoutBoletoBanco.h"
 #include "modality/CodigoBarraBoleto.h"
-#include "payables/banks/CorteCodigoBoleto.h"
-#include "payables/banks/LayoutBoletoBanco.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"

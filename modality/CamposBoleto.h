@@ -5,7 +5,7 @@
 // MainTable; the grid is its local query Q_Grid, whose edits reach the line and are never
 // written by the grid itself.
 
-#include "payables/banks/LayoutBoleto.h"
+#include "banks/LayoutBoleto.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "modality/CodigoBarraArrecadacao.h"
 
-#include "payables/banks/CorteCodigoBoleto.h"
+#include "banks/CorteCodigoBoleto.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Funcoes_Texto.h"

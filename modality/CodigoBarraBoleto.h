@@ -4,7 +4,7 @@
 // code, and what each bank page of the payment-modality window does with it. Pure functions:
 // no window, no database.
 
-#include "payables/banks/LayoutBoleto.h"
+#include "banks/LayoutBoleto.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "framework/C_Global_Form.h"
 #include "modality/ListasFixas.h"
 #include "payables/ModalidadesTitulo.h"
-#include "payables/banks/U_Banco.h"
+#include "banks/U_Banco.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Dialogs.h"

@@ -22,6 +22,8 @@ QString NomeArquivoSemPasta(const QString &nome);
 
 // The process's own temporary folder for attachments (created on first use, readable by this
 // user only, left in place when the module unloads, as the opened files may still be in use).
+// Before each use it must still be a folder, not a link, of this user with mode 0700; anything
+// else under its name is left alone and a new folder is made.
 QString PastaTemporariaAnexos();
 
 // Where an attachment of that stored name is written: always inside PastaTemporariaAnexos().
@@ -32,6 +34,6 @@ QString CaminhoTemporarioAnexo(const QString &nomeArmazenado);
 void GravaConteudoAnexo(qint64 idTituloPagarAnexos, const QString &arquivo);
 
 // Reads the attachment by its key, writes it to the temporary folder (replacing a file of the
-// same name) and opens it. Returns the path written. Throws kv::Error when the file cannot be
+// same name with a new one, never writing through a link) and opens it. Returns the path written. Throws kv::Error when the file cannot be
 // written, and the database error when there is no such attachment.
 QString AbreAnexo(OrigemAnexo origem, qint64 id);

@@ -3,6 +3,7 @@
 #include "framework/GridControl.h"
 #include "platform/db/Field.h"
 #include "platform/grid/GridColumn.h"
+#include "shell/U_Funcoes_SQL.h"
 
 #include <QFormLayout>
 #include <QTableView>
@@ -103,9 +104,12 @@ QString SQLTotalAdiantamento()
                          "  JOIN KALVO_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
                          "                             AND P.OCORRENCIA_ADIANTAMENTO = H.ID_OCORRENCIA_PAGAR\n")
         + chave + condicaoAdiantamento(true)
-        // 4. compensated by the one invoice the title points to
+        // 4. compensated by the one invoice the title points to; an invoice without a total
+        //    compensates nothing (the smaller of a missing total and the value is unknown)
         + QStringLiteral("UNION ALL\n"
-                         "SELECT T.VALOR, least(N.VALOR_TOTAL, T.VALOR), NULL\n")
+                         "SELECT T.VALOR, ")
+        + SqlMenor(QStringLiteral("N.VALOR_TOTAL"), QStringLiteral("T.VALOR"))
+        + QStringLiteral(", NULL\n")
         + titulo
         + QStringLiteral("  JOIN KALVO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n")
         + chave

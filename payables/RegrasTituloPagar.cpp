@@ -3,6 +3,8 @@
 #include "framework/ClausulaSQL.h"
 #include "platform/core/Errors.h"
 
+#include <QRegularExpression>
+
 namespace RegrasTituloPagar {
 
 QStringList BlocosCriterio()
@@ -108,10 +110,17 @@ QStringList AplicaOperadorPesquisa(const QStringList &sql, const QString &bloco,
         throw kv::Error(QStringLiteral("Operador de pesquisa desconhecido: ") + operador);
     // The block's name with its delimiter's bracket, so CRITERIO-U never matches CRITERIO-U2.
     const QString marca = bloco + QLatin1Char('(');
+    // A number column compared with a typed text compares as numbers; LIKE only works on the
+    // number's text, so there the column becomes its text and the value stays as typed.
+    static const QRegularExpression numero(
+        QStringLiteral(R"(([\w.]+)\s*=\s*CAST\((:\w+) AS numeric\))"));
     QStringList r = sql;
     for (QString &linha : r) {
-        if (linha.contains(marca))
-            linha.replace(QLatin1Char('='), novo);
+        if (!linha.contains(marca))
+            continue;
+        if (novo == QLatin1String("LIKE"))
+            linha.replace(numero, QStringLiteral("CAST(\\1 AS varchar) = \\2"));
+        linha.replace(QLatin1Char('='), novo);
     }
     return r;
 }

@@ -27,6 +27,9 @@ namespace {
                        "   (SELECT FI.CODIGO_EMPRESA FROM KALVO_FIS.FILIAL FI WHERE "
                        "FI.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))");
 
+    // Under the unified chart an account's code is the commitment's number written out; the two
+    // compare as texts, so the chart's other codes ("3.1.01") are never read as numbers
+    // (oracle-ok: checked, as below).
     const QString ContaDoEmpenho = QStringLiteral("CC.CONTA = CAST(:CODIGO_EMPENHO AS varchar)");
 
     QString junta(const QStringList &linhas)
@@ -45,7 +48,7 @@ QString Empenhos(bool unificado, bool soEste)
           << QStringLiteral("  FROM KALVO_GER.EMPENHO E")
           << QStringLiteral("  JOIN KALVO_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = "
                             "E.CODIGO_GRUPO_EMPENHO")
-          << QStringLiteral("  JOIN KALVO_FIS.CONTA_CONTABIL CC ON CC.CONTA = "
+          << QStringLiteral("  JOIN KALVO_FIS.CONTA_CONTABIL CC ON CC.CONTA = " // oracle-ok: as above
                             "CAST(E.CODIGO_EMPENHO AS varchar)")
           << QStringLiteral(
                  " WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')")

@@ -62,8 +62,9 @@ QString Parametros()
 
 QString TituloArmazenado()
 {
+    // Whole days from the server's day: the time of day must not count.
     return texto("SELECT T.PEDIDO_CHEQUE, T.NUMERO_RECNO_DATAFLEX, T.DATA_INTEGRACAO, T.SITUACAO_APROVACAO,\n"
-                 "       CAST(:VENCIMENTO_ORIGINAL AS date) - CAST(oracle.sysdate() AS date) DIAS\n"
+                 "       CAST(:VENCIMENTO_ORIGINAL AS pg_catalog.date) - CAST(oracle.sysdate() AS pg_catalog.date) DIAS\n"
                  "  FROM KALVO_FIN.TITULO_PAGAR T\n"
                  " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS numeric)");
 }
@@ -71,7 +72,7 @@ QString TituloArmazenado()
 QString PrazoMinimo()
 {
     return texto("SELECT P.DIAS_VENCIMENTO_FUTURO_PAGAR, P.DIAS_MINIMO_VENCIMENTO,\n"
-                 "       CAST(:VENCIMENTO AS date) - CAST(:EMISSAO AS date) DIAS\n"
+                 "       CAST(:VENCIMENTO AS pg_catalog.date) - CAST(:EMISSAO AS pg_catalog.date) DIAS\n"
                  "  FROM KALVO_FIN.PARAMETROS P\n"
                  " WHERE P.CODIGO_EMPRESA = CAST(:EMPRESA_LOCAL AS numeric)");
 }

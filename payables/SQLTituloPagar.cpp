@@ -81,7 +81,9 @@ const Bloco Blocos[] = {
     {"CRITERIO-07", "AND T.DATA_VENCIMENTO = CAST(:DATA_VENCIMENTO AS date)", true},
     {"CRITERIO-08", "AND T.DATA_BAIXA = CAST(:DATA_BAIXA AS date)", true},
     {"CRITERIO-09", "AND T.VALOR = CAST(:VALOR AS numeric)", true},
-    {"CRITERIO-10", "AND CAST(T.CODIGO_FORNECEDOR AS varchar) = :CODIGO_FORNECEDOR", true},
+    // A code typed as text compares as a number ("010" is 10, "> 9" takes 10); LIKE reads the
+    // code's text (see AplicaOperadorPesquisa).
+    {"CRITERIO-10", "AND T.CODIGO_FORNECEDOR = CAST(:CODIGO_FORNECEDOR AS numeric)", true},
     {"CRITERIO-11", "AND OV.NUMERO_ORDEM_VENDA = :NUMERO_ORDEM_VENDA", false},
     {"CRITERIO-12", "AND OV.NUMERO_REFERENCIA_FRIGORIFICO = :NUMERO_REFERENCIA_FRIGORIFICO", false},
     {"CRITERIO-13", "AND OV.NUMERO_REFERENCIA_CLIENTE = :NUMERO_REFERENCIA_CLIENTE", false},
@@ -468,7 +470,7 @@ QStringList Empresas()
         "SELECT * FROM (",
         "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL FROM KALVO.DUAL",
         " UNION ALL",
-        "SELECT CAST(E.CODIGO_EMPRESA AS integer),",
+        "SELECT CAST(E.CODIGO_EMPRESA AS integer),", // oracle-ok: a number column
         "       concat('(', to_char(E.CODIGO_EMPRESA, '09'), ') ', E.RAZAO_SOCIAL)",
         "  FROM KALVO_FIS.EMPRESA E",
         " WHERE KALVO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1",
@@ -602,7 +604,8 @@ QStringList ContratoExiste()
 QStringList SomaAbatimentos()
 {
     return LinhasSQL({
-        "SELECT coalesce(sum(CAST(H.COMPLEMENTO AS numeric)), 0) ABATIMENTO",
+        // The complement holds the amount as the user typed it ("25,50").
+        "SELECT coalesce(sum(kalvo.numero_texto(H.COMPLEMENTO)), 0) ABATIMENTO",
         "  FROM KALVO_FIN.HISTORICO_OCORRENCIA H",
         "  JOIN KALVO_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR",
         " WHERE H.SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS numeric)",

@@ -1,6 +1,5 @@
 #include "payables/U_GerarParcelasContasPagar.h"
 
-#include "dda/EditData.h"
 #include "framework/C_Global_Form.h"
 #include "framework/NumEdit.h"
 #include "payables/CustoTituloPagar.h"
@@ -10,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditData.h"
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QGridLayout>

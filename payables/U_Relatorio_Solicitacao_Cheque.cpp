@@ -5,6 +5,7 @@
 #include "platform/report/ReportItems.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/U_Funcoes_SQL.h"
 
 #include <QFont>
 #include <QPrinter>
@@ -44,19 +45,21 @@ TF_Relatorio_Solicitacao_Cheque::TF_Relatorio_Solicitacao_Cheque()
     setTitle(QStringLiteral("Solicitação de Cheque"));
     setDataSet(&Q_Relatorio);
     setPrintIfEmpty(false);
-    Q_Relatorio.SQL().Add(QStringLiteral(
-        "/*PRG #4043*/\n"
-        "SELECT T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO,\n"
-        "       CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END\n"
-        "           AS RAZAO_SOCIAL_FORNECEDOR,\n"
-        "       T.DATA_VENCIMENTO, T.VALOR,\n"
-        "       coalesce(T.MORA_DIARIA, 0) * (CURRENT_DATE - CAST(T.DATA_VENCIMENTO AS pg_catalog.date)) AS VALOR_MORA,\n"
-        "       T.VALOR * coalesce(T.DESCONTO, 0) / 100 AS VALOR_DESCONTO\n"
-        "  FROM kalvo_fin.titulo_pagar T\n"
-        "  LEFT JOIN kalvo_mat.fornecedor F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-        "  LEFT JOIN kalvo_fin.cliente C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
-        " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT CI.NUMERO FROM kalvo.clausula_in CI WHERE CI.CHAVE = 0)\n"
-        " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR"));
+    Q_Relatorio.SQL().Add(
+        QStringLiteral("/*PRG #4043*/\n"
+                       "SELECT T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO,\n"
+                       "       CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END\n"
+                       "           AS RAZAO_SOCIAL_FORNECEDOR,\n"
+                       "       T.DATA_VENCIMENTO, T.VALOR,\n"
+                       "       coalesce(T.MORA_DIARIA, 0) * ")
+        + SqlDiasEntre(QStringLiteral("T.DATA_VENCIMENTO"), SqlDiaServidor())
+        + QStringLiteral(" AS VALOR_MORA,\n"
+                         "       T.VALOR * coalesce(T.DESCONTO, 0) / 100 AS VALOR_DESCONTO\n"
+                         "  FROM kalvo_fin.titulo_pagar T\n"
+                         "  LEFT JOIN kalvo_mat.fornecedor F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+                         "  LEFT JOIN kalvo_fin.cliente C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+                         " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT CI.NUMERO FROM kalvo.clausula_in CI WHERE CI.CHAVE = 0)\n"
+                         " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR"));
 
     Band &cabecalho = addBand(BandType::PageHeader, QStringLiteral("Cabecalho"), 16);
     auto &titulo = cabecalho.add<Label>(QStringLiteral("Titulo"));

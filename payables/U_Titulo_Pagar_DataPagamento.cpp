@@ -1,13 +1,14 @@
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
 
-#include "dda/EditData.h"
-#include "payables/FolhaRecibo.h"
 #include "framework/reports/U_Preview.h"
+#include "payables/FolhaRecibo.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/text/DataExtenso.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditData.h"
 #include "shell/U_Funcoes_Banco.h"
+#include "shell/U_Funcoes_SQL.h"
 
 #include <QHBoxLayout>
 
@@ -40,21 +41,21 @@ const char *const kTitulosDoRecibo =
 // the opposite sign) and amount occurrences.
 const char *const kFontesPagamento =
     " SELECT P.SEQUENCIAL_TITULO_PAGAR, P.DATA_PAGAMENTO AS DATA, P.VALOR_LIQUIDO AS VALOR,"
-    "        P.CODIGO_TIPO_BAIXA, '(' || coalesce(M.ESPECIE, '') || ') ' || coalesce(M.DOCUMENTO, '')"
+    "        P.CODIGO_TIPO_BAIXA, concat('(', M.ESPECIE, ') ', M.DOCUMENTO)"
     "        AS DOCUMENTO, 1 AS ORIGEM, P.SEQUENCIAL_PAGAMENTO_TITULO AS ID"
     "   FROM kalvo_fin.pagamento_titulo P"
     "   JOIN T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR"
     "   LEFT JOIN kalvo_fin.movimento_bancario M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO"
     " UNION ALL"
     " SELECT F.SEQUENCIAL_TITULO_PAGAR, F.DATA_PAGAMENTO, F.VALOR_LIQUIDO, F.CODIGO_TIPO_BAIXA,"
-    "        '(' || coalesce(E.CODIGO_ESPECIE, '') || ') ' || coalesce(T.NUMERO_TITULO, ''), 2,"
+    "        concat('(', E.CODIGO_ESPECIE, ') ', T.NUMERO_TITULO), 2,"
     "        F.SEQUENCIAL_PAGAMENTO_FATURA"
     "   FROM kalvo_fin.pagamento_fatura F"
     "   JOIN T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR"
     "   LEFT JOIN kalvo_fin.especie_titulo E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
     " UNION ALL"
     " SELECT ET.SEQUENCIAL_TITULO_PAGAR, ET.DATA_PAGAMENTO, ET.VALOR_LIQUIDO, ET.CODIGO_TIPO_BAIXA,"
-    "        '(' || coalesce(M.ESPECIE, '') || ') ' || coalesce(M.DOCUMENTO, ''), 3,"
+    "        concat('(', M.ESPECIE, ') ', M.DOCUMENTO), 3,"
     "        ET.ID_ESTORNO_PAGAMENTO_TITULO"
     "   FROM kalvo_fin.estorno_pagamento_titulo ET"
     "   JOIN T ON T.SEQUENCIAL_TITULO_PAGAR = ET.SEQUENCIAL_TITULO_PAGAR"
@@ -62,7 +63,7 @@ const char *const kFontesPagamento =
     "   LEFT JOIN kalvo_fin.movimento_bancario M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = ET.SEQUENCIAL_MOVIMENTO_BANCARIO"
     " UNION ALL"
     " SELECT ET.SEQUENCIAL_TITULO_PAGAR, EP.DATA_ESTORNO, -ET.VALOR_LIQUIDO, ET.CODIGO_TIPO_BAIXA,"
-    "        '(' || coalesce(M.ESPECIE, '') || ') ' || coalesce(M.DOCUMENTO, ''), 4,"
+    "        concat('(', M.ESPECIE, ') ', M.DOCUMENTO), 4,"
     "        ET.ID_ESTORNO_PAGAMENTO_TITULO"
     "   FROM kalvo_fin.estorno_pagamento_titulo ET"
     "   JOIN T ON T.SEQUENCIAL_TITULO_PAGAR = ET.SEQUENCIAL_TITULO_PAGAR"
@@ -70,7 +71,7 @@ const char *const kFontesPagamento =
     "   LEFT JOIN kalvo_fin.movimento_bancario M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = EP.SEQUENCIAL_MOVIMENTO_GERADO"
     " UNION ALL"
     " SELECT H.SEQUENCIAL_TITULO_PAGAR, CAST(H.DATA AS date),"
-    "        CAST(replace(H.COMPLEMENTO, ',', '.') AS numeric), NULL, '(OCOR.)', 5,"
+    "        kalvo.numero_texto(H.COMPLEMENTO), NULL, '(OCOR.)', 5,"
     "        H.ID_HISTORICO_OCORRENCIA"
     "   FROM kalvo_fin.historico_ocorrencia H"
     "   JOIN T ON T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR"
@@ -86,22 +87,32 @@ QString sqlValor(const QString &expressao)
         QStringLiteral(", 'FM99,999,990.00'), ',.', '.,')");
 }
 
-// The charges of a title as of today.
-const char *const kEncargos =
-    "       CASE WHEN CURRENT_DATE > T.DATA_VENCIMENTO_ORIGINAL THEN coalesce(T.MULTA, 0) ELSE 0 END"
-    "           AS MULTA_DIA,"
-    "       CASE WHEN CURRENT_DATE > T.DATA_VENCIMENTO_ORIGINAL"
-    "            THEN (CURRENT_DATE - CAST(T.DATA_VENCIMENTO_ORIGINAL AS pg_catalog.date)) * coalesce(T.MORA_DIARIA, 0)"
-    "            ELSE 0 END AS MORA_DIA,"
-    "       CASE WHEN T.VALOR = kalvo_fin.valor_liquido_pagar(T.SEQUENCIAL_TITULO_PAGAR) THEN 0"
-    "            ELSE (CAST(coalesce(T.DATA_BAIXA, CURRENT_DATE) AS pg_catalog.date) - CAST(T.DATA_VENCIMENTO AS pg_catalog.date))"
-    "                 * coalesce(T.DESCONTO, 0) END AS DESCONTO_DIA,"
-    "       CASE WHEN T.VALOR = kalvo_fin.valor_liquido_pagar(T.SEQUENCIAL_TITULO_PAGAR) THEN 0"
-    "            ELSE (CAST(coalesce(T.DATA_BAIXA, CURRENT_DATE) AS pg_catalog.date) - CAST(T.DATA_VENCIMENTO AS pg_catalog.date))"
-    "                 * coalesce(T.MULTA, 0) END AS MULTA_BAIXA,"
-    "       CASE WHEN CURRENT_DATE < T.DATA_VENCIMENTO_ORIGINAL"
-    "            THEN (CAST(T.DATA_VENCIMENTO_ORIGINAL AS pg_catalog.date) - CURRENT_DATE) * coalesce(T.DESCONTO_DIARIO, 0)"
-    "            ELSE 0 END AS DESCONTO_DIARIO_DIA";
+// The charges of a title as of the server's day.
+QString sqlEncargos()
+{
+    const QString hoje = SqlDiaServidor();
+    const QString baixaOuHoje = QStringLiteral("coalesce(T.DATA_BAIXA, ") + hoje + u')';
+    const QString liquidoIgual =
+        QStringLiteral("       CASE WHEN T.VALOR = kalvo_fin.valor_liquido_pagar(T.SEQUENCIAL_TITULO_PAGAR) THEN 0\n"
+                       "            ELSE ");
+    return QStringLiteral("       CASE WHEN ") + hoje
+        + QStringLiteral(" > T.DATA_VENCIMENTO_ORIGINAL THEN coalesce(T.MULTA, 0) ELSE 0 END\n"
+                         "           AS MULTA_DIA,\n"
+                         "       CASE WHEN ") + hoje
+        + QStringLiteral(" > T.DATA_VENCIMENTO_ORIGINAL\n"
+                         "            THEN ") + SqlDiasEntre(QStringLiteral("T.DATA_VENCIMENTO_ORIGINAL"), hoje)
+        + QStringLiteral(" * coalesce(T.MORA_DIARIA, 0)\n"
+                         "            ELSE 0 END AS MORA_DIA,\n")
+        + liquidoIgual + SqlDiasEntre(QStringLiteral("T.DATA_VENCIMENTO"), baixaOuHoje)
+        + QStringLiteral("\n                 * coalesce(T.DESCONTO, 0) END AS DESCONTO_DIA,\n")
+        + liquidoIgual + SqlDiasEntre(QStringLiteral("T.DATA_VENCIMENTO"), baixaOuHoje)
+        + QStringLiteral("\n                 * coalesce(T.MULTA, 0) END AS MULTA_BAIXA,\n"
+                         "       CASE WHEN ") + hoje
+        + QStringLiteral(" < T.DATA_VENCIMENTO_ORIGINAL\n"
+                         "            THEN ") + SqlDiasEntre(hoje, QStringLiteral("T.DATA_VENCIMENTO_ORIGINAL"))
+        + QStringLiteral(" * coalesce(T.DESCONTO_DIARIO, 0)\n"
+                         "            ELSE 0 END AS DESCONTO_DIARIO_DIA");
+}
 
 // The party of a title: customer columns when CODIGO_CLIENTE is set, supplier columns otherwise.
 QString parte(const QString &coluna)
@@ -129,7 +140,7 @@ QString sqlRecibo()
         data + QStringLiteral(")) AS OBSERVACAO\n"
                               "FROM (\n"
                               "SELECT ") +
-        kv::text::SqlDataPorExtenso(QStringLiteral("coalesce(") + data + QStringLiteral(", CURRENT_DATE)")) +
+        kv::text::SqlDataPorExtenso(QStringLiteral("coalesce(") + data + QStringLiteral(", ") + SqlDiaServidor() + u')') +
         QStringLiteral(" AS ATUAL_EMISSAO,\n"
                        "       X.CODIGO_EMPRESA, SUM(X.VALOR_LIQUIDO) AS VALOR_LIQUIDO, X.TIPO_PESSOA,\n"
                        "       X.CODIGO_FORNECEDOR, X.RAZAO_SOCIAL_FORNECEDOR, X.ENDERECO_FORNECEDOR, X.UF,\n"
@@ -145,17 +156,18 @@ QString sqlRecibo()
         QStringLiteral(" AS TIPO_PESSOA,\n"
                        "               coalesce(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) AS CODIGO_FORNECEDOR,\n"
                        "               ") +
-        parte(QStringLiteral("RAZAO_SOCIAL")) + QStringLiteral(" AS RAZAO_SOCIAL_FORNECEDOR,\n               trim(") +
-        parte(QStringLiteral("ENDERECO")) + QStringLiteral(" || ' ' || coalesce(") + parte(QStringLiteral("NUMERO")) +
-        QStringLiteral(", '')) AS ENDERECO_FORNECEDOR,\n               ") + parte(QStringLiteral("UF")) +
+        parte(QStringLiteral("RAZAO_SOCIAL")) + QStringLiteral(" AS RAZAO_SOCIAL_FORNECEDOR,\n               trim(concat(") +
+        parte(QStringLiteral("ENDERECO")) + QStringLiteral(", ' ', ") + parte(QStringLiteral("NUMERO")) +
+        QStringLiteral(")) AS ENDERECO_FORNECEDOR,\n               ") + parte(QStringLiteral("UF")) +
         QStringLiteral(" AS UF,\n               ") + parte(QStringLiteral("CIDADE")) +
         QStringLiteral(" AS CIDADE_FORNECEDOR,\n               ") + parte(QStringLiteral("CGC")) +
         QStringLiteral(" AS CNPJ,\n               ") + parte(QStringLiteral("FONE")) +
         QStringLiteral(" AS FONE,\n"
                        "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CODIGO_BANCO END AS CODIGO_BANCO,\n"
-                       "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA END\n"
+                       "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN concat(F.CODIGO_AGENCIA, '-', F.DIGITO_AGENCIA) END\n"
                        "                   AS CODIGO_AGENCIA,\n"
-                       "               CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CONTA_CORRENTE_FORNECEDOR || '-' || F.DIGITO_CONTA_CORRENTE END\n"
+                       "               CASE WHEN T.CODIGO_CLIENTE IS NULL\n"
+                       "                    THEN concat(F.CONTA_CORRENTE_FORNECEDOR, '-', F.DIGITO_CONTA_CORRENTE) END\n"
                        "                   AS CONTA_CORRENTE_FORNECEDOR,\n"
                        "               E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, E.CIDADE AS CIDADE_EMPRESA,\n"
                        "               ") +
@@ -163,7 +175,7 @@ QString sqlRecibo()
         QStringLiteral(" AS CGC,\n"
                        "               coalesce(T.VALOR_JUROS, 0) AS VALOR_JUROS, coalesce(T.ABATIMENTO, 0) AS ABATIMENTO,\n"
                        "               CASE WHEN T.DATA_BAIXA IS NULL THEN 0 ELSE 1 END AS BAIXA_LIQUIDADA,\n") +
-        QString::fromUtf8(kEncargos) +
+        sqlEncargos() +
         QStringLiteral("\n"
                        "          FROM kalvo_fin.titulo_pagar T\n"
                        "          JOIN kalvo_fis.empresa E ON E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
@@ -200,12 +212,14 @@ QString sqlPagamento()
 QString sqlFormaPagamento()
 {
     return QStringLiteral("/*PRG #4043*/\n") + QString::fromUtf8(kTitulosDoRecibo) +
-        QStringLiteral("\nSELECT 'Tipo: ' || rpad(coalesce(TB.DESCRICAO, ''), 30) ||"
-                       " 'Documento: ' || rpad(X.DOCUMENTO, 35) ||"
-                       " 'Data: ' || to_char(X.DATA, 'DD/MM/YYYY') || ' ' ||"
-                       " 'Valor : ' || ") +
+        // A line without settlement type (an occurrence) keeps its columns: a blank type is
+        // padded like any other.
+        QStringLiteral("\nSELECT concat('Tipo: ', rpad(coalesce(TB.DESCRICAO, ' '), 30),"
+                       " 'Documento: ', rpad(X.DOCUMENTO, 35),"
+                       " 'Data: ', to_char(X.DATA, 'DD/MM/YYYY'), ' ',"
+                       " 'Valor : ', ") +
         sqlValor(QStringLiteral("X.VALOR")) +
-        QStringLiteral(" AS LINHA, X.DATA, X.VALOR\n  FROM (") + QString::fromUtf8(kFontesPagamento) +
+        QStringLiteral(") AS LINHA, X.DATA, X.VALOR\n  FROM (") + QString::fromUtf8(kFontesPagamento) +
         QStringLiteral(") X\n  LEFT JOIN kalvo_fin.tipo_baixa TB ON TB.CODIGO_TIPO_BAIXA = X.CODIGO_TIPO_BAIXA\n"
                        " ORDER BY X.DATA, X.ORIGEM, X.ID");
 }
@@ -264,16 +278,15 @@ QString sqlHistoricoPagamento()
                        "SELECT PG.DATA_PAGAMENTO AS \"Data_Pagamento\", T.DATA_BAIXA AS \"Data_Baixa\",\n"
                        "       SUM(PG.VALOR_LIQUIDO) OVER () AS \"total_valor_liquido\",\n"
                        "       Q.QTD_BAIXAS AS \"qtd_baixas\",\n"
-                       "       coalesce(PG.TIPO, '') ||\n"
-                       "       CASE WHEN PG.CODIGO_TIPO_BAIXA = 29 THEN '' ELSE ' Nº ' || coalesce(PG.DOCUMENTO, '') END ||\n"
-                       "       ' do Banco ' || PG.CODIGO_BANCO || ' - ' || coalesce(PG.NOME_BANCO, '') ||\n"
-                       "       CASE WHEN Q.QTD_BAIXAS > 1 OR PG.FATURA = 1\n"
-                       "            THEN ' no valor de ' || coalesce(PG.CIFRA, '') || ") +
+                       "       concat(PG.TIPO,\n"
+                       "              CASE WHEN PG.CODIGO_TIPO_BAIXA = 29 THEN NULL ELSE concat(' Nº ', PG.DOCUMENTO) END,\n"
+                       "              ' do Banco ', PG.CODIGO_BANCO, ' - ', PG.NOME_BANCO,\n"
+                       "              CASE WHEN Q.QTD_BAIXAS > 1 OR PG.FATURA = 1\n"
+                       "                   THEN concat(' no valor de ', PG.CIFRA, ") +
         sqlValor(QStringLiteral("PG.VALOR_LIQUIDO")) +
-        QStringLiteral("\n"
-                       "            ELSE '' END AS \"DESCRICAO\",\n"
+        QStringLiteral(") END) AS \"DESCRICAO\",\n"
                        "       PG.SEQUENCIAL_TITULO_PAGAR AS \"sequencial_titulo_pagar\",\n"
-                       "       'Título No. ' || T.NUMERO_TITULO || ': ' AS \"NUMERO_TITULO\",\n"
+                       "       concat('Título No. ', T.NUMERO_TITULO, ': ') AS \"NUMERO_TITULO\",\n"
                        "       PG.OBSERVACAO AS \"OBSERVACAO\"\n"
                        "  FROM PG\n"
                        "  JOIN T ON T.SEQUENCIAL_TITULO_PAGAR = PG.SEQUENCIAL_TITULO_PAGAR\n"
@@ -287,25 +300,28 @@ QString sqlReciboLayoutA()
     return QStringLiteral("/*PRG #4043*/\n"
                           "SELECT T.VALOR, T.NUMERO_TITULO, X.MORA_DIA AS MORA_DIARIA, coalesce(T.VALOR_JUROS, 0) AS VALOR_JUROS,\n"
                           "       X.MULTA_BAIXA AS MULTA, X.DESCONTO_DIA AS DESCONTO, coalesce(T.ABATIMENTO, 0) AS ABATIMENTO,\n"
-                          "       X.DESCONTO_DIARIO_DIA AS DESCONTO_DIARIO, CURRENT_DATE - CAST(T.DATA_VENCIMENTO_ORIGINAL AS pg_catalog.date) AS DIAS,\n"
-                          "       T.DATA_VENCIMENTO, kalvo_fin.valor_liquido_pagar(T.SEQUENCIAL_TITULO_PAGAR) AS VALOR_LIQUIDO,\n"
-                          "       ") +
+                          "       X.DESCONTO_DIARIO_DIA AS DESCONTO_DIARIO, ") +
+        SqlDiasEntre(QStringLiteral("T.DATA_VENCIMENTO_ORIGINAL"), SqlDiaServidor()) +
+        QStringLiteral(" AS DIAS,\n"
+                       "       T.DATA_VENCIMENTO, kalvo_fin.valor_liquido_pagar(T.SEQUENCIAL_TITULO_PAGAR) AS VALOR_LIQUIDO,\n"
+                       "       ") +
         parte(QStringLiteral("TIPO_PESSOA")) + QStringLiteral(" AS TIPO_PESSOA, ") +
-        parte(QStringLiteral("RAZAO_SOCIAL")) + QStringLiteral(" AS RAZAO_SOCIAL,\n       trim(") +
-        parte(QStringLiteral("ENDERECO")) + QStringLiteral(" || ' ' || coalesce(") + parte(QStringLiteral("NUMERO")) +
-        QStringLiteral(", '')) AS ENDERECO, ") + parte(QStringLiteral("UF")) + QStringLiteral(" AS UF, ") +
+        parte(QStringLiteral("RAZAO_SOCIAL")) + QStringLiteral(" AS RAZAO_SOCIAL,\n       trim(concat(") +
+        parte(QStringLiteral("ENDERECO")) + QStringLiteral(", ' ', ") + parte(QStringLiteral("NUMERO")) +
+        QStringLiteral(")) AS ENDERECO, ") + parte(QStringLiteral("UF")) + QStringLiteral(" AS UF, ") +
         parte(QStringLiteral("CIDADE")) + QStringLiteral(" AS CIDADE, ") + parte(QStringLiteral("CGC")) +
         QStringLiteral(" AS CNPJ, ") + parte(QStringLiteral("FONE")) +
         QStringLiteral(" AS FONE,\n"
                        "       CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CODIGO_BANCO END AS CODIGO_BANCO,\n"
-                       "       CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CODIGO_AGENCIA || '-' || F.DIGITO_AGENCIA END AS CODIGO_AGENCIA,\n"
-                       "       CASE WHEN T.CODIGO_CLIENTE IS NULL THEN F.CONTA_CORRENTE_FORNECEDOR || '-' || F.DIGITO_CONTA_CORRENTE END\n"
+                       "       CASE WHEN T.CODIGO_CLIENTE IS NULL THEN concat(F.CODIGO_AGENCIA, '-', F.DIGITO_AGENCIA) END AS CODIGO_AGENCIA,\n"
+                       "       CASE WHEN T.CODIGO_CLIENTE IS NULL\n"
+                       "            THEN concat(F.CONTA_CORRENTE_FORNECEDOR, '-', F.DIGITO_CONTA_CORRENTE) END\n"
                        "           AS CONTA_CORRENTE_FORNECEDOR,\n"
                        "       E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA, E.CIDADE AS CIDADE_EMPRESA,\n"
-                       "       upper(E.CIDADE) || ', ' || ") +
+                       "       concat(upper(E.CIDADE), ', ', ") +
         kv::text::SqlDataPorExtenso(QStringLiteral("T.DATA_VENCIMENTO")) +
-        QStringLiteral(" AS DATA_VENCIMENTO_DESC,\n"
-                       "       'Recebemos de ' || upper(E.RAZAO_SOCIAL) AS RECEBEMOS_DE,\n"
+        QStringLiteral(") AS DATA_VENCIMENTO_DESC,\n"
+                       "       concat('Recebemos de ', upper(E.RAZAO_SOCIAL)) AS RECEBEMOS_DE,\n"
                        "       CASE WHEN ") +
         parte(QStringLiteral("TIPO_PESSOA")) + QStringLiteral(" = 'J' THEN kalvo.formata_cnpj(") +
         parte(QStringLiteral("CGC")) + QStringLiteral(") ELSE kalvo.formata_cpf(") + parte(QStringLiteral("CGC")) +
@@ -317,7 +333,7 @@ QString sqlReciboLayoutA()
                        "  LEFT JOIN kalvo_mat.fornecedor F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
                        "  LEFT JOIN kalvo_fin.cliente C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
                        "  CROSS JOIN LATERAL (SELECT\n") +
-        QString::fromUtf8(kEncargos) +
+        sqlEncargos() +
         QStringLiteral(") X\n"
                        " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT CI.NUMERO FROM kalvo.clausula_in CI WHERE CI.CHAVE = 0)\n"
                        "   AND T.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM kalvo.empresas_permitidas P)\n"
@@ -327,8 +343,9 @@ QString sqlReciboLayoutA()
 QString sqlEmpresa(bool formatada)
 {
     return QStringLiteral("/*PRG #4043*/\n"
-                          "SELECT E.RAZAO_SOCIAL, E.UF, trim(coalesce(E.ENDERECO, '') || ' ' || coalesce(E.NUMERO, '')) AS \"Filial\",\n"
-                          "       E.CIDADE || '-' || E.CEP AS \"Endereço\", E.CIDADE, E.CIDADE || ' - ' || E.UF AS CIDADE_UF,\n"
+                          "SELECT E.RAZAO_SOCIAL, E.UF, trim(concat(E.ENDERECO, ' ', E.NUMERO)) AS \"Filial\",\n"
+                          "       concat(E.CIDADE, '-', E.CEP) AS \"Endereço\", E.CIDADE,\n"
+                          "       concat(E.CIDADE, ' - ', E.UF) AS CIDADE_UF,\n"
                           "       E.FONE AS FAX, E.CGC, E.INSCRICAO_ESTADUAL") +
         (formatada ? QStringLiteral(",\n       kalvo.formata_cnpj(E.CGC) AS CGC_FORMATADO,\n"
                                     "       kalvo.formata_rg_inscricao(E.INSCRICAO_ESTADUAL) AS INSCRICAO_ESTADUAL_FORMATADO")

@@ -23,7 +23,7 @@ namespace R61940_KV27315 {
 // set at load ("dd/mm/yyyy" in the ERP's notation).
 inline QString ShortDateFormat;
 
-// How the export obtains a new DDA window; the DDA window's unit installs its own at load.
+// How the export obtains a new DDA window; module/ installs the factory at load.
 using FabricaIntegracaoDDA = std::function<std::unique_ptr<QDialog>()>;
 void DefineFabricaIntegracaoDDA(FabricaIntegracaoDDA fabrica);
 

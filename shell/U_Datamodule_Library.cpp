@@ -1,6 +1,7 @@
 #include "shell/U_Datamodule_Library.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/Segredos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +66,8 @@ QStringList TDataModule_Library::ConnectionParams() const
         if (igual >= 0 && linha.left(igual).trimmed().compare(u"PASSWORD", Qt::CaseInsensitive) == 0)
             linhas << linha.left(igual + 1) + QStringLiteral("****");
         else
-            linhas << linha;
+            // A connection text or URI in any other line (CONNECT STRING=...) may carry one too.
+            linhas << kv::db::OcultaSenhas(linha);
     }
     return linhas;
 }

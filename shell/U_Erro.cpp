@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Segredos.h"
 #include "platform/ui/Guarded.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -66,18 +66,7 @@ void limpaInconsistencias(kv::db::Database &db)
 
 QString OcultaSegredos(const QString &texto)
 {
-    static const QRegularExpression padroes[] = {
-        // key=value pairs of connection strings and parameter lines
-        QRegularExpression(QStringLiteral("(password|passwd|pwd|senha)(\\s*[=:]\\s*)('[^']*'|\"[^\"]*\"|\\S+)"),
-                           QRegularExpression::CaseInsensitiveOption),
-        // SET ROLE ... IDENTIFIED BY secret
-        QRegularExpression(QStringLiteral("(identified\\s+by)(\\s+)(\"[^\"]*\"|\\S+)"),
-                           QRegularExpression::CaseInsensitiveOption),
-    };
-    QString r = texto;
-    for (const QRegularExpression &p : padroes)
-        r.replace(p, QStringLiteral("\\1\\2***"));
-    return r;
+    return kv::db::OcultaSenhas(texto);
 }
 
 void DefineListaInconsistencias(ListaInconsistencias l)

@@ -33,3 +33,36 @@ QStringList LinhasSQL(std::initializer_list<const char *> texto)
         r << QString::fromUtf8(l);
     return r;
 }
+
+namespace {
+
+QString nuloOuFuncao(const char *funcao, const QString &a, const QString &b)
+{
+    return QStringLiteral("(CASE WHEN (") + a + QStringLiteral(") IS NULL OR (") + b
+        + QStringLiteral(") IS NULL THEN NULL ELSE ") + QLatin1String(funcao) + u'(' + a
+        + QStringLiteral(", ") + b + QStringLiteral(") END)");
+}
+
+} // namespace
+
+QString SqlMenor(const QString &a, const QString &b)
+{
+    return nuloOuFuncao("least", a, b);
+}
+
+QString SqlMaior(const QString &a, const QString &b)
+{
+    return nuloOuFuncao("greatest", a, b);
+}
+
+QString SqlDiasEntre(const QString &de, const QString &ate)
+{
+    // The stand-in's plain "date" is orafce's, which keeps the time of day.
+    return QStringLiteral("(CAST(") + ate + QStringLiteral(" AS pg_catalog.date) - CAST(") + de
+        + QStringLiteral(" AS pg_catalog.date))");
+}
+
+QString SqlDiaServidor()
+{
+    return QStringLiteral("CAST(oracle.sysdate() AS pg_catalog.date)");
+}

@@ -19,3 +19,15 @@ void AlternaBlocosSQL(kv::db::Query &query, const QStringList &blocos, bool liga
 
 // The lines of an SQL text written in the program as UTF-8 literals, one per line.
 QStringList LinhasSQL(std::initializer_list<const char *> texto);
+
+// SQL forms that answer on the stand-in database as they do on the ERP's Oracle database, each
+// built from SQL expressions. Concatenation needs none: concat(...) skips a NULL part as
+// Oracle's || does, and amounts kept as text are read with kalvo.numero_texto(...).
+
+// The smaller (greater) of two values, NULL when either is NULL, as Oracle's LEAST (GREATEST).
+QString SqlMenor(const QString &a, const QString &b);
+QString SqlMaior(const QString &a, const QString &b);
+// Whole days from `de` to `ate` (an integer), whatever time of day either date holds.
+QString SqlDiasEntre(const QString &de, const QString &ate);
+// The server's day, Oracle's TRUNC(SYSDATE), as a date without time of day.
+QString SqlDiaServidor();

@@ -2,9 +2,9 @@
 // batches of 100,000 distinct codes (pure functions: no window, no database). The goal is a
 // whole batch in under a second.
 
+#include "banks/CorteCodigoBoleto.h"
 #include "modality/CodigoBarraArrecadacao.h"
 #include "modality/CodigoBarraBoleto.h"
-#include "payables/banks/CorteCodigoBoleto.h"
 #include "shell/U_Funcoes_Texto.h"
 
 #include <benchmark/benchmark.h>

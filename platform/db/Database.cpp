@@ -4,6 +4,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Param.h"
 #include "platform/db/PgHandles.h"
+#include "platform/db/Segredos.h"
 
 #include <QHash>
 
@@ -197,8 +198,28 @@ void Database::Open()
         if (key == QLatin1String("CONNECT STRING"))
             connectString = value;
     }
+    // Passwords that libpq's messages must never carry back.
+    QStringList senhas;
     if (!connectString.isEmpty()) {
-        set("dbname", connectString); // libpq expands a connection string given as dbname
+        // libpq expands a connection string given as dbname (a text with "=" or a URI; anything
+        // else is a database name). A malformed one is refused here: libpq's message would echo
+        // pieces of it, a password's among them.
+        if (connectString.contains(QLatin1Char('='))
+            || connectString.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)
+            || connectString.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)) {
+            char *erro = nullptr;
+            PQconninfoOption *opcoes = PQconninfoParse(connectString.toUtf8().constData(), &erro);
+            PQfreemem(erro);
+            if (!opcoes)
+                throw EDatabaseError(QStringLiteral("Não foi possível conectar ao banco de dados: o texto "
+                                                    "de conexão (CONNECT STRING) é inválido."),
+                                     QStringLiteral("08001"));
+            for (PQconninfoOption *o = opcoes; o->keyword; ++o)
+                if (o->val && qstrcmp(o->keyword, "password") == 0)
+                    senhas << QString::fromUtf8(o->val);
+            PQconninfoFree(opcoes);
+        }
+        set("dbname", connectString);
     }
     for (const QString &line : d->params.lines()) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -223,6 +244,7 @@ void Database::Open()
             set("user", value);
         } else if (key == QLatin1String("PASSWORD")) {
             set("password", value);
+            senhas << value;
         } else if (key == QLatin1String("ROLE")) {
             role = value;
         }
@@ -238,9 +260,13 @@ void Database::Open()
     vv.push_back(nullptr);
     PgConnPtr conn(PQconnectdbParams(kw.data(), vv.data(), 1));
     if (!conn || PQstatus(conn.get()) != CONNECTION_OK) {
-        // libpq's message names host and user, never the password.
-        const QString why = conn ? QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()
-                                 : QStringLiteral("out of memory");
+        // libpq's message names host and user; a password, should it ever be echoed, is masked.
+        QString why = conn ? QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()
+                           : QStringLiteral("out of memory");
+        for (const QString &senha : std::as_const(senhas))
+            if (!senha.isEmpty())
+                why.replace(senha, QStringLiteral("***"));
+        why = OcultaSenhas(why);
         throw EDatabaseError(QStringLiteral("Unable to connect to the database: %1").arg(why),
                              QStringLiteral("08001"));
     }

@@ -2,14 +2,9 @@
 
 #include "platform/serial/PortaSerial.h"
 
+#include <algorithm>
+
 namespace kv::serial {
-
-namespace {
-
-// A reader that never sends its stop string must not grow the buffer without bound.
-constexpr qsizetype LimiteBuffer = 64 * 1024;
-
-} // namespace
 
 DivisorPacotes::DivisorPacotes(QObject *parent)
     : QObject(parent)
@@ -19,42 +14,72 @@ DivisorPacotes::DivisorPacotes(QObject *parent)
 void DivisorPacotes::setPorta(PortaSerial *porta)
 {
     QObject::disconnect(m_ligacao);
-    m_buffer.clear();
+    limpa();
     if (porta)
         m_ligacao = connect(porta, &PortaSerial::dadosRecebidos, this, &DivisorPacotes::alimenta);
 }
 
+void DivisorPacotes::limpa()
+{
+    m_buffer.clear();
+    m_aberto = false;
+    m_descartando = false;
+}
+
 void DivisorPacotes::alimenta(const QByteArray &dados)
 {
+    const bool comInicio = !StartString.isEmpty();
+    // Without a start string a new reading is the only sign that a packet begins: what was left
+    // open by an earlier one (noise, a code cut short) is not part of it.
+    if (!comInicio && m_ultimaLeitura.isValid() && m_ultimaLeitura.elapsed() > IntervaloLeitura)
+        limpa();
+    m_ultimaLeitura.start();
     m_buffer += dados;
+
     for (;;) {
-        qsizetype inicio = 0;
-        if (!StartString.isEmpty()) {
-            const qsizetype achado = m_buffer.indexOf(StartString);
-            if (achado < 0) {
+        if (comInicio && !m_aberto) {
+            const qsizetype inicio = m_buffer.indexOf(StartString);
+            if (inicio < 0) {
                 // Keep only a tail that may still become the start string.
                 m_buffer = m_buffer.right(StartString.size() - 1);
                 return;
             }
-            inicio = achado + StartString.size();
+            m_buffer.remove(0, inicio + StartString.size());
+            m_aberto = true;
+            m_descartando = false;
         }
         if (StopString.isEmpty()) {
             // Without a stop string every read is a packet of its own.
-            const QByteArray corpo = m_buffer.mid(inicio);
-            m_buffer.clear();
+            const QByteArray corpo = std::exchange(m_buffer, QByteArray());
+            m_aberto = false;
             if (!corpo.isEmpty())
                 Q_EMIT pacote(QString::fromLatin1(corpo));
             return;
         }
-        const qsizetype fim = m_buffer.indexOf(StopString, inicio);
+        const qsizetype fim = m_buffer.indexOf(StopString);
+        const qsizetype proximoInicio = comInicio ? m_buffer.indexOf(StartString) : -1;
+        if (proximoInicio >= 0 && (fim < 0 || proximoInicio < fim)) {
+            // Another packet starts before this one ended: this one is dropped.
+            m_buffer.remove(0, proximoInicio + StartString.size());
+            m_descartando = false;
+            continue;
+        }
         if (fim < 0) {
-            if (m_buffer.size() > LimiteBuffer)
-                m_buffer.clear();
+            if (m_descartando || m_buffer.size() > LimitePacote) {
+                // Too long for a packet: drop it, keeping only what may still hold the stop or
+                // the next start string cut between two reads.
+                m_descartando = true;
+                const qsizetype guarda = std::max(StopString.size(), StartString.size()) - 1;
+                m_buffer = m_buffer.right(guarda);
+            }
             return;
         }
-        const QByteArray corpo = m_buffer.mid(inicio, fim - inicio);
+        const QByteArray corpo = m_buffer.left(fim);
         m_buffer.remove(0, fim + StopString.size());
-        Q_EMIT pacote(QString::fromLatin1(corpo));
+        m_aberto = false;
+        const bool descartado = std::exchange(m_descartando, false);
+        if (!descartado && corpo.size() <= LimitePacote)
+            Q_EMIT pacote(QString::fromLatin1(corpo));
     }
 }
 

@@ -3,8 +3,14 @@
 // Cuts the byte stream of a serial port into packets: a packet starts after the start string
 // (anywhere, when it is empty) and ends before the stop string; neither is part of the packet.
 // Bytes may arrive in any pieces: a packet split across reads, or several in one read.
+//
+// Only whole packets are delivered. A packet that never ends is dropped when the next one
+// starts: at the next start string or, without one, at the first bytes after the line has been
+// quiet for IntervaloLeitura (a reader sends each code in one burst). A packet that passes the
+// size limit is dropped up to its stop string, so no tail of it is ever taken for a packet.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -24,17 +30,29 @@ public:
 
     QByteArray StartString;
     QByteArray StopString;
+    // Without a start string, bytes that come after this long a silence begin a new packet.
+    qint64 IntervaloLeitura = 500; // milliseconds
+
+    // The most a packet may hold before it is taken for noise.
+    static constexpr qsizetype LimitePacote = 64 * 1024;
 
     // Hands bytes in as the port would; emits one pacote per complete packet, in order.
     void alimenta(const QByteArray &dados);
     // Drops a packet begun but not ended (when the port is reopened).
-    void limpa() { m_buffer.clear(); }
+    void limpa();
 
 Q_SIGNALS:
     void pacote(const QString &texto);
 
 private:
+    // The bytes of the open packet (after its start string), or, before a start string was
+    // seen, a tail that may still become one.
     QByteArray m_buffer;
+    // A start string has been seen and its packet is open.
+    bool m_aberto = false;
+    // The open packet passed the limit: what comes up to its stop is dropped.
+    bool m_descartando = false;
+    QElapsedTimer m_ultimaLeitura;
     QMetaObject::Connection m_ligacao;
 };
 

@@ -36,9 +36,10 @@ QString SqlNomeMes(const QString &expressaoData)
 
 QString SqlDataPorExtenso(const QString &expressaoData)
 {
-    return QStringLiteral("(TO_CHAR(") + expressaoData + QStringLiteral(", 'DD') || ' de ' || ") +
-        SqlNomeMes(expressaoData) + QStringLiteral(" || ' de ' || TO_CHAR(") + expressaoData +
-        QStringLiteral(", 'YYYY'))");
+    // concat skips a null part, so a null date is asked for first.
+    return QStringLiteral("(CASE WHEN ") + expressaoData + QStringLiteral(" IS NOT NULL THEN concat(TO_CHAR(") +
+        expressaoData + QStringLiteral(", 'DD'), ' de ', ") + SqlNomeMes(expressaoData) +
+        QStringLiteral(", ' de ', TO_CHAR(") + expressaoData + QStringLiteral(", 'YYYY')) END)");
 }
 
 } // namespace kv::text

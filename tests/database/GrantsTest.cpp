@@ -54,6 +54,12 @@ std::string lines(const Rows &r)
     return s;
 }
 
+// The tables behind the session-private views: each session reaches its own rows through the
+// view, and the tables themselves stay closed to the role.
+constexpr const char *ClosedTables =
+    "(concat(n.nspname, '.', c.relname) IN ('kalvo.kalvo_session_rows', 'kalvo.clausula_in_rows',"
+    " 'kalvo_fis.inconsistencia_contabilizacao_rows'))";
+
 // Every object of every ERP and package schema: a routine of a package reads and writes with
 // the caller's rights, so the objects it uses inside need their grants as much as those the
 // module names itself.
@@ -74,9 +80,19 @@ TEST(Grants, ModuleRoleReachesEveryObjectOfTheErpSchemas)
         "  JOIN pg_namespace n ON n.oid = c.relnamespace"
         " CROSS JOIN (VALUES ('SELECT'), ('INSERT'), ('UPDATE'), ('DELETE')) p(priv)"
         " WHERE " + std::string(ErpSchemas) + " AND c.relkind IN ('r', 'p', 'v', 'm', 'f')"
-        "   AND NOT has_table_privilege($1, c.oid, p.priv) ORDER BY 1",
+        "   AND NOT " + ClosedTables + " AND NOT has_table_privilege($1, c.oid, p.priv) ORDER BY 1",
         {role});
     EXPECT_TRUE(partial.empty()) << "tables without their grant:" << lines(partial);
+    const Rows open = rows(
+        conn.get(),
+        "SELECT concat(n.nspname, '.', c.relname) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+        " WHERE " + std::string(ClosedTables) + " AND has_table_privilege($1, c.oid, 'SELECT, INSERT, UPDATE, DELETE')"
+        " ORDER BY 1",
+        {role});
+    EXPECT_TRUE(open.empty()) << "session tables the role reaches directly:" << lines(open);
+    EXPECT_EQ(rows(conn.get(), "SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                               " WHERE " + std::string(ClosedTables)),
+              (Rows{{"3"}}));
 
     const Rows sequences = rows(
         conn.get(),

@@ -3,9 +3,9 @@
 // The DDA window on a private database: two companies, suppliers of two CNPJ roots, the
 // installation's parameter row and helpers to add imported files, documents and titles.
 
-#include "dda/EditData.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "framework/GridControl.h"
+#include "platform/ui/EditData.h"
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "tests/shell/BancoTeste.h"
 

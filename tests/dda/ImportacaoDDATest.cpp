@@ -4,8 +4,16 @@
 #include "dda/U_ImportacaoDDASantander.h"
 #include "platform/core/Errors.h"
 #include "tests/dda/BaseImportacaoDDA.h"
+#include "tests/support/TestDatabase.h"
 
+#include <QThread>
+
+#include <libpq-fe.h>
+
+#include <atomic>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using gerador::Linha;
 using kv::ui::ModalResult;
@@ -458,4 +466,153 @@ TEST_F(ImportacaoDDA, discountRateAboveTheWholeAmountStopsAndWritesNothing)
         EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0) << c.nome;
         EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0) << c.nome;
     }
+}
+
+// Two users import at once, each on a connection of its own: the second import waits for the
+// first and then finds what the first stored.
+class ImportacoesAoMesmoTempo : public ImportacaoDDA
+{
+protected:
+    // Both imports show their boxes through the one script, from two threads.
+    class DialogosDeDuasLinhas : public kv::ui::testing::TestDialogs
+    {
+    public:
+        ModalResult message(const kv::ui::MessageRequest &r) override
+        {
+            const std::lock_guard<std::mutex> vez(m_vez);
+            return TestDialogs::message(r);
+        }
+
+    private:
+        std::mutex m_vez;
+    };
+
+    void SetUp() override
+    {
+        ImportacaoDDA::SetUp();
+        dialogos.reset();
+        dialogos = std::make_unique<DialogosDeDuasLinhas>();
+    }
+
+    // Whether an import of this database waits for another's lock.
+    static bool esperaTrava(PGconn *observador)
+    {
+        PGresult *r = PQexec(observador, "SELECT count(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "
+                                         "WHERE d.datname = current_database() AND NOT l.granted");
+        const bool espera = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) > 0;
+        PQclear(r);
+        return espera;
+    }
+
+    // The first file is imported on the shared connection; held just before its commit, the
+    // second is imported whole on another connection, in a thread of its own, as far as it gets
+    // before it has to wait; then the first commits and the second ends. Returns whether the
+    // second completed (false: it stopped after a message).
+    bool importaDuas(const QByteArray &primeiro, const QByteArray &segundo)
+    {
+        std::unique_ptr<PGconn, decltype(&PQfinish)> observador(kvtest::connectTestDatabase(), PQfinish);
+        std::unique_ptr<PGconn, decltype(&PQfinish)> conexao2(kvtest::connectTestDatabase(), PQfinish);
+        kv::db::Database outra(QStringLiteral("Outro_Usuario"));
+        outra.setHandle(conexao2.get());
+        JanelaImportacaoDDA j2(outra);
+        j2.nomeArquivo = grava(segundo, QStringLiteral("segundo.ret"));
+
+        std::atomic<bool> terminou{false};
+        bool completou = false;
+        std::exception_ptr erro;
+        std::thread segunda;
+        JanelaImportacaoDDA j1 = janela(grava(primeiro, QStringLiteral("primeiro.ret")));
+        j1.aplicaAtualizacoes = [&] {
+            segunda = std::thread([&] {
+                try {
+                    ImportacaoDDABradesco(j2);
+                    completou = true;
+                } catch (const kv::EAbort &) {
+                } catch (...) {
+                    erro = std::current_exception();
+                }
+                terminou = true;
+            });
+            for (int i = 0; i < 400 && !terminou && !esperaTrava(observador.get()); ++i)
+                QThread::msleep(25);
+        };
+        try {
+            ImportacaoDDABradesco(j1);
+        } catch (...) {
+            if (segunda.joinable())
+                segunda.join();
+            outra.setHandle(nullptr);
+            throw;
+        }
+        if (segunda.joinable())
+            segunda.join();
+        outra.setHandle(nullptr);
+        if (erro)
+            std::rethrow_exception(erro);
+        return completou;
+    }
+};
+
+TEST_F(ImportacoesAoMesmoTempo, TwoFilesThatFitOneTitleLinkItOnce)
+{
+    titulo(900, 10, "1500.00", "2024-03-20", "2024-03-20");
+    const QByteArray primeiro = arquivo500({gerador::documento500()});
+    const QByteArray segundo = arquivo500({gerador::documento500()}, Linha(gerador::cabecalho500()).numero(74, 5, 43));
+
+    EXPECT_TRUE(importaDuas(primeiro, segundo));
+
+    EXPECT_EQ(dialogos->log(), (QStringList{Concluida, Concluida}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT d.numero_retorno_banco, i.sequencial_titulo_pagar "
+                                    "FROM kalvo_fin.importacao_dda_item i JOIN kalvo_fin.importacao_dda d "
+                                    "USING (id_importacao_dda) ORDER BY d.numero_retorno_banco")),
+              (QStringList{"42|900", "43|null"}));
+}
+
+TEST_F(ImportacoesAoMesmoTempo, TheSameFileTwiceAsksTheSecondUser)
+{
+    const QByteArray arquivo = arquivo500({gerador::documento500()});
+    dialogos->answer(ModalResult::No);
+
+    EXPECT_FALSE(importaDuas(arquivo, arquivo));
+
+    QStringList log = dialogos->log();
+    log.sort();
+    EXPECT_EQ(log, (QStringList{PerguntaReimportar, Concluida}));
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 1);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 1);
+}
+
+// What holds the two apart even should an import get past the lock: the file's identity and
+// the linked title are keys of their own.
+TEST_F(ImportacoesAoMesmoTempo, TheKeysRefuseASecondStoredFileAndASecondLink)
+{
+    titulo(900, 10, "1500.00", "2024-03-20", "2024-03-20");
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo500({gerador::documento500()})));
+    ASSERT_TRUE(importa(&ImportacaoDDABradescoCNAB240,
+                        arquivo240({gerador::segmentoG()}, Linha(gerador::cabecalho240()).em(33, "  CONV123   ")),
+                        0));
+    std::unique_ptr<PGconn, decltype(&PQfinish)> outro(kvtest::connectTestDatabase(), PQfinish);
+    const auto falha = [&](const char *sql) {
+        PGresult *r = PQexec(outro.get(), sql);
+        const QString estado = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+        PQclear(r);
+        return estado;
+    };
+    // The 500 file again, and the CNAB 240 one with its agreement code spaced otherwise
+    EXPECT_EQ(falha("INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_banco, codigo_comunicacao, "
+                    "numero_retorno_banco, data_arquivo) SELECT 900, codigo_banco, codigo_comunicacao, "
+                    "numero_retorno_banco, data_arquivo FROM kalvo_fin.importacao_dda WHERE codigo_comunicacao "
+                    "= '12345678'"),
+              "23505");
+    EXPECT_EQ(falha("INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_banco, codigo_comunicacao, "
+                    "numero_retorno_banco, data_arquivo, codigo_convenio_banco) SELECT 901, codigo_banco, "
+                    "codigo_comunicacao, numero_retorno_banco, data_arquivo, '  CONV123' FROM "
+                    "kalvo_fin.importacao_dda WHERE codigo_convenio_banco IS NOT NULL"),
+              "23505");
+    // A second document pointing at the linked title
+    EXPECT_EQ(falha("UPDATE kalvo_fin.importacao_dda_item SET sequencial_titulo_pagar = 900 "
+                    "WHERE sequencial_titulo_pagar IS NULL"),
+              "23505");
+    // Documents without a title are many
+    EXPECT_EQ(falha("INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item) VALUES (901), (902)"), "");
 }

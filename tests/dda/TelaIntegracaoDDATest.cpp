@@ -107,4 +107,66 @@ TEST_F(TelaIntegracaoDDATest, DemoWalkImportLinkFlagExport)
     janela->hide();
 }
 
+// Importing the sample again with "Sim" undoes what flagging did to the title, so the document
+// of the new import can be linked and flagged again.
+TEST_F(TelaIntegracaoDDATest, ReimportWithSimUndoesTheFlaggedTitle)
+{
+    demo();
+    abre();
+    janela->AdtInicialInstrucao->SetDate(QDate(2024, 3, 1));
+    janela->AdtFinalInstrucao->SetDate(QDate(2024, 3, 31));
+    janela->B_Localiza->Click();
+    const auto importa = [&](bool deNovo) {
+        dialogos->answerFile(QStringLiteral(KV_SOURCE_DIR "/samples/bradesco-500.ret"));
+        if (deNovo)
+            dialogos->answer(kv::ui::ModalResult::Yes);
+        kv::ui::runGuarded([&] { janela->Importar1->Click(); });
+        ASSERT_EQ(dialogos->log().last(), "Information: Importação do Arquivo Concluída.");
+    };
+    // The Transportes Rápidos document linked to title 1009 through the picker, and ticked
+    const auto vinculaEMarca = [&] {
+        linhaDe(QStringLiteral("98765432000110"));
+        QStringList similares;
+        dialogos->answerModal([&](QDialog &w) {
+            auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+            for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
+                similares << p.Q_Similares.FieldByName("Chave Título").AsString();
+            p.grd_Similares->setFocus();
+            p.B_Sair->Click();
+            return 0;
+        });
+        kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+        EXPECT_EQ(similares, QStringList{"1009"});
+        kv::ui::runGuarded([&] { janela->cxGridDDA->toggleCheck(*janela->cxGridATUALIZADO); });
+    };
+    const QString titulo1009 = QStringLiteral(
+        "SELECT concat_ws('|', (SELECT string_agg(concat(m.descricao_modalidade, ' ', m.id_importacao_dda), ',') "
+        "FROM kalvo_fin.titulo_pagar_modalidade m WHERE m.sequencial_titulo_pagar = 1009), "
+        "(SELECT string_agg(concat(h.id_ocorrencia_pagar, ' ', h.complemento), ',') "
+        "FROM kalvo_fin.historico_ocorrencia h WHERE h.sequencial_titulo_pagar = 1009), "
+        "(SELECT string_agg(concat(i.id_importacao_dda, ' ', i.atualizado), ',') "
+        "FROM kalvo_fin.importacao_dda_item i WHERE i.sequencial_titulo_pagar = 1009))");
+
+    importa(false);
+    vinculaEMarca();
+    const QString primeira = valor(QStringLiteral("SELECT max(id_importacao_dda) FROM kalvo_fin.importacao_dda"));
+    ASSERT_EQ(valor(titulo1009), "BOLETO DDA " + primeira + "|11 30|" + primeira + " 1");
+
+    // When the same file is imported again and the user answers "Sim"
+    importa(true);
+
+    // Then title 1009 is as before the first import: no line, no occurrence, no document
+    const QString segunda = valor(QStringLiteral("SELECT max(id_importacao_dda) FROM kalvo_fin.importacao_dda"));
+    EXPECT_NE(segunda, primeira);
+    EXPECT_EQ(valor(titulo1009), "");
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.importacao_dda WHERE id_importacao_dda = ") + primeira),
+              "0");
+    EXPECT_EQ(listagem({"NOME_FORNECEDOR", "CHAVE_TIT", "ATUALIZADO"}),
+              QStringList({"PAPELARIA CENTRAL LTDA|1008|", "TRANSPORTES RAPIDOS SA||"}));
+
+    // And the new document is linked and flagged again as the first was
+    vinculaEMarca();
+    EXPECT_EQ(valor(titulo1009), "BOLETO DDA " + segunda + "|11 30|" + segunda + " 1");
+}
+
 } // namespace

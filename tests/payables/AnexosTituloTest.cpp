@@ -312,6 +312,74 @@ TEST_F(AnexosTitulo_, AFileThatCannotBeWrittenIsAnErrorAndNothingIsOpened)
     QDir(PastaTemporariaAnexos()).rmdir(QStringLiteral("ocupado.pdf"));
 }
 
+// The private folder sits in the shared temporary folder, where anyone may plant a link or a
+// folder of their own under its name between two opens.
+struct CasoPasta
+{
+    const char *nome;
+    // Puts something else in the private folder's place; `alheia` is a folder the attachment
+    // must never reach.
+    void (*planta)(const QString &pasta, const QString &alheia);
+    friend void PrintTo(const CasoPasta &c, std::ostream *os) { *os << c.nome; }
+};
+
+class PastaAnexos : public AnexosTitulo_, public ::testing::WithParamInterface<CasoPasta>
+{
+};
+
+TEST_P(PastaAnexos, AFolderThatIsNoLongerPrivateIsReplacedByANewOne)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-1"));
+    const qint64 id = anexoGravado(chave, QStringLiteral("boleto.pdf"), QStringLiteral("X"), "conteúdo");
+    const QString antes = PastaTemporariaAnexos();
+    QTemporaryDir alheia;
+    ASSERT_TRUE(alheia.isValid());
+    GetParam().planta(antes, alheia.path());
+
+    const QString caminho = AbreAnexo(OrigemAnexo::Titulo, id);
+
+    EXPECT_NE(QFileInfo(caminho).absolutePath(), antes);
+    EXPECT_EQ(lido(caminho), QByteArray("conteúdo"));
+    const QFileInfo nova(PastaTemporariaAnexos());
+    EXPECT_FALSE(nova.isSymLink());
+    EXPECT_EQ(nova.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
+                                     | QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner),
+              QFileDevice::Permissions());
+    EXPECT_EQ(QDir(alheia.path()).entryList(QDir::Files), QStringList());
+    QFile::remove(antes);
+    QDir(antes).removeRecursively();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plantadas, PastaAnexos,
+    ::testing::Values(
+        CasoPasta{"LinkToAnotherFolder",
+                  [](const QString &pasta, const QString &alheia) {
+                      ASSERT_TRUE(QDir(pasta).removeRecursively());
+                      ASSERT_TRUE(QFile::link(alheia, pasta));
+                  }},
+        CasoPasta{"FolderOthersCanWrite",
+                  [](const QString &pasta, const QString &) {
+                      ASSERT_TRUE(QFile::setPermissions(pasta, QFileDevice::Permissions(0x7777)));
+                  }}),
+    [](const auto &caso) { return std::string(caso.param.nome); });
+
+TEST_F(AnexosTitulo_, ALinkPlantedUnderTheFilesNameIsReplacedNotFollowed)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-1"));
+    const qint64 id = anexoGravado(chave, QStringLiteral("boleto.pdf"), QStringLiteral("X"), "do banco");
+    const QString alvo = arquivo(QStringLiteral("alvo.txt"), "intocado");
+    const QString caminho = CaminhoTemporarioAnexo(QStringLiteral("boleto.pdf"));
+    QFile::remove(caminho);
+    ASSERT_TRUE(QFile::link(alvo, caminho));
+
+    EXPECT_EQ(AbreAnexo(OrigemAnexo::Titulo, id), caminho);
+
+    EXPECT_EQ(lido(alvo), QByteArray("intocado"));
+    EXPECT_FALSE(QFileInfo(caminho).isSymLink());
+    EXPECT_EQ(lido(caminho), QByteArray("do banco"));
+}
+
 class AnexosNotaEntrada : public AnexosTitulo_
 {
 };

@@ -1,7 +1,7 @@
 #include "tests/payables/BaseRecibo.h"
 
-#include "dda/EditData.h"
 #include "platform/db/Field.h"
+#include "platform/ui/EditData.h"
 #include "platform/ui/Guarded.h"
 #include "tests/platform/report/PdfReader.h"
 

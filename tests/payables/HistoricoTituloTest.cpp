@@ -504,6 +504,26 @@ const CasoSaldo CasosSaldo[] = {
 INSTANTIATE_TEST_SUITE_P(Saldo, SaldoAdiantamentoTest, ::testing::ValuesIn(CasosSaldo),
                          [](const ::testing::TestParamInfo<CasoSaldo> &c) { return std::string(c.param.nome); });
 
+// An advance on an invoice whose total is not known yet: the smaller of a missing total and the
+// advance is unknown, as on the ERP's database, so nothing counts as compensated.
+TEST_F(HistoricoTituloTest, AdvanceOnAnInvoiceWithoutTotalStaysOpen)
+{
+    const qint64 a = tituloDe(QStringLiteral("ADT-N"), QStringLiteral("A"), QStringLiteral("500.00"));
+    exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, especie, serie, "
+                        "valor_total) VALUES (503, 9003, 'NFE', '3', NULL)"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET situacao_aprovacao = 'A', sequencial_nota_entrada = 503 "
+                        "WHERE sequencial_titulo_pagar = %1")
+             .arg(a));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho) VALUES (31)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                        "codigo_empenho) VALUES (1, %1, 31)")
+             .arg(a));
+    abre(a);
+    abas.notaEntrada->AbreTotal(a);
+    EXPECT_EQ(linhas(abas.notaEntrada->Q_Total, {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"}).join(' '),
+              QStringLiteral("500,00|0,00|0,00|500,00"));
+}
+
 // ---- conversion and quotation ----------------------------------------------------------------
 
 TEST_F(HistoricoTituloTest, ConversionTabShowsOriginAndDestinationWithTheTitleInBoldNavy)

@@ -175,6 +175,40 @@ const CasoPesquisa CasosPesquisa[] = {
 INSTANTIATE_TEST_SUITE_P(Operadores, PesquisaTituloPagarTest, ::testing::ValuesIn(CasosPesquisa),
                          [](const ::testing::TestParamInfo<CasoPesquisa> &c) { return std::string(c.param.nome); });
 
+// The supplier code is a number searched with a typed text: the comparisons compare numbers, as
+// the ERP's database converts the text ("> 9" takes 10 and 40, "= 010" is 10); the text
+// operators read the code's digits.
+TEST_F(ListaTituloPagarTest, SupplierCodeComparesAsANumber)
+{
+    Titulo quarenta;
+    quarenta.numero = QStringLiteral("DO-QUARENTA");
+    quarenta.fornecedor = 40;
+    titulo(quarenta);
+    comoModulo();
+    cria();
+    const QString dez = QStringLiteral("ABERTO-A-VENCER ABERTO-HOJE ABERTO-VENCIDO PAGO-A-VENCER PAGO-VENCIDO");
+    const struct
+    {
+        const char *operador, *texto;
+        QString esperado;
+    } casos[] = {
+        {">", "9", dez + QStringLiteral(" DO-QUARENTA")},
+        {"<", "9", QString()},
+        {"=", "010", dez},
+        {">=", "40", QStringLiteral("DO-QUARENTA")},
+        {"<>", "10", QStringLiteral("DO-QUARENTA")},
+        {"Iniciado", "4", QStringLiteral("DO-QUARENTA")},
+        {"Contendo", "0", dez + QStringLiteral(" DO-QUARENTA")},
+    };
+    janela->ComboBox1->SetItemIndex(10); // Código Fornecedor
+    for (const auto &c : casos) {
+        janela->ComboBox2->SetItemIndex(janela->ComboBox2->findText(QString::fromUtf8(c.operador)));
+        janela->Word_Search->SetText(QString::fromUtf8(c.texto));
+        lista(true, true, true);
+        EXPECT_EQ(numeros().join(QLatin1Char(' ')), c.esperado) << c.operador << ' ' << c.texto;
+    }
+}
+
 TEST_F(ListaTituloPagarTest, DateAndValueSearchesAndTwiceWithLessOrEqualThenCompany)
 {
     comoModulo();

@@ -1,8 +1,8 @@
-#include "dda/EditData.h"
 #include "payables/ParcelasTituloPagar.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/ui/EditData.h"
 #include "tests/payables/BaseCusto.h"
 
 #include <QDialog>

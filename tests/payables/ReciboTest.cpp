@@ -1,12 +1,12 @@
 #include "tests/payables/BaseRecibo.h"
 
-#include "dda/EditData.h"
 #include "framework/GridControl.h"
 #include "framework/reports/U_Preview.h"
 #include "platform/db/DataSource.h"
 #include "platform/report/Document.h"
 #include "platform/text/DataExtenso.h"
 #include "platform/text/Extenso.h"
+#include "platform/ui/EditData.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -517,6 +517,29 @@ TEST_F(Recibo, LayoutPadraoUmReciboPorTitulo)
     EXPECT_TRUE(pdf.contains(QStringLiteral("Recebemos de EMPRESA UM")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("CAMPO GRANDE, 10 de março de 2026")));
     EXPECT_FALSE(pdf.contains(QStringLiteral("1ª Via")));
+}
+
+// Parts left empty in the registry: as on the ERP's database, a missing part drops out of the
+// joined text and the rest stays (the agency without its check digit, the city without postal
+// code, the address without number).
+TEST_F(Recibo, PartesVaziasNaoApagamOTextoJunto)
+{
+    exec(QStringLiteral("UPDATE kalvo_mat.fornecedor SET digito_agencia = NULL, numero = NULL "
+                        "WHERE codigo_fornecedor = 10"));
+    exec(QStringLiteral("UPDATE kalvo_fis.empresa SET cep = NULL"));
+    const qint64 t = titulo(10, QStringLiteral("NF-1"), QStringLiteral("100"));
+    pagamento(t, kDia1, QStringLiteral("100"));
+
+    layout(QStringLiteral("QUALQUER"));
+    const QString padrao = imprimeRecibo(selecao({t}, t));
+    EXPECT_TRUE(padrao.contains(QStringLiteral("BANCO: 237 AGENCIA: 1234- C/ CORRENTE: 98765-4")))
+        << padrao.toStdString();
+    EXPECT_TRUE(padrao.contains(QStringLiteral("AV BRASIL DOURADOS"))) << padrao.toStdString();
+
+    layout(QStringLiteral("LAYOUT_B"));
+    const QString b = imprimeRecibo(selecao({t}, t));
+    EXPECT_TRUE(b.contains(QStringLiteral("Filial: RUA DAS FLORES 100 CAMPO GRANDE-"))) << b.toStdString();
+    EXPECT_TRUE(b.contains(QStringLiteral("Endereço: AV BRASIL"))) << b.toStdString();
 }
 
 TEST_F(Recibo, NaTelaAbreOVisualizadorComOsRecibos)

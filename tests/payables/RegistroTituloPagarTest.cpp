@@ -329,6 +329,28 @@ TEST_F(RegistroTituloPagarTest, AbatementIsTheSumOfAbatementOccurrences)
     q().CancelUpdates();
 }
 
+// The occurrence windows keep an amount as the workstation writes it, with a decimal comma: the
+// title still saves, its abatement the sum Oracle reads from those texts.
+TEST_F(RegistroTituloPagarTest, AbatementOccurrenceWithDecimalCommaSaves)
+{
+    const qint64 chave = titulo(QStringLiteral("ABATIMENTO-VIRGULA"), QDate::currentDate().addDays(5));
+    exec(QStringLiteral(
+        "INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, tipo_complemento, campo_modificacao, "
+        "tipo_modificacao, atualiza_titulo) VALUES (1, 'N', 'A', 'A', 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+                        "sequencial_titulo_pagar, complemento) VALUES (1, 1, %1, '25,50'), (2, 1, %1, '4.5')")
+             .arg(chave));
+    abre();
+    ASSERT_TRUE(q().Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+    q().Edit();
+    campo("RAZAO_SOCIAL_FORNECEDOR").setValue(QStringLiteral("FORNECEDOR DEZ"));
+    grava();
+    EXPECT_EQ(linha(QStringLiteral("SELECT CAST(abatimento AS text) FROM kalvo_fin.titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar = %1")
+                        .arg(chave)),
+              "30.00");
+}
+
 TEST_F(RegistroTituloPagarTest, PayeeAccountFirstInKeyOrderAndApprovedPayeeStays)
 {
     const qint64 chave = titulo(QStringLiteral("FAVORECIDO"), QDate::currentDate().addDays(5));

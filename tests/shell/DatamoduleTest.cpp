@@ -73,6 +73,19 @@ INSTANTIATE_TEST_SUITE_P(Empresa, OwnLogin,
                                            EmpresaCase{"default company=4", 4},
                                            EmpresaCase{"DEFAULT COMPANY=abc", 1}));
 
+TEST(ConnectionParams, MaskEveryPassword)
+{
+    TDataModule_Library dm;
+    dm.Database1.Params().SetText(QStringLiteral("SERVER NAME=srv\n"
+                                                 "PASSWORD=s3 cr3t\n"
+                                                 "CONNECT STRING=host=srv password='s3 cr3t' user=ana\n"
+                                                 "CONNECT STRING=postgresql://ana:s3cr3t@srv/kalvo\n"
+                                                 "USER NAME=ana"));
+    EXPECT_EQ(dm.ConnectionParams(),
+              (QStringList{"SERVER NAME=srv", "PASSWORD=****", "CONNECT STRING=host=srv password=*** user=ana",
+                           "CONNECT STRING=postgresql://ana:***@srv/kalvo", "USER NAME=ana"}));
+}
+
 TEST(AdoptedHandle, RunsNoLoginStep)
 {
     std::unique_ptr<PGconn, void (*)(PGconn *)> conn(kvtest::connectTestDatabase(), PQfinish);

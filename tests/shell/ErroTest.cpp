@@ -116,6 +116,55 @@ TEST_F(ErroTeste, SecretsNeverReachTheTechnicalText)
     EXPECT_TRUE(F_Erro->sMensagemTecnica.contains("password=***"));
 }
 
+// Every form a password may take in an error text: none of it reaches the window or the copy.
+struct CasoSegredo
+{
+    const char *nome;
+    const char *erro;
+    const char *tecnica; // the technical text as kept
+    friend void PrintTo(const CasoSegredo &c, std::ostream *os) { *os << c.nome; }
+};
+
+class SegredoNoErro : public ErroTeste, public ::testing::WithParamInterface<CasoSegredo>
+{
+};
+
+TEST_P(SegredoNoErro, IsMaskedInTheWindowAndTheCopy)
+{
+    const CasoSegredo &c = GetParam();
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        F_Erro->Copiarinformaestcnicas1->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { throw kv::Error(QString::fromUtf8(c.erro)); });
+    EXPECT_EQ(F_Erro->sMensagemTecnica, QString::fromUtf8(c.tecnica));
+    for (const QString &visto : {mostrado, QApplication::clipboard()->text()}) {
+        EXPECT_FALSE(visto.contains(QStringLiteral("s3"))) << visto.toStdString();
+        EXPECT_FALSE(visto.contains(QStringLiteral("cr3t"))) << visto.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, SegredoNoErro,
+    ::testing::Values(
+        CasoSegredo{"KeyValue", "falha: host=h password=s3cr3t user=u", "falha: host=h password=*** user=u"},
+        CasoSegredo{"KeyValueQuoted", "host=h password='s3 \\'cr3t' user=u", "host=h password=*** user=u"},
+        CasoSegredo{"ParameterLine", "Parâmetros:\nSERVER NAME=h\nPASSWORD=s3 cr3t\nUSER NAME=u",
+                    "Parâmetros:\nSERVER NAME=h\nPASSWORD=***\nUSER NAME=u"},
+        CasoSegredo{"ConnectStringLine", "CONNECT STRING=host=h Password = s3cr3t",
+                    "CONNECT STRING=host=h Password = ***"},
+        CasoSegredo{"Uri", "could not connect: postgresql://ana:s3cr3t@srv:5432/kalvo",
+                    "could not connect: postgresql://ana:***@srv:5432/kalvo"},
+        CasoSegredo{"UriEcho", "end of string reached in URI: \"postgres://ana:s3cr3t@[::1/kalvo\"",
+                    "end of string reached in URI: \"postgres://ana:***@[::1/kalvo\""},
+        CasoSegredo{"UriQuery", "postgresql://srv/kalvo?user=ana&password=s3cr3t&sslmode=off",
+                    "postgresql://srv/kalvo?user=ana&password=***&sslmode=off"},
+        CasoSegredo{"Role", "SET ROLE KALVO_USER IDENTIFIED BY s3cr3t", "SET ROLE KALVO_USER IDENTIFIED BY ***"}),
+    [](const auto &caso) { return std::string(caso.param.nome); });
+
 TEST_F(ErroTeste, MessageIsLookedUpUnmaskedAndShownMasked)
 {
     // Given a catalogue entry that only the unmasked text matches, whose message carries the

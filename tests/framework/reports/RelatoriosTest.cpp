@@ -139,7 +139,7 @@ TEST_F(RelatorioFixture, AsListasImprimemPelaListagemInstalada)
 TEST_F(RelatorioFixture, InconsistenciasImpressasComEmpresaPeriodoETextoInteiro)
 {
     const QString longa = QStringLiteral("Conta contábil inexistente. ").repeated(15); // 420 characters
-    exec(QStringLiteral("INSERT INTO kalvo_fis.inconsistencia_contabilizacao_rows"
+    exec(QStringLiteral("INSERT INTO kalvo_fis.inconsistencia_contabilizacao"
                         " (codigo_empresa, data, chave, especie, documento, descricao_erro)"
                         " VALUES (1, DATE '2024-05-02', 'K1', 'NF', 'DOC-9', '")
          + longa + QStringLiteral("')"));

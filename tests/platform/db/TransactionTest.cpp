@@ -132,6 +132,31 @@ TEST(DatabaseConnect, FailedLoginNeverShowsThePassword)
     EXPECT_EQ(Database::byName(QStringLiteral("other")), &login);
 }
 
+// libpq echoes pieces of a connection text it cannot parse; a password's must never show.
+class ConnectStringMalformado : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(ConnectStringMalformado, IsRefusedWithoutEchoingIt)
+{
+    Database login(QStringLiteral("Other"));
+    login.Params().Add(QStringLiteral("CONNECT STRING=") + QString::fromUtf8(GetParam()));
+    try {
+        login.Open();
+        FAIL() << "connected";
+    } catch (const EDatabaseError &e) {
+        EXPECT_FALSE(e.message().contains(QStringLiteral("s3"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("cr3t"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível conectar"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(login.Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Textos, ConnectStringMalformado,
+                         ::testing::Values("host=/tmp password=s3 cr3t", "host=/tmp password=s3 cr3t=1",
+                                           "host=/tmp password='s3cr3t", "postgresql://ana:s3%ZZcr3t@srv/kalvo",
+                                           "postgresql://ana:s3cr3t@[::1/kalvo"));
+
 TEST(DatabaseConnect, FailingAfterConnectLeavesNoConnection)
 {
     Database login;

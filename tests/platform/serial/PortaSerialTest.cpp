@@ -34,6 +34,16 @@ protected:
         QObject::connect(&divisor, &DivisorPacotes::pacote, [this](const QString &p) { pacotes << p; });
     }
 
+    // Sends in small writes, letting the port read between them: a pseudo-terminal holds only
+    // a few kilobytes that nobody has read.
+    void enviaAosPoucos(const QByteArray &dados)
+    {
+        for (qsizetype i = 0; i < dados.size(); i += 1024) {
+            pty.envia(dados.mid(i, 1024));
+            QTest::qWait(2);
+        }
+    }
+
     // Waits until `n` packets have arrived.
     bool espera(int n) { return QTest::qWaitFor([&] { return pacotes.size() >= n; }, 3000); }
 
@@ -119,6 +129,48 @@ TEST_F(PortaSerialPty, LampsFollowTheConnection)
     outro.setPorta(&porta);
     EXPECT_TRUE(outro.Acesa());
     EXPECT_FALSE(chamado);
+}
+
+// A packet that never ends is noise: it is dropped, never glued to the code that follows nor
+// delivered in pieces.
+TEST_F(PortaSerialPty, AnUnendedPacketIsDroppedWhenTheNextReadingStarts)
+{
+    porta.Open();
+    ASSERT_TRUE(porta.Connected());
+
+    // Without a start string: noise, then, after the line was quiet, a scan
+    pty.envia(QByteArray(1000, 'x'));
+    QTest::qWait(int(divisor.IntervaloLeitura) + 200);
+    pty.envia("23790000000000012345\r\n");
+    ASSERT_TRUE(espera(1));
+    EXPECT_EQ(pacotes, QStringList{"23790000000000012345"});
+
+    // With a start string: a second start ends the first packet unfinished
+    pacotes.clear();
+    divisor.StartString = "\x02";
+    pty.envia("\x02" + QByteArray(1000, 'y') + "\x02" "4567\r\n");
+    ASSERT_TRUE(espera(1));
+    EXPECT_EQ(pacotes, QStringList{"4567"});
+}
+
+TEST_F(PortaSerialPty, APacketPastTheLimitIsDroppedUpToItsEnd)
+{
+    porta.Open();
+    ASSERT_TRUE(porta.Connected());
+    // More than the limit without a stop, in several writes, then its end and a good scan
+    enviaAosPoucos(QByteArray(DivisorPacotes::LimitePacote + 4096, 'z'));
+    pty.envia("cauda\r");
+    QTest::qWait(20);
+    pty.envia("\n1234\r\n");
+    ASSERT_TRUE(espera(1));
+    QTest::qWait(100);
+    EXPECT_EQ(pacotes, QStringList{"1234"});
+
+    // A packet of exactly the limit still counts
+    pacotes.clear();
+    enviaAosPoucos(QByteArray(DivisorPacotes::LimitePacote, '7') + "\r\n");
+    ASSERT_TRUE(espera(1));
+    EXPECT_EQ(pacotes.first().size(), DivisorPacotes::LimitePacote);
 }
 
 TEST(DivisorPacotes, AStartStringDropsWhatComesBeforeIt)

@@ -1,0 +1,170 @@
+// The DDA window as the module wires it at load: its "&Título" opens the linked payable title
+// read-only, and a title the user's restrictions hide is reported as not identified.
+
+#include "tests/payables/BaseTituloPagar.h"
+
+#include "dda/U_IntegracaoDDA.h"
+#include "module/FabricaIntegracaoDDA.h"
+#include "payables/HistoricoPagamentoTitulo.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/db/Field.h"
+#include "platform/ui/MenuItem.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+namespace {
+
+using kv::db::DataSetState;
+using kv::ui::ModalResult;
+
+class DDATituloTest : public BaseTituloPagar
+{
+protected:
+    void SetUp() override
+    {
+        BaseTituloPagar::SetUp();
+        exec(QStringLiteral("TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item, "
+                            "kalvo_fin.parametro_eletronico_dda"));
+        exec(QStringLiteral("INSERT INTO kalvo_fin.parametro_eletronico_dda (id_parametro_eletronico_dda, "
+                            "utiliza_dda, tipo_banco, layout) VALUES (1, 1, 'BR', 'CNAB500')"));
+    }
+
+    void TearDown() override
+    {
+        if (dda)
+            delete dda;
+        BaseTituloPagar::TearDown();
+    }
+
+    // A DDA document of today's file linked to the title, and the DDA window on it as the
+    // module builds it.
+    void abreDDA(qint64 chave)
+    {
+        exec(QStringLiteral("INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, "
+                            "data_arquivo) VALUES (1, 1, 237, oracle.sysdate())"));
+        exec(QStringLiteral("INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+                            "codigo_fornecedor, valor_doc, sequencial_titulo_pagar, atualizado) "
+                            "VALUES (1, 1, 10, 100, %1, '0')")
+                 .arg(chave));
+        comoModulo();
+        dda = kv::ui::createWindow<TF_IntegracaoDDA>();
+        InstalaAberturaTitulo(*dda);
+        dda->FormShow();
+        ASSERT_EQ(dda->Q_IntegracaoDDA.RecordCount(), 1);
+    }
+
+
+    // A title whose exchange closing is already as a national-currency title keeps it, so that
+    // showing it changes nothing.
+    qint64 tituloLimpo(const Titulo &t = {})
+    {
+        const qint64 chave = titulo(t);
+        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
+                            "WHERE sequencial_titulo_pagar = %1")
+                 .arg(chave));
+        return chave;
+    }
+
+    // The message boxes shown, without the modal runs.
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const QString &l : dialogos->log())
+            if (!l.startsWith(QLatin1String("Modal:")))
+                r << l;
+        return r;
+    }
+
+    QString armazenado(qint64 chave, const QString &coluna)
+    {
+        return valor(QStringLiteral("SELECT %1 FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
+                         .arg(coluna)
+                         .arg(chave));
+    }
+
+    TF_IntegracaoDDA *dda = nullptr;
+};
+
+TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThroughTheQuestion)
+{
+    // The exchange closing of this national title is still empty.
+    const qint64 chave = titulo(Titulo{});
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
+    abreDDA(chave);
+    struct Visto
+    {
+        QString legenda;
+        bool ativa = true;
+        bool aprovacao = true;
+        bool grava = true;
+        bool gravaMenu = true;
+        bool modalidade = true;
+        bool sair = false;
+        DataSetState estado = DataSetState::Inactive;
+        bool fechou = false;
+        QString primeiro;
+        bool gradesSimples = false;
+        bool gradesDoPacote = true;
+    } v;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        v.legenda = detalhe.Caption();
+        v.ativa = detalhe.AtivaOuDesativa;
+        v.aprovacao = detalhe.aprovacao;
+        v.grava = detalhe.B_Grava->Enabled();
+        v.gravaMenu = detalhe.Grava1->Visible();
+        v.modalidade = detalhe.TabSheet4->Enabled();
+        v.sair = detalhe.B_Sair->Enabled();
+        v.estado = detalhe.MainTable->State();
+        v.primeiro = detalhe.FirstTabField ? detalhe.FirstTabField->objectName() : QString();
+        // Plain grids stay readable; the pack's grids are locked.
+        v.gradesSimples = detalhe.Historico.historico->DBGrid1->Enabled() && detalhe.DBGrid6->Enabled();
+        v.gradesDoPacote = detalhe.cxGridAprovacao->Enabled() || detalhe.cxGridCancelamentoBaixa->Enabled();
+        // F3 in the locked currency field opens nothing (no look-up dialog exists here).
+        detalhe.DBEdit4->LookupButton()->Click();
+        // The company allows changing the due date.
+        detalhe.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(QDate::currentDate().addDays(20));
+        dialogos->answer(ModalResult::Yes);
+        detalhe.B_Sair->Click();
+        v.fechou = detalhe.ModalResultValue() != 0;
+        return 0;
+    });
+    dda->b_detalhe->Click();
+    EXPECT_EQ(v.legenda, "Título Pagar Detalhe");
+    EXPECT_FALSE(v.ativa);
+    EXPECT_FALSE(v.aprovacao);
+    EXPECT_FALSE(v.grava);
+    EXPECT_FALSE(v.gravaMenu);
+    EXPECT_FALSE(v.modalidade);
+    EXPECT_TRUE(v.sair);
+    EXPECT_EQ(v.primeiro, "DBEdit13");
+    EXPECT_TRUE(v.gradesSimples);
+    EXPECT_FALSE(v.gradesDoPacote);
+    // Clearing the exchange closing has put the title into edit.
+    EXPECT_EQ(v.estado, DataSetState::Edit);
+    EXPECT_TRUE(v.fechou);
+    EXPECT_EQ(mensagens(), QStringList{"Confirmation: Dados alterados. Deseja gravar o registro?"});
+    EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")),
+              QDate::currentDate().addDays(20).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), "0");
+    // The list window lived only for the showing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(F_Titulo_Pagar.isNull());
+    EXPECT_TRUE(dda->findChildren<TF_Titulo_Pagar *>().isEmpty());
+}
+
+TEST_F(DDATituloTest, TitleHiddenByTheUsersRestrictionsIsNotIdentified)
+{
+    Titulo t;
+    t.especie = QStringLiteral("3");
+    const qint64 chave = tituloLimpo(t);
+    exec(QStringLiteral("DELETE FROM kalvo_fin.especie_titulo_usuario WHERE id_especie_titulo = 3"));
+    abreDDA(chave);
+    // No modal run is scripted: opening the detail would fail the test.
+    dda->b_detalhe->Click();
+    EXPECT_EQ(dialogos->log(), QStringList{"Error: Título não identificado! Por favor, verifique!"});
+    EXPECT_TRUE(F_Titulo_Pagar.isNull());
+}
+
+} // namespace
