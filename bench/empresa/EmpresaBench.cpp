@@ -18,7 +18,7 @@
 #include "dda/U_IntegracaoDDA.h"
 #include "framework/GridControl.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/AberturaTituloDDA.h"
+#include "payables/AberturaTituloSomenteLeitura.h"
 #include "payables/JanelaModalidade.h"
 #include "payables/ModalidadesTitulo.h"
 #include "platform/db/Database.h"

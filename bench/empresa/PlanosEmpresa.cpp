@@ -10,7 +10,7 @@
 
 #include "dda/U_IntegracaoDDA.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "payables/AberturaTituloDDA.h"
+#include "payables/AberturaTituloSomenteLeitura.h"
 #include "payables/JanelaModalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Database.h"
