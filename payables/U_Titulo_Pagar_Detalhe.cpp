@@ -485,7 +485,12 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
         auto *lista = qobject_cast<TF_Titulo_Pagar *>(Lista.data());
         return lista && lista->v_atualiza_modalidade;
     };
-    l.reabrePagamentos = [this] { Historico.historico->Abre(); };
+    // The settlement list is read again after the lines, but not within the show sequence,
+    // which read it a moment before.
+    l.reabrePagamentos = [this] {
+        if (!m_mostrando)
+            Historico.historico->ReabreBaixa();
+    };
     l.habilitaFavorecido = [this](bool habilita) {
         edtFavorecido->SetEnabled(habilita);
         btnFavorecido->SetEnabled(habilita);
@@ -594,6 +599,14 @@ void TF_Titulo_Pagar_Detalhe::ReabreTotal(const QVariant &chave)
 
 void TF_Titulo_Pagar_Detalhe::FormShow()
 {
+    // One reading of the server's clock serves the whole sequence.
+    const MesmaHoraServidor hora;
+    struct Mostrando
+    {
+        bool &flag;
+        explicit Mostrando(bool &f) : flag(f) { flag = true; }
+        ~Mostrando() { flag = false; }
+    } mostrando(m_mostrando);
     if (TituloLista)
         MainTable = TituloLista;
     const QString origem = campo("ORIGEM").AsString();
@@ -641,7 +654,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Q_Parametros.Open();
     reabre(Q_HistoricoAprovacao, s("CHAVE"));
     tbsHistoricoAprovacao->SetTabVisible(!Q_Parametros.IsEmpty() && Q_Parametros.Fields(0).AsInteger() > 1);
-    Historico.notaEntrada->Abre(chave);
+    // The balance was opened at the start of the sequence.
+    Historico.notaEntrada->AbreNotas(chave);
     if (editando() && campo("ORIGEM").AsString().isEmpty())
         campo("ORIGEM").setAsString(s("M"));
     {

@@ -293,5 +293,7 @@ private:
     QString sql_baixa;
     bool m_academico = false;
     bool m_restaurandoOrigem = false;
+    // True while the show sequence runs: what it has just read is not read again within it.
+    bool m_mostrando = false;
     kv::db::DataSource *m_fonte = nullptr;
 };

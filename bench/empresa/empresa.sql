@@ -230,8 +230,8 @@ SELECT a, a, a FROM tamanho, generate_series(1, n / 20) a;
 
 -- DDA files: the period's (half today, half yesterday, 1,000 documents to a file), and five
 -- years of daily files of both banks before them, as many documents again spread over
--- Bradesco's. Document k of a period names supplier k's root and, for four in five, points at
--- title k (one of that supplier's).
+-- Bradesco's. Document k has the supplier and the value of title k and, for four in five,
+-- points at it (a title is linked by one document at most).
 INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao,
     numero_retorno_banco, data_importacao, data_arquivo)
 SELECT a, 1, CASE WHEN a <= p OR (a - p - 1) % 2 = 0 THEN 237 ELSE 33 END, '12345', a, dia, dia
@@ -250,8 +250,7 @@ SELECT k, CASE WHEN k <= documentos THEN (k - 1) / 1000 + 1 ELSE p + 1 + (k - do
        'SN' || k, current_date + k % 30, current_date - k % 30, valor, valor, 0, 0,
        CASE k % 4 WHEN 0 THEN '30' WHEN 1 THEN '31' WHEN 2 THEN '01' ELSE '08' END, NULL, '09',
        'AG', '2379' || lpad(CAST(k AS text), 40, '0'), CASE WHEN k % 7 = 0 THEN '1' ELSE '0' END
-  FROM (SELECT k, (k - 1) % documentos + 1 t, ((k - 1) % documentos) % fornecedores + 1 f,
-               100 + ((k - 1) % documentos + 1) % 1000 + (((k - 1) % documentos + 1) % 100) / 100.0 valor,
+  FROM (SELECT k, k t, (k - 1) % fornecedores + 1 f, 100 + k % 1000 + (k % 100) / 100.0 valor,
                n, fornecedores, documentos, greatest(documentos / 1000, 1) p
           FROM tamanho, generate_series(1, 2 * documentos) k) x;
 

@@ -111,6 +111,15 @@ struct Database::Impl
     QHash<QByteArray, QByteArray> prepared; // SQL + types -> statement name
     int preparedCount = 0;
     QHash<unsigned int, QPair<FieldType, int>> typeCache;
+    QHash<QString, QVariant> session;
+
+    // A new connection, or none: what the last one knew goes.
+    void forgetSession()
+    {
+        prepared.clear();
+        typeCache.clear();
+        session.clear();
+    }
 
     pg_conn *conn() const { return owned ? owned.get() : adopted; }
 };
@@ -272,8 +281,7 @@ void Database::Open()
     }
     d->adopted = nullptr;
     d->owned = std::move(conn);
-    d->prepared.clear();
-    d->typeCache.clear();
+    d->forgetSession();
     d->inTransaction = false;
     try {
         if (!role.isEmpty()) {
@@ -299,8 +307,7 @@ void Database::Close()
     d->owned.reset();
     d->adopted = nullptr;
     d->inTransaction = false;
-    d->prepared.clear();
-    d->typeCache.clear();
+    d->forgetSession();
     if (was && AfterDisconnect)
         AfterDisconnect(*this);
 }
@@ -323,10 +330,29 @@ void Database::setHandle(pg_conn *handle)
     if (d->owned)
         Close();
     d->adopted = handle;
-    d->prepared.clear();
-    d->typeCache.clear();
+    d->forgetSession();
     // The host may have a transaction open on its handle.
     d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;
+}
+
+bool Database::hasSessionValue(const QString &key) const
+{
+    return d->session.contains(key);
+}
+
+QVariant Database::sessionValue(const QString &key) const
+{
+    return d->session.value(key);
+}
+
+void Database::setSessionValue(const QString &key, const QVariant &value)
+{
+    d->session.insert(key, value);
+}
+
+void Database::forgetSessionValues()
+{
+    d->session.clear();
 }
 
 pg_conn *Database::Handle() const

@@ -665,7 +665,7 @@ TEST_F(DetalheTituloPagarTest, OriginChoicesFollowTheAcademicSetting)
         {0, "M T A D P O L", "1101100"},
     };
     for (const Caso &c : casos) {
-        exec(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = %1").arg(c.academico));
+        configura(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = %1").arg(c.academico));
         delete janela;
         janela = nullptr;
         posiciona(chave);
