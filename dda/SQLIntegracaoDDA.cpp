@@ -99,7 +99,10 @@ QStringList Listagem()
         "         ON TM.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
         "  LEFT JOIN KALVO_FIN.ITEM_PAGAMENTO_ELETRONICO A",
         "         ON A.ID_TITULO_PAGAR_MODALIDADE = TM.ID_TITULO_PAGAR_MODALIDADE",
-        "  LEFT JOIN KALVO_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = A.SEQUENCIAL_PAGAMENTO",
+        // Each payment by its key (OFFSET 0 keeps the subquery apart): hashing the whole payment
+        // table, which grows with the years, is what the planner picks for a long period.
+        "  LEFT JOIN LATERAL (SELECT P.DATA, P.DATA_PAGAMENTO FROM KALVO_FIN.PAGAMENTO_ELETRONICO P",
+        "                      WHERE P.SEQUENCIAL_PAGAMENTO = A.SEQUENCIAL_PAGAMENTO OFFSET 0) P ON TRUE",
         " WHERE (I.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)",
         "        OR CAST(:CODIGO_EMPRESA AS numeric) = 0)",
         // The file's date as stored, so that its index and its statistics serve: the same days as

@@ -141,6 +141,8 @@ BaseEmpresa::BaseEmpresa(int titulos, int documentos)
         executa(dono, "SET bench.titulos = " + std::to_string(titulos));
         executa(dono, "SET bench.documentos = " + std::to_string(documentos));
         executa(dono, texto(KV_BENCH_EMPRESA_SQL));
+        // What autovacuum would have done to tables that grew over years.
+        executa(dono, "VACUUM ANALYZE");
     } catch (...) {
         PQfinish(dono);
         throw;

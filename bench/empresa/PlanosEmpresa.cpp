@@ -154,6 +154,9 @@ int main(int argc, char **argv)
         std::printf("== %s: %lld statements sent, %zu distinct statements planned (nested ones included), "
                     "%zu distinct plans\n",
                     qPrintable(operacao), qlonglong(sql.size()), consultas.size(), porPlano.size());
+        if (std::getenv("KV_DUMP_SQL"))
+            for (const kv::db::LoggedStatement &e : sql)
+                std::fprintf(stderr, "SQL>>>\n%s\n<<<%s\n", qPrintable(e.sql), qPrintable(e.params.join(QStringLiteral("|"))));
         if (detalhado)
             for (const kv::db::LoggedStatement &e : sql)
                 std::printf("  sent: %s [%s]\n", qPrintable(e.sql.simplified().left(200)),
