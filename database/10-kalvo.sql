@@ -92,6 +92,18 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT CAST(nullif(replace(trim(p_texto), ',', '.'), '') AS numeric) -- oracle-ok: the conversion itself
 $$;
 
+-- A number as Oracle's TO_CHAR writes it under the ERP's decimal comma: no group separators, no
+-- trailing zeros after the comma and no zero before it (0.50 is ",5"). A search that reads a number
+-- column as text reads it through here, so "Contendo 12,5" finds 12.50 as it does on the ERP.
+CREATE OR REPLACE FUNCTION kalvo.texto_numero(p_numero numeric) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT replace(regexp_replace(CAST(trim_scale(p_numero) AS text), '^(-?)0[.]', '\1.'), '.', ',')
+$$;
+CREATE OR REPLACE FUNCTION kalvo.texto_numero(p_numero double precision) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT kalvo.texto_numero(CAST(p_numero AS numeric)) -- oracle-ok: a number already
+$$;
+
 -- The system configuration: one row of columns read by name. Windows that read a column add it
 -- to this table in the file of their schema objects.
 CREATE TABLE IF NOT EXISTS kalvo.config_kalvo (

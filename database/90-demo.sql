@@ -66,7 +66,13 @@ INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
     -- Transportes Rápidos' title owes 1.530,00, within the 5 % margin, so the user links it
     -- through the similar-value picker, and flagging it records the difference of 30,00.
     (1008, 1, 1, 10, 'NF-5120', DATE '2024-03-01', DATE '2024-03-20', DATE '2024-03-20', 1500.00, NULL),
-    (1009, 1, 1, 20, 'CTE-1130', DATE '2024-03-01', DATE '2024-03-22', DATE '2024-03-22', 1530.00, NULL)
+    (1009, 1, 1, 20, 'CTE-1130', DATE '2024-03-01', DATE '2024-03-22', DATE '2024-03-22', 1530.00, NULL),
+    -- For the CNAB 240 samples (see samples/README.md): Energia Verde's and Papelaria Central's
+    -- titles match their documents' value and due date and are linked by the import; Transportes
+    -- Rápidos' owes 2.140,00, near enough to its document of 2.100,00 for the picker.
+    (1010, 1, 1, 30, 'FAT-0318', DATE '2024-03-01', DATE '2024-03-25', DATE '2024-03-25', 980.00, NULL),
+    (1011, 1, 1, 20, 'CTE-1180', DATE '2024-03-01', DATE '2024-03-28', DATE '2024-03-28', 2140.00, NULL),
+    (1012, 1, 1, 10, 'NF-5133', DATE '2024-03-01', DATE '2024-03-22', DATE '2024-03-22', 455.00, NULL)
 ON CONFLICT (sequencial_titulo_pagar) DO NOTHING;
 SELECT setval('kalvo_fin.sq_titulo_pagar', 2000);
 

@@ -1,5 +1,7 @@
--- Demo data of the payment-modality lines: Bradesco pays through its CNAB 240 layout, and the
--- open invoice FAT-0211 of Energia Verde is paid by a boleto of another bank and a PIX transfer.
+-- Demo data of the payment-modality lines: Bradesco pays through its CNAB 240 layout; Energia
+-- Verde's open invoice FAT-0211 is paid by its boleto, issued through another bank for the whole
+-- invoice (a boleto line must carry the title's value), and its invoice FAT-0330 by a PIX
+-- transfer to the supplier's CNPJ key.
 
 INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES
     (1, 'BANCO DO BRASIL'), (237, 'BRADESCO'), (341, 'ITAÚ'), (33, 'SANTANDER'), (104, 'CAIXA ECONÔMICA FEDERAL')
@@ -21,11 +23,11 @@ INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
     codigo_barra_boleto, linha_digitavel_boleto, valor_documento, data_vencimento_boleto, data_pagamento_boleto,
     pagamento_fgts, valor_receita_bruta_acumulada, valor_outras_entidades, tipo_conta)
 VALUES
-    (9601, 1102, 500.00, '31', 'Pagamento de Títulos de Outros Bancos', 237, 104, 1, '03',
+    (9601, 1102, 745.10, '31', 'Pagamento de Títulos de Outros Bancos', 237, 104, 1, '03',
      'Energia Verde Distribuidora', 'J', '45.678.901/0001-23',
-     '10499954100000500001234567890123456789012345', '10491234576789012345678901234565995410000050000',
-     500.00, current_date + 10, current_date + 9, 0, 0, 0, '1'),
-    (9602, 1102, 245.10, '45', 'Pix Transferência', 237, NULL, 1, '01',
+     '10493995400000745101234567890123456789012345', '10491234566789012345767890123457399540000074510',
+     745.10, current_date + 10, current_date + 9, 0, 0, 0, '1'),
+    (9602, 1107, 1299.99, '45', 'Pix Transferência', 237, NULL, 1, '01',
      'Energia Verde Distribuidora', 'J', '45.678.901/0001-23',
      NULL, NULL, NULL, NULL, NULL, 0, 0, 0, '01')
 ON CONFLICT (id_titulo_pagar_modalidade) DO NOTHING;

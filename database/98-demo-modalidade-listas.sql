@@ -7,8 +7,12 @@ INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES
     (341, 'ITAU UNIBANCO'), (356, 'BANCO REAL'), (399, 'HSBC'), (409, 'UNIBANCO'),
     (422, 'SAFRA'), (637, 'SOFISA'), (745, 'CITIBANK'), (756, 'SICOOB')
 ON CONFLICT (codigo_banco) DO NOTHING;
-UPDATE kalvo_fin.banco SET remessa_pagamento_eletronico = 'S',
-       leiaute_pagfor = 'CNAB 240'
+-- The flag and the layout each where missing: a bank whose layout an earlier demo file gave
+-- (Bradesco's CNAB 240) still gets its flag.
+UPDATE kalvo_fin.banco SET remessa_pagamento_eletronico = 'S'
+ WHERE codigo_banco IN (1, 33, 41, 237, 341, 356, 399, 409, 422, 637, 745, 756)
+   AND remessa_pagamento_eletronico IS NULL;
+UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240'
  WHERE codigo_banco IN (1, 33, 41, 237, 341, 356, 399, 409, 422, 637, 745, 756)
    AND leiaute_pagfor IS NULL;
 

@@ -28,6 +28,8 @@ using kv::grid::SummaryKind;
 namespace {
 
 const QString FormatoValor = QStringLiteral("##,###,##0.00");
+const int LarguraMaximaColuna = 360;
+const int LinhasMedidas = 1000;
 
 struct Coluna
 {
@@ -167,7 +169,9 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
     auto *filtro = new Panel(this, QStringLiteral("Panel_Filtro"));
     Label_Empresa = new Label(filtro, QStringLiteral("Label_Empresa"), QStringLiteral("Empresa"));
     Cmb_Empresa = new ComboBox(filtro, QStringLiteral("Cmb_Empresa"), false, kinds::DBLookupComboBox);
-    Cmb_Empresa->setMinimumWidth(280);
+    // As wide as the longest company where there is room; narrower (the name cut) rather than
+    // covering the period beside it where there is not.
+    Cmb_Empresa->setMinimumWidth(170);
     Label_Periodo = new Label(filtro, QStringLiteral("Label_Periodo"), QStringLiteral("Período"));
     AdtInicialInstrucao = new EditData(filtro, QStringLiteral("AdtInicialInstrucao"));
     AdtFinalInstrucao = new EditData(filtro, QStringLiteral("AdtFinalInstrucao"));
@@ -192,12 +196,12 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
     auto *linha = new QHBoxLayout(filtro);
     linha->addWidget(Label_Empresa);
     linha->addWidget(Cmb_Empresa);
-    linha->addSpacing(12);
+    linha->addSpacing(8);
     linha->addWidget(Label_Periodo);
     linha->addWidget(AdtInicialInstrucao);
     linha->addWidget(new QLabel(QStringLiteral("a"), filtro));
     linha->addWidget(AdtFinalInstrucao);
-    linha->addSpacing(12);
+    linha->addSpacing(8);
     linha->addWidget(Label_Layout);
     linha->addWidget(lbl_Layout);
     linha->addStretch(1);
@@ -221,6 +225,8 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
                 banda);
             coluna.setName(QStringLiteral("cxGrid") + QString::fromUtf8(c.campo));
             coluna.setEditable(false);
+            // Captions stand over their values: numbers and dates to the right.
+            coluna.setHeaderAlignment({});
         }
     }
     cxGridDDA->columnByField(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"))->setVisible(false);
@@ -384,6 +390,9 @@ void TF_IntegracaoDDA::B_LocalizaClick()
         .setAsInteger(parametro(QStringLiteral("TIPO_BANCO")) == QLatin1String("SA") ? 33 : 237);
     Q_IntegracaoDDA.ParamByName(QStringLiteral("layout")).setAsString(parametro(QStringLiteral("LAYOUT")));
     Q_IntegracaoDDA.Open();
+    // A value longer than its column's typical one (a modality line's description, a payment
+    // run's date and time) widens the column instead of being cut; the first rows decide.
+    cxGridDDA->widenToFit(LarguraMaximaColuna, LinhasMedidas);
     const bool temLinhas = !Q_IntegracaoDDA.IsEmpty();
     b_detalhe->SetEnabled(temLinhas);
     btnVincular->SetEnabled(temLinhas);
@@ -393,6 +402,9 @@ void TF_IntegracaoDDA::Q_IntegracaoDDAAfterOpen()
 {
     for (const char *campo : CamposValor)
         Q_IntegracaoDDA.FieldByName(QString::fromUtf8(campo)).setDisplayFormat(FormatoValor);
+    // The tick column shows no caption; the exported sheet names it as the window's messages
+    // do ("desmarque a opção Atualizar").
+    Q_IntegracaoDDA.FieldByName(QStringLiteral("ATUALIZADO")).setDisplayLabel(QStringLiteral("Atualizar"));
 }
 
 void TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick()

@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Guarded.h"
+#include "shell/U_Funcoes_SQL.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -212,12 +213,15 @@ void TF_PesquisaTitulosComSimilaridade::B_LocalizaClick()
     if (!texto.isEmpty()) {
         texto = RadioMinuscula->Checked() ? texto.toLower() : texto.toUpper();
         const QString operador = ComboBox2->Text();
-        const QString condicao = Predicado(operador, texto, valor);
+        QString condicao = Predicado(operador, texto, valor);
         const QString coluna = entreAspas(ComboBox1->Text());
-        // LIKE reads any column as text; the comparisons keep the column's own type.
-        const QString expressao = condicao.startsWith(QLatin1String("LIKE"))
-            ? QStringLiteral("CAST(") + coluna + QStringLiteral(" AS text)")
-            : coluna;
+        const kv::db::Field *campo = Q_Correspondentes.FindField(ComboBox1->Text());
+        // LIKE reads any column as text; the comparisons keep the column's own type, a number
+        // column reading the typed text as a number.
+        const bool like = condicao.startsWith(QLatin1String("LIKE"));
+        const QString expressao = like ? SqlColunaComoTexto(coluna, campo) : coluna;
+        if (!like)
+            condicao.replace(QLatin1Char(':') + Parametro, SqlValorDigitado(QLatin1Char(':') + Parametro, campo));
         linha = QStringLiteral(" AND ") + expressao + QStringLiteral("  ") + condicao;
     }
     reabre(Q_Correspondentes, SQL_Correspondentes_Original, linha, valor);

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <optional>
+
 using namespace kv::ui;
 
 TF_DetailGridBase::TF_DetailGridBase(QWidget *owner, const QString &name, Geracao geracao)
@@ -295,6 +297,7 @@ void TF_DetailGridBase::ExecutaOnExit()
         tirado = std::move(edit->OnExit);
         edit->OnExit = nullptr;
     }
+    std::optional<ExitScope> emSaida;
     // Gives the handler and the focus back whatever happens.
     struct Devolve
     {
@@ -318,6 +321,9 @@ void TF_DetailGridBase::ExecutaOnExit()
     } devolve{*this, ativo, edit, tirado};
     if (edit || m_geracao.cinco)
         SetActiveControl(nullptr);
+    // The handler runs as an exit: a focus move it makes runs no other control's exit, and
+    // neither does giving the focus back (the scope outlives the give-back).
+    emSaida.emplace(*this);
     if (tirado)
         tirado();
 }

@@ -3,6 +3,7 @@
 #include "framework/ClausulaSQL.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/U_Funcoes_SQL.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -93,18 +94,18 @@ QString TF_PesquisaPredicado::Predicado(const QString &operador, const QString &
 QString TF_PesquisaPredicado::ExpressaoColuna(const QString &operador, QString &valor) const
 {
     const QString coluna = NomeEntreAspas(ComboBox1->Text());
+    const kv::db::Field *campo = Query.FindField(ComboBox1->Text());
     // Any column type can be searched as text; an exact comparison keeps the column's own type,
     // so numbers and dates compare as such.
     if (RadioMaiuscula->Checked()) {
         valor = MaiusculasAZ(valor);
-        return QStringLiteral("Upper(CAST(") + coluna + QStringLiteral(" AS text))");
+        return QStringLiteral("Upper(") + SqlColunaComoTexto(coluna, campo) + u')';
     }
     if (RadioMinuscula->Checked()) {
         valor = MinusculasAZ(valor);
-        return QStringLiteral("Lower(CAST(") + coluna + QStringLiteral(" AS text))");
+        return QStringLiteral("Lower(") + SqlColunaComoTexto(coluna, campo) + u')';
     }
-    return operadorLike(operador) ? QStringLiteral("CAST(") + coluna + QStringLiteral(" AS text)")
-                                  : coluna;
+    return operadorLike(operador) ? SqlColunaComoTexto(coluna, campo) : coluna;
 }
 
 void TF_PesquisaPredicado::Pesquisa()
@@ -113,7 +114,13 @@ void TF_PesquisaPredicado::Pesquisa()
     const QString operador = ComboBox2->Text();
     QString valor = Word_Search->Text();
     const QString expressao = ExpressaoColuna(operador, valor);
-    const QString predicado = Predicado(operador, valor);
+    QString predicado = Predicado(operador, valor);
+    // Compared with the column itself (identical case, no LIKE), a number column reads the typed
+    // text as a number.
+    if (RadioIdentico->Checked() && !operadorLike(operador))
+        predicado.replace(QLatin1Char(':') + ParametroPesquisa,
+                          SqlValorDigitado(QLatin1Char(':') + ParametroPesquisa,
+                                           Query.FindField(ComboBox1->Text())));
     Query.Close();
     TrocaPredicado(Query.SQL(), QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + predicado);
     Query.ParamByName(ParametroPesquisa).setValue(m_valorLigado);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QString idiomaQt(int language)
@@ -18,6 +19,8 @@ QString idiomaQt(int language)
 
 std::vector<QTranslator *> instalaTraducoesQt(QCoreApplication &app, int language)
 {
+    // Dates, sizes and kinds of file in Qt's own lists (the file dialogs) follow the language too.
+    QLocale::setDefault(QLocale(idiomaQt(language)));
     const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     std::vector<QTranslator *> instalados;
     // qtbase holds the widgets' texts; the "qt" catalogue names it for older installations.

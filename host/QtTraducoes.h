@@ -11,7 +11,8 @@ class QTranslator;
 // LANGUAGE 1 Portuguese (Brazil), 2 Spanish, 3 English; anything else is Portuguese.
 QString idiomaQt(int language);
 
-// Loads Qt's catalogues of that language from Qt's translations folder and installs them on
-// the application, which owns them. Returns the translators installed (none for English, whose
-// catalogue is empty, or when the catalogues are missing: Qt then keeps its English texts).
+// Makes that language's locale Qt's default and loads Qt's catalogues of that language from
+// Qt's translations folder, installing them on the application, which owns them. Returns the
+// translators installed (none for English, whose catalogue is empty, or when the catalogues are
+// missing: Qt then keeps its English texts).
 std::vector<QTranslator *> instalaTraducoesQt(QCoreApplication &app, int language);

@@ -2,6 +2,8 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/GridControl.h"
+#include "modality/EditArrecadacao.h"
+#include "modality/FiltroDigitos.h"
 #include "modality/PoeNaPagina.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -157,6 +159,13 @@ void BoletoJanelaModalidade::criaControles()
         criaPagina(p);
         ligaPagina(p);
     }
+    // Each build of the field grid fits its columns to the captions and values it shows (once
+    // the grids have read the new rows).
+    QObject::connect(&DS_Grid, &kv::db::DataSource::dataSetChanged, m_ligacao.janela, [this] {
+        for (const PaginaBoleto &p : PaginasBoleto())
+            if (auto *grade = dynamic_cast<GridControl *>(acha(p.gridCampos)))
+                grade->bestFit();
+    });
     for (const PaginaContasTributos &p : PaginasContasTributos()) {
         if (!acha(p.subPagina))
             continue;
@@ -330,7 +339,7 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
     }
     if (!acha(p.editCodigo)) {
         poe(new Label(pai, "lbl" + p.editCodigo, QStringLiteral("Código de Barra")));
-        poe(new DBEdit(pai, p.editCodigo))->bind(ds, QStringLiteral("CODIGO_BARRA_BOLETO"));
+        poe(new EditArrecadacao(pai, p.editCodigo))->bind(ds, QStringLiteral("CODIGO_BARRA_BOLETO"));
     }
     if (!acha(p.limpaCodigo))
         poe(new SpeedButton(pai, p.limpaCodigo, QStringLiteral("Limpar")));
@@ -339,6 +348,7 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
             continue;
         auto *bloco = poe(new DBEdit(pai, p.editBlocos[i]));
         bloco->setMaxLength(12);
+        bloco->setValidator(new FiltroDigitos(bloco));
         bloco->bind(ds, QStringLiteral("LINHA_DIGITAVEL_BLOCO") + QString::number(i + 1));
     }
     if (!acha(p.limpaBlocos))
@@ -375,8 +385,21 @@ void BoletoJanelaModalidade::SetarCodBarraBoleto()
     const PaginaBoleto *p = paginaAtual();
     if (!p)
         return;
+    const QString codigo = m_ligacao.janela->get<Edit>(p->editCodigo).Text();
+    if (CodigoBoletoInformado(codigo))
+        exigeTipoCodBar(*p);
     m_campos.setLinha(&linha());
-    m_campos.SetarCodBarraBoleto(m_ligacao.janela->get<Edit>(p->editCodigo).Text(), indiceLayout(*p));
+    m_campos.SetarCodBarraBoleto(codigo, indiceLayout(*p));
+}
+
+void BoletoJanelaModalidade::exigeTipoCodBar(const PaginaBoleto &p)
+{
+    const kv::db::Field &tipo = linha().FieldByName(QStringLiteral("ID_TIPO_CODBAR"));
+    if (!tipo.IsNull() && !tipo.AsString().trimmed().isEmpty())
+        return;
+    Dialogs::warning(AvisoTipoCodBar, TituloAdvertencia);
+    foca(p.editTipo);
+    kv::Abort();
 }
 
 void BoletoJanelaModalidade::MontaGridCamposBoleto()
@@ -402,6 +425,7 @@ void BoletoJanelaModalidade::codigoKeyDown(const PaginaBoleto &p, int &key)
     const auto codigo = CodigoParaCorte(p, m_ligacao.janela->get<Edit>(p.editCodigo).Text());
     if (!codigo)
         return;
+    exigeTipoCodBar(p);
     m_campos.setLinha(&linha());
     m_campos.SetarCodBarraBoleto(*codigo, indiceLayout(p));
 }
@@ -432,6 +456,7 @@ void BoletoJanelaModalidade::codigoExit(const PaginaBoleto &p)
     if (s.codigoBarraBoleto)
         l.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setAsString(*s.codigoBarraBoleto);
     if (s.corta) {
+        exigeTipoCodBar(p);
         m_campos.setLinha(&l);
         m_campos.SetarCodBarraBoleto(*CodigoParaCorte(p, codigo), indice);
     }
@@ -580,9 +605,12 @@ void BoletoJanelaModalidade::codigoArrecadacaoExit(const PaginaContasTributos &p
     const QString codigo = m_ligacao.janela->get<Edit>(p.editCodigo).Text();
     if (codigo.isEmpty() || !editando(&l))
         return;
-    const TCodBarFEBRABAN d =
-        DecompoeCodBarraArrecadacao(codigo, m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate());
-    const bool temVencimento = GravaArrecadacaoNaLinha(l, d, p.gravaValorDocumento);
+    gravaArrecadacao(p, DecompoeCodBarraArrecadacao(codigo, m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate()));
+}
+
+void BoletoJanelaModalidade::gravaArrecadacao(const PaginaContasTributos &p, const TCodBarFEBRABAN &codigo)
+{
+    const bool temVencimento = GravaArrecadacaoNaLinha(linha(), codigo, p.gravaValorDocumento);
     c(p.editVencimento).SetReadOnly(temVencimento);
 }
 
@@ -615,9 +643,13 @@ void BoletoJanelaModalidade::blocoExit(const PaginaContasTributos &p, int indice
     case Acao::Completa:
         break;
     }
+    // The whole code is checked before the line takes any of it: a refused code leaves the line
+    // as it was.
+    const TCodBarFEBRABAN d =
+        DecompoeCodBarraArrecadacao(s.codigoBarra, m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate());
     l.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setAsString(s.codigoBarra);
     m_ligacao.janela->get<Edit>(p.editCodigo).SetText(s.codigoBarra);
-    codigoArrecadacaoExit(p);
+    gravaArrecadacao(p, d);
 }
 
 void BoletoJanelaModalidade::limpaCodigoArrecadacaoClick(const PaginaContasTributos &p)

@@ -95,8 +95,14 @@ private:
     void criaContasTributos(const PaginaContasTributos &p);
     void ligaContasTributos(const PaginaContasTributos &p);
     void criaRastreamentoDDA();
+    // A decomposed collection code into the line: blocks, value, due date and the due-date
+    // edit's read-only state.
+    void gravaArrecadacao(const PaginaContasTributos &p, const TCodBarFEBRABAN &codigo);
     QString pesquisaBanco();
     void foca(const QString &nome);
+    // A code is to be cut: without a bar-code type the warning names what is missing, the focus
+    // goes to the type edit and the action ends silently (the line unchanged).
+    void exigeTipoCodBar(const PaginaBoleto &p);
 
     Ligacao m_ligacao;
     CamposBoleto m_campos;

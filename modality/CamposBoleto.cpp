@@ -44,7 +44,7 @@ kv::Money valorDaPeca(const QString &peca)
     const auto valor = kv::Money::parse(peca.trimmed());
     if (!valor)
         throw kv::db::EDatabaseError(
-            QStringLiteral("'%1' is not a valid floating point value").arg(peca));
+            QStringLiteral("'%1' não é um valor válido para o campo 'VALOR_DOCUMENTO'").arg(peca));
     return kv::Money::fromRaw(valor->raw() / 100);
 }
 
@@ -91,23 +91,32 @@ QString TextoDecimalBoleto(const kv::db::Field &campo)
     return textoDecimal(campo, campo.Value());
 }
 
+QString TextoGridBoleto(const kv::db::Field &campo)
+{
+    if (CampoDecimalBoleto(campo))
+        return TextoDecimalBoleto(campo);
+    const QString valor = campo.AsString();
+    return valor.isEmpty() ? QStringLiteral(" ") : valor;
+}
+
 QList<LinhaGridBoleto> LinhasGridBoleto(const kv::db::DataSet &linha, const QList<ParCampoBoleto> &pares)
 {
     QList<LinhaGridBoleto> linhas;
     linhas.reserve(pares.size());
-    for (const ParCampoBoleto &par : pares) {
-        const kv::db::Field &campo = linha.FieldByName(par.nomeCampo);
-        QString valor;
-        if (CampoDecimalBoleto(campo)) {
-            valor = TextoDecimalBoleto(campo);
-        } else {
-            valor = campo.AsString();
-            if (valor.isEmpty())
-                valor = QStringLiteral(" ");
-        }
-        linhas.append({par.descricao, valor, par.nomeCampo});
-    }
+    for (const ParCampoBoleto &par : pares)
+        linhas.append({par.descricao, TextoGridBoleto(linha.FieldByName(par.nomeCampo)), par.nomeCampo});
     return linhas;
+}
+
+QString CampoGridInexistente(const kv::db::DataSet &linha, const QList<ParCampoBoleto> &pares)
+{
+    for (const ParCampoBoleto &par : pares)
+        if (!linha.FindField(par.nomeCampo))
+            return QStringLiteral("Atenção! O campo \"%1\" da parametrização do boleto (linha \"%2\") não existe "
+                                  "na modalidade de pagamento!\rOs campos do boleto não serão mostrados. Verifique "
+                                  "a configuração do boleto do banco.")
+                .arg(par.nomeCampo, par.descricao);
+    return {};
 }
 
 void CortaCodigoBoletoNaLinha(kv::db::DataSet &linha, const QList<CampoLayoutBoleto> &campos,
@@ -237,6 +246,17 @@ void CamposBoleto::MontaGridCamposBoleto(int tipoLayout)
     m_grid.Close();
     if (pares.isEmpty())
         return;
+    // A layout row naming a column the line does not have: the grid stays closed and says which
+    // row, once for the type and layout choice, so that a saved line still opens.
+    const QString inexistente = CampoGridInexistente(*m_linha, pares);
+    const QString aviso = QString::number(tipo.AsInteger()) + QLatin1Char('/') + QString::number(tipoLayout);
+    if (!inexistente.isEmpty()) {
+        if (m_avisoGrid != aviso)
+            kv::ui::Dialogs::error(inexistente);
+        m_avisoGrid = aviso;
+        return;
+    }
+    m_avisoGrid.clear();
     const QList<LinhaGridBoleto> linhas = LinhasGridBoleto(*m_linha, pares);
     m_grid.SQL().Clear();
     m_grid.SQL().Add(SQLGridBoleto(m_sqlBoleto, int(linhas.size())));
@@ -254,11 +274,17 @@ void CamposBoleto::SetaValorCampoBoleto(bool todosCampos)
 {
     if (!m_linha || !editando(*m_linha) || !m_grid.Active() || m_grid.IsEmpty())
         return;
+    // Showing the grid is no edit of the line: a row that still shows the line's value as the
+    // grid writes it (a blank for an empty text, "0" for an empty number) is left alone, so only
+    // what the user changed in the grid reaches the line.
     const auto escreve = [this] {
         const QString nome = m_grid.FieldByName(QStringLiteral("NOME_CAMPO")).AsString();
-        if (!nome.isEmpty())
-            m_linha->FieldByName(nome).setAsString(
-                m_grid.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString());
+        if (nome.isEmpty())
+            return;
+        kv::db::Field &campo = m_linha->FieldByName(nome);
+        const QString valor = m_grid.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString();
+        if (valor != TextoGridBoleto(campo))
+            campo.setAsString(valor);
     };
     if (!todosCampos) {
         escreve();

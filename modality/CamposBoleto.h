@@ -45,10 +45,15 @@ QString TextoDecimalBoleto(const kv::db::Field &campo);
 // True for the columns that hold fractions (floating-point and decimal columns).
 bool CampoDecimalBoleto(const kv::db::Field &campo);
 
-// The grid rows of `pares` with the line's current values: a decimal column by "0.##" (a null
-// one shows "0"), any other its text, or a single blank when it is empty. Throws the dataset's
-// field-not-found error for a column the line does not have.
+// A column's value as the grid shows it: a decimal column by "0.##" (a null one shows "0"), any
+// other its text, or a single blank when it is empty.
+QString TextoGridBoleto(const kv::db::Field &campo);
+// The grid rows of `pares` with the line's current values (TextoGridBoleto). Throws the
+// dataset's field-not-found error for a column the line does not have.
 QList<LinhaGridBoleto> LinhasGridBoleto(const kv::db::DataSet &linha, const QList<ParCampoBoleto> &pares);
+// The message naming the first layout row whose column the line does not have; empty when the
+// line has them all.
+QString CampoGridInexistente(const kv::db::DataSet &linha, const QList<ParCampoBoleto> &pares);
 
 // Cuts `codigo` by the layout rows into the line's columns: every named column is cleared, then
 // each row's piece is written in ORDEM order (VALOR_DOCUMENTO read as cents; a further piece of
@@ -80,9 +85,12 @@ public:
     // the grid. An empty code or "!" does nothing. A code too short for the layout shows its
     // error box and ends silently, the grid rebuilt all the same.
     void SetarCodBarraBoleto(const QString &codigo, int tipoLayout);
-    // Rebuilds the grid for the line's bar-code type and the layout choice.
+    // Rebuilds the grid for the line's bar-code type and the layout choice. A layout row naming
+    // a column the line does not have leaves the grid closed with a message naming the row
+    // (once for that type and choice until a grid is built or EsqueceAvisos).
     void MontaGridCamposBoleto(int tipoLayout);
-    // Writes grid values into the line: every row, or the current one.
+    void EsqueceAvisos() { m_avisoGrid.clear(); }
+    // Writes the grid values the user changed into the line: every row, or the current one.
     void SetaValorCampoBoleto(bool todosCampos);
 
     // Leaving a boleto page's supplier-bank edit (after its name is shown): a changed bank
@@ -97,4 +105,5 @@ private:
     kv::db::Query &m_grid;
     QString m_sqlBoleto;
     kv::db::DataSet *m_linha = nullptr;
+    QString m_avisoGrid; // "type/choice" whose missing column was last reported
 };

@@ -5,6 +5,8 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Funcoes_Texto.h"
 
+#include <algorithm>
+
 namespace {
 
 int moduloDoTerceiro(QChar c)
@@ -24,6 +26,11 @@ int numero(const QString &digitos, bool &ok)
         n = n * 10 + (c.unicode() - u'0');
     }
     return n;
+}
+
+bool soDigitos(const QString &texto)
+{
+    return !texto.isEmpty() && std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -56,13 +63,28 @@ bool CodBarraTemVencimento(const QString &codigo, const QDate &dataEmissao)
     return VencimentoArrecadacao(codigo, dataEmissao).isValid();
 }
 
+QString RecusaArrecadacao(const QString &codigo)
+{
+    if (!soDigitos(codigo))
+        return MsgArrecadacaoSoDigitos;
+    if (codigo.size() != 44)
+        return MsgQuantidadeDigitosCodBarra;
+    if (codigo.at(0) != u'8')
+        return MsgArrecadacaoProduto;
+    if (codigo.at(2) < u'6' || codigo.at(2) > u'9')
+        return MsgArrecadacaoValor;
+    const int dv = CalculaDVModulo(codigo.mid(0, 3) + codigo.mid(4), ModuloArrecadacao(codigo));
+    if (QString::number(dv) != codigo.mid(3, 1))
+        return MsgDigitoArrecadacao;
+    return {};
+}
+
 DecomposicaoArrecadacao DecompoeArrecadacao(const QString &codigo, const QDate &dataEmissao)
 {
     DecomposicaoArrecadacao r;
-    if (codigo.size() > 44) {
-        r.erro = MsgQuantidadeDigitosCodBarra;
+    r.erro = RecusaArrecadacao(codigo);
+    if (!r.erro.isEmpty())
         return r;
-    }
     TCodBarFEBRABAN &c = r.codigo;
     c.codigoBarra = codigo;
     c.linhaDigitavelBloco1 = codigo.mid(0, 11);
@@ -74,12 +96,6 @@ DecomposicaoArrecadacao DecompoeArrecadacao(const QString &codigo, const QDate &
     c.DataVencimento = VencimentoArrecadacao(codigo, dataEmissao);
 
     const int m = ModuloArrecadacao(codigo);
-    const int dv = CalculaDVModulo(codigo.mid(0, 3) + codigo.mid(4), m);
-    if (QString::number(dv) != codigo.mid(3, 1)) {
-        r.codigo = TCodBarFEBRABAN();
-        r.erro = MsgDigitoArrecadacao;
-        return r;
-    }
     for (QString *bloco : {&c.linhaDigitavelBloco1, &c.linhaDigitavelBloco2,
                            &c.linhaDigitavelBloco3, &c.linhaDigitavelBloco4})
         *bloco += QString::number(CalculaDVModulo(*bloco, m));
@@ -102,12 +118,14 @@ SaidaBlocoArrecadacao SaiBlocoArrecadacao(const std::array<QString, 4> &blocos, 
     const QString &t = blocos.at(std::size_t(indice));
     if (t.isEmpty())
         return r;
-    if (t.size() != 12) {
+    // A block of twelve characters that are not all digits is no block of twelve digits: the
+    // check-digit routine would skip what is not a digit.
+    if (t.size() != 12 || !soDigitos(t)) {
         r.acao = SaidaBlocoArrecadacao::Acao::AvisoTamanho;
         r.mensagem = MsgBloco12Digitos;
         return r;
     }
-    if (blocos[0].size() < 12) {
+    if (blocos[0].size() < 12 || !soDigitos(blocos[0])) {
         r.acao = SaidaBlocoArrecadacao::Acao::AvisoBloco1;
         r.mensagem = MsgBloco1Primeiro;
         return r;

@@ -46,9 +46,23 @@ inline const QString MsgBloco12Digitos =
 inline const QString MsgBloco1Primeiro = QStringLiteral(
     "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
 inline const QString MsgDigitoBloco = QStringLiteral("Atenção! Dígito Verificardo não confere!");
+inline const QString MsgArrecadacaoSoDigitos =
+    QStringLiteral("Atenção! O Código de Barra deve conter somente números!");
+inline const QString MsgArrecadacaoProduto = QStringLiteral(
+    "Atenção! Este Código de Barra não é de arrecadação (contas e tributos): o primeiro dígito deve ser "
+    "8!\rPara pagar um boleto bancário use a forma de lançamento de títulos.");
+inline const QString MsgArrecadacaoValor = QStringLiteral(
+    "Atenção! Identificador de valor do Código de Barra incorreto: o terceiro dígito deve ser 6, 7, 8 "
+    "ou 9!");
 
-// The decomposition, or the text of the error box that refuses the code (more than 44
-// characters, or a general check digit that does not match).
+// Why `codigo` is no collection code, or an empty text when it is one. A collection code is
+// exactly 44 digits with product identifier (first digit) 8, value identifier (third digit) 6 to
+// 9 and a general check digit that matches. A shorter code, a bank-slip code or one holding a
+// blank, dash or letter (which the check-digit routine would skip) could otherwise pass the
+// check and be paid with a value read from the wrong positions.
+QString RecusaArrecadacao(const QString &codigo);
+
+// The decomposition, or the text of the error box that refuses the code (RecusaArrecadacao).
 struct DecomposicaoArrecadacao
 {
     TCodBarFEBRABAN codigo;

@@ -80,6 +80,9 @@ struct SaidaCodigoBoleto
 inline const QString AvisoBancoFornecedor =
     QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!");
 inline const QString TituloAdvertencia = QStringLiteral(".:: Advertência ::.");
+// A code to cut while the line has no bar-code type: nothing says where its fields are.
+inline const QString AvisoTipoCodBar = QStringLiteral(
+    "Informe o Tipo do Código de Barras para separar o código nos campos do boleto!");
 
 SaidaCodigoBoleto SaiCodigoBoleto(const PaginaBoleto &pagina, const QString &modalidade,
                                   const QString &codigo, TipoCodigoBoleto tipo,

@@ -1,6 +1,7 @@
 #include "modality/CreditoPix.h"
 
 #include "framework/C_PesquisaGlobal.h"
+#include "payables/ChavePix.h"
 #include "platform/core/Errors.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -11,6 +12,9 @@
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QTextCursor>
+
+#include <algorithm>
+#include <utility>
 
 namespace Dialogs = kv::ui::Dialogs;
 
@@ -49,8 +53,8 @@ QString nomeBanco(const kv::db::Field &banco)
     return nome.isNull() ? QString() : nome.toString();
 }
 
-// A stored account part as the supplier's number column takes it; kv::Error for text that is
-// not a whole number.
+// A stored account part that must be a number (the bank code); kv::Error for text that is not
+// a whole number.
 qint64 numeroConta(const kv::db::Field &f, const char *nome)
 {
     bool ok = false;
@@ -58,6 +62,16 @@ qint64 numeroConta(const kv::db::Field &f, const char *nome)
     if (!ok)
         throw kv::Error(QStringLiteral("%1: \"%2\" não é um número").arg(QLatin1String(nome), f.AsString()));
     return n;
+}
+
+// An agency or account number as the line shows it: digits only, leading zeros kept ("0912"),
+// for the supplier's text columns; kv::Error for anything that is not digits.
+QString digitosConta(const kv::db::Field &f, const char *nome)
+{
+    const QString texto = f.AsString().trimmed();
+    if (texto.isEmpty() || !std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        throw kv::Error(QStringLiteral("%1: \"%2\" não é um número").arg(QLatin1String(nome), f.AsString()));
+    return texto;
 }
 
 } // namespace
@@ -267,6 +281,12 @@ bool TeclaChavePix(int itemTipo, QString &texto, QChar &tecla)
     const QChar backspace(8);
     if (tecla.isNull() || tecla == backspace)
         return false;
+    // Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z come as control characters: they are commands of
+    // the field (select all, copy, paste, cut, undo), not characters of the key, and a full key
+    // must still be selectable and copied. Tab, Enter and line feed stay the key filter's.
+    const char16_t codigo = tecla.unicode();
+    if (codigo >= 1 && codigo <= 26 && codigo != 9 && codigo != 10 && codigo != 13)
+        return false;
     const bool soDigitos = itemTipo == ChaveTelefone || itemTipo == ChaveCpfCnpj;
     if (soDigitos && (tecla < u'0' || tecla > u'9')) {
         tecla = QChar();
@@ -289,7 +309,8 @@ QString SaidaChavePix(int itemTipo, const QString &chave)
         Dialogs::error(MensagemChaveEmail);
         kv::Abort();
     }
-    if (itemTipo == ChaveCpfCnpj && !aparada.isEmpty() && aparada.size() != 11 && aparada.size() != 14) {
+    // Counted by its digits, as the line's save counts it: the marks of a CPF or CNPJ are no part of it.
+    if (itemTipo == ChaveCpfCnpj && !aparada.isEmpty() && !ChavePixCpfCnpjValida(aparada)) {
         Dialogs::error(MensagemChaveCpfCnpj);
         kv::Abort();
     }
@@ -307,7 +328,19 @@ ControlesChavePix::ControlesChavePix(kv::ui::RadioGroup &tipo, kv::ui::Control &
             anterior();
         TipoChaveChange();
     };
-    m_chave.OnKeyPress = [this](QChar &tecla) { ChaveKeyPress(tecla); };
+    // A Ctrl short-cut (Ctrl+A, Ctrl+C, Ctrl+V ...) is the field's command, whatever character
+    // the platform gives it: the key filter does not see it. Ctrl with Alt is AltGr, which types.
+    auto antes = m_chave.OnKeyDown;
+    m_chave.OnKeyDown = [this, antes](int &key, Qt::KeyboardModifiers modificadores) {
+        m_atalho = modificadores.testFlag(Qt::ControlModifier) && !modificadores.testFlag(Qt::AltModifier);
+        if (antes)
+            antes(key, modificadores);
+    };
+    m_chave.OnKeyPress = [this](QChar &tecla) {
+        if (std::exchange(m_atalho, false))
+            return;
+        ChaveKeyPress(tecla);
+    };
     m_chave.OnExit = [this] { ChaveExit(); };
     // The length is held by the key filter: a shorter limit must not cut a key already stored.
     m_maximo = TamanhoMaximoChavePix(m_tipo.ItemIndex());
@@ -624,14 +657,21 @@ void AtualizaContaFornecedor(const kv::db::DataSet &linha, qint64 codigoForneced
         if (!vazio(f))
             valores.emplace_back(QLatin1String(coluna), QVariant(numeroConta(f, origem)));
     };
+    // Agency and account are the supplier's text columns: written as shown, so their leading
+    // zeros stay ("0912" read back as a number would come back as "912").
+    const auto digitos = [&](const char *coluna, const char *origem) {
+        const kv::db::Field &f = campo(linha, origem);
+        if (!vazio(f))
+            valores.emplace_back(QLatin1String(coluna), QVariant(digitosConta(f, origem)));
+    };
     const auto texto = [&](const char *coluna, const char *origem) {
         const kv::db::Field &f = campo(linha, origem);
         if (!vazio(f))
             valores.emplace_back(QLatin1String(coluna), QVariant(f.AsString()));
     };
     numero("CODIGO_BANCO", "CODIGO_BANCO_FORNECEDOR");
-    numero("CODIGO_AGENCIA", "CODIGO_AGENCIA_FORNECEDOR");
-    numero("CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR");
+    digitos("CODIGO_AGENCIA", "CODIGO_AGENCIA_FORNECEDOR");
+    digitos("CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR");
     texto("DIGITO_AGENCIA", "DIGITO_AGENCIA_FORNECEDOR");
     texto("DIGITO_CONTA_CORRENTE", "DIGITO_CONTA_FORNECEDOR");
     atualizaFornecedor(codigoFornecedor, valores);

@@ -120,6 +120,8 @@ private:
     kv::ui::Control &m_chave;
     bool m_limpa;
     int m_maximo = 40;
+    // The key being pressed is a Ctrl short-cut of the field (select all, copy, paste ...).
+    bool m_atalho = false;
 };
 
 // ---- Supplier bank -------------------------------------------------------------------------

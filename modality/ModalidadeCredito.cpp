@@ -379,8 +379,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString
 {
     Leitor.ColocaCodigo(MainTable, leiaute_pagfor, pacote, [this](const QString &nome, const QString &codigo) {
         // A page whose entry field is not there takes no code.
-        if (auto *edit = dynamic_cast<Edit *>(findControl(nome)))
-            edit->SetText(codigo);
+        auto *edit = dynamic_cast<Edit *>(findControl(nome));
+        if (!edit)
+            return;
+        // The scan is the user's entry in that field: the focus goes there as it would for
+        // typing (a field being left that refuses keeps it, and the code is placed all the
+        // same), and the code replaces the field's text as typing does, through the field's own
+        // filter, so a field bound to the line takes it as an edit of its column. A plain text
+        // set would only be shown: not written on leaving the field and lost when it takes the
+        // focus. The edit goes into the column at once, so that no refresh of the line by
+        // another field's rules can drop it; taking the code apart stays with leaving the
+        // field, as for a typed code. The read-only state of the typed-line mode does not stop
+        // the reader, which always places the code.
+        try {
+            SetActiveControl(edit);
+        } catch (const kv::EAbort &) {
+        }
+        edit->selectAll();
+        edit->insert(codigo);
+        if (auto *vinculado = dynamic_cast<DBEdit *>(edit))
+            vinculado->link().updateRecord();
     });
 }
 

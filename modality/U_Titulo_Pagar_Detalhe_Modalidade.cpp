@@ -2,6 +2,8 @@
 
 #include "framework/C_Global_Form.h"
 #include "modality/ListasFixas.h"
+#include "modality/RolagemConteudo.h"
+#include "modality/TamanhoJanela.h"
 #include "payables/ModalidadesTitulo.h"
 #include "banks/U_Banco.h"
 #include "platform/core/Errors.h"
@@ -10,6 +12,7 @@
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QBoxLayout>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -393,8 +396,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
     B_Leitor = BotaoToolBar(ToolBar1, QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
                             QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"), 65);
 
-    auto *cliente = new QWidget(this);
-    clientLayout()->addWidget(cliente);
+    // The bank bar and the pages scroll where the screen is smaller than the page on it.
+    m_rolagem = new RolagemConteudo(this);
+    m_rolagem->setObjectName(QStringLiteral("ScrollBoxModalidade"));
+    clientLayout()->addWidget(m_rolagem);
+    auto *cliente = new QWidget;
+    cliente->setObjectName(QStringLiteral("pnlCliente"));
+    m_rolagem->setWidget(cliente);
     Panel1 = new Panel(cliente, QStringLiteral("Panel1"));
     poe(Panel1);
     poe(new Label(Panel1, QStringLiteral("Label1"), QStringLiteral("Banco")));
@@ -416,6 +424,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
 
     PageControl1 = poe(new PageControl(cliente, QStringLiteral("PageControl1")));
     criaPaginas();
+    // The window is as large as the pages on screen, not as the largest it holds.
+    TamanhoPelaPaginaAtual(*PageControl1);
+    for (const PaginaBanco &p : Paginas())
+        TamanhoPelaPaginaAtual(get<PageControl>(QString::fromLatin1(p.subPaginas)));
     PageControl1->OnPageChange = [this] {
         PaginaMostrada();
         ConfiguraTela();
@@ -486,6 +498,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
 
     auto herdado = OnShow;
     OnShow = [this, herdado] {
+        // Each line opened says once what is wrong with its boleto layout.
+        m_boleto->campos().EsqueceAvisos();
         FirstTabField = DBEdit2;
         MainTable = &m_aba.Q_Titulo_Modalidade;
         B_Novo->SetEnabled(true);
@@ -501,7 +515,29 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Modalidad
         } catch (...) {
         }
         FormShowModalidade();
+        // Sized for the page it opens on and the screen it opens on.
+        if (QScreen *tela = screen())
+            AjustaTamanhoTela(tela->availableGeometry());
     };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTamanhoTela(const QRect &disponivel)
+{
+    // The page on screen may have changed since the layouts last asked: ask again, inside the
+    // scroll area (whose content's layout does not reach the window's) and out.
+    if (QLayout *conteudo = m_rolagem->widget()->layout()) {
+        conteudo->invalidate();
+        conteudo->activate();
+    }
+    m_rolagem->updateGeometry();
+    if (QLayout *l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    // The window manager's frame is known once the window was on screen; before that, room
+    // for a title bar.
+    const QSize margens = (frameGeometry().size() - size()).expandedTo(QSize(16, 40));
+    resize(TamanhoNaTela(sizeHint(), QSize(900, 620), disponivel, margens));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas()
@@ -968,9 +1004,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
     if (bancoModalidade() == 41) {
         const QString titulo = QStringLiteral(".:: Opção Não Disponível ::.");
         const auto &camara = get<DBRadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
-        // The modality counts as PIX when its code is part of "45".
+        // The modality counts as PIX when its code is part of "45"; a line without a modality
+        // is none (an empty text is part of every text), so PIX clearing refuses it.
         const QString mod = modalidade();
-        const bool pix = QStringLiteral("45").contains(mod);
+        const bool pix = !mod.isEmpty() && QStringLiteral("45").contains(mod);
         if (camara.ItemIndex() == 2 && !pix) {
             Dialogs::information(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = "
                                                 "\"Transferências via PIX\""),

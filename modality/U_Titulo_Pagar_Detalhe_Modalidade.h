@@ -16,6 +16,7 @@
 #include <memory>
 
 class ModalidadesTitulo;
+class RolagemConteudo;
 struct EfeitoLista;
 
 // The payment-modality window: edits one modality line of a payable title, the current row of
@@ -40,6 +41,9 @@ public:
     void Grava() override;
 
     void MostraTabBanco();
+    // Sizes the window for the page on screen within the free area of a screen (what does not
+    // fit scrolls); each show does it with the window's own screen.
+    void AjustaTamanhoTela(const QRect &disponivel);
     void SetarCodBarraBoleto();
     void ConfiguraTela();
     void SetaModalidadeBB();
@@ -182,6 +186,7 @@ private:
     QString modalidade() const;
 
     ModalidadesTitulo &m_aba;
+    RolagemConteudo *m_rolagem = nullptr;
     std::unique_ptr<BoletoJanelaModalidade> m_boleto;
     kv::db::DataSource *m_ds;
 };

@@ -47,12 +47,12 @@ int posicao(const Janela &janela, const char *lista)
     return combo ? combo->ItemIndex() : -1;
 }
 
-// Adds `w` to its container: a row for a container without a layout, else after what it shows
-// (a page keeps its stretch last).
+// Adds `w` to its container after what it shows (a page keeps its stretch last); a container
+// without a layout gets one: a panel is a row of fields, a page a column of them.
 template <class W>
 W *acrescenta(W *w)
 {
-    return PoeNaPagina(w, Qt::Horizontal);
+    return PoeNaPagina(w, qobject_cast<Panel *>(w->parentWidget()) ? Qt::Horizontal : Qt::Vertical);
 }
 
 // The code edits of the CNAB 240 tax pages, with their search button, description and caption.

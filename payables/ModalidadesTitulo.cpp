@@ -2,6 +2,7 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/GridControl.h"
+#include "payables/ChavePix.h"
 #include "payables/RegrasTituloDetalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Money.h"
@@ -565,8 +566,7 @@ void checaFormaChavePix(kv::db::DataSet &q)
     if (tipo == QLatin1String("02") && !chave.contains(QLatin1Char('@')))
         erro(QStringLiteral("O padrão do Tipo Chave E-mail está incorreto\nFavor verificar."));
     if (tipo == QLatin1String("03")) {
-        const qsizetype digitos = somenteDigitos(chave).size();
-        if (digitos != 11 && digitos != 14)
+        if (!ChavePixCpfCnpjValida(chave))
             erro(QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\nFavor verificar."));
     }
 }
@@ -681,7 +681,15 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeBeforePost()
     if (!Q_Total_Modalidade.IsEmpty())
         coberto = Q_Total_Modalidade.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat()
             - Q_Total_Modalidade.FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsFloat();
-    const kv::db::Field &fValor = q.FieldByName(QStringLiteral("VALOR"));
+    // The amount is taken to cents once, the module's way (halves to even), before it is
+    // checked: the two-decimal column would otherwise round it again its own way and store
+    // another amount than the one checked (100,005 checked as 100,00, stored as 100,01).
+    kv::db::Field &fValor = q.FieldByName(QStringLiteral("VALOR"));
+    if (!fValor.IsNull()) {
+        const kv::Money centavos = RegrasTituloDetalhe::ArredondaValor(2, fValor.AsCurrency());
+        if (centavos != fValor.AsCurrency())
+            fValor.setAsCurrency(centavos);
+    }
     coberto += fValor.AsFloat();
     if (q.State() == DataSetState::Edit) {
         const QVariant antigo = fValor.OldValue();

@@ -1,5 +1,7 @@
 #include "payables/SQLTituloDetalhe.h"
 
+#include "shell/U_Funcoes_SQL.h"
+
 namespace SQLTituloDetalhe {
 
 namespace {
@@ -64,17 +66,21 @@ QString TituloArmazenado()
 {
     // Whole days from the server's day: the time of day must not count.
     return texto("SELECT T.PEDIDO_CHEQUE, T.NUMERO_RECNO_DATAFLEX, T.DATA_INTEGRACAO, T.SITUACAO_APROVACAO,\n"
-                 "       CAST(:VENCIMENTO_ORIGINAL AS pg_catalog.date) - CAST(oracle.sysdate() AS pg_catalog.date) DIAS\n"
-                 "  FROM KALVO_FIN.TITULO_PAGAR T\n"
-                 " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS numeric)");
+                 "       ")
+        + SqlDiasEntre(QStringLiteral("oracle.sysdate()"), QStringLiteral(":VENCIMENTO_ORIGINAL"))
+        + QStringLiteral(" DIAS\n"
+                         "  FROM KALVO_FIN.TITULO_PAGAR T\n"
+                         " WHERE T.SEQUENCIAL_TITULO_PAGAR = CAST(:CHAVE AS numeric)");
 }
 
 QString PrazoMinimo()
 {
     return texto("SELECT P.DIAS_VENCIMENTO_FUTURO_PAGAR, P.DIAS_MINIMO_VENCIMENTO,\n"
-                 "       CAST(:VENCIMENTO AS pg_catalog.date) - CAST(:EMISSAO AS pg_catalog.date) DIAS\n"
-                 "  FROM KALVO_FIN.PARAMETROS P\n"
-                 " WHERE P.CODIGO_EMPRESA = CAST(:EMPRESA_LOCAL AS numeric)");
+                 "       ")
+        + SqlDiasEntre(QStringLiteral(":EMISSAO"), QStringLiteral(":VENCIMENTO"))
+        + QStringLiteral(" DIAS\n"
+                         "  FROM KALVO_FIN.PARAMETROS P\n"
+                         " WHERE P.CODIGO_EMPRESA = CAST(:EMPRESA_LOCAL AS numeric)");
 }
 
 QString PrazoMinimoEmpenho()

@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Segredos.h"
 #include "platform/ui/Guarded.h"
@@ -135,6 +136,17 @@ void TF_Erro::Translate(std::exception_ptr E)
 {
     const QString original = exceptionMessage(E);
     const QString mensagem = OcultaSegredos(original);
+    // A lost connection has nobody to ask for the user's text: the module's own is shown, and
+    // the driver's is kept for copying.
+    try {
+        std::rethrow_exception(E);
+    } catch (const kv::db::EConexaoPerdida &perdida) {
+        sMensagemTecnica = OcultaSegredos(perdida.tecnica());
+        Memo1->SetText(mensagem);
+        ShowModal();
+        return;
+    } catch (...) {
+    }
     if (!mensagem.contains(MarcaContabil)) {
         sMensagemTecnica = mensagem;
         // No error may vanish: when the user's text cannot be had, the error itself is shown.

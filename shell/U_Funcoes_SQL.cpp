@@ -1,6 +1,7 @@
 #include "shell/U_Funcoes_SQL.h"
 
 #include "platform/db/Errors.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "shell/U_Funcoes_Texto.h"
 
@@ -65,4 +66,38 @@ QString SqlDiasEntre(const QString &de, const QString &ate)
 QString SqlDiaServidor()
 {
     return QStringLiteral("CAST(oracle.sysdate() AS pg_catalog.date)");
+}
+
+namespace {
+
+bool ehNumero(const kv::db::Field *campo)
+{
+    if (!campo)
+        return false;
+    switch (campo->DataType()) {
+    case kv::db::FieldType::SmallInt:
+    case kv::db::FieldType::Integer:
+    case kv::db::FieldType::LargeInt:
+    case kv::db::FieldType::Float:
+    case kv::db::FieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString SqlColunaComoTexto(const QString &coluna, const kv::db::Field *campo)
+{
+    if (ehNumero(campo))
+        return QStringLiteral("kalvo.texto_numero(") + coluna + u')';
+    return QStringLiteral("CAST(") + coluna + QStringLiteral(" AS text)");
+}
+
+QString SqlValorDigitado(const QString &parametro, const kv::db::Field *campo)
+{
+    if (ehNumero(campo))
+        return QStringLiteral("kalvo.numero_texto(") + parametro + u')';
+    return parametro;
 }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 namespace kv::db {
+class Field;
 class Query;
 }
 
@@ -31,3 +32,10 @@ QString SqlMaior(const QString &a, const QString &b);
 QString SqlDiasEntre(const QString &de, const QString &ate);
 // The server's day, Oracle's TRUNC(SYSDATE), as a date without time of day.
 QString SqlDiaServidor();
+
+// A column that a search compares with what the user typed, as Oracle compares them: a number
+// column reads a typed "812,37" as a number (kalvo.numero_texto) and, searched as text, shows its
+// number as Oracle writes it, with the decimal comma (kalvo.texto_numero). `campo` is the column's
+// field in the searched query (null when unknown: the column is then taken as it is).
+QString SqlColunaComoTexto(const QString &coluna, const kv::db::Field *campo);
+QString SqlValorDigitado(const QString &parametro, const kv::db::Field *campo);

@@ -5,6 +5,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
+#include "platform/db/RowStatement.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/db/Values.h"
 
@@ -268,6 +269,7 @@ void DataSet::setResult(pg_result *result)
         f->m_type = type;
         f->m_size = size;
         f->m_column = c;
+        f->m_storedColumn = PQftable(result, c) != 0;
         data.push_back(std::move(f));
     }
     for (auto &f : old) {
@@ -908,8 +910,12 @@ void DataSet::Post()
         try {
             d->state = DataSetState::Browse;
             d->peekRow = r;
-            d->updateObject->Apply(inserting ? UpdateKind::Insert : UpdateKind::Modify);
+            const QVariant version =
+                d->updateObject->Apply(inserting ? UpdateKind::Insert : UpdateKind::Modify);
             d->peekRow = -1;
+            const Field *versionField = FindField(QLatin1String(RowVersionField));
+            if (!version.isNull() && versionField && versionField->Index() < d->dataCount)
+                row.cur[std::size_t(versionField->Index())] = versionField->convert(version);
         } catch (...) {
             d->peekRow = -1;
             d->state = inserting ? DataSetState::Insert : DataSetState::Edit;
@@ -922,6 +928,7 @@ void DataSet::Post()
         row.old = std::move(row.cur);
         row.cur.reset();
         row.status = UpdateStatus::Unmodified;
+        row.written = true;
     } else {
         markChanged(*d, row);
     }
@@ -998,6 +1005,12 @@ void DataSet::Delete()
     notify(*d, Note::DataSet);
     fire(AfterDelete, *this);
     fire(AfterScroll, *this);
+}
+
+bool DataSet::RowAsRead() const
+{
+    const int r = d->active ? targetRow(*d) : -1;
+    return r >= 0 && d->rows[std::size_t(r)].src >= 0 && !d->rows[std::size_t(r)].written;
 }
 
 bool DataSet::Modified() const
@@ -1148,11 +1161,9 @@ void DataSet::ApplyUpdates()
         return d->rows[std::size_t(a)].changeSeq < d->rows[std::size_t(b)].changeSeq;
     });
     // Bind every row first, then send the statements back to back.
-    std::vector<std::vector<Param>> bound;
-    std::vector<Database::BatchItem> items;
+    std::vector<UpdateSQL::BoundRow> bound;
     std::vector<int> itemRow;
     bound.reserve(order.size());
-    items.reserve(order.size());
     d->applying = true;
     try {
         for (int r : order) {
@@ -1161,10 +1172,9 @@ void DataSet::ApplyUpdates()
                 : row.status == UpdateStatus::Deleted                    ? UpdateKind::Delete
                                                                          : UpdateKind::Modify;
             d->peekRow = r;
-            bound.emplace_back();
-            Database::BatchItem item;
-            if (d->updateObject->bindRow(kind, bound.back(), item.sql, item.logSql)) {
-                items.push_back(std::move(item));
+            UpdateSQL::BoundRow b;
+            if (d->updateObject->bindRow(kind, b)) {
+                bound.push_back(std::move(b));
                 itemRow.push_back(r);
             }
             d->peekRow = -1;
@@ -1175,18 +1185,17 @@ void DataSet::ApplyUpdates()
         throw;
     }
     d->applying = false;
-    if (items.empty())
-        return; // an in-memory list: nothing to send
-    // Attach the bound values (kept alive in `bound`) to their items.
-    {
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < order.size() && k < items.size(); ++i) {
-            if (order[i] != itemRow[k])
-                continue;
-            for (const Param &p : bound[i])
-                items[k].values.push_back(&p);
-            ++k;
-        }
+    if (bound.empty())
+        return; // an in-memory list, or nothing changed that is written: nothing to send
+    // The items point into `bound`, which outlives the batch.
+    std::vector<Database::BatchItem> items(bound.size());
+    for (std::size_t k = 0; k < bound.size(); ++k) {
+        items[k].sql = bound[k].wire;
+        items[k].logSql = bound[k].logSql;
+        items[k].checksRow = bound[k].checksRow;
+        items[k].returnsValue = bound[k].returnsVersion;
+        for (const Param &p : bound[k].params)
+            items[k].values.push_back(&p);
     }
     Database *db = database();
     if (!db)
@@ -1196,8 +1205,9 @@ void DataSet::ApplyUpdates()
     if (ownTransaction)
         db->StartTransaction();
     int failed = -1;
+    QStringList versions;
     try {
-        db->runBatch(items, failed);
+        db->runBatch(items, failed, &versions);
         if (ownTransaction)
             db->Commit();
     } catch (...) {
@@ -1217,6 +1227,16 @@ void DataSet::ApplyUpdates()
         notify(*d, Note::Scroll);
         throw;
     }
+    // The versions the writes left become the rows' own as the cache is committed; until then
+    // a new apply still proves the rows as read.
+    if (const Field *version = FindField(QLatin1String(RowVersionField))) {
+        for (std::size_t k = 0; k < bound.size(); ++k) {
+            RowData &row = d->rows[std::size_t(itemRow[k])];
+            if (bound[k].returnsVersion && !versions[qsizetype(k)].isNull() && row.cur
+                && version->Index() < d->dataCount)
+                row.cur[std::size_t(version->Index())] = version->convert(versions[qsizetype(k)]);
+        }
+    }
 }
 
 void DataSet::CommitUpdates()
@@ -1234,6 +1254,8 @@ void DataSet::CommitUpdates()
                     --v;
             continue;
         }
+        if (row.status != UpdateStatus::Unmodified)
+            row.written = true;
         if (row.cur)
             row.old = std::move(row.cur);
         row.cur.reset();

@@ -94,6 +94,9 @@ public:
     void Cancel();
     void Delete();
     bool Modified() const; // the row being edited has changes
+    // The current row's values as read are the database's, not what this dataset wrote since:
+    // an unchanged value then needs no writing back.
+    bool RowAsRead() const;
     // Writes values into the current row and into the row as read, logging no change (a
     // refresh of what the database now holds, e.g. after a stored procedure changed the row).
     void SetFieldsWithoutChange(const QList<QPair<QString, QVariant>> &values);

@@ -22,6 +22,9 @@ struct RowData
     std::unique_ptr<QVariant[]> client;        // calculated and look-up values
     UpdateStatus status = UpdateStatus::Unmodified;
     quint64 changeSeq = 0;                     // order of the first cached change
+    // Saved by this dataset since it was read: its values as read are what the dataset wrote,
+    // which the update statements' expressions may have stored otherwise.
+    bool written = false;
 };
 
 struct DataSet::Impl

@@ -11,6 +11,9 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <poll.h>
 
 namespace kv::db {
 
@@ -105,6 +108,7 @@ struct Database::Impl
     pg_conn *adopted = nullptr;
     bool inTransaction = false;
     bool statementSavepoints = true;
+    bool loggedIn = false; // logged in by itself from Params at least once
     std::vector<DataSet *> dataSets;
     bool logEnabled = false;
     QList<LoggedStatement> log;
@@ -182,7 +186,25 @@ void Database::Open()
         return;
     if (BeforeConnect)
         BeforeConnect(*this);
+    login();
+}
 
+bool Database::CanLogin() const
+{
+    if (d->loggedIn)
+        return true;
+    for (const QString &line : d->params.lines()) {
+        const QString key = line.left(line.indexOf(QLatin1Char('='))).trimmed().toUpper();
+        if (key == QLatin1String("SERVER NAME") || key == QLatin1String("HOST")
+            || key == QLatin1String("DATABASE NAME") || key == QLatin1String("USER NAME")
+            || key == QLatin1String("CONNECT STRING"))
+            return true;
+    }
+    return false;
+}
+
+void Database::login()
+{
     // Keyword/value arrays: nothing from the parameter lines is ever spliced into a
     // connection string, so a value cannot add keywords of its own.
     QList<QByteArray> keys;
@@ -279,8 +301,10 @@ void Database::Open()
         throw EDatabaseError(QStringLiteral("Unable to connect to the database: %1").arg(why),
                              QStringLiteral("08001"));
     }
+    // An adopted handle that is being replaced is the host's to close.
     d->adopted = nullptr;
     d->owned = std::move(conn);
+    d->loggedIn = true;
     d->forgetSession();
     d->inTransaction = false;
     try {
@@ -384,8 +408,20 @@ void Database::Commit()
 {
     if (!d->inTransaction)
         throw EDatabaseError(QStringLiteral("No transaction is active"));
+    const QString sql = QStringLiteral("COMMIT");
+    // A connection found lost here took the transaction with it: nothing was committed.
+    pg_conn *conn = ready(sql);
     d->inTransaction = false;
-    Execute(QStringLiteral("COMMIT"));
+    if (d->logEnabled)
+        d->log.append({sql, {}});
+    PgResultPtr res(PQexec(conn, "COMMIT"));
+    if (!res || !resultOk(res.get())) {
+        const EDatabaseError error = resultError(res.get(), conn, sql);
+        // Lost while committing: the server may or may not have committed.
+        if (PQstatus(conn) == CONNECTION_BAD)
+            lost(error.message(), sql, true);
+        throw error;
+    }
 }
 
 void Database::Rollback()
@@ -393,7 +429,67 @@ void Database::Rollback()
     if (!d->inTransaction)
         throw EDatabaseError(QStringLiteral("No transaction is active"));
     d->inTransaction = false;
-    Execute(QStringLiteral("ROLLBACK"));
+    const QString sql = QStringLiteral("ROLLBACK");
+    pg_conn *conn = d->conn();
+    // The server rolled back what a lost connection had begun when the session ended.
+    if (!conn || PQstatus(conn) == CONNECTION_BAD)
+        return;
+    if (d->logEnabled)
+        d->log.append({sql, {}});
+    PgResultPtr res(PQexec(conn, "ROLLBACK"));
+    if ((!res || !resultOk(res.get())) && PQstatus(conn) != CONNECTION_BAD)
+        throw resultError(res.get(), conn, sql);
+}
+
+pg_conn *Database::ready(const QString &sql)
+{
+    pg_conn *conn = d->conn();
+    if (!conn)
+        throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name),
+                             QString(), sql);
+    // A server that ended the session while the module was idle has left its last message and
+    // the end of the stream in the socket: reading them shows the loss now, before a statement
+    // is sent into it.
+    for (int i = 0; i < 4 && PQstatus(conn) == CONNECTION_OK; ++i) {
+        pollfd p{PQsocket(conn), POLLIN, 0};
+        if (p.fd < 0 || ::poll(&p, 1, 0) <= 0 || !PQconsumeInput(conn))
+            break;
+    }
+    if (PQstatus(conn) != CONNECTION_BAD)
+        return conn;
+    const QString why = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (d->inTransaction || !CanLogin())
+        lost(why, sql);
+    try {
+        login();
+    } catch (const EDatabaseError &e) {
+        throw EConexaoPerdida(QStringLiteral("A conexão com o banco de dados foi perdida e não pôde ser "
+                                             "refeita. Feche o sistema e abra-o novamente."),
+                              e.message(), sql);
+    }
+    return d->conn();
+}
+
+void Database::fail(const EDatabaseError &error)
+{
+    pg_conn *conn = d->conn();
+    if (conn && PQstatus(conn) == CONNECTION_BAD)
+        lost(error.message(), error.sql());
+    throw error;
+}
+
+void Database::lost(const QString &technical, const QString &sql, bool committing)
+{
+    d->inTransaction = false;
+    QString message = committing
+        ? QStringLiteral("A conexão com o banco de dados foi perdida ao confirmar a gravação. "
+                         "Verifique se os dados foram gravados antes de repetir a operação.")
+        : QStringLiteral("A conexão com o banco de dados foi perdida e a operação não foi "
+                         "concluída: nada foi gravado.");
+    message += CanLogin() ? QStringLiteral(" A conexão será refeita na próxima operação.")
+                          : QStringLiteral(" Feche o sistema e abra-o novamente para restabelecer a "
+                                           "conexão.");
+    throw EConexaoPerdida(message, technical, sql);
 }
 
 bool Database::InTransaction() const
@@ -413,23 +509,17 @@ void Database::setStatementSavepoints(bool on)
 
 void Database::Execute(const QString &sql)
 {
-    pg_conn *conn = d->conn();
-    if (!conn)
-        throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name),
-                             QString(), sql);
+    pg_conn *conn = ready(sql);
     if (d->logEnabled)
         d->log.append({sql, {}});
     PgResultPtr res(PQexec(conn, sql.toUtf8().constData()));
     if (!res || !resultOk(res.get()))
-        throw resultError(res.get(), conn, sql);
+        fail(resultError(res.get(), conn, sql));
 }
 
 qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray &)> &rows)
 {
-    pg_conn *conn = d->conn();
-    if (!conn)
-        throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name),
-                             QString(), sql);
+    pg_conn *conn = ready(sql);
     if (d->logEnabled)
         d->log.append({sql, {}});
     const bool savepoint = d->inTransaction && d->statementSavepoints;
@@ -453,7 +543,7 @@ qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray 
         if (failure && reportFailure) {
             EDatabaseError error = resultError(failure.get(), conn, sql);
             undo();
-            throw error;
+            fail(error);
         }
         return copied;
     };
@@ -463,7 +553,7 @@ qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray 
         if (PQresultStatus(start.get()) != PGRES_COPY_IN) {
             EDatabaseError error = resultError(start.get(), conn, sql);
             undo();
-            throw error;
+            fail(error);
         }
     }
     QByteArray buffer;
@@ -474,7 +564,7 @@ qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray 
             more = rows(buffer);
             if (!buffer.isEmpty()
                 && PQputCopyData(conn, buffer.constData(), int(buffer.size())) != 1)
-                throw resultError(nullptr, conn, sql);
+                fail(resultError(nullptr, conn, sql));
         }
     } catch (...) {
         PQputCopyEnd(conn, "cancelled by the client");
@@ -486,7 +576,7 @@ qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray 
         EDatabaseError error = resultError(nullptr, conn, sql);
         finish(false);
         undo();
-        throw error;
+        fail(error);
     }
     const qint64 copied = finish(true);
     if (savepoint)
@@ -605,10 +695,7 @@ void Database::unregisterDataSet(DataSet *dataSet)
 pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *> &values,
                          const QString &logSql, bool prepared)
 {
-    pg_conn *conn = d->conn();
-    if (!conn)
-        throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name),
-                             QString(), logSql);
+    pg_conn *conn = ready(logSql);
     if (d->logEnabled) {
         LoggedStatement entry{logSql, {}};
         for (const Param *p : values)
@@ -636,7 +723,7 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
                 PgResultPtr pr(PQprepare(conn, stmtName.constData(), sql.constData(), b.count(),
                                          b.types.data()));
                 if (!pr || !resultOk(pr.get()))
-                    throw resultError(pr.get(), conn, logSql);
+                    fail(resultError(pr.get(), conn, logSql));
                 d->prepared.insert(key, stmtName);
             }
         }
@@ -659,7 +746,7 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
                                                 b.values.data(), b.lengths.data(),
                                                 b.formats.data(), 0));
         if (!res || !resultOk(res.get()))
-            throw resultError(res.get(), conn, logSql);
+            fail(resultError(res.get(), conn, logSql));
         return res.release();
     }
 
@@ -667,7 +754,7 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
     // with it: a failure the caller catches then undoes only this statement, as the ERP's
     // database does, instead of aborting the whole transaction.
     if (!PQenterPipelineMode(conn))
-        throw resultError(nullptr, conn, logSql);
+        fail(resultError(nullptr, conn, logSql));
     int sent = 0;
     bool ok = PQsendQueryParams(conn, "SAVEPOINT kv_statement", 0, nullptr, nullptr, nullptr,
                                 nullptr, 0);
@@ -721,24 +808,29 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
         EDatabaseError error = resultError(failure.get(), conn, logSql);
         PgResultPtr undo(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_statement; "
                                       "RELEASE SAVEPOINT kv_statement"));
-        throw error;
+        fail(error);
     }
     return main.release();
 }
 
-void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
+void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex,
+                        QStringList *returned)
 {
     failedIndex = -1;
-    pg_conn *conn = d->conn();
-    if (!conn)
-        throw EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(d->name));
+    if (returned) {
+        returned->clear();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            returned->append(QString());
+    }
+    bool conflict = false;
     if (items.empty())
         return;
+    pg_conn *conn = ready(items.front().logSql);
     const bool savepoint = d->inTransaction && d->statementSavepoints;
     if (savepoint)
         Execute(QStringLiteral("SAVEPOINT kv_batch"));
     if (!PQenterPipelineMode(conn))
-        throw resultError(nullptr, conn, items.front().logSql);
+        fail(resultError(nullptr, conn, items.front().logSql));
 
     // Statements are sent in chunks and their results read after each, so neither side's
     // socket buffer fills while the other waits.
@@ -752,7 +844,7 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
     };
     PgResultPtr failure;
     std::size_t next = 0;
-    while (next < items.size() && !failure) {
+    while (next < items.size() && !failure && !conflict) {
         std::vector<Sent> sent;
         std::vector<std::unique_ptr<Bound>> bound;
         const std::size_t end = std::min(items.size(), next + Chunk);
@@ -787,11 +879,21 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
             while (PGresult *r = PQgetResult(conn)) {
                 PgResultPtr holder(r);
                 const ExecStatusType st = PQresultStatus(r);
-                if (st == PGRES_FATAL_ERROR && !failure) {
+                if (st == PGRES_FATAL_ERROR && !failure && !conflict) {
                     failure = std::move(holder);
                     failedIndex = s.item;
                 } else if (s.prepare && st == PGRES_COMMAND_OK) {
                     d->prepared.insert(s.key, s.name);
+                } else if (!s.prepare && (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK)) {
+                    const BatchItem &item = items[std::size_t(s.item)];
+                    if (item.checksRow && !failure && !conflict
+                        && std::atoll(PQcmdTuples(r)) == 0) {
+                        conflict = true;
+                        failedIndex = s.item;
+                    }
+                    if (item.returnsValue && returned && PQntuples(r) > 0
+                        && !PQgetisnull(r, 0, 0))
+                        (*returned)[s.item] = QString::fromUtf8(PQgetvalue(r, 0, 0));
                 }
             }
         }
@@ -803,13 +905,18 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex)
         }
     }
     PQexitPipelineMode(conn);
-    if (failure) {
-        EDatabaseError error = resultError(failure.get(), conn, items[std::size_t(failedIndex)].logSql);
+    if (failure || conflict) {
+        const QString &sql = items[std::size_t(failedIndex)].logSql;
+        // Read before the undo below replaces the connection's last error.
+        const EDatabaseError error = failure ? resultError(failure.get(), conn, sql)
+                                             : EDatabaseError(QString());
         if (savepoint) {
             PgResultPtr undo(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_batch; "
                                           "RELEASE SAVEPOINT kv_batch"));
         }
-        throw error;
+        if (!failure)
+            throw ERecordChanged(sql);
+        fail(error);
     }
     if (savepoint)
         Execute(QStringLiteral("RELEASE SAVEPOINT kv_batch"));

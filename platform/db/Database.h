@@ -19,6 +19,7 @@ struct pg_result;
 namespace kv::db {
 
 class DataSet;
+class EDatabaseError;
 class Param;
 
 // One statement as the layer sent it, for tests and diagnostics: the SQL with :NAME binds and
@@ -77,8 +78,17 @@ public:
 
     void StartTransaction(); // throws EDatabaseError when one is already open
     void Commit();
+    // On a lost connection there is nothing left to roll back: the transaction just ends.
     void Rollback();
     bool InTransaction() const;
+
+    // A connection the server has closed is found before the next statement (or by its failure,
+    // which throws EConexaoPerdida). Outside a transaction the next statement first logs in
+    // again from Params, as Open does (ROLE and AfterConnect included), also in place of an
+    // adopted handle; the datasets stay as they are. Inside one the transaction is lost with the
+    // connection: EConexaoPerdida, and the statement after that logs in again. Without a way
+    // to log in (no login lines in Params) the message tells the user to restart.
+    bool CanLogin() const;
 
     // Inside a transaction each statement normally runs under its own savepoint, so that a
     // failure the caller catches undoes that statement alone. Off, statements (and batches) run
@@ -131,11 +141,16 @@ public:
         QByteArray sql;
         std::vector<const Param *> values;
         QString logSql;
+        bool checksRow = false;    // touching no row fails the batch with ERecordChanged
+        bool returnsValue = false; // the first value it returns is kept
     };
     // Runs statements back to back in a pipeline, each prepared once per connection. Inside a
     // transaction the whole batch runs under one savepoint: a failure undoes the batch and
-    // leaves the transaction usable. Throws EDatabaseError and sets failedIndex on failure.
-    void runBatch(const std::vector<BatchItem> &items, int &failedIndex);
+    // leaves the transaction usable. Throws EDatabaseError (ERecordChanged for a row that was
+    // not there to touch) and sets failedIndex on failure. `returned`, when given, receives
+    // one text per item: the first value of an item that returns one, null otherwise.
+    void runBatch(const std::vector<BatchItem> &items, int &failedIndex,
+                  QStringList *returned = nullptr);
 
     // The field type of a result column (domains and the orafce types resolved to their base).
     FieldType columnType(unsigned int typeOid, int typmod, int &size);
@@ -145,6 +160,14 @@ public:
     void unregisterDataSet(DataSet *dataSet);
 
 private:
+    // Logs in from Params and runs ROLE and AfterConnect (Open without its checks).
+    void login();
+    // The connection to run a statement on: a lost one is found here and replaced when it may be.
+    pg_conn *ready(const QString &sql);
+    // Throws the error, as EConexaoPerdida when the connection was lost with it.
+    [[noreturn]] void fail(const EDatabaseError &error);
+    [[noreturn]] void lost(const QString &technical, const QString &sql, bool committing = false);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

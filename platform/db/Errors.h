@@ -27,4 +27,37 @@ private:
     QString m_sql;
 };
 
+// A save that found the row it writes changed or deleted by another session since the row was
+// read: the statement touched nothing, and the save as a whole is to be rolled back. The message
+// is the one the user reads once the window shows what is stored again.
+class ERecordChanged : public EDatabaseError
+{
+public:
+    explicit ERecordChanged(const QString &sql = QString())
+        : EDatabaseError(message(), QString(), sql)
+    {
+    }
+    static QString message()
+    {
+        return QStringLiteral("O registro foi alterado por outro usuário. "
+                              "Os dados gravados foram recarregados.");
+    }
+};
+
+// The connection to the server was lost (the server went away or ended the session). The
+// message is the user's, in Portuguese; the driver's own text is kept as the technical one.
+class EConexaoPerdida : public EDatabaseError
+{
+public:
+    EConexaoPerdida(const QString &message, const QString &tecnica, const QString &sql = QString())
+        : EDatabaseError(message, QStringLiteral("08006"), sql)
+        , m_tecnica(tecnica)
+    {
+    }
+    const QString &tecnica() const noexcept { return m_tecnica; }
+
+private:
+    QString m_tecnica;
+};
+
 } // namespace kv::db

@@ -37,6 +37,9 @@ public:
     bool Calculated() const { return m_kind != FieldKind::Data; }
     int Index() const { return m_index; }
     int Size() const { return m_size; }
+    // The result column is a table's column as stored, not an expression of the query: an
+    // unchanged value of it needs no writing back.
+    bool StoredColumn() const { return m_storedColumn; }
 
     // Display and entry settings.
     QString DisplayLabel() const { return m_displayLabel.isEmpty() ? m_name : m_displayLabel; }
@@ -125,6 +128,7 @@ private:
     bool m_visible = true;
     bool m_modified = false;
     bool m_declared = false; // added by AddField, not by a result
+    bool m_storedColumn = false;
     int m_displayWidth = 0;
 };
 

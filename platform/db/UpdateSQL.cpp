@@ -5,16 +5,42 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Param.h"
 #include "platform/db/PgHandles.h"
+#include "platform/db/RowStatement.h"
 #include "platform/db/SqlText.h"
+
+#include <QHash>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace kv::db {
 
-// The parsed form of one statement, kept until its text changes.
+// The parsed form of one statement, kept until its text changes, with the variants the row
+// checks made of it (by the columns kept and the version clauses).
 struct UpdateSQL::Prepared
 {
-    SqlText text;
     QString source;
+    SqlText text;
+    RowStatement statement;
+    QHash<QByteArray, std::pair<QString, SqlText>> variants;
 };
+
+namespace {
+
+// Two values of one field that write the same: NULL and empty text are one (both go as NULL).
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    auto empty = [](const QVariant &v) {
+        return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    };
+    if (empty(a) || empty(b))
+        return empty(a) && empty(b);
+    return a == b;
+}
+
+} // namespace
 
 UpdateSQL::UpdateSQL()
 {
@@ -48,8 +74,7 @@ const Strings &UpdateSQL::SQL(UpdateKind kind) const
     return const_cast<UpdateSQL *>(this)->SQL(kind);
 }
 
-bool UpdateSQL::bindRow(UpdateKind kind, std::vector<Param> &params, QByteArray &wire,
-                        QString &logSql)
+bool UpdateSQL::bindRow(UpdateKind kind, BoundRow &row)
 {
     if (!m_dataSet)
         throw EDatabaseError(QStringLiteral("Update object has no dataset"));
@@ -58,13 +83,65 @@ bool UpdateSQL::bindRow(UpdateKind kind, std::vector<Param> &params, QByteArray 
         prep = std::make_unique<Prepared>();
         prep->source = SQL(kind).Text();
         prep->text = SqlText::parse(prep->source);
+        prep->statement = RowStatement::parse(prep->source);
     }
     if (prep->text.onlyComments)
         return false;
+    const RowStatement &st = prep->statement;
+    using Verb = RowStatement::Verb;
+
+    // The version the row was read with, when the dataset reads one.
+    Field *version = m_dataSet->FindField(QLatin1String(RowVersionField));
+    if (version && version->Kind() != FieldKind::Data)
+        version = nullptr;
+    const bool checkVersion = version && kind != UpdateKind::Insert && st.writesOneRow()
+        && !version->OldValue().isNull();
+    const bool returnVersion = version
+        && ((kind == UpdateKind::Insert && st.verb() == Verb::Insert)
+            || (kind == UpdateKind::Modify && st.verb() == Verb::Update));
+
+    // A modify writes the columns whose value changed, and every expression. A field the query
+    // computed (a default from another table, a cut) is always written: what it shows is not
+    // what the row holds; so is every field of a row this dataset saved before, whose values
+    // as read are what it sent, not what the statements' expressions stored.
+    std::vector<bool> keep;
+    bool dropped = false;
+    if (kind == UpdateKind::Modify && st.verb() == Verb::Update && m_dataSet->RowAsRead()) {
+        keep.assign(std::size_t(st.assignments().size()), true);
+        for (qsizetype i = 0; i < st.assignments().size(); ++i) {
+            const QString &name = st.assignments()[i].bareBind;
+            const Field *field = name.isEmpty() ? nullptr : m_dataSet->FindField(name);
+            if (field && field->Kind() == FieldKind::Data && field->StoredColumn()
+                && sameValue(field->Value(), field->OldValue())) {
+                keep[std::size_t(i)] = false;
+                dropped = true;
+            }
+        }
+        if (dropped && std::find(keep.begin(), keep.end(), true) == keep.end())
+            return false;
+    }
+
+    const QString *source = &prep->source;
+    const SqlText *text = &prep->text;
+    if (dropped || checkVersion || returnVersion) {
+        QByteArray key(1, char('0' + int(checkVersion) + 2 * int(returnVersion)));
+        if (dropped)
+            for (bool k : keep)
+                key += k ? '1' : '0';
+        auto it = prep->variants.find(key);
+        if (it == prep->variants.end()) {
+            const QString composed = st.compose(dropped ? keep : std::vector<bool>(),
+                                                checkVersion, returnVersion);
+            it = prep->variants.insert(key, {composed, SqlText::parse(composed)});
+        }
+        source = &it->first;
+        text = &it->second;
+    }
+
     // :FIELD is the row as edited, :OLD_FIELD the row as read.
-    params.clear();
-    params.reserve(std::size_t(prep->text.names.size()));
-    for (const QString &name : prep->text.names) {
+    row.params.clear();
+    row.params.reserve(std::size_t(text->names.size()));
+    for (const QString &name : text->names) {
         Field *field = nullptr;
         bool useOld = false;
         if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
@@ -75,7 +152,7 @@ bool UpdateSQL::bindRow(UpdateKind kind, std::vector<Param> &params, QByteArray 
             field = m_dataSet->FindField(name);
         if (!field)
             throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name), QString(),
-                                 prep->source);
+                                 *source);
         Param p(name);
         p.setValue(useOld ? field->OldValue() : field->Value());
         switch (field->DataType()) {
@@ -91,27 +168,32 @@ bool UpdateSQL::bindRow(UpdateKind kind, std::vector<Param> &params, QByteArray 
         default:
             p.setDataType(field->DataType());
         }
-        params.push_back(std::move(p));
+        row.params.push_back(std::move(p));
     }
-    wire = prep->text.wire;
-    logSql = prep->source;
+    row.wire = text->wire;
+    row.logSql = *source;
+    row.checksRow = kind != UpdateKind::Insert && st.writesOneRow();
+    row.returnsVersion = returnVersion;
     return true;
 }
 
-void UpdateSQL::Apply(UpdateKind kind)
+QVariant UpdateSQL::Apply(UpdateKind kind)
 {
-    std::vector<Param> params;
-    QByteArray wire;
-    QString logSql;
-    if (!bindRow(kind, params, wire, logSql))
-        return;
+    BoundRow row;
+    if (!bindRow(kind, row))
+        return QVariant();
     std::vector<const Param *> values;
-    for (const Param &p : params)
+    for (const Param &p : row.params)
         values.push_back(&p);
     Database *db = m_dataSet->database();
     if (!db)
-        throw EDatabaseError(QStringLiteral("Dataset has no database"), QString(), logSql);
-    PgResultPtr res(db->run(wire, values, logSql, true));
+        throw EDatabaseError(QStringLiteral("Dataset has no database"), QString(), row.logSql);
+    PgResultPtr res(db->run(row.wire, values, row.logSql, true));
+    if (row.checksRow && std::atoll(PQcmdTuples(res.get())) == 0)
+        throw ERecordChanged(row.logSql);
+    if (row.returnsVersion && PQntuples(res.get()) > 0 && !PQgetisnull(res.get(), 0, 0))
+        return QString::fromLatin1(PQgetvalue(res.get(), 0, 0));
+    return QVariant();
 }
 
 } // namespace kv::db

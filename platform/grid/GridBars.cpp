@@ -32,7 +32,7 @@ void BandBar::paintEvent(QPaintEvent *)
         p.setPen(palette().mid().color());
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(palette().buttonText().color());
-        p.drawText(r, Qt::AlignCenter, band.caption);
+        p.drawText(m_view.bandCaptionRect(b), Qt::AlignCenter, band.caption);
     }
 }
 

@@ -73,6 +73,13 @@ void GridColumn::setSummary(SummaryKind kind, const QString &format)
     m_view.invalidateFooter();
 }
 
+Qt::Alignment GridColumn::headerAlignment() const
+{
+    if (m_headerAlignment != Qt::Alignment())
+        return m_headerAlignment;
+    return (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+}
+
 Qt::Alignment GridColumn::alignment() const
 {
     if (m_alignment != Qt::Alignment())

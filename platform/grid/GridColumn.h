@@ -51,7 +51,8 @@ public:
     // Zero means by the field's type: numbers and dates to the right, text to the left.
     Qt::Alignment alignment() const;
     void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
-    Qt::Alignment headerAlignment() const { return m_headerAlignment; }
+    // Left by default; an empty alignment puts the caption over the cells, as they are aligned.
+    Qt::Alignment headerAlignment() const;
     void setHeaderAlignment(Qt::Alignment alignment) { m_headerAlignment = alignment; }
     // The column's own display format; the field's applies when empty.
     const QString &displayFormat() const { return m_displayFormat; }

@@ -148,8 +148,13 @@ void exportGrid(const GridView &view, const QString &fileName, WorkbookFormat fo
         }
         ++row;
     }
-    for (size_t i = 0; i < columns.size(); ++i)
-        writer->writeText(row, int(i), columns[i].column->caption(), headerStyle);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        // A column the grid shows without a caption (a narrow check box) is named in the sheet
+        // by its field's label: a header cell never stands blank over its values.
+        const QString caption = columns[i].column->caption();
+        writer->writeText(row, int(i), caption.trimmed().isEmpty() ? columns[i].field->DisplayLabel() : caption,
+                          headerStyle);
+    }
     ++row;
 
     const bool editing = kv::db::IsEditing(ds);
@@ -160,7 +165,8 @@ void exportGrid(const GridView &view, const QString &fileName, WorkbookFormat fo
             const ExportColumn &c = columns[i];
             const QVariant v = editing && dataRow == current ? c.field->Value()
                                                              : ds->valueAt(dataRow, c.field->Index());
-            if (v.isNull())
+            // An empty check box is shown unticked, and written so.
+            if (v.isNull() && c.kind != CellKind::Boolean)
                 continue;
             const int col = int(i);
             switch (c.kind) {
@@ -197,6 +203,13 @@ void exportGrid(const GridView &view, const QString &fileName, WorkbookFormat fo
     }
 
     if (footerRow) {
+        // The totals row says what it is, in the first column that has no sum of its own.
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].column->summary() == SummaryKind::None) {
+                writer->writeText(row, int(i), GridLocalizer::text(GridText::SummaryRow), headerStyle);
+                break;
+            }
+        }
         for (size_t i = 0; i < columns.size(); ++i) {
             const GridColumn &column = *columns[i].column;
             if (column.summary() == SummaryKind::None)

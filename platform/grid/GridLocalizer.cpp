@@ -17,11 +17,12 @@ struct TextEntry
     const char *builtIn;
 };
 
-constexpr std::array<TextEntry, 3> kTexts {{
+constexpr std::array<TextEntry, 4> kTexts {{
     {GridText::InvalidValue, "InvalidValue", "Invalid value"},
     {GridText::XlsRowLimit, "XlsRowLimit", "The grid has more rows than an XLS sheet can hold."},
     {GridText::XlsColumnLimit, "XlsColumnLimit",
      "The grid has more columns than an XLS sheet can hold."},
+    {GridText::SummaryRow, "SummaryRow", "Total"},
 }};
 
 struct Language

@@ -10,6 +10,7 @@ enum class GridText {
     InvalidValue,   // a validation handler refused a value without a text of its own
     XlsRowLimit,    // the view has more rows than an .xls sheet holds
     XlsColumnLimit, // more columns than an .xls sheet holds
+    SummaryRow,     // the label of an exported sheet's totals row
 };
 
 // The grid's user-interface texts, process-wide: built-in English texts, replaced by the
@@ -18,9 +19,9 @@ enum class GridText {
 // The localizer file is a UTF-8 ini text. Each [section] is one language, numbered from 0
 // in the order the sections appear (the name is only for people). Inside a section each
 // line "Name=text" replaces the built-in text of that name (the GridText names:
-// InvalidValue, XlsRowLimit, XlsColumnLimit); "\n" in a text is a line break. Lines starting
-// with ';' or '#' are comments; unknown names are ignored; a missing name keeps its
-// built-in text.
+// InvalidValue, XlsRowLimit, XlsColumnLimit, SummaryRow); "\n" in a text is a line break.
+// Lines starting with ';' or '#' are comments; unknown names are ignored; a missing name keeps
+// its built-in text.
 class GridLocalizer
 {
 public:

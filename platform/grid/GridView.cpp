@@ -270,11 +270,11 @@ void GridView::setColumnAutoWidth(bool on)
     updateLayout();
 }
 
-void GridView::bestFit(GridColumn &column)
+void GridView::bestFit(GridColumn &column, int maxRows)
 {
     const QFontMetrics headerFm(m_table->horizontalHeader()->font());
     int width = headerFm.horizontalAdvance(column.caption()) + 24;
-    const int rows = rowCount();
+    const int rows = maxRows < 0 ? rowCount() : std::min(rowCount(), maxRows);
     for (int r = 0; r < rows; ++r) {
         // Each value in the font its cell is drawn with: a custom-draw handler may embolden a row.
         const QFontMetrics fm(cellStyle(r, column, false, m_table->font()).font);
@@ -289,11 +289,11 @@ void GridView::bestFit()
         bestFit(*c);
 }
 
-void GridView::widenToFit(int limit)
+void GridView::widenToFit(int limit, int maxRows)
 {
     for (GridColumn *c : visibleColumns()) {
         const int atual = c->width();
-        bestFit(*c);
+        bestFit(*c, maxRows);
         c->setWidth(std::max(atual, std::min(c->width(), limit)));
     }
 }
@@ -696,6 +696,16 @@ QRect GridView::bandRect(int band) const
         return {};
     const int offset = m_table->viewport()->mapTo(this, QPoint(0, 0)).x() - m_bandBar->x();
     return {offset + left, 0, right - left, m_bandBar->height()};
+}
+
+QRect GridView::bandCaptionRect(int band) const
+{
+    const QRect r = bandRect(band);
+    if (r.isEmpty())
+        return {};
+    const int offset = m_table->viewport()->mapTo(this, QPoint(0, 0)).x() - m_bandBar->x();
+    const QRect inView(offset, 0, m_table->viewport()->width(), m_bandBar->height());
+    return r.intersected(inView);
 }
 
 void GridView::columnChanged()

@@ -95,12 +95,14 @@ public:
     bool showFooter() const { return m_showFooter; }
     // Columns share the view's width instead of keeping their own.
     void setColumnAutoWidth(bool on);
-    // Each visible column as wide as its caption and the widest shown value.
+    // Each visible column as wide as its caption and the widest shown value (of the first
+    // `maxRows` rows in the view's order when that is not negative: a long listing is sized by
+    // the rows a user sees first).
     void bestFit();
-    void bestFit(GridColumn &column);
+    void bestFit(GridColumn &column, int maxRows = -1);
     // Widens each visible column narrower than its best fit up to that fit, at most to
     // `limit` pixels; a column already wider keeps its width.
-    void widenToFit(int limit = 360);
+    void widenToFit(int limit = 360, int maxRows = -1);
 
     // Rows in the view's order.
     int rowCount() const;
@@ -143,6 +145,10 @@ public:
     GridColumn *columnAt(int modelColumn) const;
     int modelColumn(const GridColumn *column) const;
     QRect bandRect(int band) const; // in the band bar, for drawing and tests
+    // Where the band's caption is drawn: over the part of the band in view, so that a band
+    // wider than the view keeps its caption readable while any of its columns shows. Empty
+    // when none does.
+    QRect bandCaptionRect(int band) const;
     // Re-applies columns, widths and visibility after a batch of settings.
     void updateLayout();
 

@@ -8,6 +8,9 @@
 #include "platform/ui/Guarded.h"
 
 #include <QLineEdit>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace kv::ui {
 
@@ -40,6 +43,15 @@ void refuse(FieldLink &link)
     link.refresh();
 }
 
+// The characters a field's column takes; 0 when it has no limit (numbers, dates, text).
+int columnLength(const kv::db::Field *f)
+{
+    if (!f)
+        return 0;
+    const kv::db::FieldType t = f->DataType();
+    return t == kv::db::FieldType::String || t == kv::db::FieldType::Memo ? f->Size() : 0;
+}
+
 } // namespace
 
 // ---- DBEdit
@@ -68,6 +80,9 @@ void DBEdit::showField()
 {
     Loading loading(m_loading);
     kv::db::Field *f = m_link.field();
+    // The edit holds what the column takes, so a cut shows while the user types.
+    const int limite = columnLength(f);
+    setMaxLength(limite > 0 ? limite : 32767);
     if (!f)
         setText(QString());
     else
@@ -162,11 +177,33 @@ DBMemo::DBMemo(QWidget *parent, const QString &name, const ControlKind &kind)
     connect(this, &QPlainTextEdit::textChanged, this, guarded([this] {
         if (m_loading)
             return;
+        cutToColumn();
         if (m_link.edit())
             m_link.setModified();
         else
             refuse(m_link);
     }));
+}
+
+void DBMemo::cutToColumn()
+{
+    const int limite = columnLength(m_link.field());
+    const int excesso = limite > 0 ? int(toPlainText().size()) - limite : 0;
+    if (excesso <= 0)
+        return;
+    // What was typed or pasted last stands before the cursor: that is what the column
+    // cannot take.
+    Loading loading(m_loading);
+    QTextCursor c = textCursor();
+    const int antes = std::min(excesso, c.position());
+    c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, antes);
+    c.removeSelectedText();
+    if (excesso > antes) {
+        c.movePosition(QTextCursor::End);
+        c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, excesso - antes);
+        c.removeSelectedText();
+    }
+    setTextCursor(c);
 }
 
 void DBMemo::bind(kv::db::DataSource *source, const QString &field)

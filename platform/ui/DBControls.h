@@ -68,6 +68,9 @@ protected:
     void applyReadOnly(bool readOnly) override;
 
 private:
+    // Takes back what goes past the column's size.
+    void cutToColumn();
+
     FieldLink m_link;
     bool m_loading = false;
 };

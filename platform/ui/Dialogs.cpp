@@ -81,7 +81,7 @@ QString applyDefaultExtension(const FileRequest &request, const FileAnswer &answ
         const QString suffix = first.mid(2);
         if (first.startsWith(QStringLiteral("*.")) && !suffix.isEmpty()
             && !suffix.contains(QLatin1Char('*')) && !suffix.contains(QLatin1Char('?')))
-            ext = suffix;
+            ext = suffix.toLower(); // "*.XLSX" names the type; files are named in lower case
     }
     return answer.fileName + QLatin1Char('.') + ext;
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/EditData.h"
 
+#include "platform/core/Errors.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Format.h"
 
 #include <QStyle>
@@ -25,4 +27,15 @@ QDate EditData::Date() const
 void EditData::SetDate(const QDate &date)
 {
     setText(kv::ui::formatDate(date));
+}
+
+void EditData::DoExit()
+{
+    try {
+        (void)Date();
+    } catch (const kv::Error &) {
+        kv::ui::Dialogs::error(QStringLiteral("Data Inválida!\nFormato válido : DD/MM/AAAA"));
+        kv::Abort();
+    }
+    kv::ui::Edit::DoExit();
 }

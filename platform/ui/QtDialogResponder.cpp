@@ -1,5 +1,7 @@
 #include "platform/ui/QtDialogResponder.h"
 
+#include "platform/ui/FileListTexts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -97,6 +99,7 @@ FileAnswer QtDialogResponder::file(const FileRequest &request)
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The windows ask about replacing a file themselves where they want to.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setProxyModel(new FileListTexts(&dialog));
     const QStringList filters = dialog.nameFilters();
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(request.filterIndex - 1));

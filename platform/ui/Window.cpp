@@ -6,11 +6,29 @@
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/MenuItem.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace kv::ui {
+
+namespace {
+
+// A widget inside an item view's viewport is the editor of a cell (or a cell's own widget).
+bool insideCellEditor(const QWidget *target, const QWidget *window)
+{
+    for (const QWidget *w = target ? target->parentWidget() : nullptr; w && w != window;
+         w = w->parentWidget()) {
+        if (auto *view = qobject_cast<const QAbstractItemView *>(w))
+            return view->viewport()->isAncestorOf(target);
+    }
+    return false;
+}
+
+} // namespace
 
 Window::Window(QWidget *owner, const QString &name)
     : QDialog(owner)
@@ -212,22 +230,56 @@ QWidget *Window::ActiveControl() const
 void Window::SetActiveControl(QWidget *target)
 {
     QWidget *current = ActiveControl();
+    if (m_exitDepth > 0) {
+        // An exit rule places the focus: the control it leaves is still running that rule,
+        // so leaving it again would run the rule again (and again...).
+        m_focusPlaced = true;
+        if (current == target)
+            return;
+        moveFocus(current, target);
+        if (Control *entering = Control::of(target))
+            entering->DoEnter();
+        return;
+    }
     if (current == target)
         return;
-    if (Control *leaving = Control::of(current))
-        leaving->DoExit(); // throws: focus stays where it is
-    {
-        KeyRouter::FocusSuppressor quiet;
-        if (target)
-            target->setFocus(Qt::OtherFocusReason);
-        else if (current) {
-            current->clearFocus();
-            // clearFocus leaves the widget as the window's focus child; forget it too.
-            setFocus(Qt::OtherFocusReason);
-        }
+    if (Control *leaving = Control::of(current)) {
+        if (runExit(*leaving)) // throws: focus stays where it is
+            return;            // the rule put the focus where it wanted it
     }
+    moveFocus(current, target);
     if (Control *entering = Control::of(target))
         entering->DoEnter();
+}
+
+void Window::moveFocus(QWidget *current, QWidget *target)
+{
+    KeyRouter::FocusSuppressor quiet;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    else if (current) {
+        current->clearFocus();
+        // clearFocus leaves the widget as the window's focus child; forget it too.
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool Window::runExit(Control &leaving)
+{
+    const bool outer = std::exchange(m_focusPlaced, false);
+    bool placed = false;
+    {
+        ExitScope scope(*this);
+        try {
+            leaving.DoExit();
+        } catch (...) {
+            m_focusPlaced = outer;
+            throw;
+        }
+        placed = m_focusPlaced;
+    }
+    m_focusPlaced = outer;
+    return placed;
 }
 
 QWidget *Window::nextInTabOrder(QWidget *from, bool forward) const
@@ -339,6 +391,19 @@ void Window::registerComponent(Control *control)
 
 bool Window::routeKey(QKeyEvent *event, QWidget *target)
 {
+    // 0. Esc and Enter in a cell editor are the editor's: Esc cancels that edit and Enter ends
+    //    it, as in any grid. The window's short-cuts (Esc closes) and its Enter rule apply to the
+    //    grid once the editor is closed.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (insideCellEditor(target, this))
+            return false;
+        break;
+    default:
+        break;
+    }
     // 1. Short-cuts of the menu items: first those scoped to the control that has the focus
     //    (a grid's own menu), then the window's, wherever the focus is. The keypad's keys count
     //    as the main ones (its Enter as Return), as the menu short-cuts of Windows take them.

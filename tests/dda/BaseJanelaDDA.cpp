@@ -96,7 +96,7 @@ void BaseJanelaDDA::abre(int dias)
     janela = kv::ui::createWindow<TF_IntegracaoDDA>();
     janela->FormShow();
     if (dias != 1) {
-        janela->AdtInicialInstrucao->SetDate(QDate::currentDate().addDays(-dias));
+        janela->AdtInicialInstrucao->SetDate(diaServidor().addDays(-dias));
         janela->B_Localiza->Click();
     }
 }

@@ -3,6 +3,7 @@
 #include "dda/U_ImportacaoDDABradescoCNAB240.h"
 #include "dda/U_ImportacaoDDASantander.h"
 #include "platform/core/Errors.h"
+#include "platform/db/Errors.h"
 #include "tests/dda/BaseImportacaoDDA.h"
 #include "tests/support/TestDatabase.h"
 
@@ -350,6 +351,31 @@ TEST_F(ImportacaoDDA, successIsShownOnlyOnceCommitted)
     ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo500({gerador::documento500(), gerador::documento500()})));
     EXPECT_EQ(vistos, 2);
     EXPECT_FALSE(db->InTransaction());
+}
+
+// The server ends the session just before the import commits: nothing is stored and the user
+// reads why in Portuguese, not the driver's text.
+TEST_F(ImportacaoDDA, aConnectionLostBeforeTheCommitImportsNothing)
+{
+    JanelaImportacaoDDA j = janela(grava(arquivo500({gerador::documento500()})));
+    j.aplicaAtualizacoes = [&] {
+        chamadasJanela << QStringLiteral("aplica");
+        kvtest::execSql("SELECT pg_terminate_backend(" + linhas(QStringLiteral("SELECT pg_backend_pid()")).value(0).toStdString()
+                        + ", 5000)");
+    };
+    try {
+        ImportacaoDDABradesco(j);
+        ADD_FAILURE() << "the import went on";
+    } catch (const kv::db::EConexaoPerdida &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida e a "
+                                                          "operação não foi concluída: nada foi gravado.")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(chamadasJanela, (QStringList{"aplica", "edita"}));
+    EXPECT_EQ(dialogos->log(), QStringList());
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(contaComitado(QStringLiteral("kalvo_fin.importacao_dda")), 0);
+    EXPECT_EQ(contaComitado(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
 }
 
 TEST_F(ImportacaoDDA, supplierByCnpjRoot)

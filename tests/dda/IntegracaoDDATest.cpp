@@ -64,8 +64,8 @@ TEST_F(IntegracaoDDATest, CompaniesAllAndPeriodByFileDate)
     EXPECT_TRUE(janela->btnVincular->Enabled());
 
     janela->SelecionaEmpresa(2);
-    janela->AdtInicialInstrucao->SetDate(QDate::currentDate().addDays(-5));
-    janela->AdtFinalInstrucao->SetDate(QDate::currentDate().addDays(-2));
+    janela->AdtInicialInstrucao->SetDate(diaServidor().addDays(-5));
+    janela->AdtFinalInstrucao->SetDate(diaServidor().addDays(-2));
     janela->B_Localiza->Click();
     EXPECT_TRUE(listagem({QStringLiteral("VALOR_DOC")}).isEmpty());
     EXPECT_FALSE(janela->btnVincular->Enabled());

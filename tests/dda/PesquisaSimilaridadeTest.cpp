@@ -110,6 +110,31 @@ TEST_F(PesquisaSimilaridadeTest, OkAnswersFromTheListWithTheFocusElseFromTheLowe
     pesquisa->hide();
 }
 
+// An amount typed with the decimal comma, as Oracle reads it against the number column: compared
+// as a number, and searched as the number's text with the comma ("1040,5": Oracle writes no
+// trailing zero).
+TEST_F(PesquisaSimilaridadeTest, AmountTypedWithADecimalCommaFindsTheOpenValue)
+{
+    struct Caso
+    {
+        const char *operador;
+        const char *texto;
+        int similares;
+    };
+    const Caso casos[] = {{"=", "1040,50", 1}, {"=", "1040,5", 1}, {">", "1040,49", 1},
+                          {">", "1040,5", 0},  {"Contendo", "1040,5", 1}, {"Contendo", "1040,50", 0},
+                          {"Finalizado", "0,5", 1}};
+    pesquisa->ComboBox1->SetItemIndex(pesquisa->ComboBox1->findText("Valor Aberto"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.operador) + " " + c.texto);
+        pesquisa->ComboBox2->SetItemIndex(pesquisa->ComboBox2->findText(QString::fromUtf8(c.operador)));
+        pesquisa->Word_Search->SetText(QString::fromUtf8(c.texto));
+        pesquisa->B_Localiza->Click();
+        EXPECT_EQ(chaves(pesquisa->Q_Similares).size(), c.similares);
+        EXPECT_TRUE(chaves(pesquisa->Q_Correspondentes).isEmpty());
+    }
+}
+
 TEST_F(PesquisaSimilaridadeTest, BothValueColumnsShowTheSameCurrencyText)
 {
     for (GridControl *grade : {pesquisa->grd_Correspondente, pesquisa->grd_Similares}) {

@@ -114,6 +114,49 @@ TEST_F(PesquisaTest, QuoteIsSearchedLiterallyAndNumbersCanBeSearched)
     EXPECT_EQ(exato, QStringList({"3 D'AVILA", "12 BETA FILIAL"}));
 }
 
+// A number column searched with what a user types in Brazil: "0,5" is the number 0.5 when
+// compared, and the column's text is the number as Oracle writes it (",5", "12,25").
+TEST_F(PesquisaTest, DecimalCommaIsReadAsOracleReadsIt)
+{
+    const QString valores = QStringLiteral(
+        "SELECT valor, nome FROM (VALUES (CAST(0.50 AS numeric(12,2)), 'MEIO'), "
+        "(CAST(12.25 AS numeric(12,2)), 'DOZE'), (CAST(3 AS numeric(12,2)), 'TRES')) v(valor, nome)");
+    struct Caso
+    {
+        bool identico;
+        const char *operador;
+        const char *texto;
+        const char *esperado;
+    };
+    const Caso casos[] = {{true, "=", "0,5", "MEIO"},          {true, ">=", "3,0", "DOZE TRES"},
+                          {true, "=", "12.25", "DOZE"},        {false, "Contendo", ",5", "MEIO"},
+                          {false, "Contendo", "2,2", "DOZE"},  {false, "=", "3", "TRES"},
+                          {false, "Contendo", "0,5", ""}};
+    TF_PesquisaGlobal5 dialogo;
+    TestDialogs dialogs;
+    QStringList achados;
+    dialogs.answerModal([&](QDialog &) {
+        dialogo.ComboBox1->SetItemIndex(0); // valor
+        for (const Caso &c : casos) {
+            (c.identico ? dialogo.RadioIdentico : dialogo.RadioMaiuscula)->SetChecked(true);
+            dialogo.ComboBox2->SetItemIndex(dialogo.ComboBox2->findText(QString::fromUtf8(c.operador)));
+            dialogo.Word_Search->SetText(QString::fromUtf8(c.texto));
+            dialogo.B_Localiza->Click();
+            QStringList nomes;
+            for (dialogo.Query.First(); !dialogo.Query.Eof(); dialogo.Query.Next())
+                nomes << dialogo.Query.Fields(1).AsString();
+            achados << nomes.join(u' ');
+        }
+        dialogo.B_Cancela->Click();
+        return 0;
+    });
+    dialogo.Open(valores, 2, 1, 3, pgWordSearch);
+    QStringList esperados;
+    for (const Caso &c : casos)
+        esperados << QString::fromUtf8(c.esperado);
+    EXPECT_EQ(achados, esperados);
+}
+
 TEST_F(PesquisaTest, RowidIsNeitherListedNorShown)
 {
     TF_PesquisaGlobal5 dialogo;

@@ -105,10 +105,11 @@ TEST_F(CamposBoletoTeste, joinsTheSeveralPiecesOfAColumnInOrder)
     EXPECT_EQ(gradeAberta().size(), 2);
 
     // A decimal column: the first piece counts cents (12,34), the next is joined after its
-    // "0.##" text (12,3456), which the two-decimal column rounds.
+    // "0.##" text (12,3456), which the two-decimal column rounds when the line is stored (the
+    // grid shown after the split writes nothing back).
     tipo(907);
     campos.SetarCodBarraBoleto(Barra, 0);
-    EXPECT_EQ(linha.FieldByName("VALOR_DOCUMENTO").AsCurrency().toString(), "12.35");
+    EXPECT_EQ(linha.FieldByName("VALOR_DOCUMENTO").AsCurrency().toString(), "12.3456");
 }
 
 TEST_F(CamposBoletoTeste, refusedSplitsLeaveTheLineAsItWas)
@@ -149,6 +150,61 @@ TEST_F(CamposBoletoTeste, refusedSplitsLeaveTheLineAsItWas)
     }
 }
 
+TEST_F(CamposBoletoTeste, showingTheGridIsNoEditOfTheLine)
+{
+    // A line with nothing in its split columns: a refused split rebuilds the grid, and neither
+    // that nor the post's write-back puts a blank or a 0 where the line held nothing.
+    for (const char *coluna : {"FATOR_VENCIMENTO", "CAMPO_LIVRE", "VALOR_DOCUMENTO"})
+        linha.FieldByName(QLatin1String(coluna)).Clear();
+    tipo(905);
+    EXPECT_THROW(campos.SetarCodBarraBoleto(Barra, 0), kv::EAbort);
+    ASSERT_TRUE(grade.Active());
+    campos.SetaValorCampoBoleto(true);
+    tipo(901);
+    campos.MontaGridCamposBoleto(0);
+    grade.Last();
+    grade.First();
+    campos.SetaValorCampoBoleto(true);
+    for (const char *coluna : {"FATOR_VENCIMENTO", "CAMPO_LIVRE", "VALOR_DOCUMENTO"})
+        EXPECT_TRUE(linha.FieldByName(QLatin1String(coluna)).IsNull()) << coluna;
+
+    // A row the user empties to a blank is an edit: the blank is written.
+    grade.Last();
+    linha.FieldByName("CAMPO_LIVRE").setAsString(QStringLiteral("ABC"));
+    campos.MontaGridCamposBoleto(0);
+    grade.Last();
+    grade.Edit();
+    grade.FieldByName("VALOR_CAMPO").setAsString(QStringLiteral(" "));
+    grade.Post();
+    campos.SetaValorCampoBoleto(true);
+    EXPECT_EQ(campo("CAMPO_LIVRE"), " ");
+}
+
+TEST_F(CamposBoletoTeste, aLayoutRowOfAColumnTheLineLacksLeavesTheGridClosedWithItsRowNamed)
+{
+    tipo(906);
+    EXPECT_NO_THROW(campos.MontaGridCamposBoleto(0));
+    EXPECT_NO_THROW(campos.MontaGridCamposBoleto(0));
+    EXPECT_FALSE(grade.Active());
+    // Said once for the type and layout choice, again once forgotten.
+    const QString aviso = QStringLiteral("Error: Atenção! O campo \"NAO_EXISTE\" da parametrização do boleto (linha "
+                                         "\"X\") não existe na modalidade de pagamento!\rOs campos do boleto não serão "
+                                         "mostrados. Verifique a configuração do boleto do banco.");
+    EXPECT_EQ(dialogos.log(), QStringList{aviso});
+    campos.EsqueceAvisos();
+    campos.MontaGridCamposBoleto(0);
+    EXPECT_EQ(dialogos.log(), QStringList(2, aviso));
+
+    // A value piece that is no number is refused in Portuguese.
+    tipo(908);
+    try {
+        campos.SetarCodBarraBoleto(QString(Barra).replace(22, 3, QStringLiteral("ABC")), 0);
+        ADD_FAILURE() << "the split took letters as a value";
+    } catch (const kv::db::EDatabaseError &e) {
+        EXPECT_EQ(e.message(), "'338ABC0007' não é um valor válido para o campo 'VALOR_DOCUMENTO'");
+    }
+}
+
 TEST_F(CamposBoletoTeste, nothingToCut)
 {
     campos.SetarCodBarraBoleto(QStringLiteral("!"), 0);
@@ -186,11 +242,12 @@ TEST_F(CamposBoletoTeste, gridRoundTripAndWriteBack)
     EXPECT_EQ(modelo.at(1).valor, "0");
     EXPECT_EQ(modelo.at(2).valor, " ");
 
-    // Posting writes every row back: the blank stays a blank, the empty amount becomes 0.
+    // Posting writes back what the user changed in the grid only: shown is not edited, so the
+    // empty text stays empty (not a blank) and the empty amount stays empty (not 0).
     campos.SetaValorCampoBoleto(true);
-    EXPECT_EQ(campo("CAMPO_LIVRE"), " ");
-    EXPECT_FALSE(linha.FieldByName("VALOR_DOCUMENTO").IsNull());
-    EXPECT_EQ(linha.FieldByName("VALOR_DOCUMENTO").AsCurrency().toString(), "0.00");
+    EXPECT_TRUE(linha.FieldByName("CAMPO_LIVRE").IsNull());
+    EXPECT_TRUE(linha.FieldByName("VALOR_DOCUMENTO").IsNull());
+    EXPECT_EQ(campo("FATOR_VENCIMENTO"), "ANTE");
 
     // An edit in the grid reaches the line when the row is left.
     grade.First();

@@ -64,21 +64,43 @@ TEST(Arrecadacao, decomposesByModulo10And11)
 
 TEST(Arrecadacao, refusals)
 {
-    const QDate emissao(2025, 3, 1);
-    EXPECT_EQ(DecompoeArrecadacao(Mod10 + u'0', emissao).erro, MsgQuantidadeDigitosCodBarra);
-    // A wrong general digit, and a third digit changed to a kind of the other modulus.
-    EXPECT_EQ(DecompoeArrecadacao(troca(Mod10, 4, u'3'), emissao).erro, MsgDigitoArrecadacao);
-    EXPECT_EQ(DecompoeArrecadacao(troca(Mod11, 3, u'6'), emissao).erro, MsgDigitoArrecadacao);
-    EXPECT_EQ(DecompoeArrecadacao(troca(Mod10, 9, u'9'), emissao).erro, MsgDigitoArrecadacao);
-    // 43 digits are not refused for their length: the check digit decides.
-    EXPECT_EQ(DecompoeArrecadacao(Mod10.left(43), emissao).erro, MsgDigitoArrecadacao);
-    const QString curto = QStringLiteral("8360000000000000000000000000000000000000000");
-    ASSERT_EQ(curto.size(), 43);
-    EXPECT_TRUE(DecompoeArrecadacao(curto, emissao).erro.isEmpty());
+    // A body of 43 digits (positions 1-3 and 5-44) with the general digit the routine gives it.
+    const auto comDigito = [](const QString &corpo) -> QString {
+        return corpo.left(3) + QString::number(CalculaDVModulo(corpo, ModuloArrecadacao(corpo))) + corpo.mid(3);
+    };
+    const QString corpo = Mod10.left(3) + Mod10.mid(4);
+    struct Caso
+    {
+        const char *nome;
+        QString codigo;
+        QString erro;
+    };
+    const Caso casos[] = {
+        {"45 digits", Mod10 + u'0', MsgQuantidadeDigitosCodBarra},
+        {"a wrong general digit", troca(Mod10, 4, u'3'), MsgDigitoArrecadacao},
+        {"a third digit of the other modulus", troca(Mod11, 3, u'6'), MsgDigitoArrecadacao},
+        {"a changed value", troca(Mod10, 9, u'9'), MsgDigitoArrecadacao},
+        // What the check digit alone let through: the routine skips what is not a digit, and a
+        // dropped digit or a bank slip may still meet the digit.
+        {"a blank", comDigito(troca(corpo, 40, u' ')), MsgArrecadacaoSoDigitos},
+        {"a dash", comDigito(corpo.left(20) + u'-' + corpo.mid(21)), MsgArrecadacaoSoDigitos},
+        {"a letter", troca(Mod10, 44, u'A'), MsgArrecadacaoSoDigitos},
+        {"43 digits", comDigito(corpo.left(42)), MsgQuantidadeDigitosCodBarra},
+        {"empty", QString(), MsgArrecadacaoSoDigitos},
+        {"product 2 (a bank slip)", comDigito(troca(corpo, 1, u'2')), MsgArrecadacaoProduto},
+        {"value identifier 5", comDigito(troca(corpo, 3, u'5')), MsgArrecadacaoValor},
+        {"value identifier 0", comDigito(troca(corpo, 3, u'0')), MsgArrecadacaoValor},
+        {"value identifier 9", comDigito(troca(corpo, 3, u'9')), QString()},
+        {"value identifier 7", comDigito(troca(corpo, 3, u'7')), QString()},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(RecusaArrecadacao(c.codigo), c.erro) << c.nome;
+        EXPECT_EQ(DecompoeArrecadacao(c.codigo, QDate(2025, 3, 1)).erro, c.erro) << c.nome;
+    }
 
     // The window's form: the error box, then a silent abort.
     kv::ui::testing::TestDialogs dialogos;
-    EXPECT_THROW(DecompoeCodBarraArrecadacao(Mod10 + u'0', emissao), kv::EAbort);
+    EXPECT_THROW(DecompoeCodBarraArrecadacao(Mod10 + u'0', QDate(2025, 3, 1)), kv::EAbort);
     EXPECT_EQ(dialogos.log(), QStringList{"Error: " + MsgQuantidadeDigitosCodBarra});
 }
 
@@ -141,6 +163,11 @@ TEST(Arrecadacao, blockEntry)
         {"modulo 11 block", {b11[0], b11[1], b11[2], QString()}, 2, Acao::Nada, {}},
         {"fourth block", b10, 3, Acao::Completa, {}},
         {"any block completes", b11, 1, Acao::Completa, {}},
+        // Twelve characters that are not twelve digits: the check digit would skip the blank.
+        {"a blank in the block", {b10[0], troca(b10[1], 5, u' '), QString(), QString()}, 1, Acao::AvisoTamanho,
+         MsgBloco12Digitos},
+        {"a letter in block 1", {troca(b10[0], 5, u'X'), b10[1], QString(), QString()}, 1, Acao::AvisoBloco1,
+         MsgBloco1Primeiro},
     };
     for (const Caso &c : casos) {
         const SaidaBlocoArrecadacao s = SaiBlocoArrecadacao(c.blocos, c.indice);

@@ -65,6 +65,25 @@ TEST(ChavePix, TypingFollowsTheKeyType)
     EXPECT_EQ(ItemTipoChave(QVariant()), -1);
 }
 
+TEST(ChavePix, FieldCommandsAreNoCharactersOfTheKey)
+{
+    // Ctrl+A, Ctrl+C and Ctrl+V reach the filter as control characters: they pass for every key
+    // type, a full key included, so that its text can be selected, copied and replaced.
+    for (const int tipo : {ChaveTelefone, ChaveCpfCnpj, ChaveEmail, ChaveAleatoria}) {
+        for (const char16_t comando : {u'\x01', u'\x03', u'\x16'}) {
+            QString texto(TamanhoMaximoChavePix(tipo), u'1');
+            QChar tecla(comando);
+            EXPECT_FALSE(TeclaChavePix(tipo, texto, tecla));
+            EXPECT_EQ(tecla, QChar(comando)) << tipo << " " << int(comando);
+        }
+    }
+    // Enter is no digit of a CPF/CNPJ key.
+    QString texto;
+    QChar enter(u'\r');
+    TeclaChavePix(ChaveCpfCnpj, texto, enter);
+    EXPECT_TRUE(enter.isNull());
+}
+
 TEST(ChavePix, LeavingTheKeyChecksItAndUpperCasesIt)
 {
     struct Caso
@@ -82,6 +101,10 @@ TEST(ChavePix, LeavingTheKeyChecksItAndUpperCasesIt)
              {ChaveCpfCnpj, "12345678901", "12345678901"},
              {ChaveCpfCnpj, "12345678901234", "12345678901234"},
              {ChaveCpfCnpj, "123456789012", nullptr},
+             // Counted by its digits, as the line's save counts it.
+             {ChaveCpfCnpj, "45.678.901/0001-23", "45.678.901/0001-23"},
+             {ChaveCpfCnpj, "529.982.247-25", "529.982.247-25"},
+             {ChaveCpfCnpj, "12.345.678/9012", nullptr},
              {ChaveCpfCnpj, "", ""},
              {ChaveTelefone, "+55119", "+55119"},
              {ChaveAleatoria, "abc-def", "ABC-DEF"},
@@ -422,12 +445,21 @@ TEST_F(CreditoLinha, SupplierWriteBackBranches)
     EXPECT_EQ(fornecedor(), "1|1234|5|556677|X|02|NOVA@CHAVE.COM");
     EXPECT_EQ(novos(), QStringList({pergunta, QStringLiteral("Warning: Dados atualizados!")}));
 
+    // Agency and account go to the supplier's text columns as shown, leading zeros and all
+    novos();
+    poe("CODIGO_AGENCIA_FORNECEDOR", "0912");
+    poe("CONTA_CORRENTE_FORNECEDOR", "045021");
+    dialogos.answer(kv::ui::ModalResult::Yes);
+    B_AtualizaCadFornClick(linha, 9001);
+    EXPECT_EQ(fornecedor(), "1|0912|5|045021|X|02|NOVA@CHAVE.COM");
+    EXPECT_EQ(novos(), QStringList({pergunta, QStringLiteral("Warning: Dados atualizados!")}));
+
     // "No": nothing
     novos();
     poe("CONTA_CORRENTE_FORNECEDOR", "1");
     dialogos.answer(kv::ui::ModalResult::No);
     B_AtualizaCadFornClick(linha, 9001);
-    EXPECT_EQ(fornecedor(), "1|1234|5|556677|X|02|NOVA@CHAVE.COM");
+    EXPECT_EQ(fornecedor(), "1|0912|5|045021|X|02|NOVA@CHAVE.COM");
 }
 
 TEST_F(CreditoLinha, SupplierWriteBackFailuresChangeNothing)

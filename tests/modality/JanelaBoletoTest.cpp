@@ -3,7 +3,11 @@
 
 #include "tests/modality/BaseJanela.h"
 
+#include "framework/GridControl.h"
+#include "modality/CodigoBarraBoleto.h"
 #include "platform/core/Errors.h"
+
+#include <QFontMetrics>
 
 namespace {
 
@@ -53,6 +57,17 @@ TEST_F(JanelaBoleto_, TypedLineCutIntoTheLineAndSavedWithIt)
     EXPECT_EQ(f("CAMPO_LIVRE").AsString(), "3381260007827136950000633");
     EXPECT_EQ(f("FATOR_VENCIMENTO").AsString(), "9876");
 
+    // The grid's columns are as wide as their captions and the values they show.
+    auto &grid = w().get<GridControl>(QStringLiteral("grdCamposBoletoBB"));
+    ASSERT_EQ(grid.rowCount(), 4);
+    const QFontMetrics medida(grid.font());
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        kv::grid::GridColumn &coluna = grid.column(c);
+        EXPECT_GE(coluna.width(), medida.horizontalAdvance(coluna.caption())) << c;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            EXPECT_GE(coluna.width(), medida.horizontalAdvance(grid.displayText(r, coluna))) << c << " " << r;
+    }
+
     // A wrong amount in the typed line is refused on a validating modality.
     edit("edtCodBarBB").SetText(QString(Linha).replace(44, 1, QLatin1Char('5')));
     EXPECT_THROW(w().c(QStringLiteral("edtCodBarBB")).DoExit(), kv::EAbort);
@@ -71,6 +86,27 @@ TEST_F(JanelaBoleto_, TypedLineCutIntoTheLineAndSavedWithIt)
                                       "kalvo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1")
                            .arg(chave)),
               "3381260007827136950000633|1234|921");
+}
+
+TEST_F(JanelaBoleto_, ATypedLineBeforeTheBarCodeTypeSaysTheTypeIsMissing)
+{
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    abreLinhas();
+    prepara(1, QString(), QStringLiteral("31"));
+    f("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
+    ASSERT_TRUE(f("ID_TIPO_CODBAR").IsNull());
+    w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutBB")).SetItemIndex(1);
+    edit("edtCodBarBB").SetText(Linha);
+    const qsizetype antes = dialogos->log().size();
+    EXPECT_THROW(w().c(QStringLiteral("edtCodBarBB")).DoExit(), kv::EAbort);
+    EXPECT_EQ(dialogos->log().mid(antes), QStringList(QString("Warning: " + AvisoTipoCodBar)));
+    EXPECT_EQ(dialogos->shown().back().caption, TituloAdvertencia);
+    EXPECT_TRUE(f("CAMPO_LIVRE").IsNull());
+    // Enter says the same.
+    int enter = Qt::Key_Return;
+    EXPECT_THROW(w().c(QStringLiteral("edtCodBarBB")).OnKeyDown(enter, Qt::NoModifier), kv::EAbort);
+    EXPECT_EQ(dialogos->log().size(), antes + 2);
 }
 
 TEST_F(JanelaBoleto_, ReopeningALineKeepsTheTypeItWasSavedWith)
@@ -94,6 +130,36 @@ TEST_F(JanelaBoleto_, ReopeningALineKeepsTheTypeItWasSavedWith)
     aba->SpeedButton2->Click();
     EXPECT_EQ(tipo, "922");
     EXPECT_EQ(rotulo, "BB OUTRO");
+}
+
+TEST_F(JanelaBoleto_, ALineWhoseLayoutNamesAColumnItLacksStillOpens)
+{
+    exec("DELETE FROM kalvo_fin.config_boleto WHERE id_tipo_codbar = 923");
+    exec("DELETE FROM kalvo_fin.tipo_codbar WHERE id_tipo_codbar = 923");
+    exec("INSERT INTO kalvo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) "
+         "VALUES (923, 1, 'BB ANO', 0)");
+    exec("INSERT INTO kalvo_fin.config_boleto (codigo_banco, id_tipo_codbar, tipo, ordem, nome_campo, posicao, "
+         "tamanho, descricao) VALUES (1, 923, 0, 1, 'FATOR_VENCIMENTO', 6, 4, 'FATOR'), "
+         "(1, 923, 0, 2, 'ANO_NOSSO_NUMERO', 20, 2, 'ANO DO NOSSO NÚMERO')");
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar"),
+          QStringLiteral("1, 1, 923"));
+    exec("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31'");
+    abreLinhas();
+    bool aberta = false;
+    dialogos->answerModal([&](QDialog &) {
+        aberta = true;
+        EXPECT_FALSE(w().boleto().Q_Grid.Active());
+        return 0;
+    });
+    aba->SpeedButton2->Click();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(dialogos->log().filter(QStringLiteral("ANO_NOSSO_NUMERO")),
+              QStringList(QStringLiteral("Error: Atenção! O campo \"ANO_NOSSO_NUMERO\" da parametrização do boleto "
+                                         "(linha \"ANO DO NOSSO NÚMERO\") não existe na modalidade de pagamento!\rOs "
+                                         "campos do boleto não serão mostrados. Verifique a configuração do boleto "
+                                         "do banco.")));
 }
 
 TEST_F(JanelaBoleto_, CollectionCodeOnTheSantanderPage)

@@ -101,6 +101,47 @@ TEST_F(JanelaCredito, SupplierBankLookUpKeyTypeAndWriteBackFromTheWindow)
     EXPECT_TRUE(dialogos->log().contains(QStringLiteral("Warning: Dados atualizados!")));
 }
 
+TEST_F(JanelaCredito, APixCpfCnpjKeyWrittenWithItsMarksIsSavedThroughGrava)
+{
+    // The demo supplier's key: the line's save counts its digits, and so does "&Grava".
+    exec("DELETE FROM kalvo_pcp.parametro_balanca");
+    exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10,
+          QStringLiteral("codigo_banco_modalidade, tipo_chave, chave_pix, tipo_conta, finalidade_doc"),
+          QStringLiteral("237, '03', '45.678.901/0001-23', '01', '01'"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
+    abreLinhas();
+    modifica([&] { w().B_Grava->Click(); });
+    EXPECT_EQ(dialogos->log().filter(QStringLiteral("Error")), QStringList());
+    EXPECT_EQ(registro(QStringLiteral("SELECT tipo_chave, chave_pix, valor FROM kalvo_fin.titulo_pagar_modalidade")),
+              "03|45.678.901/0001-23|10");
+    EXPECT_EQ(q().State(), kv::db::DataSetState::Browse);
+}
+
+TEST_F(JanelaCredito, CtrlASelectsThePixKeysText)
+{
+    exec("DELETE FROM kalvo_pcp.parametro_balanca");
+    exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, tipo_chave, chave_pix, tipo_conta, finalidade_doc"),
+          QStringLiteral("237, '03', '45678901000123', '01', '01'"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
+    abreLinhas();
+    QString selecionado;
+    modifica([&] {
+        auto &memo = w().get<kv::ui::Memo>(QStringLiteral("DBM_chave_pix"));
+        ASSERT_TRUE(memo.isVisible());
+        w().SetActiveControl(memo);
+        QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+        selecionado = memo.textCursor().selectedText();
+        q().Cancel();
+    });
+    EXPECT_EQ(selecionado, "45678901000123");
+}
+
 } // namespace
 
 namespace {

@@ -1,11 +1,18 @@
 #include "tests/modality/BaseJanela.h"
 
 #include "platform/core/Errors.h"
+#include "modality/CodigoBarraArrecadacao.h"
+#include "modality/CodigoBarraBoleto.h"
 #include "platform/db/Database.h"
+#include "shell/U_Funcoes_Texto.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using kv::ui::ModalResult;
 
@@ -124,6 +131,8 @@ TEST_F(JanelaModalidade_, BanrisulRefusesPixClearingForOtherFormsAndPixWithoutTy
     const QString legenda = QStringLiteral(" (.:: Opção Não Disponível ::.)");
     const Caso casos[] = {
         {"PIX clearing for a credit", "01", 2, -1, "",
+         "Information: Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
+        {"PIX clearing with no form chosen", "", 2, -1, "",
          "Information: Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""},
         {"PIX without key type", "45", 2, -1, "",
          "Information: Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo "
@@ -277,6 +286,70 @@ TEST_F(JanelaModalidade_, DeleteAsksAndRemovesTheLine)
     EXPECT_TRUE(q().IsEmpty());
 }
 
+TEST_F(JanelaModalidade_, FitsA1366x768ScreenWithItsLowestControlInsideToPng)
+{
+    // The tallest pages: Itaú's PIX and boleto pages, Bradesco's DOC page (PAGFOR).
+    exec(QStringLiteral("DELETE FROM kalvo_pcp.parametro_balanca"));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("341"));
+    abreLinhas();
+    const QRect tela(0, 0, 1366, 768);
+    struct Tela
+    {
+        int banco;
+        const char *leiaute;
+        const char *codigo;
+        const char *arquivo;
+    };
+    const Tela telas[] = {
+        {341, "CNAB 240", "45", "ModalidadeTela1366x768PixItau.png"},
+        {341, "CNAB 240", "31", "ModalidadeTela1366x768BoletoItau.png"},
+        {237, "PAGFOR", "03", "ModalidadeTela1366x768DocPagfor.png"},
+    };
+    modifica([&] {
+        for (const Tela &t : telas) {
+            SCOPED_TRACE(t.arquivo);
+            f("CODIGO_BANCO_MODALIDADE").setAsInteger(t.banco);
+            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(t.codigo));
+            w().leiaute_pagfor = QString::fromLatin1(t.leiaute);
+            w().MostraTabBanco();
+            w().ConfiguraAberturaPagforHSBC();
+            w().ConfiguraTela();
+            // As each show sizes it, for a 1366x768 screen.
+            w().AjustaTamanhoTela(tela);
+            w().move(tela.topLeft());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(tela.contains(w().frameGeometry())) << w().frameGeometry().width() << "x"
+                                                             << w().frameGeometry().height();
+            // What the screen cannot show scrolls: at the end of the scroll, the lowest control
+            // of the page is inside the window.
+            auto *rolagem = w().findChild<QScrollArea *>(QStringLiteral("ScrollBoxModalidade"));
+            ASSERT_NE(rolagem, nullptr);
+            rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            int fundo = -1;
+            QString maisBaixo;
+            for (kv::ui::Control *c : w().components()) {
+                QWidget *widget = c->widget();
+                if (!widget || widget == &w() || !widget->isVisible() || !rolagem->widget()->isAncestorOf(widget))
+                    continue;
+                const int y = widget->mapTo(&w(), QPoint(0, widget->height())).y();
+                if (y > fundo) {
+                    fundo = y;
+                    maisBaixo = c->Name();
+                }
+            }
+            EXPECT_GT(fundo, 0);
+            EXPECT_LE(fundo, w().height()) << maisBaixo.toStdString();
+            const QString caminho =
+                QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(t.arquivo);
+            EXPECT_TRUE(w().grab().save(caminho));
+        }
+        q().Cancel();
+    });
+}
+
 TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
 {
     kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
@@ -284,12 +357,19 @@ TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
     ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql",
                                              "/database/91-demo-titulos.sql",
                                              "/database/96-demo-modalidade.sql"}));
-    abre(1102, {.valor = 745.10, .aberto = 745.10, .atualizado = 745.10, .liquido = 745.10});
-    abreLinhas();
-    ASSERT_EQ(q().RecordCount(), 2);
-    const std::pair<qint64, const char *> linhas[] = {{9601, "ModalidadeBoletoBradesco.png"},
-                                                      {9602, "ModalidadePixBradesco.png"}};
-    for (const auto &[id, arquivo] : linhas) {
+    struct Linha
+    {
+        qint64 titulo;
+        double valor;
+        qint64 id;
+        const char *arquivo;
+    };
+    const Linha linhas[] = {{1102, 745.10, 9601, "ModalidadeBoletoBradesco.png"},
+                            {1107, 1299.99, 9602, "ModalidadePixBradesco.png"}};
+    for (const auto &[titulo, valor, id, arquivo] : linhas) {
+        delete janela.data();
+        abre(titulo, {.valor = valor, .aberto = valor, .atualizado = valor, .liquido = valor});
+        abreLinhas();
         ASSERT_TRUE(q().Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
         modifica([&, arquivo = arquivo] {
             EXPECT_EQ(paginasVisiveis(), QStringList({"TabBradescoCNAB240"}));
@@ -301,6 +381,111 @@ TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
             EXPECT_FALSE(QImage(caminho).isNull());
             w().hide();
         });
+    }
+}
+
+TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
+{
+    kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
+                    "kalvo_fin.titulo_pagar_modalidade, kalvo.config_kalvo, kalvo_fin.ocorrencia_pagar, "
+                    "kalvo_fin.tipo_codbar, kalvo_fin.config_boleto");
+    // The demo's bar-code types and layouts would be the default types of the later tests' banks.
+    const auto limpa = qScopeGuard([] {
+        kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar_modalidade, kalvo_fin.tipo_codbar, kalvo_fin.config_boleto");
+    });
+    exec(QStringLiteral("DELETE FROM kalvo_pcp.parametro_balanca"));
+    // In the order the demo database is built.
+    ASSERT_NO_FATAL_FAILURE(executaArquivos({"/database/90-demo.sql", "/database/91-demo-titulos.sql",
+                                             "/database/92-demo-bancos.sql", "/database/96-demo-modalidade.sql",
+                                             "/database/98-demo-modalidade-listas.sql",
+                                             "/database/99-demo-modalidade-codbar.sql"}));
+    // Every demo bank of the modality window takes part in electronic remittance.
+    EXPECT_EQ(valor(QStringLiteral("SELECT string_agg(CAST(codigo_banco AS text), ',' ORDER BY codigo_banco) "
+                                   "FROM kalvo_fin.banco WHERE remessa_pagamento_eletronico IS NULL "
+                                   "AND codigo_banco <> 104")),
+              "");
+
+    // Every stored code and typed line meets its own check digits, and so does a boleto stored
+    // cut into its columns.
+    {
+        kv::db::Query cortados(*db);
+        cortados.SQL().Add(QStringLiteral(
+            "SELECT concat(lpad(CAST(codigo_banco_fornecedor AS text), 3, '0'), '9', digito_codigo_barra, "
+            "fator_vencimento, lpad(CAST(CAST(valor_documento * 100 AS bigint) AS text), 10, '0'), campo_livre) "
+            "FROM kalvo_fin.titulo_pagar_modalidade WHERE digito_codigo_barra IS NOT NULL"));
+        cortados.Open();
+        ASSERT_FALSE(cortados.IsEmpty());
+        for (cortados.First(); !cortados.Eof(); cortados.Next())
+            EXPECT_TRUE(ValidaCodBarraBoleto(cortados.Fields(0).AsString())) << cortados.Fields(0).AsString().toStdString();
+    }
+    {
+        kv::db::Query codigos(*db);
+        codigos.SQL().Add(QStringLiteral("SELECT id_titulo_pagar_modalidade, modalidade_pagamento, "
+                                         "codigo_barra_boleto, linha_digitavel_boleto "
+                                         "FROM kalvo_fin.titulo_pagar_modalidade "
+                                         "WHERE codigo_barra_boleto IS NOT NULL OR linha_digitavel_boleto IS NOT NULL"));
+        codigos.Open();
+        int vistos = 0;
+        for (codigos.First(); !codigos.Eof(); codigos.Next(), ++vistos) {
+            SCOPED_TRACE(codigos.Fields(0).AsString().toStdString());
+            const QString codigo = codigos.Fields(2).AsString();
+            const QString linha = codigos.Fields(3).AsString();
+            if (codigos.Fields(1).AsString() == QLatin1String("11")) {
+                EXPECT_EQ(RecusaArrecadacao(codigo), QString());
+                EXPECT_EQ(DecompoeArrecadacao(codigo, QDate()).codigo.linhaDigitavel(), linha);
+            } else {
+                ASSERT_EQ(codigo.size(), 44);
+                ASSERT_EQ(linha.size(), 47);
+                EXPECT_TRUE(ValidaCodBarraBoleto(codigo));
+                EXPECT_TRUE(ValidaLinhaDigitavelBoleto(linha));
+                EXPECT_EQ(LinhaDigitavelParaCodBarra(linha), codigo);
+            }
+        }
+        EXPECT_GE(vistos, 2);
+    }
+
+    // Every line: opened as the user opens it, the bank left as when it is clicked, a change,
+    // and the save.
+    struct Linha
+    {
+        qint64 titulo;
+        qint64 id;
+        const char *pagina;
+    };
+    const Linha linhas[] = {{1102, 9601, "TabBradescoCNAB240"},
+                            {1107, 9602, "TabBradescoCNAB240"},
+                            {1101, 2901, "TabBradescoCNAB240"},
+                            {1101, 2902, "TabSantander"}};
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.id);
+        const QStringList valores = registro(QStringLiteral("SELECT valor, pkg_titulo_pagar.valor_aberto(%1, "
+                                                            "current_date), pkg_titulo_pagar.valor_atualizado(%1, "
+                                                            "current_date) FROM kalvo_fin.titulo_pagar "
+                                                            "WHERE sequencial_titulo_pagar = %1")
+                                                 .arg(l.titulo))
+                                        .split(QLatin1Char('|'));
+        ASSERT_EQ(valores.size(), 3);
+        const auto numero = [](const QString &t) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+        delete janela.data();
+        abre(l.titulo, {.valor = numero(valores[0]), .aberto = numero(valores[1]), .atualizado = numero(valores[2]),
+                        .liquido = numero(valores[0])});
+        abreLinhas();
+        ASSERT_TRUE(q().Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), l.id));
+        const qsizetype antes = dialogos->log().size();
+        QString gravado = QStringLiteral("<not shown>");
+        modifica([&] {
+            w().DBEdit2Exit();
+            EXPECT_EQ(paginasVisiveis(), QStringList(QString::fromLatin1(l.pagina)));
+            f("RAZAO_SOCIAL_FAVORECIDO").setAsString(QStringLiteral("ENERGIA VERDE DISTRIBUIDORA LTDA"));
+            gravado = grava();
+        });
+        EXPECT_EQ(gravado, QString());
+        EXPECT_EQ(dialogos->log().mid(antes).filter(QRegularExpression(QStringLiteral("^(Error|Warning|Information)"))),
+                  QStringList());
+        EXPECT_EQ(valor(QStringLiteral("SELECT razao_social_favorecido FROM kalvo_fin.titulo_pagar_modalidade "
+                                       "WHERE id_titulo_pagar_modalidade = %1")
+                            .arg(l.id)),
+                  "ENERGIA VERDE DISTRIBUIDORA LTDA");
     }
 }
 

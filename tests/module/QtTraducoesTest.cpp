@@ -2,6 +2,8 @@
 #include "host/QtTraducoes.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -15,8 +17,11 @@ TEST(QtTraducoes, FileDialogAndButtonsSpeakTheSessionLanguage)
         int idioma;
         const char *cancelar;
         const char *abrir;
+        const char *data;
     };
-    const Caso casos[] = {{1, "Cancelar", "Abrir"}, {2, "Cancelar", "Abrir"}, {3, "Cancel", "Open"}};
+    const Caso casos[] = {{1, "Cancelar", "Abrir", "17/12/2024"},
+                          {2, "Cancelar", "Abrir", "17/12/24"},
+                          {3, "Cancel", "Open", "12/17/24"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.idioma);
         const std::vector<QTranslator *> instalados = instalaTraducoesQt(*QCoreApplication::instance(), c.idioma);
@@ -26,6 +31,8 @@ TEST(QtTraducoes, FileDialogAndButtonsSpeakTheSessionLanguage)
         }
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancelar));
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QString::fromUtf8(c.abrir));
+        // The file dialogs' dates follow the language.
+        EXPECT_EQ(QLocale().toString(QDate(2024, 12, 17), QLocale::ShortFormat), QString::fromUtf8(c.data));
         for (QTranslator *t : instalados) {
             QCoreApplication::removeTranslator(t);
             delete t;

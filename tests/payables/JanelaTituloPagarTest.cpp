@@ -373,7 +373,7 @@ TEST_F(JanelaTituloPagarTest, WindowOnTheDemoTitlesToPng)
     janela->CheckBox2->SetChecked(true);
     janela->CheckBox3->SetChecked(true);
     janela->B_PesquisaClick();
-    EXPECT_EQ(janela->Q_TituloPagar.RecordCount(), 16); // with the two titles of the DDA sample file
+    EXPECT_EQ(janela->Q_TituloPagar.RecordCount(), 19); // with the five titles of the DDA sample files
     janela->resize(1500, 560);
     janela->show();
     QCoreApplication::processEvents();

@@ -13,13 +13,16 @@ protected:
     void SetUp() override
     {
         BaseTituloPagar::SetUp();
-        const QDate hoje = QDate::currentDate();
+        // The list's "today" is the server's day.
+        hoje = diaServidor();
         titulo(QStringLiteral("ABERTO-A-VENCER"), hoje.addDays(3));
         titulo(QStringLiteral("ABERTO-HOJE"), hoje);
         titulo(QStringLiteral("ABERTO-VENCIDO"), hoje.addDays(-3));
         titulo(QStringLiteral("PAGO-A-VENCER"), hoje.addDays(4), hoje.addDays(-1));
         titulo(QStringLiteral("PAGO-VENCIDO"), hoje.addDays(-4), hoje.addDays(-2));
     }
+
+    QDate hoje;
 };
 
 struct CasoStatus
@@ -215,7 +218,7 @@ TEST_F(ListaTituloPagarTest, DateAndValueSearchesAndTwiceWithLessOrEqualThenComp
     cria();
     janela->ComboBox1->SetItemIndex(7); // Data_Vencimento
     janela->ComboBox2->SetItemIndex(janela->ComboBox2->findText(QStringLiteral("<=")));
-    janela->Word_Search->SetText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    janela->Word_Search->SetText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     lista(true, true, true);
     EXPECT_EQ(numeros().join(QLatin1Char(' ')), "ABERTO-HOJE ABERTO-VENCIDO PAGO-VENCIDO");
     janela->B_PesquisaClick();

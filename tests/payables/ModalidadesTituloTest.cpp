@@ -438,6 +438,22 @@ TEST_F(ModalidadesTitulo_, AnEditedLineCountsItsNewValueInPlaceOfItsOld)
     EXPECT_EQ(posta(), QStringLiteral("Warning: O valor a pagar não pode ser maior que o valor do título!"));
 }
 
+TEST_F(ModalidadesTitulo_, AnAmountIsTakenToCentsOnceTheSameWayForTheCheckAndTheStore)
+{
+    // Half a cent over the title: checked as 100,00 (halves to even), and stored as checked,
+    // not as the two-decimal column would round it (100,01, above the title).
+    const qint64 chave = titulo();
+    abre(chave);
+    abreLinhas();
+    q().Append();
+    f("CODIGO_BANCO_MODALIDADE").setAsInteger(104);
+    f("VALOR").setAsString(QStringLiteral("100,005"));
+    EXPECT_EQ(posta(), QString());
+    EXPECT_EQ(f("VALOR").AsString(), "100");
+    q().ApplyUpdates();
+    EXPECT_EQ(registro(QStringLiteral("SELECT valor FROM kalvo_fin.titulo_pagar_modalidade")), "100");
+}
+
 TEST(ArredondaValor, RoundsHalvesToEvenAtTheGivenDecimals)
 {
     using RegrasTituloDetalhe::ArredondaValor;

@@ -11,6 +11,7 @@
 #include "tests/shell/QtPrint.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDate>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -101,6 +102,15 @@ protected:
             ASSERT_TRUE(sql.open(QIODevice::ReadOnly)) << arquivo;
             db->Execute(QString::fromUtf8(sql.readAll()));
         }
+    }
+
+    // The server's day as the module reads it (DataHoraServidor). Tests of code that dates by the
+    // server take "today" from here, not from the machine: the machine runs in UTC and the server
+    // in the ERP's zone, so from 21:00 to midnight in Brasília their days differ.
+    QDate diaServidor()
+    {
+        return QDate::fromString(valor(QStringLiteral("SELECT to_char(oracle.sysdate(), 'YYYY-MM-DD') FROM dual")),
+                                 Qt::ISODate);
     }
 
     // The SQL texts sent since the log was last cleared.

@@ -73,6 +73,24 @@ INSTANTIATE_TEST_SUITE_P(Empresa, OwnLogin,
                                            EmpresaCase{"default company=4", 4},
                                            EmpresaCase{"DEFAULT COMPANY=abc", 1}));
 
+// The server ended the module's own session: the next statement logs in again and the session
+// is set up as at the first login (role, NLS settings, company).
+TEST(OwnLoginLost, TheNextStatementRunsTheSessionSetUpAgain)
+{
+    auto dm = conectaSozinho({QStringLiteral("DEFAULT COMPANY=7")});
+    kvtest::execSql("SELECT pg_terminate_backend(" + um(dm->Database1, "SELECT pg_backend_pid()").toStdString()
+                    + ", 5000)");
+    dm->Database1.clearStatementLog();
+    EXPECT_EQ(um(dm->Database1, "SELECT concat_ws('|', current_user, current_setting('kalvo.nls_parameters', true), "
+                                "pkg_kalvo.get_empresa())"),
+              "kalvo_user|set|7");
+    QStringList enviados;
+    for (const auto &s : dm->Database1.statementLog())
+        enviados << s.sql.trimmed();
+    EXPECT_EQ(enviados.mid(0, 3), (QStringList{"SET ROLE kalvo_user", "CALL kalvo.set_nls_parameters()",
+                                               "CALL pkg_kalvo.set_empresa(:empresa)"}));
+}
+
 TEST(ConnectionParams, MaskEveryPassword)
 {
     TDataModule_Library dm;

@@ -205,6 +205,31 @@ TEST_F(ErroTeste, WithoutTheMessageQueryTheOriginalErrorIsShown)
     kvtest::execSql("ALTER FUNCTION pkg_erro.mensagem_erro_fora(text) RENAME TO mensagem_erro");
 }
 
+// The server ends the session under a handler: the window says in Portuguese that nothing was
+// saved (the message lookup has no server to ask), keeps the driver's text for copying, and the
+// next action works on a new login.
+TEST_F(ErroTeste, ALostConnectionIsToldInPortugueseAndTheNextActionWorks)
+{
+    TestDialogs dialogs;
+    QString mostrado;
+    dialogs.answerModal([&](QDialog &) {
+        mostrado = F_Erro->Memo1->Text();
+        return 0;
+    });
+    db->StartTransaction();
+    exec("INSERT INTO kalvo.mensagem_erro (ordem, padrao, mensagem) VALUES (9, 'x', 'y')");
+    kvtest::execSql("SELECT pg_terminate_backend(" + valor("SELECT pg_backend_pid()").toStdString() + ", 5000)");
+    falhaNoHandler("SELECT 1");
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(dialogs.log(), QStringList{"Modal: TF_Erro"});
+    EXPECT_TRUE(mostrado.startsWith("A conexão com o banco de dados foi perdida e a operação não foi concluída: "
+                                    "nada foi gravado."))
+        << mostrado.toStdString();
+    EXPECT_FALSE(mostrado.contains("server")) << mostrado.toStdString();
+    EXPECT_FALSE(F_Erro->sMensagemTecnica.isEmpty());
+    EXPECT_EQ(valor("SELECT count(*) FROM kalvo.mensagem_erro WHERE ordem = 9"), "0");
+}
+
 TEST_F(ErroTeste, ReturnAndKeypadEnterCloseTheWindow)
 {
     for (const bool teclado : {false, true}) {

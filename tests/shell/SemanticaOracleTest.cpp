@@ -73,6 +73,10 @@ const Caso casos[] = {
     {"ValorComVirgula", [] { return s("kalvo.numero_texto(:v)"); }, "25.50", std::nullopt, "25,50"},
     {"ValorComPonto", [] { return s("kalvo.numero_texto(:v)"); }, "25.50", std::nullopt, "25.50"},
     {"ValorInteiroComBrancos", [] { return s("kalvo.numero_texto(:v)"); }, "-7", std::nullopt, " -7 "},
+    // A number read as text, as TO_CHAR writes it under the decimal comma (a search's "Contendo").
+    {"NumeroComoTexto", [] { return s("kalvo.texto_numero(CAST(1040.50 AS numeric(12,2)))"); }, "1040,5"},
+    {"NumeroMenorQueUmComoTexto", [] { return s("kalvo.texto_numero(CAST(-0.25 AS numeric))"); }, "-,25"},
+    {"InteiroComoTexto", [] { return s("kalvo.texto_numero(10)"); }, "10"},
     // '' is NULL: a text left empty reaches the database as NULL.
     {"TextoVazioENulo", [] { return s("CASE WHEN CAST(:v AS varchar) IS NULL THEN 'nulo' END"); }, "nulo",
      std::nullopt, ""},

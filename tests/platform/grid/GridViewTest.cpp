@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
 
 using kv::grid::EditorKind;
@@ -64,6 +65,61 @@ TEST_F(GridFixture, BandedViewShowsEachBandsFieldsUnderItsCaption)
     EXPECT_LE(v.bandRect(dda).right(), v.bandRect(titulo).left());
     // Columns are bound by field name ignoring case
     EXPECT_EQ(v.displayText(0, *v.columnByField(QStringLiteral("nome"))), QStringLiteral("Beta"));
+}
+
+TEST_F(GridFixture, BandCaptionStaysInViewWhileAnyOfItsColumnsDoes)
+{
+    // Given a band several times wider than the view, and a narrow one after it
+    GridView &v = makeView(GridView::Kind::Banded);
+    const int largo = v.addBand(QStringLiteral("Dados DDA"));
+    const int estreito = v.addBand(QStringLiteral("Dados PAGFOR"));
+    for (const char *campo : {"ID", "NOME", "QTD", "VALOR"})
+        v.addColumn(QString::fromLatin1(campo), {}, largo).setWidth(300);
+    v.addColumn(QStringLiteral("CHAVE"), {}, estreito).setWidth(100);
+    query.Open();
+    v.resize(400, 300);
+    v.show();
+    QApplication::processEvents();
+    QScrollBar *barra = v.tableView()->horizontalScrollBar();
+    const int visivel = v.tableView()->viewport()->width();
+    const int inicio = v.tableView()->viewport()->mapTo(&v, QPoint(0, 0)).x();
+
+    // At the start the wide band's caption stands over the part of it in view
+    QRect legenda = v.bandCaptionRect(largo);
+    EXPECT_GE(legenda.left(), inicio);
+    EXPECT_LE(legenda.right(), inicio + visivel);
+    EXPECT_GT(legenda.width(), visivel / 2);
+    EXPECT_TRUE(v.bandCaptionRect(estreito).isEmpty());
+
+    // Scrolled to the end, it follows its last column; the narrow band has its own in view
+    barra->setValue(barra->maximum());
+    QApplication::processEvents();
+    legenda = v.bandCaptionRect(largo);
+    EXPECT_FALSE(legenda.isEmpty());
+    EXPECT_GE(legenda.left(), inicio);
+    EXPECT_EQ(legenda.right(), v.bandRect(largo).right());
+    EXPECT_EQ(v.bandCaptionRect(estreito), v.bandRect(estreito));
+}
+
+TEST_F(GridFixture, HeaderAlignmentLeftOrOverTheCells)
+{
+    GridView &v = makeView(GridView::Kind::Table);
+    GridColumn &nome = v.addColumn(QStringLiteral("NOME"));
+    GridColumn &valor = v.addColumn(QStringLiteral("VALOR"));
+    GridColumn &venc = v.addColumn(QStringLiteral("VENC"));
+    query.Open();
+    const auto cabecalho = [&](GridColumn &c) {
+        return v.tableView()->model()->headerData(v.modelColumn(&c), Qt::Horizontal, Qt::TextAlignmentRole)
+            .value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+    };
+    // Left by default, as the grid pack's headers are
+    EXPECT_EQ(cabecalho(valor), Qt::AlignLeft);
+    // Asked to follow the cells: numbers and dates to the right, text to the left
+    for (GridColumn *c : {&nome, &valor, &venc})
+        c->setHeaderAlignment({});
+    EXPECT_EQ(cabecalho(nome), Qt::AlignLeft);
+    EXPECT_EQ(cabecalho(valor), Qt::AlignRight);
+    EXPECT_EQ(cabecalho(venc), Qt::AlignRight);
 }
 
 TEST_F(GridFixture, CheckBoxColumnStoresItsValuesThroughTheDataSetsPost)

@@ -4,8 +4,18 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QTreeView>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -105,8 +115,8 @@ TEST(Dialogs, SaveDialogAddsTheSelectedFiltersExtensionToABareName)
         QString defaultExt;
         QString expected;
     } cases[] = {
-        {"/tmp/dados", 1, "Null", "/tmp/dados.XLSX"},
-        {"/tmp/dados", 2, "Null", "/tmp/dados.XLS"},
+        {"/tmp/dados", 1, "Null", "/tmp/dados.xlsx"},
+        {"/tmp/dados", 2, "Null", "/tmp/dados.xls"},
         {"/tmp/dados.csv", 1, "Null", "/tmp/dados.csv"},
         {"/tmp/dados", 1, "", "/tmp/dados"},
         {"", 1, "Null", ""},
@@ -172,4 +182,67 @@ TEST(Dialogs, QtBoxEnterPressesTheRequestedDefault)
         });
         EXPECT_EQ(qt.message(request), padrao == ModalResult::No ? ModalResult::No : ModalResult::Yes);
     }
+}
+
+// The file dialog lists a folder and a file with their kind, size and date of change in the
+// session's language (Portuguese: Qt's catalogue and the pt-BR locale), not the system's.
+TEST(Dialogs, QtFileDialogListsInTheSessionsLanguage)
+{
+    QTranslator catalogo;
+    ASSERT_TRUE(catalogo.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        << "Qt's translations are missing (qt6-translations-l10n)";
+    QCoreApplication::installTranslator(&catalogo);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("remessas")));
+    QFile texto(pasta.filePath(QStringLiteral("leia.txt")));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write("abc");
+    texto.close();
+    // Dated once written: closing a written file dates it anew.
+    ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(texto.setFileTime(QDateTime(QDate(2024, 12, 17), QTime(10, 30)), QFileDevice::FileModificationTime));
+    texto.close();
+
+    QStringList cabecalho;
+    QMap<QString, QStringList> linhas;
+    QTimer leitor;
+    leitor.setInterval(20);
+    QObject::connect(&leitor, &QTimer::timeout, [&] {
+        auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *lista = dialogo ? dialogo->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+        if (!lista || lista->model()->rowCount(lista->rootIndex()) < 2)
+            return;
+        const QAbstractItemModel *m = lista->model();
+        for (int c = 0; c < 4; ++c)
+            cabecalho << m->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < m->rowCount(lista->rootIndex()); ++r) {
+            QStringList colunas;
+            for (int c = 0; c < 4; ++c)
+                colunas << m->index(r, c, lista->rootIndex()).data().toString();
+            linhas.insert(colunas.takeFirst(), colunas);
+        }
+        dialogo->reject();
+    });
+    leitor.start();
+    FileRequest pedido;
+    pedido.mode = FileRequest::Mode::Open;
+    pedido.title = QStringLiteral("Selecione o arquivo a ser importado");
+    pedido.filter = QStringLiteral("Todos (*.*)|*.*");
+    pedido.initialDir = pasta.path();
+    QtDialogResponder qt;
+    qt.file(pedido);
+    QCoreApplication::removeTranslator(&catalogo);
+
+    EXPECT_EQ(cabecalho, QStringList({"Nome", "Tamanho", "Tipo", "Data de modificação"}));
+    ASSERT_TRUE(linhas.contains("leia.txt")) << QStringList(linhas.keys()).join(' ').toStdString();
+    ASSERT_TRUE(linhas.contains("remessas"));
+    const QStringList arquivo = linhas.value("leia.txt");
+    EXPECT_EQ(arquivo[0], "3 bytes");
+    EXPECT_NE(arquivo[1], "plain text document");
+    EXPECT_FALSE(arquivo[1].isEmpty());
+    EXPECT_EQ(arquivo[2], "17/12/2024 10:30");
+    const QStringList subpasta = linhas.value("remessas");
+    EXPECT_EQ(subpasta[1], "Pasta");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(subpasta[2]).hasMatch())
+        << subpasta[2].toStdString();
 }

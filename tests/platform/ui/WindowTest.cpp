@@ -7,6 +7,7 @@
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -287,6 +288,44 @@ TEST(Window, KeyboardRules)
     EXPECT_EQ(w.ActiveControl(), w.Grid);
 }
 
+TEST(Window, EscAndEnterInACellEditorAreTheEditors)
+{
+    TestDialogs dialogs;
+    SampleWindow w;
+    w.showActive();
+    w.Grid->setItem(0, 1, new QTableWidgetItem("antes"));
+    const auto abreEditor = [&] {
+        w.SetActiveControl(w.Grid);
+        w.Grid->setCurrentCell(0, 1);
+        w.Grid->editItem(w.Grid->item(0, 1));
+        return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    };
+
+    // Esc cancels the edit and leaves the window open
+    QLineEdit *editor = abreEditor();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "x");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Grid->item(0, 1)->text(), "antes");
+    EXPECT_EQ(QApplication::focusWidget(), w.Grid);
+
+    // Enter ends the edit in its cell: no column step, no move to the next control
+    editor = abreEditor();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "depois");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits once the editor had the key
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Grid->item(0, 1)->text(), "depois");
+    EXPECT_EQ(w.Grid->currentColumn(), 1);
+    EXPECT_EQ(w.ActiveControl(), w.Grid);
+
+    // With the editor closed, Esc is the window's again
+    QTest::keyClick(w.Grid, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST(Window, ExitHandlerThatAbortsKeepsTheFocus)
 {
     TestDialogs dialogs;
@@ -314,6 +353,64 @@ TEST(Window, ExitHandlerThatAbortsKeepsTheFocus)
     EXPECT_EQ(w.ActiveControl(), nullptr);
     EXPECT_EQ(exits, 4);
     EXPECT_EQ(dialogs.log().size(), 3);
+}
+
+// An exit rule that places the focus itself, left every way a user leaves a field: the rule
+// runs once and the focus ends where it put it. Moving the focus from inside the rule while
+// the field still has it must not leave the field again (that looped until the stack ran out).
+TEST(Window, ExitRuleThatPlacesTheFocusRunsOnceHoweverTheFieldIsLeft)
+{
+    enum class Way { Enter, Tab, ShiftTab, Click, Window };
+    struct Case
+    {
+        const char *name;
+        Way way;
+        bool keepsFocus; // the rule refuses by putting the focus back on the field
+    } cases[] = {
+        {"Enter moves on", Way::Enter, false},      {"Tab moves on", Way::Tab, false},
+        {"Shift+Tab moves on", Way::ShiftTab, false}, {"click moves on", Way::Click, false},
+        {"window moves on", Way::Window, false},    {"Enter kept", Way::Enter, true},
+        {"Tab kept", Way::Tab, true},               {"Shift+Tab kept", Way::ShiftTab, true},
+        {"click kept", Way::Click, true},           {"window kept", Way::Window, true},
+    };
+    for (const Case &c : cases) {
+        TestDialogs dialogs;
+        SampleWindow w;
+        w.showActive();
+        int exits = 0;
+        QStringList entered;
+        w.E_Nome->OnEnter = [&] { entered << "E_Nome"; };
+        w.M_Obs->OnExit = [&] { entered << "M_Obs left"; };
+        w.SetActiveControl(w.E_Codigo);
+        w.E_Codigo->OnExit = [&] {
+            ++exits;
+            w.SetActiveControl(c.keepsFocus ? static_cast<QWidget *>(w.E_Codigo) : w.E_Nome);
+        };
+        switch (c.way) {
+        case Way::Enter:
+            QTest::keyClick(w.E_Codigo, Qt::Key_Return);
+            break;
+        case Way::Tab:
+            QTest::keyClick(w.E_Codigo, Qt::Key_Tab);
+            break;
+        case Way::ShiftTab:
+            QTest::keyClick(w.E_Codigo, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Way::Click:
+            QTest::mouseClick(w.M_Obs->viewport(), Qt::LeftButton);
+            break;
+        case Way::Window:
+            w.SetActiveControl(w.M_Obs);
+            break;
+        }
+        QWidget *expected = c.keepsFocus ? static_cast<QWidget *>(w.E_Codigo) : w.E_Nome;
+        EXPECT_EQ(exits, 1) << c.name;
+        EXPECT_EQ(w.ActiveControl(), expected) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), expected) << c.name;
+        // Whatever Qt passed through on the way ran no exit; the field the rule chose is entered.
+        EXPECT_EQ(entered, c.keepsFocus ? QStringList() : QStringList{"E_Nome"}) << c.name;
+        w.E_Codigo->OnExit = nullptr;
+    }
 }
 
 TEST(Window, LeavingTheWindowIsNoExit)

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace kv::db {
+
+class DataSet;
+class Query;
+
+// Runs `statement`, an UPDATE or DELETE of the row `dataSet` stands on, as a save of that row,
+// for the writes a window sends of its own beside the dataset's cached updates. Touching no row
+// throws ERecordChanged. When the dataset reads its rows' version, the statement's WHERE also
+// demands the version the row was read with, and the version an UPDATE leaves is written into
+// the row (as read and as edited), so the dataset's own next save proves the row as it now is.
+void ExecSQLOnRow(Query &statement, DataSet &dataSet);
+
+} // namespace kv::db

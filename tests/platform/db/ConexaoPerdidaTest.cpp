@@ -1,0 +1,132 @@
+// The server ends the session (as an administrator's pg_terminate_backend does): what was
+// pending is gone and the user is told so in Portuguese; the next statement logs in again
+// where the database can, or says to restart where it cannot.
+#include "DbFixture.h"
+
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+
+#include <libpq-fe.h>
+
+namespace {
+
+using kv::db::Database;
+using kv::db::EConexaoPerdida;
+
+const QString NadaGravado = QStringLiteral(
+    "A conexão com o banco de dados foi perdida e a operação não foi concluída: nada foi gravado.");
+
+// Ends the backend of a database from an owner session, and waits until it is gone.
+void encerra(Database &db)
+{
+    kv::db::Query q(db);
+    q.SQL().Add(QStringLiteral("SELECT pg_backend_pid()"));
+    q.Open();
+    kvtest::execSql("SELECT pg_terminate_backend(" + q.Fields(0).AsString().toStdString() + ", 5000)");
+}
+
+QString um(Database &db, const QString &sql)
+{
+    kv::db::Query q(db);
+    q.SQL().Add(sql);
+    q.Open();
+    return q.Fields(0).AsString();
+}
+
+class ConexaoPerdida : public DbTest
+{
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("GRANT ALL ON item TO kalvo_user");
+        db->Params().Add(QStringLiteral("ROLE=kalvo_user"));
+        db->AfterConnect = [this](Database &d) {
+            ++logins;
+            d.Execute(QStringLiteral("SET application_name = 'sessao do modulo'"));
+        };
+        db->Close();
+        db->Open();
+    }
+    int logins = 0;
+};
+
+TEST_F(ConexaoPerdida, WhileIdleTheNextStatementLogsInAgainAndTheDataSetsStay)
+{
+    kv::db::Query lista(*db);
+    lista.SQL().Add(QStringLiteral("SELECT 1 N UNION ALL SELECT 2"));
+    lista.Open();
+    encerra(*db);
+
+    EXPECT_EQ(um(*db, QStringLiteral("SELECT concat(current_user, '|', current_setting('application_name'))")),
+              "kalvo_user|sessao do modulo");
+    EXPECT_EQ(logins, 2);
+    EXPECT_TRUE(lista.Active());
+    EXPECT_EQ(lista.RecordCount(), 2);
+}
+
+// Ended inside a transaction: before a later statement, or before the commit.
+class PerdaNaTransacao : public ConexaoPerdida, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(PerdaNaTransacao, NothingIsStoredTheUserIsToldAndTheNextStatementWorks)
+{
+    const bool noCommit = GetParam();
+    db->StartTransaction();
+    exec("INSERT INTO item (id, name) VALUES (1, 'primeiro')");
+    encerra(*db);
+    try {
+        if (noCommit)
+            db->Commit();
+        else
+            exec("INSERT INTO item (id, name) VALUES (2, 'segundo')");
+        FAIL() << "the statement ran on a connection that is gone";
+    } catch (const EConexaoPerdida &e) {
+        EXPECT_EQ(e.message(), NadaGravado + QStringLiteral(" A conexão será refeita na próxima operação."));
+        EXPECT_FALSE(e.tecnica().isEmpty());
+        EXPECT_EQ(e.sqlState(), "08006");
+    }
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(um(*db, QStringLiteral("SELECT count(*) FROM item")), "0");
+    EXPECT_EQ(um(*db, QStringLiteral("SELECT current_user")), "kalvo_user");
+}
+
+INSTANTIATE_TEST_SUITE_P(Momentos, PerdaNaTransacao, ::testing::Values(false, true),
+                         [](const auto &caso) { return caso.param ? "AtCommit" : "BeforeAStatement"; });
+
+TEST(ConexaoAdotada, WithoutLoginLinesTheUserIsToldToRestart)
+{
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(kvtest::connectTestDatabase(), PQfinish);
+    Database db(QStringLiteral("Adotada"));
+    db.setHandle(host.get());
+    encerra(db);
+    for (int vez = 0; vez < 2; ++vez) {
+        try {
+            um(db, QStringLiteral("SELECT 1"));
+            FAIL() << "a statement ran on a connection that is gone";
+        } catch (const EConexaoPerdida &e) {
+            EXPECT_EQ(e.message(), NadaGravado + QStringLiteral(" Feche o sistema e abra-o novamente para "
+                                                                "restabelecer a conexão."));
+        }
+    }
+    db.setHandle(nullptr);
+}
+
+// The host's hand-over lines name the server, database and user: the module logs in by itself
+// in place of the host's connection that is gone, and runs its session set-up again.
+TEST(ConexaoAdotada, WithTheHostsLinesTheModuleLogsInByItself)
+{
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(kvtest::connectTestDatabase(), PQfinish);
+    Database db(QStringLiteral("Adotada"));
+    db.setHandle(host.get());
+    db.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
+    db.Params().Add(QStringLiteral("DATABASE NAME=") + QString::fromStdString(kvtest::testDatabaseName()));
+    db.Params().Add(QStringLiteral("ROLE=kalvo_user"));
+    encerra(db);
+    EXPECT_EQ(um(db, QStringLiteral("SELECT current_user")), "kalvo_user");
+    EXPECT_NE(db.Handle(), host.get());
+    db.Close();
+}
+
+} // namespace

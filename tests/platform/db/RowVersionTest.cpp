@@ -1,0 +1,245 @@
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/RowWrite.h"
+#include "platform/db/UpdateSQL.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using kv::db::Database;
+using kv::db::DataSetState;
+using kv::db::ERecordChanged;
+using kv::db::Query;
+using kv::db::UpdateSQL;
+
+namespace {
+
+std::unique_ptr<Database> sessao(const QString &alias)
+{
+    auto db = std::make_unique<Database>(alias);
+    db->Params().Add(QStringLiteral("CONNECT STRING=")
+                     + QString::fromStdString(kvtest::testConnectionString()));
+    db->Open();
+    return db;
+}
+
+// Two sessions of the module's role on one table: the window's ("Data_Base"), whose query reads
+// the rows' version, and another user's.
+class RowVersionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kvtest::execSql("DROP TABLE IF EXISTS linha;"
+                        "CREATE TABLE linha (id integer PRIMARY KEY, nome varchar(40),"
+                        " valor numeric(15,2), nota text);"
+                        "INSERT INTO linha VALUES (1, 'um', 1.10, NULL), (2, 'dois', 2.20, 'x')");
+        janela = sessao(QStringLiteral("Data_Base"));
+        outra = sessao(QStringLiteral("Outra_Sessao"));
+        abre(q, upd, true);
+    }
+
+    void abre(Query &query, UpdateSQL &update, bool versao, bool cache = true)
+    {
+        query.SQL().Add(QStringLiteral("SELECT L.id, L.nome, L.valor, L.nota")
+                        + (versao ? QStringLiteral(", L.xmin VERSAO_REGISTRO") : QString())
+                        + QStringLiteral(" FROM linha L ORDER BY L.id"));
+        update.ModifySQL().Add(QStringLiteral(
+            "UPDATE linha SET id = :ID, nome = :NOME, valor = :VALOR, nota = coalesce(:NOTA, '-')"
+            " WHERE id = :OLD_ID"));
+        update.InsertSQL().Add(
+            QStringLiteral("INSERT INTO linha (id, nome, valor) VALUES (:ID, :NOME, :VALOR)"));
+        update.DeleteSQL().Add(QStringLiteral("DELETE FROM linha WHERE id = :OLD_ID"));
+        query.setCachedUpdates(cache);
+        query.setUpdateObject(&update);
+        query.Open();
+    }
+
+    void altera(Query &query, int id, const char *campo, const QVariant &valor)
+    {
+        ASSERT_TRUE(query.Locate(QStringLiteral("ID"), id));
+        query.Edit();
+        query.FieldByName(QString::fromLatin1(campo)).setValue(valor);
+        query.Post();
+    }
+
+    void grava(Query &query)
+    {
+        janela->StartTransaction();
+        try {
+            query.ApplyUpdates();
+            janela->Commit();
+        } catch (...) {
+            janela->Rollback();
+            throw;
+        }
+        query.CommitUpdates();
+    }
+
+    void naOutraSessao(const char *sql) { outra->Execute(QString::fromUtf8(sql)); }
+
+    QString gravado()
+    {
+        Query g(*outra);
+        g.SQL().Add(QStringLiteral(
+            "SELECT string_agg(concat(id, ':', nome, ':', valor, ':', nota), ',' ORDER BY id)"
+            " FROM linha"));
+        g.Open();
+        return g.Fields(0).AsString();
+    }
+
+    std::unique_ptr<Database> janela;
+    std::unique_ptr<Database> outra;
+    Query q;
+    UpdateSQL upd;
+};
+
+TEST_F(RowVersionTest, ASaveOverAnotherSessionsChangeWritesNothingAndTheRereadRowSaves)
+{
+    // Given the window changed two rows, the second one after another user changed it
+    altera(q, 2, "NOME", QStringLiteral("dois*"));
+    naOutraSessao("UPDATE linha SET nota = 'da outra' WHERE id = 1");
+    altera(q, 1, "NOME", QStringLiteral("um*"));
+
+    // When it saves, the whole save is refused: the first row's write is undone with it
+    EXPECT_THROW(grava(q), ERecordChanged);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:da outra,2:dois:2.20:x"));
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(ERecordChanged().message(),
+              QStringLiteral("O registro foi alterado por outro usuário. "
+                             "Os dados gravados foram recarregados."));
+
+    // Then, the rows read again, the user's change goes over what is stored
+    q.CancelUpdates();
+    q.Refresh();
+    altera(q, 1, "NOME", QStringLiteral("um*"));
+    grava(q);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um*:1.10:da outra,2:dois:2.20:x"));
+}
+
+TEST_F(RowVersionTest, DeletingARowAnotherSessionChangedOrDeletedIsRefused)
+{
+    naOutraSessao("UPDATE linha SET valor = 5 WHERE id = 1; DELETE FROM linha WHERE id = 2");
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(q.Locate(QStringLiteral("ID"), id));
+        q.Delete();
+        EXPECT_THROW(grava(q), ERecordChanged);
+        q.CancelUpdates();
+    }
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:5.00:"));
+}
+
+TEST_F(RowVersionTest, WithoutVersionsAVanishedRowIsRefusedAndOtherColumnsSurvive)
+{
+    Query semVersao;
+    UpdateSQL updSemVersao;
+    abre(semVersao, updSemVersao, false);
+    naOutraSessao("UPDATE linha SET valor = 7 WHERE id = 1; DELETE FROM linha WHERE id = 2");
+
+    // Only the changed column is written: the other user's value stays.
+    altera(semVersao, 1, "NOME", QStringLiteral("um*"));
+    grava(semVersao);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um*:7.00:-"));
+
+    altera(semVersao, 2, "NOME", QStringLiteral("dois*"));
+    EXPECT_THROW(grava(semVersao), ERecordChanged);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um*:7.00:-"));
+}
+
+TEST_F(RowVersionTest, TheWindowsOwnSavesFollowOneAnother)
+{
+    altera(q, 1, "VALOR", QStringLiteral("3,30"));
+    grava(q);
+    altera(q, 1, "VALOR", QStringLiteral("4,40"));
+    grava(q);
+    q.Append();
+    q.FieldByName(QStringLiteral("ID")).setAsInteger(3);
+    q.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("três"));
+    q.Post();
+    grava(q);
+    altera(q, 3, "NOME", QStringLiteral("três*"));
+    grava(q);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:4.40:-,2:dois:2.20:x,3:três*::-"));
+
+    // A query that writes each post at once proves its row as well, and stays in edit when
+    // refused.
+    Query direta;
+    UpdateSQL updDireta;
+    abre(direta, updDireta, true, false);
+    altera(direta, 2, "VALOR", QStringLiteral("8"));
+    altera(direta, 2, "VALOR", QStringLiteral("9"));
+    naOutraSessao("UPDATE linha SET nota = 'y' WHERE id = 2");
+    direta.Edit();
+    direta.FieldByName(QStringLiteral("VALOR")).setAsInteger(10);
+    EXPECT_THROW(direta.Post(), ERecordChanged);
+    EXPECT_EQ(direta.State(), DataSetState::Edit);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:4.40:-,2:dois:9.00:y,3:três*::-"));
+}
+
+TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsAreSent)
+{
+    auto updates = [this] {
+        QStringList out;
+        for (const auto &logged : janela->statementLog())
+            if (logged.sql.startsWith(QLatin1String("UPDATE")))
+                out << logged.sql.section(QLatin1Char('\n'), 0, 0);
+        janela->clearStatementLog();
+        return out;
+    };
+    janela->setLogEnabled(true);
+    // An empty text is NULL to the database: no change.
+    altera(q, 1, "NOTA", QString(""));
+    altera(q, 2, "VALOR", QStringLiteral("2,20"));
+    grava(q);
+    EXPECT_EQ(updates(), QStringList(2, QStringLiteral("UPDATE linha SET nota = coalesce(:NOTA, '-') "
+                                                       "WHERE (id = :OLD_ID)")));
+
+    // A field the query computed is written even unchanged: it is not what the row holds.
+    Query calculada;
+    UpdateSQL updCalculada;
+    updCalculada.ModifySQL().Add(
+        QStringLiteral("UPDATE linha SET nome = :NOME, valor = :VALOR WHERE id = :OLD_ID"));
+    calculada.SQL().Add(QStringLiteral(
+        "SELECT L.id, coalesce(L.nome, 'sem nome') NOME, L.valor FROM linha L ORDER BY L.id"));
+    calculada.setCachedUpdates(true);
+    calculada.setUpdateObject(&updCalculada);
+    naOutraSessao("UPDATE linha SET nome = NULL WHERE id = 2");
+    calculada.Open();
+    altera(calculada, 2, "VALOR", QStringLiteral("9"));
+    grava(calculada);
+    EXPECT_EQ(updates(),
+              QStringList({"UPDATE linha SET nome = :NOME, valor = :VALOR WHERE id = :OLD_ID"}));
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:sem nome:9.00:x"));
+}
+
+TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
+{
+    auto valor = [](const char *v) {
+        auto u = std::make_unique<Query>();
+        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
+        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
+        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
+        return u;
+    };
+    naOutraSessao("UPDATE linha SET nota = 'da outra' WHERE id = 1");
+    EXPECT_THROW(kv::db::ExecSQLOnRow(*valor("6.60"), q), ERecordChanged);
+
+    // Read again, the statement and then the cached save of the same row go through in one
+    // transaction.
+    q.Refresh();
+    q.Edit();
+    q.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("um*"));
+    janela->StartTransaction();
+    kv::db::ExecSQLOnRow(*valor("6.60"), q);
+    q.Post();
+    q.ApplyUpdates();
+    janela->Commit();
+    q.CommitUpdates();
+    EXPECT_EQ(gravado(), QStringLiteral("1:um*:6.60:da outra,2:dois:2.20:x"));
+}
+
+} // namespace
