@@ -551,7 +551,10 @@ void TF_Titulo_Pagar_Detalhe::criaAbasHistorico()
     paginas.titulosAdiantamento = tabTitulosAdiantamento;
     Historico = CriaAbasHistoricoTitulo(paginas, ligacao(), [this] { return OrigemEscolhida(); });
     if (Abas.anexos)
-        Historico.notaEntrada->OnModificaAnexo = [this] { Abas.anexos->cxGridAnexosDBTVDblClick(); };
+        Historico.notaEntrada->OnModificaAnexo = [this] {
+            leAba(tabAnexos);
+            Abas.anexos->cxGridAnexosDBTVDblClick();
+        };
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaTituloDoBanco()
@@ -675,14 +678,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Historico.cotacao->Abre();
     Custo->AbreCustos(chave);
     Modalidades->Abre(chave);
-    Abas.ocorrencias->Abre(chave);
-    Abas.anexos->Abre(chave);
+    // The occurrences, attachments, approval history and cancelled settlements only fill their
+    // own tabs: each is read when its tab is first shown in this showing.
+    m_abasPorLer = {TabSheet5, tabAnexos, tbsHistoricoAprovacao, tbHistoricoCancelamentoBaixa};
     reabre(Q_HistoricoCancelamentoPagFor, s("CHAVE"));
     TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor.IsEmpty());
     Q_Parametros.Close();
     Q_Parametros.ParamByName(s("EMPRESA")).setValue(campo("CODIGO_EMPRESA").Value());
     Q_Parametros.Open();
-    reabre(Q_HistoricoAprovacao, s("CHAVE"));
     tbsHistoricoAprovacao->SetTabVisible(!Q_Parametros.IsEmpty() && Q_Parametros.Fields(0).AsInteger() > 1);
     // The balance was opened at the start of the sequence.
     Historico.notaEntrada->AbreNotas(chave);
@@ -733,11 +736,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const bool emissao = lista && lista->habilitarDataEmissao(*MainTable);
     DBDateEdit1->SetEnabled(emissao);
     DBDateEdit1->SetColor(emissao ? colors::window() : colors::btnFace());
-    reabre(Q_HistoricoCancelamento, s("CHAVE"));
     // Every list of the window, its tabs' included, wide enough for its captions and this
-    // title's rows.
+    // title's rows (a tab read later widens its own).
     for (GridControl *g : findChildren<GridControl *>())
         g->widenToFit();
+    leAba(PageControl1->ActivePage());
     ajustaTamanho();
 }
 
@@ -925,9 +928,28 @@ kv::Money TF_Titulo_Pagar_Detalhe::ArredondaValor(int decimais, kv::Money valor)
     return RegrasTituloDetalhe::ArredondaValor(decimais, valor);
 }
 
+void TF_Titulo_Pagar_Detalhe::leAba(TabSheet *aba)
+{
+    if (!aba || !m_abasPorLer.contains(aba))
+        return;
+    m_abasPorLer.remove(aba);
+    const qint64 chave = campo("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+    if (aba == TabSheet5)
+        Abas.ocorrencias->Abre(chave);
+    else if (aba == tabAnexos)
+        Abas.anexos->Abre(chave);
+    else if (aba == tbsHistoricoAprovacao)
+        reabre(Q_HistoricoAprovacao, s("CHAVE"));
+    else if (aba == tbHistoricoCancelamentoBaixa)
+        reabre(Q_HistoricoCancelamento, s("CHAVE"));
+    for (GridControl *g : aba->findChildren<GridControl *>())
+        g->widenToFit();
+}
+
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()
 {
     TabSheet *p = PageControl1->ActivePage();
+    leAba(p);
     if (p == TabSheet4) {
         Modalidades->Abre(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
     } else if (p == TabSheet2) {
