@@ -534,11 +534,11 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
 
 void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas()
 {
-    auto *parcelas = CriaGerarParcelas(*Custo);
-    F_GerarParcelasContasPagar = parcelas;
-    b_parcela->OnClick = [this, parcelas = QPointer<TF_GerarParcelasContasPagar>(parcelas)] {
-        if (parcelas)
-            b_parcelaClick(*Custo, *parcelas);
+    // The installments window is made at the first click: a title only looked at never needs it.
+    b_parcela->OnClick = [this] {
+        if (!F_GerarParcelasContasPagar)
+            F_GerarParcelasContasPagar = CriaGerarParcelas(*Custo);
+        b_parcelaClick(*Custo, static_cast<TF_GerarParcelasContasPagar &>(*F_GerarParcelasContasPagar));
     };
 }
 
