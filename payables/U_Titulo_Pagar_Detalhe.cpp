@@ -2,6 +2,7 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/GridControl.h"
+#include "framework/RegistroAlterado.h"
 #include "payables/AtualizaTituloDoBanco.h"
 #include "payables/CustoTituloPagar.h"
 #include "payables/RegrasTituloDetalhe.h"
@@ -12,7 +13,9 @@
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/core/Errors.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/RowWrite.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
@@ -913,6 +916,11 @@ void TF_Titulo_Pagar_Detalhe::Gravar(Query &query)
         query.ApplyUpdates();
         query.CommitUpdates();
         query.Edit();
+    } catch (const kv::db::ERecordChanged &) {
+        RegistroAlterado(*query.database(), [&query] {
+            if (kv::db::RereadAfterConflict(query))
+                query.Edit();
+        });
     } catch (...) {
         try {
             if (query.State() != DataSetState::Edit && query.State() != DataSetState::Insert)
