@@ -153,7 +153,7 @@ int main(int argc, char **argv)
         const QList<kv::db::LoggedStatement> &sql = enviados[operacao];
         std::printf("== %s: %lld statements sent, %zu distinct statements planned (nested ones included), "
                     "%zu distinct plans\n",
-                    qPrintable(operacao), qlonglong(sql.size()), consultas.size(), porPlano.size());
+                    qPrintable(operacao), static_cast<long long>(sql.size()), consultas.size(), porPlano.size());
         if (std::getenv("KV_DUMP_SQL"))
             for (const kv::db::LoggedStatement &e : sql)
                 std::fprintf(stderr, "SQL>>>\n%s\n<<<%s\n", qPrintable(e.sql), qPrintable(e.params.join(QStringLiteral("|"))));

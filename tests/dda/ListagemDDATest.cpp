@@ -14,8 +14,9 @@
 
 namespace {
 
-// The listing before: the same joins and columns, the open value from the function as it was
-// defined then (valor_aberto_anterior below), the period compared without the time.
+// The listing before: the same joins and columns (the row version the save checks included),
+// the open value from the function as it was defined then (valor_aberto_anterior below), the
+// period compared without the time.
 const char *const ListagemAnterior = R"(
 SELECT I.CODIGO_BANCO,
        II.ID_IMPORTACAO_DDA_ITEM, II.ID_IMPORTACAO_DDA, II.CODIGO_FORNECEDOR,
@@ -50,7 +51,7 @@ SELECT I.CODIGO_BANCO,
                       ELSE 'Títulos Terceiros' END
        END MODALIDADE_PAGAMENTO,
        II.DATA_EFETIVACAO_PAG, II.MOEDA, II.SITUACAO_AGENDAMENTO, II.ATUALIZADO,
-       II.ID_HISTORICO_OCORRENCIA,
+       II.ID_HISTORICO_OCORRENCIA, II.xmin VERSAO_REGISTRO,
        T.CODIGO_EMPRESA CODIGO_EMPRESA_TITULO, T.CODIGO_EMPRESA_LOCAL,
        T.SEQUENCIAL_TITULO_PAGAR CHAVE_TIT, T.NUMERO_TITULO NUMERO_TIT,
        T.DATA_EMISSAO DATA_EMISSAO_TIT, T.DATA_VENCIMENTO DATA_VENCIMENTO_TIT,
