@@ -109,6 +109,7 @@ struct Database::Impl
     bool inTransaction = false;
     bool statementSavepoints = true;
     bool loggedIn = false; // logged in by itself from Params at least once
+    bool lossReported = false; // the loss of the current connection has been thrown
     std::vector<DataSet *> dataSets;
     bool logEnabled = false;
     QList<LoggedStatement> log;
@@ -308,6 +309,7 @@ void Database::login()
     d->adopted = nullptr;
     d->owned = std::move(conn);
     d->loggedIn = true;
+    d->lossReported = false;
     d->forgetSession();
     d->inTransaction = false;
     try {
@@ -461,7 +463,11 @@ pg_conn *Database::ready(const QString &sql)
     if (PQstatus(conn) != CONNECTION_BAD)
         return conn;
     const QString why = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    if (d->inTransaction || !CanLogin())
+    // A loss is reported before anything runs on a new login, also when it is found between
+    // transactions: the session's own rows (key lists) and settings went with it, and an action
+    // begun on it must not go on, on a session without them, as though nothing had happened.
+    // The statement after that logs in again.
+    if (d->inTransaction || !d->lossReported || !CanLogin())
         lost(why, sql);
     try {
         login();
@@ -484,6 +490,7 @@ void Database::fail(const EDatabaseError &error)
 void Database::lost(const QString &technical, const QString &sql, bool committing)
 {
     d->inTransaction = false;
+    d->lossReported = true;
     QString message = committing
         ? QStringLiteral("A conexão com o banco de dados foi perdida ao confirmar a gravação. "
                          "Verifique se os dados foram gravados antes de repetir a operação.")
