@@ -1141,17 +1141,17 @@ TEST_F(DetalheTituloPagarTest, ShowReadsEachThingOnceAndTabsWhenShown)
     QStringList visto;
     QWidget dona;
     dialogos->answerModal([&](QDialog &w) {
-        auto &janela = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        auto &detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
         visto << QStringLiteral("config=%1").arg(conta("^SELECT \\S+ FROM kalvo\\.config_kalvo$"))
               << QStringLiteral("login=%1").arg(conta("session_user \"USER\""))
               << QStringLiteral("relogio=%1").arg(conta("oracle\\.sysdate\\(\\) \"Data\""))
               << QStringLiteral("baixas=%1").arg(conta("X.ESTORNO, X.SITUACAO"))
               << QStringLiteral("ocorrencias=%1").arg(conta("OBSERVACAO_MOSTRAR"));
-        janela.PageControl1->SetActivePage(janela.TabSheet5);
-        janela.PageControl1->SetActivePage(janela.TabSheet1);
-        janela.PageControl1->SetActivePage(janela.TabSheet5);
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet5);
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet1);
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet5);
         visto << QStringLiteral("ocorrencias=%1").arg(conta("OBSERVACAO_MOSTRAR"))
-              << QStringLiteral("linhas=%1").arg(janela.Abas.ocorrencias->Q_HistoricoOcorrencia.RecordCount());
+              << QStringLiteral("linhas=%1").arg(detalhe.Abas.ocorrencias->Q_HistoricoOcorrencia.RecordCount());
         return 0;
     });
     AbreTituloSomenteLeitura(&dona, 1, chave);
