@@ -251,7 +251,7 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
     ItensImportacaoDDA itens(db, id, m_janela.empresaFiltro);
     itens.copia(m_leitor);
     itens.casa();
-    itens.insere(m_leitor);
+    itens.insere();
 
     gravaArquivo(db, id);
 

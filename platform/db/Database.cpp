@@ -118,6 +118,16 @@ struct Database::Impl
     QHash<unsigned int, QPair<FieldType, int>> typeCache;
     QHash<QString, Database::TableColumns> tableCache; // by the name a statement writes
     Database::TableColumns noColumns;
+    QHash<QString, QVariant> session;
+
+    // A new connection, or none: what the last one knew goes.
+    void forgetSession()
+    {
+        prepared.clear();
+        typeCache.clear();
+        tableCache.clear();
+        session.clear();
+    }
 
     pg_conn *conn() const { return owned ? owned.get() : adopted; }
 };
@@ -300,9 +310,7 @@ void Database::login()
     d->owned = std::move(conn);
     d->loggedIn = true;
     d->lossReported = false;
-    d->prepared.clear();
-    d->typeCache.clear();
-    d->tableCache.clear();
+    d->forgetSession();
     d->inTransaction = false;
     try {
         if (!role.isEmpty()) {
@@ -329,9 +337,7 @@ void Database::Close()
     d->adopted = nullptr;
     d->inTransaction = false;
     d->lossReported = false;
-    d->prepared.clear();
-    d->typeCache.clear();
-    d->tableCache.clear();
+    d->forgetSession();
     if (was && AfterDisconnect)
         AfterDisconnect(*this);
 }
@@ -355,11 +361,29 @@ void Database::setHandle(pg_conn *handle)
         Close();
     d->adopted = handle;
     d->lossReported = false;
-    d->prepared.clear();
-    d->typeCache.clear();
-    d->tableCache.clear();
+    d->forgetSession();
     // The host may have a transaction open on its handle.
     d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;
+}
+
+bool Database::hasSessionValue(const QString &key) const
+{
+    return d->session.contains(key);
+}
+
+QVariant Database::sessionValue(const QString &key) const
+{
+    return d->session.value(key);
+}
+
+void Database::setSessionValue(const QString &key, const QVariant &value)
+{
+    d->session.insert(key, value);
+}
+
+void Database::forgetSessionValues()
+{
+    d->session.clear();
 }
 
 pg_conn *Database::Handle() const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -112,6 +113,15 @@ public:
     std::function<void(Database &)> BeforeConnect;
     std::function<void(Database &)> AfterConnect;
     std::function<void(Database &)> AfterDisconnect;
+
+    // What holds for the whole session and is read once in it (the login, the configuration
+    // row): kept beside the connection and forgotten whenever the connection changes (Open,
+    // Close, setHandle).
+    bool hasSessionValue(const QString &key) const;
+    QVariant sessionValue(const QString &key) const;
+    void setSessionValue(const QString &key, const QVariant &value);
+    // Forgets them, as a new login would start: for what the session itself changed.
+    void forgetSessionValues();
 
     // Statement log, off by default.
     void setLogEnabled(bool enabled);
