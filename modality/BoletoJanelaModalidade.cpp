@@ -5,6 +5,7 @@
 #include "modality/EditArrecadacao.h"
 #include "modality/FiltroDigitos.h"
 #include "modality/PoeNaPagina.h"
+#include "modality/RecusaNoEnter.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
@@ -249,7 +250,12 @@ void BoletoJanelaModalidade::criaPagina(const PaginaBoleto &p)
         poe(new Label(pai, p.rotuloCodigo, QStringLiteral("Código de Barra")));
     if (falta(p.editCodigo))
         poe(new Edit(pai, p.editCodigo));
-    m_ligacao.janela->get<Edit>(p.editCodigo).setMaxLength(47);
+    // A boleto code is digits: what users paste with it (the dots and blanks a typed line is
+    // printed with) is dropped, and at most the 47 digits of a typed line are taken. The edit
+    // itself has no shorter limit, or a pasted line would be cut before its marks are dropped.
+    Edit &codigo = m_ligacao.janela->get<Edit>(p.editCodigo);
+    codigo.setMaxLength(32767);
+    codigo.setValidator(new FiltroDigitos(&codigo, 47));
     if (falta(p.limpaCodigo))
         poe(new SpeedButton(pai, p.limpaCodigo, QStringLiteral("Limpar")));
     if (falta(p.gridCampos)) {
@@ -425,9 +431,18 @@ void BoletoJanelaModalidade::codigoKeyDown(const PaginaBoleto &p, int &key)
     const auto codigo = CodigoParaCorte(p, m_ligacao.janela->get<Edit>(p.editCodigo).Text());
     if (!codigo)
         return;
+    const int indice = indiceLayout(p);
+    const QString recusa =
+        RecusaNoEnter(p, linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString(), *codigo,
+                      indice == 1 ? TipoCodigoBoleto::LinhaDigitavel : TipoCodigoBoleto::CodigoBarra);
+    if (!recusa.isEmpty()) {
+        // The focus stays in the code edit, the line as it was.
+        Dialogs::error(recusa);
+        kv::Abort();
+    }
     exigeTipoCodBar(p);
     m_campos.setLinha(&linha());
-    m_campos.SetarCodBarraBoleto(*codigo, indiceLayout(p));
+    m_campos.SetarCodBarraBoleto(*codigo, indice);
 }
 
 void BoletoJanelaModalidade::codigoExit(const PaginaBoleto &p)
