@@ -4,6 +4,7 @@
 #include "framework/GridControl.h"
 #include "modality/EditArrecadacao.h"
 #include "modality/FiltroDigitos.h"
+#include "modality/LarguraCodigo.h"
 #include "modality/PoeNaPagina.h"
 #include "modality/RecusaNoEnter.h"
 #include "platform/core/Errors.h"
@@ -256,6 +257,7 @@ void BoletoJanelaModalidade::criaPagina(const PaginaBoleto &p)
     Edit &codigo = m_ligacao.janela->get<Edit>(p.editCodigo);
     codigo.setMaxLength(32767);
     codigo.setValidator(new FiltroDigitos(&codigo, 47));
+    LarguraParaDigitos(codigo, 47);
     if (falta(p.limpaCodigo))
         poe(new SpeedButton(pai, p.limpaCodigo, QStringLiteral("Limpar")));
     if (falta(p.gridCampos)) {
@@ -347,6 +349,7 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
         poe(new Label(pai, "lbl" + p.editCodigo, QStringLiteral("Código de Barra")));
         poe(new EditArrecadacao(pai, p.editCodigo))->bind(ds, QStringLiteral("CODIGO_BARRA_BOLETO"));
     }
+    LarguraParaDigitos(m_ligacao.janela->get<Edit>(p.editCodigo), 44);
     if (!acha(p.limpaCodigo))
         poe(new SpeedButton(pai, p.limpaCodigo, QStringLiteral("Limpar")));
     for (std::size_t i = 0; i < 4; ++i) {
