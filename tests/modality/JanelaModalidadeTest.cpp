@@ -559,6 +559,32 @@ TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
         }
         EXPECT_GE(vistos, 2);
     }
+    // Nothing a new user would stop at: a boleto line pays its boleto whole, through the boleto's
+    // own bank; a collection line pays the bill its code is for, which is its title.
+    {
+        kv::db::Query linhas(*db);
+        linhas.SQL().Add(QStringLiteral(
+            "SELECT m.id_titulo_pagar_modalidade, m.modalidade_pagamento, m.valor, m.valor_documento, "
+            "m.codigo_banco_fornecedor, m.codigo_barra_boleto, t.valor "
+            "FROM kalvo_fin.titulo_pagar_modalidade m JOIN kalvo_fin.titulo_pagar t "
+            "ON t.sequencial_titulo_pagar = m.sequencial_titulo_pagar "
+            "WHERE m.valor_documento IS NOT NULL OR m.codigo_barra_boleto IS NOT NULL"));
+        linhas.Open();
+        int vistas = 0;
+        for (linhas.First(); !linhas.Eof(); linhas.Next(), ++vistas) {
+            SCOPED_TRACE(linhas.Fields(0).AsString().toStdString());
+            const QString codigo = linhas.Fields(5).AsString();
+            EXPECT_EQ(linhas.Fields(2).AsString(), linhas.Fields(3).AsString());
+            if (linhas.Fields(1).AsString() == QLatin1String("11")) {
+                EXPECT_EQ(DecompoeArrecadacao(codigo, QDate()).codigo.Valor.toString().replace(QLatin1Char('.'), QLatin1Char(',')),
+                          linhas.Fields(2).AsString());
+                EXPECT_EQ(linhas.Fields(2).AsString(), linhas.Fields(6).AsString());
+            } else if (!codigo.isEmpty()) {
+                EXPECT_EQ(linhas.Fields(4).AsString().rightJustified(3, QLatin1Char('0')), codigo.left(3));
+            }
+        }
+        EXPECT_GE(vistas, 3);
+    }
 
     // Every line: opened as the user opens it, the bank left as when it is clicked, a change,
     // and the save.
@@ -571,7 +597,7 @@ TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
     const Linha linhas[] = {{1102, 9601, "TabBradescoCNAB240"},
                             {1107, 9602, "TabBradescoCNAB240"},
                             {1101, 2901, "TabBradescoCNAB240"},
-                            {1101, 2902, "TabSantander"}};
+                            {1108, 2902, "TabSantander"}};
     for (const Linha &l : linhas) {
         SCOPED_TRACE(l.id);
         const QStringList valores = registro(QStringLiteral("SELECT valor, pkg_titulo_pagar.valor_aberto(%1, "
