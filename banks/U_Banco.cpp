@@ -63,7 +63,7 @@ TF_Banco::TF_Banco(QWidget *owner)
     MainTable.SQL().Add(QStringLiteral("       B.SEQUENCIAL_CONTA_CORRENTE, B.TAXA, B.ENDERECO, B.CIDADE, B.CEP, "
                                        "B.SEQUENCIAL_CONTA_GARANTIDA, B.INCIDE_FLUXO, "
                                        "B.SEQUENCIAL_CONTA_COBRANCA, B.PROCEDURE_IMPRIME_BOLETO,"));
-    MainTable.SQL().Add(QStringLiteral("       C.NUMERO_CONTA, C.NOME AS NOME_CONTA_CORRENTE"));
+    MainTable.SQL().Add(QStringLiteral("       C.NUMERO_CONTA, C.NOME AS NOME_CONTA_CORRENTE, B.xmin VERSAO_REGISTRO"));
     MainTable.SQL().Add(QStringLiteral("  FROM KALVO_FIN.BANCO B"));
     MainTable.SQL().Add(QStringLiteral("  LEFT JOIN KALVO_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE"));
     MainTable.SQL().Add(QStringLiteral("/* Clausula WHERE */"));

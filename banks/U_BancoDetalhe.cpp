@@ -92,8 +92,13 @@ TF_BancoDetalhe::TF_BancoDetalhe(TF_Banco *lista)
     DBEdit4->SetLookupButton(b_conta);
     DBText3->bind(DS_Banco, QStringLiteral("NOME_CONTA_CORRENTE"));
 
-    Q_Config_Boleto.SQL().Add(QStringLiteral("/*PRG #4044*/ SELECT * FROM KALVO_FIN.V_CONFIG_BOLETO"));
-    Q_Config_Boleto.SQL().Add(QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO"));
+    // With each line's version, read from the table behind the view.
+    Q_Config_Boleto.SQL().Add(QStringLiteral("/*PRG #4044*/ SELECT V.*,"));
+    Q_Config_Boleto.SQL().Add(QStringLiteral(
+        "       (SELECT C.xmin FROM KALVO_FIN.CONFIG_BOLETO C"
+        " WHERE C.SEQUENCIAL_CONFIG_BOLETO = V.SEQUENCIAL_CONFIG_BOLETO) VERSAO_REGISTRO"));
+    Q_Config_Boleto.SQL().Add(QStringLiteral("  FROM KALVO_FIN.V_CONFIG_BOLETO V"));
+    Q_Config_Boleto.SQL().Add(QStringLiteral(" WHERE V.CODIGO_BANCO = :CODIGO_BANCO"));
     Q_Config_Boleto.SQL().Add(QStringLiteral("/* Clausula ORDER BY */"));
     Q_Config_Boleto.SQL().Add(QStringLiteral(" ORDER BY TIPO, ORDEM"));
     const QString colunas = QStringLiteral(

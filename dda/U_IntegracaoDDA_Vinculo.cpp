@@ -7,9 +7,12 @@
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/GridControl.h"
+#include "framework/RegistroAlterado.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/RowWrite.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "shell/U_Funcoes_Banco.h"
@@ -292,6 +295,12 @@ void TF_IntegracaoDDA::Q_IntegracaoDDAAfterPost()
         Q_IntegracaoDDA.ApplyUpdates();
         if (propria)
             db->Commit();
+    } catch (const kv::db::ERecordChanged &) {
+        // Another user changed or relinked the document since it was listed.
+        if (propria && db->InTransaction())
+            db->Rollback();
+        Q_IntegracaoDDA.CancelUpdates();
+        RegistroAlterado(*db, [this] { kv::db::RereadAfterConflict(Q_IntegracaoDDA); });
     } catch (...) {
         if (propria && db->InTransaction())
             db->Rollback();
@@ -320,6 +329,11 @@ void TF_IntegracaoDDA::aplicaAtualizacoes()
         Q_IntegracaoDDA.ApplyUpdates();
         if (propria)
             db->Commit();
+    } catch (const kv::db::ERecordChanged &) {
+        if (propria && db->InTransaction())
+            db->Rollback();
+        Q_IntegracaoDDA.CancelUpdates();
+        RegistroAlterado(*db, [this] { kv::db::RereadAfterConflict(Q_IntegracaoDDA); });
     } catch (...) {
         if (propria && db->InTransaction())
             db->Rollback();

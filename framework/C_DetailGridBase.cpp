@@ -2,12 +2,17 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/DireitosUsuario.h"
+#include "framework/RegistroAlterado.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "platform/db/RowWrite.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QDebug>
+
+#include <optional>
 
 using namespace kv::ui;
 
@@ -273,6 +278,15 @@ void TF_DetailGridBase::aplicaNaTransacao(const std::function<void()> &altera, i
             OnCommit(operacao);
         if (db->InTransaction())
             db->Commit();
+    } catch (const kv::db::ERecordChanged &) {
+        // Another session changed or deleted what was to be written: nothing of this save
+        // stays, and the window shows what is stored instead of the user's stale copy.
+        try {
+            if (db->InTransaction())
+                db->Rollback();
+        } catch (...) {
+        }
+        RegistroAlterado(*db, [this, operacao] { recarregaRegistro(operacao); });
     } catch (...) {
         try {
             if (db->InTransaction())
@@ -285,6 +299,13 @@ void TF_DetailGridBase::aplicaNaTransacao(const std::function<void()> &altera, i
     MainTable->CommitUpdates();
 }
 
+void TF_DetailGridBase::recarregaRegistro(int operacao)
+{
+    // A save goes on editing the record as stored; a delete leaves it be.
+    if (kv::db::RereadAfterConflict(*MainTable) && operacao == 0)
+        Altera();
+}
+
 void TF_DetailGridBase::ExecutaOnExit()
 {
     QWidget *ativo = ActiveControl();
@@ -295,6 +316,7 @@ void TF_DetailGridBase::ExecutaOnExit()
         tirado = std::move(edit->OnExit);
         edit->OnExit = nullptr;
     }
+    std::optional<ExitScope> emSaida;
     // Gives the handler and the focus back whatever happens.
     struct Devolve
     {
@@ -318,6 +340,9 @@ void TF_DetailGridBase::ExecutaOnExit()
     } devolve{*this, ativo, edit, tirado};
     if (edit || m_geracao.cinco)
         SetActiveControl(nullptr);
+    // The handler runs as an exit: a focus move it makes runs no other control's exit, and
+    // neither does giving the focus back (the scope outlives the give-back).
+    emSaida.emplace(*this);
     if (tirado)
         tirado();
 }

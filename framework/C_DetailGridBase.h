@@ -106,6 +106,9 @@ protected:
     void excluiNaTransacao(kv::db::Query &query);
     void aplicaNaTransacao(const std::function<void()> &altera, int operacao,
                            const std::function<void()> &restaura);
+    // After a save (operacao 0) or delete (1) another session got ahead of, and its rollback:
+    // puts the window on what is stored.
+    virtual void recarregaRegistro(int operacao);
 
     Geracao m_geracao;
 

@@ -2,12 +2,15 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/ClausulaSQL.h"
+#include "framework/CriteriosFiltro.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/U_Funcoes_SQL.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using namespace kv::ui;
@@ -37,6 +40,13 @@ QString literalTexto(const QString &valor)
     QString v = valor;
     v.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+// A number as the criterion itself writes one: digits, a sign and a decimal point.
+bool numeroDoCriterio(const QString &valor)
+{
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9]+([.][0-9]+)?$"));
+    return numero.match(valor).hasMatch();
 }
 
 } // namespace
@@ -189,6 +199,18 @@ QString TF_FiltroGlobal::formataValor(const QString &campo, const QString &valor
         return QStringLiteral("TO_DATE('") + d.toString(QStringLiteral("dd/MM/yyyy"))
             + QStringLiteral("', 'DD-MM-YYYY')");
     }
+    if (CampoNumerico(f) && !valor.isEmpty() && !numeroDoCriterio(valor)) {
+        // Typed as the ERP's users type numbers ("1040,50"): kept as the text they typed, which
+        // the criterion reads as a number against this column, once the database took it for one.
+        try {
+            ConfereNumerosDigitados({ValorLigado{QString(), valor, kv::db::FieldType::String, campo}});
+        } catch (const ErroNumeroCriterio &e) {
+            Dialogs::error(e.mensagem());
+            valido = false;
+            return {};
+        }
+        return literalTexto(valor);
+    }
     return valor;
 }
 
@@ -275,8 +297,9 @@ QString TF_FiltroGlobal::Filtro(kv::db::Query &MainTable, bool Oculto)
     ParametersCount = int(ParametersValues.size());
 
     m_campos.clear();
-    for (const kv::db::Field *f : MainTable.FieldList())
-        m_campos << f->FieldName();
+    m_camposCriterio = CamposCriterio(MainTable);
+    for (const CampoCriterio &c : m_camposCriterio)
+        m_campos << c.nome;
     ListFieldWhere->SetItems(m_campos);
     const QStringList escolhidos = ListFieldOrderSelect->Items();
     QStringList disponiveis;
@@ -310,11 +333,15 @@ bool TF_FiltroGlobal::confirma()
     ExpressaoTraduzida traduzido;
     QString ordem;
     try {
-        traduzido = TraduzCriterio(criterio, m_campos);
+        traduzido = TraduzCriterio(criterio, m_camposCriterio);
+        ConfereNumerosDigitados(traduzido.valores);
         if (ListFieldOrderSelect->count() > 0)
             ordem = TraduzOrdenacao(Ordem(), m_campos);
     } catch (const ErroExpressaoFiltro &e) {
         mostraErroFiltro(e.mensagem());
+        return false;
+    } catch (const kv::db::EDatabaseError &e) {
+        mostraErroFiltro(e.message());
         return false;
     }
     QString combinado;

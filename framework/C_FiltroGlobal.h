@@ -75,4 +75,5 @@ private:
     kv::db::Query *MTable = nullptr;
     QString StrWhere;
     QStringList m_campos;
+    std::vector<CampoCriterio> m_camposCriterio; // the same fields with what each holds
 };

@@ -168,24 +168,20 @@ void TF_FiltroGlobal2::aplica(kv::db::Query &MTable)
         linhas.push_back({texto("CONECTOR"), texto("CAMPO"), texto("OPERADOR"), texto("VALOR1"),
                           texto("VALOR2")});
     }
-    std::vector<CampoCriterio> campos;
-    for (const kv::db::Field *f : MTable.FieldList()) {
-        TipoCampoCriterio tipo = TipoCampoCriterio::Outro;
-        if (f->DataType() == kv::db::FieldType::String || f->DataType() == kv::db::FieldType::Memo)
-            tipo = TipoCampoCriterio::Texto;
-        else if (f->DataType() == kv::db::FieldType::Date
-                 || f->DataType() == kv::db::FieldType::DateTime)
-            tipo = TipoCampoCriterio::Data;
-        campos.push_back({f->FieldName(), tipo});
-    }
-
     CriteriosTraduzidos traduzido;
     try {
-        traduzido = TraduzCriterios(linhas, campos);
+        traduzido = TraduzCriterios(linhas, CamposCriterio(MTable));
+        ConfereNumerosDigitados(traduzido.valores);
     } catch (const ErroDataCriterio &) {
         Dialogs::error(QStringLiteral("Data Inválida!\nFormato válido : DD/MM/AAAA"));
         return;
+    } catch (const ErroNumeroCriterio &e) {
+        Dialogs::error(e.mensagem());
+        return;
     } catch (const ErroCriterio &) {
+        Dialogs::error(QStringLiteral("Erro no Critério de Seleção!"));
+        return;
+    } catch (const kv::db::EDatabaseError &) {
         Dialogs::error(QStringLiteral("Erro no Critério de Seleção!"));
         return;
     }

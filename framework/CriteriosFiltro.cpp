@@ -1,10 +1,14 @@
 #include "framework/CriteriosFiltro.h"
 
 #include "framework/ClausulaSQL.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
+#include "shell/U_Funcoes_SQL.h"
 
 #include <QDate>
+
+#include <optional>
 
 namespace {
 
@@ -95,13 +99,20 @@ CriteriosTraduzidos TraduzCriterios(const std::vector<LinhaCriterio> &linhas,
 
         const QString nome = QString::fromLatin1(op->nome);
         // The LIKE operators compare the column as its text, whatever its type, so their
-        // pattern is a text too and never read as a date.
+        // pattern is a text too and never read as a date or a number.
         const bool like = QLatin1String(op->sql) == QLatin1String("LIKE");
+        const bool numero = campo->tipo == TipoCampoCriterio::Numero;
         auto liga = [&](const QString &texto) -> QString {
             const QString nomeParametro = prefixo + QString::number(r.valores.size() + 1);
             ValorLigado v{nomeParametro, texto, kv::db::FieldType::Unknown};
             if (like) {
                 v.tipo = kv::db::FieldType::String;
+            } else if (numero) {
+                // Typed as the ERP's users type numbers ("1040,50"): the database reads it.
+                v.tipo = kv::db::FieldType::String;
+                v.campoNumero = campo->nome;
+                r.valores.push_back(v);
+                return SqlValorDigitado(QLatin1Char(':') + nomeParametro, true);
             } else if (campo->tipo == TipoCampoCriterio::Data) {
                 const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
                 if (!d.isValid())
@@ -141,7 +152,7 @@ CriteriosTraduzidos TraduzCriterios(const std::vector<LinhaCriterio> &linhas,
                                                                               : QStringLiteral("AND");
         primeira = false;
         const QString coluna = like && campo->tipo != TipoCampoCriterio::Texto
-            ? QStringLiteral("CAST(") + NomeEntreAspas(campo->nome) + QStringLiteral(" AS text)")
+            ? SqlColunaComoTexto(NomeEntreAspas(campo->nome), numero)
             : NomeEntreAspas(campo->nome);
         QString linha = conector + QStringLiteral("  ") + coluna + QLatin1Char(' ')
             + QString::fromLatin1(op->sql);
@@ -150,4 +161,53 @@ CriteriosTraduzidos TraduzCriterios(const std::vector<LinhaCriterio> &linhas,
         r.linhas << linha;
     }
     return r;
+}
+
+std::vector<CampoCriterio> CamposCriterio(const kv::db::DataSet &lista)
+{
+    std::vector<CampoCriterio> campos;
+    for (const kv::db::Field *f : lista.FieldList()) {
+        TipoCampoCriterio tipo = TipoCampoCriterio::Outro;
+        if (f->DataType() == kv::db::FieldType::String || f->DataType() == kv::db::FieldType::Memo)
+            tipo = TipoCampoCriterio::Texto;
+        else if (f->DataType() == kv::db::FieldType::Date
+                 || f->DataType() == kv::db::FieldType::DateTime)
+            tipo = TipoCampoCriterio::Data;
+        else if (CampoNumerico(f))
+            tipo = TipoCampoCriterio::Numero;
+        campos.push_back({f->FieldName(), tipo});
+    }
+    return campos;
+}
+
+void ConfereNumerosDigitados(const std::vector<ValorLigado> &valores)
+{
+    const QString parametro = QStringLiteral("KV_NUMERO");
+    std::optional<kv::db::Query> q;
+    for (const ValorLigado &v : valores) {
+        if (v.campoNumero.isEmpty())
+            continue;
+        if (!q) {
+            q.emplace(QStringLiteral("Data_Base"));
+            // The very reading the filtered list makes of the value, so both agree.
+            q->SQL().SetText(QStringLiteral("SELECT ")
+                             + SqlValorDigitado(QLatin1Char(':') + parametro, true)
+                             + QStringLiteral(" FROM dual"));
+        }
+        q->Close();
+        kv::db::Param &p = q->ParamByName(parametro);
+        p.setValue(v.valor);
+        p.setDataType(kv::db::FieldType::String);
+        try {
+            q->Open();
+        } catch (const kv::db::EDatabaseError &e) {
+            // Not a number's text, or a number past any column's size.
+            if (e.sqlState() != QLatin1String("22P02") && e.sqlState() != QLatin1String("22003"))
+                throw;
+            throw ErroNumeroCriterio(
+                QStringLiteral("Número inválido para o campo %1: '%2'.\n"
+                               "Formato válido : 1040,50 (vírgula decimal, sem separador de milhar)")
+                    .arg(v.campoNumero, v.valor.toString()));
+        }
+    }
 }

@@ -44,14 +44,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a field of the list is, for reading its values.
-enum class TipoCampoCriterio { Texto, Data, Outro };
-
-struct CampoCriterio
+// A typed value that the number column it is compared with cannot take: the database reads it
+// as the ERP reads a typed number (decimal comma, no group separators) and refused it.
+class ErroNumeroCriterio : public ErroExpressaoFiltro
 {
-    QString nome;
-    TipoCampoCriterio tipo;
+public:
+    using ErroExpressaoFiltro::ErroExpressaoFiltro;
 };
+
+// The fields of a list and what each holds, as the filters compare them.
+std::vector<CampoCriterio> CamposCriterio(const kv::db::DataSet &lista);
+
+// Asks the database to read every value bound against a number column (ValorLigado::campoNumero)
+// as it will when the list is filtered; throws ErroNumeroCriterio for the first that is no number.
+void ConfereNumerosDigitados(const std::vector<ValorLigado> &valores);
 
 // The lines after the WHERE marker: "WHERE " and one line per row, every value a bound
 // parameter named prefixo + n (1, 2, ...).

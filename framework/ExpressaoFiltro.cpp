@@ -1,6 +1,7 @@
 #include "framework/ExpressaoFiltro.h"
 
 #include "framework/ClausulaSQL.h"
+#include "shell/U_Funcoes_SQL.h"
 
 #include <QDate>
 
@@ -105,9 +106,9 @@ std::vector<Token> separa(const QString &s)
 class Leitor
 {
 public:
-    Leitor(const QString &texto, const QStringList &colunas, const QString &prefixo)
+    Leitor(const QString &texto, const std::vector<CampoCriterio> &campos, const QString &prefixo)
         : m_tokens(separa(texto))
-        , m_colunas(colunas)
+        , m_campos(campos)
         , m_prefixo(prefixo)
     {
     }
@@ -202,13 +203,27 @@ private:
     struct Operando
     {
         QString sql;
-        bool coluna;
+        const CampoCriterio *campo = nullptr; // a column of the list
+        int texto = -1;                       // a text literal: its bound value
     };
 
     // LIKE works on text: a number or date column is compared as its text, as the look-ups do.
     static QString comoTexto(const Operando &o)
     {
-        return o.coluna ? QStringLiteral("CAST(") + o.sql + QStringLiteral(" AS text)") : o.sql;
+        return o.campo ? SqlColunaComoTexto(o.sql, o.campo->tipo == TipoCampoCriterio::Numero)
+                       : o.sql;
+    }
+
+    // A text compared with a number column is a number typed by the user ('1040,50'), read as
+    // the ERP reads one; anything else stays as it is.
+    QString lado(const Operando &o, const Operando &outro)
+    {
+        if (o.texto < 0 || !outro.campo || outro.campo->tipo != TipoCampoCriterio::Numero)
+            return o.sql;
+        ValorLigado &v = m_valores[std::size_t(o.texto)];
+        v.tipo = kv::db::FieldType::String;
+        v.campoNumero = outro.campo->nome;
+        return SqlValorDigitado(o.sql, true);
     }
 
     QString predicado()
@@ -219,7 +234,9 @@ private:
             const QString op = atual().texto == QLatin1String("!=") ? QStringLiteral("<>")
                                                                      : atual().texto;
             ++m_pos;
-            return esquerda.sql + QLatin1Char(' ') + op + QLatin1Char(' ') + operando().sql;
+            const Operando direita = operando();
+            return lado(esquerda, direita) + QLatin1Char(' ') + op + QLatin1Char(' ')
+                + lado(direita, esquerda);
         }
         if (aceitaPalavra("IS")) {
             const bool nao = aceitaPalavra("NOT");
@@ -231,18 +248,18 @@ private:
         if (aceitaPalavra("LIKE"))
             return comoTexto(esquerda) + nao + QStringLiteral(" LIKE ") + comoTexto(operando());
         if (aceitaPalavra("BETWEEN")) {
-            const QString de = operando().sql;
+            const QString de = lado(operando(), esquerda);
             if (!aceitaPalavra("AND"))
                 inesperado();
             return esquerda.sql + nao + QStringLiteral(" BETWEEN ") + de + QStringLiteral(" AND ")
-                + operando().sql;
+                + lado(operando(), esquerda);
         }
         if (aceitaPalavra("IN")) {
             exigeSimbolo("(");
-            QStringList itens{operando().sql};
+            QStringList itens{lado(operando(), esquerda)};
             while (ehSimbolo(",")) {
                 ++m_pos;
-                itens << operando().sql;
+                itens << lado(operando(), esquerda);
             }
             exigeSimbolo(")");
             return esquerda.sql + nao + QStringLiteral(" IN (") + itens.join(QStringLiteral(", "))
@@ -258,14 +275,14 @@ private:
         return QLatin1Char(':') + nome;
     }
 
-    QString coluna(const QString &nome, bool entreAspas)
+    Operando coluna(const QString &nome, bool entreAspas)
     {
-        for (const QString &c : m_colunas) {
+        for (const CampoCriterio &c : m_campos) {
             const bool igual = entreAspas
-                ? (c == nome || NomeEntreAspas(c) == NomeEntreAspas(nome))
-                : c.compare(nome, Qt::CaseInsensitive) == 0;
+                ? (c.nome == nome || NomeEntreAspas(c.nome) == NomeEntreAspas(nome))
+                : c.nome.compare(nome, Qt::CaseInsensitive) == 0;
             if (igual)
-                return NomeEntreAspas(c);
+                return {NomeEntreAspas(c.nome), &c};
         }
         recusa(QStringLiteral("\"%1\" não é um campo da lista.").arg(nome));
     }
@@ -274,24 +291,26 @@ private:
     {
         const Token t = atual();
         switch (t.tipo) {
-        case Tipo::Texto:
+        case Tipo::Texto: {
             ++m_pos;
-            return {liga(t.texto, kv::db::FieldType::Unknown), false};
+            const int indice = int(m_valores.size());
+            return {liga(t.texto, kv::db::FieldType::Unknown), nullptr, indice};
+        }
         case Tipo::Numero:
             ++m_pos;
-            return {liga(t.texto, kv::db::FieldType::Unknown), false};
+            return {liga(t.texto, kv::db::FieldType::Unknown)};
         case Tipo::NomeAspas:
             ++m_pos;
-            return {coluna(t.texto, true), true};
+            return coluna(t.texto, true);
         case Tipo::Nome:
             if (t.texto.compare(QLatin1String("TO_DATE"), Qt::CaseInsensitive) == 0) {
                 ++m_pos;
-                return {data(), false};
+                return {data()};
             }
             if (reservada(t.texto))
                 inesperado();
             ++m_pos;
-            return {coluna(t.texto, false), true};
+            return coluna(t.texto, false);
         default:
             inesperado();
         }
@@ -319,7 +338,7 @@ private:
 
     std::vector<Token> m_tokens;
     std::size_t m_pos = 0;
-    const QStringList &m_colunas;
+    const std::vector<CampoCriterio> &m_campos;
     QString m_prefixo;
     std::vector<ValorLigado> m_valores;
     int m_profundidade = 0;
@@ -327,14 +346,14 @@ private:
 
 } // namespace
 
-ExpressaoTraduzida TraduzCriterio(const QString &criterio, const QStringList &colunas,
+ExpressaoTraduzida TraduzCriterio(const QString &criterio, const std::vector<CampoCriterio> &campos,
                                   const QString &prefixo)
 {
     if (criterio.trimmed().isEmpty())
         return {};
     if (criterio.size() > TamanhoMaximo)
         recusa(QStringLiteral("O critério passa de %1 caracteres.").arg(TamanhoMaximo));
-    return Leitor(criterio, colunas, prefixo).traduz();
+    return Leitor(criterio, campos, prefixo).traduz();
 }
 
 namespace {

@@ -20,13 +20,27 @@
 //
 // Columns are names of the list (bare or in double quotes); anything else (a semicolon, a
 // comment, a function, an unknown name) is refused. LIKE compares a column as its text, so
-// it works on number and date columns too.
+// it works on number and date columns too; a number column reads as text as the ERP writes it
+// ("1040,5"), and a text compared with a number column is read as a typed number ('1040,50').
 
 struct ValorLigado
 {
     QString nome;
     QVariant valor;
     kv::db::FieldType tipo = kv::db::FieldType::Unknown;
+    // The number column this typed text is compared with (empty for any other value): the
+    // database reads the text as a number, and a text that is none is refused before the list
+    // is filtered.
+    QString campoNumero = {};
+};
+
+// What a field of the list is, for reading the values compared with it.
+enum class TipoCampoCriterio { Texto, Data, Numero, Outro };
+
+struct CampoCriterio
+{
+    QString nome;
+    TipoCampoCriterio tipo;
 };
 
 struct ExpressaoTraduzida
@@ -51,7 +65,7 @@ private:
 };
 
 // Translates a criterion over the given columns; bind names are prefixo + 1, 2, ...
-ExpressaoTraduzida TraduzCriterio(const QString &criterio, const QStringList &colunas,
+ExpressaoTraduzida TraduzCriterio(const QString &criterio, const std::vector<CampoCriterio> &campos,
                                   const QString &prefixo = QStringLiteral("KV_FILTRO_"));
 
 // Checks the comma-separated order list (each entry a column, optionally followed by "desc"

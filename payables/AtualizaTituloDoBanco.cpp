@@ -41,7 +41,8 @@ QString sqlAtualizacao()
                           "SELECT ")
         + colunas.join(QStringLiteral(",\n       "))
         + QStringLiteral(
-            ",\n       E.CODIGO_ESPECIE,\n"
+            ",\n       T.xmin VERSAO_REGISTRO,"
+            "\n       E.CODIGO_ESPECIE,\n"
             "       PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, trunc(oracle.sysdate())) VALOR_LIQUIDO,\n"
             "       PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, trunc(oracle.sysdate())) VALOR_ATUALIZADO\n"
             "  FROM KALVO_FIN.TITULO_PAGAR T\n"

@@ -2,10 +2,13 @@
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/GridControl.h"
+#include "framework/RegistroAlterado.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Database.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/RowWrite.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
@@ -99,6 +102,7 @@ CustoTituloPagar::CustoTituloPagar(
             "SELECT C.ID_CUSTO_TITULO_PAGAR, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_EMPENHO,"),
         QStringLiteral(
             "       C.CODIGO_OBJETO_CUSTO, C.VALOR, C.ORIGEM, C.OBSERVACAO, C.ID_HISTORICO,"),
+        QStringLiteral("       C.xmin VERSAO_REGISTRO,"),
         QStringLiteral("       CASE WHEN C.CODIGO_OBJETO_CUSTO IS NULL THEN NULL"),
         QStringLiteral("            ELSE concat('(', trim(CAST(O.CODIGO_OBJETO_CUSTO AS varchar)), "
                        "') ', trim(O.DESCRICAO))"),
@@ -443,19 +447,35 @@ void CustoTituloPagar::GeraCustoTituloPagar()
         throw kv::Error("Database Data_Base não está aberto");
     // The value written, the title saved and the invoice's allocation regenerated stand or
     // fall together.
-    ExecutaNaTransacao(*db, [&] {
+    try {
+        geraCustoDaNota(*db, chave, nota, vencimento);
+    } catch (const kv::db::ERecordChanged &) {
+        RegistroAlterado(*db, [this, chave] {
+            if (m_host.titulo && kv::db::RereadAfterConflict(*m_host.titulo))
+                m_host.titulo->Edit();
+            AbreCustos(chave);
+        });
+    }
+    AbreCustos(chave);
+}
+
+void CustoTituloPagar::geraCustoDaNota(kv::db::Database &db, qint64 chave, const QVariant &nota,
+                                       const QDate &vencimento)
+{
+    ExecutaNaTransacao(db, [&] {
         if (TituloEditando()) {
-            kv::db::Query u(*db);
+            kv::db::Query u(db);
             u.SQL().Add(QStringLiteral("UPDATE KALVO_FIN.TITULO_PAGAR SET VALOR = :VALOR"));
             u.SQL().Add(
                 QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
             u.ParamByName(QStringLiteral("VALOR")).setAsCurrency(ValorTitulo());
             u.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
-            u.ExecSQL();
+            // The title the window holds: written only as it was read.
+            kv::db::ExecSQLOnRow(u, *m_host.titulo);
             if (m_host.Gravar)
                 m_host.Gravar();
         }
-        kv::db::Query p(*db);
+        kv::db::Query p(db);
         p.SQL().Add(QStringLiteral(
             "CALL PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA,"));
         p.SQL().Add(QStringLiteral("     :SEQUENCIAL_TITULO_PAGAR, :DATA_VENCIMENTO)"));
@@ -464,7 +484,6 @@ void CustoTituloPagar::GeraCustoTituloPagar()
         p.ParamByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(vencimento);
         p.ExecSQL();
     });
-    AbreCustos(chave);
 }
 
 void CustoTituloPagar::b_adicionaClick()

@@ -114,6 +114,10 @@ private:
     // allocation must be adjusted on the invoice instead.
     bool bloqueadoPelaNota() const;
     void salvaTituloParaTabela();
+    // The entry invoice's allocation regenerated, with the title's value written and saved
+    // first when it is being edited; one transaction.
+    void geraCustoDaNota(kv::db::Database &db, qint64 chave, const QVariant &nota,
+                         const QDate &vencimento);
 
     // Checks before a line is posted (CustoTituloPagar_Verificacao.cpp).
     void verificaPermissaoUsuario(bool unificado, int objetosDaConta);

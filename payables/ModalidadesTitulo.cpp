@@ -2,6 +2,7 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/GridControl.h"
+#include "framework/RegistroAlterado.h"
 #include "payables/ChavePix.h"
 #include "payables/RegrasTituloDetalhe.h"
 #include "platform/core/Errors.h"
@@ -93,6 +94,7 @@ QString sqlLinhas()
         << QStringLiteral("       coalesce(M.TIPO_CHAVE, F.TIPO_CHAVE) TIPO_CHAVE,")
         << QStringLiteral("       coalesce(M.CHAVE_PIX, F.CHAVE_PIX) CHAVE_PIX,")
         << QStringLiteral("       ") + proprias.join(QStringLiteral(", ")) + QStringLiteral(",")
+        << QStringLiteral("       M.xmin VERSAO_REGISTRO,")
         << QStringLiteral("       BC.NOME BANCO_CREDITO, BM.NOME BANCO_MODALIDADE, BM.LEIAUTE_PAGFOR,")
         << QStringLiteral("       P.CODIGO CODIGO_PARAMETRO_PAG_INSS,")
         << QStringLiteral("       substr(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS,")
@@ -497,8 +499,15 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeAfterOpen()
                 m_ligacao.calculaValorLiquido();
             const bool grava = t->State() == DataSetState::Edit
                 && (!semLinhas || (m_ligacao.atualizaModalidade && m_ligacao.atualizaModalidade()));
-            if (grava)
-                gravaEEdita();
+            if (grava) {
+                try {
+                    gravaEEdita();
+                } catch (const ERegistroRecarregado &) {
+                    // Another user changed the title since it was read: the save wrote
+                    // nothing, the record shows what is stored, and the user has been told.
+                    // The lines are shown all the same.
+                }
+            }
         }
     }
 

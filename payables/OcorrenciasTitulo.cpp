@@ -28,7 +28,7 @@ const QStringList &sqlOcorrencias()
         QStringLiteral("/*PRG #4044*/"),
         QStringLiteral("SELECT H.ID_HISTORICO_OCORRENCIA, H.ID_OCORRENCIA_PAGAR, H.SEQUENCIAL_TITULO_PAGAR,"),
         QStringLiteral("       H.DATA, H.USUARIO, H.COMPLEMENTO, H.OBSERVACAO, H.DATA_CRIACAO,"),
-        QStringLiteral("       H.SEQUENCIAL_NOTA_ENTRADA, H.ORIGEM,"),
+        QStringLiteral("       H.SEQUENCIAL_NOTA_ENTRADA, H.ORIGEM, H.xmin VERSAO_REGISTRO,"),
         QStringLiteral("       O.DESCRICAO DESCRICAO_OCORRENCIA, O.CAMPO_MODIFICACAO,"),
         QStringLiteral("       SUBSTR(H.OBSERVACAO, 1, 250) OBSERVACAO_MOSTRAR,"),
         QStringLiteral("       L.ID_OCORRENCIA_LOGISTICA"),

@@ -151,6 +151,8 @@ QStringList Titulos()
         linha += coluna;
     }
     sql << linha.trimmed().prepend(QStringLiteral("       "));
+    // The row's version: a save proves the title is still the one read.
+    sql << QStringLiteral("       T.xmin VERSAO_REGISTRO,");
     sql << LinhasSQL({
         // Values and currency: a foreign title is valued at the day's index (or its exchange
         // contract's rate for origin T), a national one as it stands.

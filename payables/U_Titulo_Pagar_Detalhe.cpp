@@ -2,6 +2,7 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/GridControl.h"
+#include "framework/RegistroAlterado.h"
 #include "payables/AtualizaTituloDoBanco.h"
 #include "payables/CustoTituloPagar.h"
 #include "payables/RegrasTituloDetalhe.h"
@@ -12,16 +13,22 @@
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/core/Errors.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/RowWrite.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QFormLayout>
+#include <QStyle>
+#include <QTabBar>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTableView>
+
+#include <algorithm>
 
 using namespace kv::ui;
 using kv::db::DataSetState;
@@ -34,6 +41,14 @@ QString s(const char *texto)
 {
     return QString::fromUtf8(texto);
 }
+
+// The short edits (codes, dates, values, the number) keep this width however wide the window.
+constexpr int LarguraCampoCurto = 150;
+// The window opens wide enough for its tabs and for the payment history's summary (its panels
+// end at 880), within a 1366x768 screen, at the height of that screen less its task bar.
+constexpr int LarguraMinima = 900;
+constexpr int LarguraMaxima = 1340;
+constexpr int AlturaPadrao = 722;
 
 GridControl *grade(QWidget *pai, const char *nome, bool simples)
 {
@@ -112,6 +127,10 @@ void TF_Titulo_Pagar_Detalhe::criaCabecalho()
     for (Control *c : std::initializer_list<Control *>{Label40, DBEdit18, B_Contrato, lblDocumento,
                                                         dbdtDocumento, b_Matricula})
         c->SetVisible(false);
+    // Widened, the names take the room; the codes and the number keep their width.
+    g->setColumnStretch(3, 1);
+    for (DBEdit *e : {DBEditChave, DBEdit20, DBEdit15, DBEdit2, DBEdit1, DBEdit13, DBEdit18, dbdtDocumento})
+        e->setMaximumWidth(LarguraCampoCurto);
     clientLayout()->addWidget(Panel1);
 
     DBEdit20->SetLookupButton(b_Empresa);
@@ -191,13 +210,23 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
 
     pnlFechamentoCambio = new Panel(TabSheet1, s("pnlFechamentoCambio"));
     auto *f = new QHBoxLayout(pnlFechamentoCambio);
+    f->setContentsMargins(0, 0, 0, 0);
     f->addWidget(new QLabel(s("Fechamento Câmbio"), pnlFechamentoCambio));
     DBDateEdit5 = new DBDateEdit(pnlFechamentoCambio, s("DBDateEdit5"));
     DBEdit3 = new DBEdit(pnlFechamentoCambio, s("DBEdit3"));
     f->addWidget(DBDateEdit5);
     f->addWidget(DBEdit3);
+    f->addStretch(1);
+    DBDateEdit5->setMaximumWidth(LarguraCampoCurto);
+    DBEdit3->setMaximumWidth(LarguraCampoCurto);
     const int fim = n / 2 + 1;
-    g->addWidget(pnlFechamentoCambio, fim, 0, 1, 8);
+    g->addWidget(pnlFechamentoCambio, fim, 0, 1, 9);
+    // A wider window gives its room to the right of the fields, which keep their width.
+    g->setColumnStretch(8, 1);
+    for (QWidget *e : std::initializer_list<QWidget *>{
+             DBDateEdit1, DBDateEdit2, DBDateEdit3, DBDateEdit4, DBEdit4, DBEdit7, AdrockDBCalcEdit4, DBEdit8,
+             dbMultaPerc, dbMoraPerc, DBEdit9, DBEdit12, DBEdit16, DBEdit14, DBEdit11, DBEdit10, dbEdtTaxaBoleto})
+        e->setMaximumWidth(LarguraCampoCurto);
 
     pgcObservacao = new PageControl(TabSheet1, s("pgcObservacao"));
     tbsObservacao = new TabSheet(pgcObservacao, s("tbsObservacao"), s("Observação"));
@@ -207,7 +236,11 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
                                               s("Observação Pagamento Eletrônico"));
     edmObservacaoPagEletronico = new DBMemo(tbsObservacaoPagEletronico, s("edmObservacaoPagEletronico"));
     (new QHBoxLayout(tbsObservacaoPagEletronico))->addWidget(edmObservacaoPagEletronico);
-    g->addWidget(pgcObservacao, fim + 1, 0, 1, 8);
+    g->addWidget(pgcObservacao, fim + 1, 0, 1, 9);
+    // Two lines at the least, so that a title with every document field shown still opens
+    // within a 768-pixel screen; a taller window gives the memos the rest.
+    for (DBMemo *m : {edmObservacao, edmObservacaoPagEletronico})
+        m->setMinimumHeight(2 * m->fontMetrics().lineSpacing() + 12);
 }
 
 void TF_Titulo_Pagar_Detalhe::criaPaginas()
@@ -693,6 +726,18 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     // title's rows.
     for (GridControl *g : findChildren<GridControl *>())
         g->widenToFit();
+    ajustaTamanho();
+}
+
+void TF_Titulo_Pagar_Detalhe::ajustaTamanho()
+{
+    // Room around the page control: the window's margins and the page frame.
+    const int moldura = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 8;
+    const int abas = PageControl1->tabBar()->sizeHint().width() + moldura;
+    const int largura = std::clamp(abas, LarguraMinima, LarguraMaxima);
+    // Only grows: a window the user made larger stays so.
+    if (width() < largura || height() < AlturaPadrao)
+        resize(std::max(width(), largura), std::max(height(), AlturaPadrao));
 }
 
 void TF_Titulo_Pagar_Detalhe::coresCabecalho()
@@ -853,6 +898,11 @@ void TF_Titulo_Pagar_Detalhe::Gravar(Query &query)
         query.ApplyUpdates();
         query.CommitUpdates();
         query.Edit();
+    } catch (const kv::db::ERecordChanged &) {
+        RegistroAlterado(*query.database(), [&query] {
+            if (kv::db::RereadAfterConflict(query))
+                query.Edit();
+        });
     } catch (...) {
         try {
             if (query.State() != DataSetState::Edit && query.State() != DataSetState::Insert)

@@ -288,6 +288,8 @@ private:
     void regraEmpresa();     // R
     void regraDistribuicao(); // D
     void coresCabecalho();
+    // The size of each showing: wide enough for the tabs, never smaller than the user made it.
+    void ajustaTamanho();
 
     int oldOrigem = 0;
     QString sql_baixa;

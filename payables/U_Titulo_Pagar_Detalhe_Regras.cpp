@@ -2,12 +2,15 @@
 // company's parameters, by its origin, and the origin group's own handlers. A later rule wins
 // over an earlier one for the same control; enabled and read-only are separate states.
 
+#include "framework/RegistroAlterado.h"
 #include "framework/U_Funcoes_Interface.h"
 #include "payables/ConsultaDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/RowWrite.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Funcoes_Banco.h"
 
@@ -314,12 +317,23 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick()
         MessageButtons::YesNo);
     if (r == ModalResult::Yes) {
         const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
-        for (const QString &sql : {SQLTituloDetalhe::DesvinculaNota(), SQLTituloDetalhe::ExcluiVencimentosNota()}) {
-            Query q(QStringLiteral("Data_Base"));
-            q.SQL().SetText(sql);
-            q.ParamByName(s("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
-            q.ExecSQL();
+        Query desvincula(QStringLiteral("Data_Base"));
+        desvincula.SQL().SetText(SQLTituloDetalhe::DesvinculaNota());
+        desvincula.ParamByName(s("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
+        try {
+            // The title the window holds is written here as well: only if no one changed it.
+            kv::db::ExecSQLOnRow(desvincula, *MainTable);
+        } catch (const kv::db::ERecordChanged &) {
+            RegistroAlterado(*MainTable->database(), [this] {
+                if (kv::db::RereadAfterConflict(*MainTable))
+                    MainTable->Edit();
+            });
         }
+        MainTable->SetFieldWithoutChange(s("SEQUENCIAL_NOTA_ENTRADA"), QVariant());
+        Query q(QStringLiteral("Data_Base"));
+        q.SQL().SetText(SQLTituloDetalhe::ExcluiVencimentosNota());
+        q.ParamByName(s("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
+        q.ExecSQL();
         Historico.notaEntrada->Abre(chave.toLongLong());
         return;
     }

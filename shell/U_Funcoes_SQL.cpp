@@ -68,9 +68,7 @@ QString SqlDiaServidor()
     return QStringLiteral("CAST(oracle.sysdate() AS pg_catalog.date)");
 }
 
-namespace {
-
-bool ehNumero(const kv::db::Field *campo)
+bool CampoNumerico(const kv::db::Field *campo)
 {
     if (!campo)
         return false;
@@ -86,18 +84,26 @@ bool ehNumero(const kv::db::Field *campo)
     }
 }
 
-} // namespace
-
-QString SqlColunaComoTexto(const QString &coluna, const kv::db::Field *campo)
+QString SqlColunaComoTexto(const QString &coluna, bool numero)
 {
-    if (ehNumero(campo))
+    if (numero)
         return QStringLiteral("kalvo.texto_numero(") + coluna + u')';
     return QStringLiteral("CAST(") + coluna + QStringLiteral(" AS text)");
 }
 
-QString SqlValorDigitado(const QString &parametro, const kv::db::Field *campo)
+QString SqlColunaComoTexto(const QString &coluna, const kv::db::Field *campo)
 {
-    if (ehNumero(campo))
+    return SqlColunaComoTexto(coluna, CampoNumerico(campo));
+}
+
+QString SqlValorDigitado(const QString &parametro, bool numero)
+{
+    if (numero)
         return QStringLiteral("kalvo.numero_texto(") + parametro + u')';
     return parametro;
+}
+
+QString SqlValorDigitado(const QString &parametro, const kv::db::Field *campo)
+{
+    return SqlValorDigitado(parametro, CampoNumerico(campo));
 }

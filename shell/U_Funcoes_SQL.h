@@ -39,3 +39,8 @@ QString SqlDiaServidor();
 // field in the searched query (null when unknown: the column is then taken as it is).
 QString SqlColunaComoTexto(const QString &coluna, const kv::db::Field *campo);
 QString SqlValorDigitado(const QString &parametro, const kv::db::Field *campo);
+// The same, for a builder that knows from elsewhere whether the column holds numbers.
+QString SqlColunaComoTexto(const QString &coluna, bool numero);
+QString SqlValorDigitado(const QString &parametro, bool numero);
+// Whether a field of a query holds numbers (false for none), as the two above decide it.
+bool CampoNumerico(const kv::db::Field *campo);

@@ -264,12 +264,17 @@ void DataSet::setResult(pg_result *result)
             client.push_back(std::move(f));
             f = nullptr;
         }
-        if (!f)
+        if (!f) {
             f = std::make_unique<Field>(*this, name, type, FieldKind::Data, size);
+            // The rows' version serves the saves; no grid or export shows it.
+            if (name.compare(QLatin1String(RowVersionField), Qt::CaseInsensitive) == 0)
+                f->m_visible = false;
+        }
         f->m_type = type;
         f->m_size = size;
         f->m_column = c;
-        f->m_storedColumn = PQftable(result, c) != 0;
+        f->m_sourceTable = PQftable(result, c);
+        f->m_sourceColumn = PQftablecol(result, c);
         data.push_back(std::move(f));
     }
     for (auto &f : old) {
@@ -1050,7 +1055,10 @@ void DataSet::SetFieldsWithoutChange(const QList<QPair<QString, QVariant>> &valu
         if (editing)
             d->editValues[std::size_t(i)] = v;
     }
-    notify(*d, Note::Data);
+    // Only the controls of the fields refreshed show their field again: a choice the user has
+    // not yet left elsewhere stays as it is.
+    for (const auto &[name, value] : values)
+        notify(*d, Note::Data, &FieldByName(name));
 }
 
 void DataSet::SetFieldWithoutChange(const QString &name, const QVariant &value)

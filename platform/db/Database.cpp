@@ -115,6 +115,8 @@ struct Database::Impl
     QHash<QByteArray, QByteArray> prepared; // SQL + types -> statement name
     int preparedCount = 0;
     QHash<unsigned int, QPair<FieldType, int>> typeCache;
+    QHash<QString, Database::TableColumns> tableCache; // by the name a statement writes
+    Database::TableColumns noColumns;
 
     pg_conn *conn() const { return owned ? owned.get() : adopted; }
 };
@@ -298,6 +300,7 @@ void Database::login()
     d->loggedIn = true;
     d->prepared.clear();
     d->typeCache.clear();
+    d->tableCache.clear();
     d->inTransaction = false;
     try {
         if (!role.isEmpty()) {
@@ -325,6 +328,7 @@ void Database::Close()
     d->inTransaction = false;
     d->prepared.clear();
     d->typeCache.clear();
+    d->tableCache.clear();
     if (was && AfterDisconnect)
         AfterDisconnect(*this);
 }
@@ -349,6 +353,7 @@ void Database::setHandle(pg_conn *handle)
     d->adopted = handle;
     d->prepared.clear();
     d->typeCache.clear();
+    d->tableCache.clear();
     // The host may have a transaction open on its handle.
     d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;
 }
@@ -894,6 +899,32 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex,
     }
     if (savepoint)
         Execute(QStringLiteral("RELEASE SAVEPOINT kv_batch"));
+}
+
+const Database::TableColumns &Database::tableColumns(const QString &table)
+{
+    auto it = d->tableCache.constFind(table);
+    if (it != d->tableCache.constEnd())
+        return *it;
+    TableColumns columns;
+    pg_conn *conn = d->conn();
+    if (!conn)
+        return d->noColumns;
+    const QByteArray name = table.toUtf8();
+    const char *vals[] = {name.constData()};
+    PgResultPtr res(PQexecParams(conn,
+                                 "SELECT a.attrelid, a.attname, a.attnum FROM pg_attribute a"
+                                 " WHERE a.attrelid = to_regclass($1) AND a.attnum > 0"
+                                 " AND NOT a.attisdropped",
+                                 1, nullptr, vals, nullptr, nullptr, 0));
+    if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK)
+        return d->noColumns; // not known now: asked again next time
+    for (int r = 0; r < PQntuples(res.get()); ++r) {
+        columns.oid = unsigned(QByteArray(PQgetvalue(res.get(), r, 0)).toUInt());
+        columns.attnums.insert(QString::fromUtf8(PQgetvalue(res.get(), r, 1)),
+                               QByteArray(PQgetvalue(res.get(), r, 2)).toInt());
+    }
+    return *d->tableCache.insert(table, columns);
 }
 
 FieldType Database::columnType(unsigned int typeOid, int typmod, int &size)

@@ -4,6 +4,7 @@
 #include "platform/db/Types.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -144,6 +145,14 @@ public:
 
     // The field type of a result column (domains and the orafce types resolved to their base).
     FieldType columnType(unsigned int typeOid, int typmod, int &size);
+    // A table's OID and its columns' numbers, by the table's name as a statement writes it
+    // (asked of the catalog once per connection); empty when there is no such table.
+    struct TableColumns
+    {
+        unsigned int oid = 0;
+        QHash<QString, int> attnums; // by the catalog's (lower-case) name
+    };
+    const TableColumns &tableColumns(const QString &table);
     void registerDataSet(DataSet *dataSet);
     // Expires when this database is destroyed, so a query bound to it never reaches a dead one.
     std::weak_ptr<Database *> lifeToken() const;

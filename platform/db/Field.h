@@ -37,9 +37,10 @@ public:
     bool Calculated() const { return m_kind != FieldKind::Data; }
     int Index() const { return m_index; }
     int Size() const { return m_size; }
-    // The result column is a table's column as stored, not an expression of the query: an
-    // unchanged value of it needs no writing back.
-    bool StoredColumn() const { return m_storedColumn; }
+    // The table column the result column reads as it is stored (its table's OID and column
+    // number), or 0 for an expression of the query.
+    unsigned int SourceTable() const { return m_sourceTable; }
+    int SourceColumn() const { return m_sourceColumn; }
 
     // Display and entry settings.
     QString DisplayLabel() const { return m_displayLabel.isEmpty() ? m_name : m_displayLabel; }
@@ -128,7 +129,8 @@ private:
     bool m_visible = true;
     bool m_modified = false;
     bool m_declared = false; // added by AddField, not by a result
-    bool m_storedColumn = false;
+    unsigned int m_sourceTable = 0;
+    int m_sourceColumn = 0;
     int m_displayWidth = 0;
 };
 

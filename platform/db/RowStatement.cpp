@@ -133,6 +133,7 @@ RowStatement RowStatement::parse(const QString &sql)
             ++k;
         if (!word(k))
             return;
+        st.m_table = sql.mid(tk[k].begin, tk[k].end - tk[k].begin);
         ++k;
         const Token *w = word(k);
         if (!w)
@@ -166,6 +167,8 @@ RowStatement RowStatement::parse(const QString &sql)
             Assignment a;
             a.begin = tk[start].begin;
             a.end = tk[stop - 1].end;
+            if (tk[start].kind == Token::Kind::Word)
+                a.column = sql.mid(tk[start].begin, tk[start].end - tk[start].begin);
             // "column = :NAME" and nothing more.
             if (stop - start == 3 && tk[start + 1].kind == Token::Kind::Other
                 && sql.mid(tk[start + 1].begin, 1) == QLatin1String("=")

@@ -24,12 +24,15 @@ public:
     {
         qsizetype begin = 0;
         qsizetype end = 0;
+        QString column;   // the column assigned, as written
         QString bareBind; // NAME of "column = :NAME", empty for any other expression
     };
 
     static RowStatement parse(const QString &sql);
 
     Verb verb() const { return m_verb; }
+    // The table written, as the statement names it.
+    const QString &table() const { return m_table; }
     const QList<Assignment> &assignments() const { return m_assignments; }
     // An UPDATE or DELETE that names its rows in a WHERE: it must touch the row it was run for.
     bool writesOneRow() const
@@ -45,6 +48,7 @@ public:
 private:
     QString m_sql;
     Verb m_verb = Verb::Other;
+    QString m_table;
     QString m_target;               // what the written table's columns are qualified with
     qsizetype m_setBegin = -1;      // first character after SET
     qsizetype m_setEnd = -1;        // end of the last assignment

@@ -5,6 +5,11 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowStatement.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/UpdateSQL.h"
+
+#include <QStringList>
+#include <QVariantList>
 
 namespace kv::db {
 
@@ -16,6 +21,11 @@ void ExecSQLOnRow(Query &statement, DataSet &dataSet)
     if (version && version->Kind() != FieldKind::Data)
         version = nullptr;
     const QVariant readVersion = version ? version->OldValue() : QVariant();
+    // A row not stored yet is nobody else's to change.
+    if (dataSet.State() == DataSetState::Insert || dataSet.UpdateStatus() == UpdateStatus::Inserted) {
+        statement.ExecSQL();
+        return;
+    }
     if (!st.writesOneRow() || readVersion.isNull()) {
         statement.ExecSQL();
         if (st.writesOneRow() && statement.RowsAffected() == 0)
@@ -45,6 +55,40 @@ void ExecSQLOnRow(Query &statement, DataSet &dataSet)
         throw ERecordChanged(sql);
     if (st.verb() == RowStatement::Verb::Update)
         dataSet.SetFieldWithoutChange(QLatin1String(RowVersionField), checked.Fields(0).Value());
+}
+
+bool RereadAfterConflict(DataSet &query)
+{
+    // The row's key: the fields the modify (else the delete) statement finds its row by.
+    QStringList keys;
+    if (const UpdateSQL *update = query.UpdateObject()) {
+        for (UpdateKind kind : {UpdateKind::Modify, UpdateKind::Delete}) {
+            for (const QString &name : SqlText::parse(update->SQL(kind).Text()).names) {
+                const QString field = name.mid(4);
+                if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)
+                    && field.compare(QLatin1String(RowVersionField), Qt::CaseInsensitive) != 0
+                    && query.FindField(field))
+                    keys << field;
+            }
+            if (!keys.isEmpty())
+                break;
+        }
+    }
+    QVariantList values;
+    if (query.Active() && !query.IsEmpty() && query.State() != DataSetState::Insert)
+        for (const QString &key : keys)
+            values << query.FieldByName(key).OldValue();
+    if (query.State() == DataSetState::Edit || query.State() == DataSetState::Insert)
+        query.Cancel();
+    query.CancelUpdates();
+    if (query.Active())
+        query.Refresh();
+    else
+        query.Open();
+    if (values.isEmpty() || values.size() != keys.size())
+        return !query.IsEmpty();
+    return query.Locate(keys.join(QLatin1Char(';')),
+                        values.size() == 1 ? values.first() : QVariant(values));
 }
 
 } // namespace kv::db

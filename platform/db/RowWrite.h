@@ -12,4 +12,9 @@ class Query;
 // the row (as read and as edited), so the dataset's own next save proves the row as it now is.
 void ExecSQLOnRow(Query &statement, DataSet &dataSet);
 
+// Reads the query's rows again after a save another session got ahead of: the cache and any
+// edit are dropped, and the query stands on the row it stood on, found by the keys its update
+// statements name (their :OLD_ binds). False when that row is no longer there.
+bool RereadAfterConflict(DataSet &query);
+
 } // namespace kv::db

@@ -40,6 +40,14 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return a == b;
 }
 
+// A column name as the catalog keeps it: folded to lower case unless quoted.
+QString catalogName(const QString &written)
+{
+    if (written.size() >= 2 && written.startsWith(QLatin1Char('"')) && written.endsWith(QLatin1Char('"')))
+        return written.mid(1, written.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return written.toLower();
+}
+
 } // namespace
 
 UpdateSQL::UpdateSQL()
@@ -100,19 +108,25 @@ bool UpdateSQL::bindRow(UpdateKind kind, BoundRow &row)
         && ((kind == UpdateKind::Insert && st.verb() == Verb::Insert)
             || (kind == UpdateKind::Modify && st.verb() == Verb::Update));
 
-    // A modify writes the columns whose value changed, and every expression. A field the query
-    // computed (a default from another table, a cut) is always written: what it shows is not
-    // what the row holds; so is every field of a row this dataset saved before, whose values
-    // as read are what it sent, not what the statements' expressions stored.
+    // A modify writes the columns whose value changed, and every expression. A field that is not
+    // the very column it is assigned to (a default from another table, a cut, another column)
+    // is always written: what it shows is not what the row holds; so is every field of a row
+    // this dataset saved before, whose values as read are what it sent, not what the
+    // statements' expressions stored.
     std::vector<bool> keep;
     bool dropped = false;
-    if (kind == UpdateKind::Modify && st.verb() == Verb::Update && m_dataSet->RowAsRead()) {
+    Database *db = m_dataSet->database();
+    if (kind == UpdateKind::Modify && st.verb() == Verb::Update && m_dataSet->RowAsRead() && db) {
+        const Database::TableColumns &written = db->tableColumns(st.table());
         keep.assign(std::size_t(st.assignments().size()), true);
         for (qsizetype i = 0; i < st.assignments().size(); ++i) {
-            const QString &name = st.assignments()[i].bareBind;
-            const Field *field = name.isEmpty() ? nullptr : m_dataSet->FindField(name);
-            if (field && field->Kind() == FieldKind::Data && field->StoredColumn()
-                && sameValue(field->Value(), field->OldValue())) {
+            const RowStatement::Assignment &a = st.assignments()[i];
+            const Field *field = a.bareBind.isEmpty() ? nullptr : m_dataSet->FindField(a.bareBind);
+            // The field must be this very column as the row was read.
+            const bool sameColumn = field && field->Kind() == FieldKind::Data && written.oid != 0
+                && field->SourceTable() == written.oid
+                && field->SourceColumn() == written.attnums.value(catalogName(a.column), -1);
+            if (sameColumn && sameValue(field->Value(), field->OldValue())) {
                 keep[std::size_t(i)] = false;
                 dropped = true;
             }

@@ -71,17 +71,32 @@ void KeyRouter::focusChanged(QWidget *old, QWidget *now)
 {
     if (suppressed > 0)
         return;
+    // A move Qt makes while an exit rule runs (the rule disabled or hid the focused control) is
+    // the rule's business: nothing is left or entered by it.
+    if (Window *window = windowOf(old); window && window->exitRunning())
+        return;
     Control *leaving = Control::of(old);
     // Only a move inside one window is an exit: a window that hides, closes or is destroyed, or
     // that loses the focus to another window, keeps its active control as it is (and a window
     // being destroyed must never run its handlers).
     const bool insideOneWindow = old && now && old->window() == now->window();
     if (leaving && insideOneWindow && leaving != Control::of(now)) {
-        if (!runGuarded([leaving] { leaving->DoExit(); })) {
+        Window *window = windowOf(old);
+        bool placed = false;
+        if (!runGuarded([&] {
+                if (window)
+                    placed = window->runExit(*leaving);
+                else
+                    leaving->DoExit();
+            })) {
             FocusSuppressor quiet;
             old->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // The exit rule put the focus where it wanted it and entered that control, unless it
+        // kept the one Qt had moved to.
+        if (placed && QApplication::focusWidget() != now)
+            return;
     }
     Control *entering = Control::of(now);
     if (entering && entering != leaving)

@@ -249,9 +249,25 @@ void PageControl::SetActivePage(TabSheet *page)
 
 void PageControl::showPage(TabSheet *page, bool visible)
 {
+    // A hidden page leaves the tab bar instead of staying in it as an invisible tab: the tab
+    // bar's scroll buttons measure up to its last tab, and a hidden last tab (no width) left
+    // them disabled with the tabs past the edge out of reach.
     const int index = indexOf(page);
+    if (!visible) {
+        if (index >= 0)
+            removeTab(index);
+        return;
+    }
     if (index >= 0)
-        setTabVisible(index, visible);
+        return;
+    int position = 0;
+    for (TabSheet *other : m_pages) {
+        if (other == page)
+            break;
+        if (indexOf(other) >= 0)
+            ++position;
+    }
+    insertTab(position, page, page->Caption());
 }
 
 TabSheet::TabSheet(PageControl *pages, const QString &name, const QString &caption)

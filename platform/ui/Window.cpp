@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace kv::ui {
 
 namespace {
@@ -224,22 +226,56 @@ QWidget *Window::ActiveControl() const
 void Window::SetActiveControl(QWidget *target)
 {
     QWidget *current = ActiveControl();
+    if (m_exitDepth > 0) {
+        // An exit rule places the focus: the control it leaves is still running that rule,
+        // so leaving it again would run the rule again (and again...).
+        m_focusPlaced = true;
+        if (current == target)
+            return;
+        moveFocus(current, target);
+        if (Control *entering = Control::of(target))
+            entering->DoEnter();
+        return;
+    }
     if (current == target)
         return;
-    if (Control *leaving = Control::of(current))
-        leaving->DoExit(); // throws: focus stays where it is
-    {
-        KeyRouter::FocusSuppressor quiet;
-        if (target)
-            target->setFocus(Qt::OtherFocusReason);
-        else if (current) {
-            current->clearFocus();
-            // clearFocus leaves the widget as the window's focus child; forget it too.
-            setFocus(Qt::OtherFocusReason);
-        }
+    if (Control *leaving = Control::of(current)) {
+        if (runExit(*leaving)) // throws: focus stays where it is
+            return;            // the rule put the focus where it wanted it
     }
+    moveFocus(current, target);
     if (Control *entering = Control::of(target))
         entering->DoEnter();
+}
+
+void Window::moveFocus(QWidget *current, QWidget *target)
+{
+    KeyRouter::FocusSuppressor quiet;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    else if (current) {
+        current->clearFocus();
+        // clearFocus leaves the widget as the window's focus child; forget it too.
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool Window::runExit(Control &leaving)
+{
+    const bool outer = std::exchange(m_focusPlaced, false);
+    bool placed = false;
+    {
+        ExitScope scope(*this);
+        try {
+            leaving.DoExit();
+        } catch (...) {
+            m_focusPlaced = outer;
+            throw;
+        }
+        placed = m_focusPlaced;
+    }
+    m_focusPlaced = outer;
+    return placed;
 }
 
 QWidget *Window::nextInTabOrder(QWidget *from, bool forward) const

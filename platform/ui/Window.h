@@ -68,8 +68,10 @@ public:
     // The control that has (or last had) the focus inside the window.
     QWidget *ActiveControl() const;
     // Moves the focus: the control being left runs its exit (data-aware controls write their
-    // field); when that throws, the focus stays and the error reaches the caller. nullptr
-    // leaves no control active.
+    // field); when that throws, the focus stays and the error reaches the caller. When the exit
+    // rule places the focus itself (on another control, or back on the one it refused), the
+    // focus stays where the rule put it. A move made while an exit rule runs runs no exit:
+    // the control being left is still in its rule. nullptr leaves no control active.
     void SetActiveControl(QWidget *control);
     void SetActiveControl(Control &control) { SetActiveControl(control.widget()); }
     // The next (or previous) control in tab order that can take the focus, as Tab.
@@ -80,6 +82,30 @@ public:
     // to the right (wrapping, key kept); in a memo the key stays when memoKeepsEnter; anywhere
     // else the key is consumed and the focus moves on.
     void EnterKeyRule(QChar &key, bool memoKeepsEnter);
+
+    // Runs the exit of the control being left (by Enter, Tab, Shift+Tab, a click or the
+    // window), once: while it runs, focus moves run no exit. True when the rule placed the
+    // focus itself. Exceptions reach the caller.
+    bool runExit(Control &leaving);
+    // True while an exit rule of this window runs (runExit or an ExitScope).
+    bool exitRunning() const { return m_exitDepth > 0; }
+    // For code that runs an exit handler by hand (the save's exit step): focus moves made
+    // inside run no exit.
+    class ExitScope
+    {
+    public:
+        explicit ExitScope(Window &window)
+            : m_window(window)
+        {
+            ++m_window.m_exitDepth;
+        }
+        ~ExitScope() { --m_window.m_exitDepth; }
+        ExitScope(const ExitScope &) = delete;
+        ExitScope &operator=(const ExitScope &) = delete;
+
+    private:
+        Window &m_window;
+    };
 
     // Every control and menu item created on this window, in creation order.
     std::vector<Control *> components() const;
@@ -114,6 +140,7 @@ protected:
 
 private:
     bool runCloseProtocol(CloseAction &action);
+    void moveFocus(QWidget *current, QWidget *target);
     [[noreturn]] static void throwWrongClass(const QString &name);
 
     std::vector<QPointer<QObject>> m_objects;
@@ -124,6 +151,9 @@ private:
     bool m_showRan = false;
     bool m_inClose = false;
     bool m_released = false;
+    int m_exitDepth = 0;
+    // Set when an exit rule moves the focus (see runExit).
+    bool m_focusPlaced = false;
 };
 
 // Constructs a window and runs its OnCreate.

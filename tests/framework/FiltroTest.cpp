@@ -6,6 +6,7 @@
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "tests/shell/BancoTeste.h"
 
+#include <map>
 #include <random>
 
 using namespace kv::ui;
@@ -29,7 +30,7 @@ protected:
     // Runs the criterion editor without showing it.
     QString filtra(const QString &criterio, const QString &ordem = {}, const QString &extra = {})
     {
-        dialogo.SQL_MAINTABLE = Base;
+        dialogo.SQL_MAINTABLE = base;
         dialogo.MemoWhere->SetText(criterio);
         dialogo.SetOrdem(ordem);
         dialogo.CONDICAO_EXTRA = extra;
@@ -47,6 +48,7 @@ protected:
     TestDialogs dialogs;
     kv::db::Query lista{QStringLiteral("Data_Base")};
     TF_FiltroGlobal dialogo;
+    QString base = Base;
 };
 
 TEST_F(FiltroTest, ResultTextsForCriterionEmptyExtraAndOrder)
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Filtro, CriterioRecusado, ::testing::ValuesIn(Recusas),
 
 TEST(CriterioFiltro, DepthAndLengthLimits)
 {
-    const QStringList colunas{"CODIGO", "NOME"};
+    const std::vector<CampoCriterio> colunas{{"CODIGO", TipoCampoCriterio::Numero},
+                                             {"NOME", TipoCampoCriterio::Texto}};
     auto aninhado = [](int niveis) -> QString {
         return QString(niveis, '(') + "codigo = 1" + QString(niveis, ')');
     };
@@ -290,6 +293,134 @@ TEST_F(FiltroTest, NegativeNumbersAreAccepted)
     EXPECT_EQ(dialogs.log(), QStringList{"Input: Valor igual a"});
 }
 
+// Amounts as the list shows them; the user types them as the ERP's users type numbers.
+const QString Valores = QStringLiteral(
+    "SELECT codigo, valor FROM (VALUES (1, CAST(1040.50 AS numeric(12,2))), "
+    "(2, CAST(1040 AS numeric(12,2))), (3, CAST(10405 AS numeric(12,2))), "
+    "(4, CAST(2.50 AS numeric(12,2)))) v(codigo, valor)");
+
+struct Numero
+{
+    const char *nome;
+    const char *operador; // of the criteria grid; the editor clicks the matching button
+    const char *valor;
+    QList<int> codigos;
+    bool recusado = false;
+    const char *valor2 = nullptr; // ENTRE
+};
+
+const Numero Numeros[] = {
+    {"IgualComVirgula", "IGUAL", "1040,50", {1}},
+    {"MaiorComVirgula", "MAIOR", "1040,50", {3}},
+    {"MenorComVirgula", "MENOR", "1040,50", {2, 4}},
+    {"IgualComPonto", "IGUAL", "1040.50", {1}},
+    {"IgualInteiro", "IGUAL", "1040", {2}},
+    {"EntreComVirgula", "ENTRE", "2,5", {1, 2, 4}, false, "1040,50"},
+    // Searched as text, the number reads as the ERP writes it: "1040,5", "1040", "2,5".
+    {"ContendoComVirgula", "CONTENDO", "1040,5", {1}},
+    {"IniciadoComVirgula", "INICIADO", "2,5", {4}},
+    {"FinalizadoComVirgula", "FINALIZADO", ",5", {1, 4}},
+    // Oracle refuses a group separator in a number typed without a format.
+    {"SeparadorDeMilhar", "IGUAL", "1.040,50", {}, true},
+    {"Letras", "MAIOR", "abc", {}, true},
+};
+
+void PrintTo(const Numero &c, std::ostream *os)
+{
+    *os << c.operador << " '" << c.valor << "'";
+}
+
+QString mensagemNumero(const char *valor)
+{
+    return QStringLiteral("Error: Número inválido para o campo VALOR: '%1'.\n"
+                          "Formato válido : 1040,50 (vírgula decimal, sem separador de milhar)")
+        .arg(QString::fromUtf8(valor));
+}
+
+class NumeroDigitado : public FiltroTest, public ::testing::WithParamInterface<Numero>
+{
+protected:
+    void SetUp() override
+    {
+        FiltroTest::SetUp();
+        base = Valores;
+        lista.Close();
+        lista.SQL().Assign({"SELECT * FROM (", Valores, ") V", MarcadorWhere, MarcadorOrderBy,
+                            "ORDER BY \"codigo\""});
+        lista.Open();
+    }
+    QList<int> listados()
+    {
+        QList<int> r;
+        for (lista.First(); !lista.Eof(); lista.Next())
+            r << lista.FieldByName("CODIGO").AsInteger();
+        return r;
+    }
+};
+
+TEST_P(NumeroDigitado, BothDialogsReadItAsTheErpReadsANumber)
+{
+    const Numero &c = GetParam();
+    const QString operador = QString::fromLatin1(c.operador);
+
+    // The criterion editor, through its buttons
+    dialogo.SQL_MAINTABLE = base;
+    dialogo.Filtro(lista, true);
+    dialogo.ListFieldWhere->SetItemIndex(dialogo.ListFieldWhere->Items().indexOf("VALOR"));
+    const std::map<QString, Button *> botoes{
+        {"IGUAL", dialogo.B_Igual},          {"MAIOR", dialogo.B_Maior},
+        {"MENOR", dialogo.B_Menor},          {"ENTRE", dialogo.B_Periodo},
+        {"CONTENDO", dialogo.B_Contendo},    {"INICIADO", dialogo.B_IniciadoPor},
+        {"FINALIZADO", dialogo.B_FinalizadoPor}};
+    dialogs.answerInput(QString::fromUtf8(c.valor));
+    if (c.valor2)
+        dialogs.answerInput(QString::fromUtf8(c.valor2));
+    botoes.at(operador)->Click();
+    if (c.recusado) {
+        EXPECT_EQ(dialogo.MemoWhere->Text(), "");
+        EXPECT_EQ(dialogs.log().last(), mensagemNumero(c.valor));
+        // Typed into the criterion by hand, it is refused when the filter is confirmed.
+        const qsizetype antes = dialogs.log().size();
+        EXPECT_THROW(filtra(QStringLiteral("valor = '%1'").arg(QString::fromUtf8(c.valor))),
+                     kv::EAbort);
+        ASSERT_EQ(dialogs.log().size(), antes + 1);
+        EXPECT_EQ(dialogs.log().last(),
+                  "Error: Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n"
+                      + mensagemNumero(c.valor).mid(7));
+    } else {
+        const QString texto = filtra(dialogo.MemoWhere->Text());
+        EXPECT_EQ(codigos(texto, dialogo.ParametersValues), c.codigos)
+            << dialogo.MemoWhere->Text().toStdString();
+    }
+
+    // The criteria grid
+    const QStringList antes = lista.SQL().lines();
+    TF_FiltroGlobal2 grade;
+    dialogs.answerModal([&](QDialog &) {
+        grade.Q_Criterio.Append();
+        grade.Q_Criterio.FieldByName("CAMPO").setAsString("VALOR");
+        grade.Q_Criterio.FieldByName("OPERADOR").setAsString(operador);
+        grade.Q_Criterio.FieldByName("VALOR1").setAsString(QString::fromUtf8(c.valor));
+        if (c.valor2)
+            grade.Q_Criterio.FieldByName("VALOR2").setAsString(QString::fromUtf8(c.valor2));
+        grade.Q_Criterio.Post();
+        grade.B_OK->Click();
+        return 0;
+    });
+    grade.Filtro(lista);
+    if (c.recusado) {
+        EXPECT_FALSE(grade.OK);
+        EXPECT_EQ(dialogs.log().last(), mensagemNumero(c.valor));
+        EXPECT_EQ(lista.SQL().lines(), antes);
+        EXPECT_EQ(listados(), QList<int>({1, 2, 3, 4}));
+    } else {
+        EXPECT_TRUE(grade.OK) << dialogs.log().join('\n').toStdString();
+        EXPECT_EQ(listados(), c.codigos);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Filtro, NumeroDigitado, ::testing::ValuesIn(Numeros),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
 TEST(CriteriosFiltro, RowsBecomeBoundLines)
 {
     const std::vector<CampoCriterio> campos{{"CODIGO", TipoCampoCriterio::Outro},
@@ -364,7 +495,9 @@ TEST_F(FiltroTest, CriteriaGridRewritesTheWhereAndKeepsTheOrder)
 // own error, and the dialog shows every refusal with the filter message.
 TEST_F(FiltroTest, FuzzedCriteriaNeverCrashAndAreRefusedWithTheFilterMessage)
 {
-    const QStringList colunas{"CODIGO", "NOME", "CADASTRO"};
+    const std::vector<CampoCriterio> colunas{{"CODIGO", TipoCampoCriterio::Numero},
+                                             {"NOME", TipoCampoCriterio::Texto},
+                                             {"CADASTRO", TipoCampoCriterio::Data}};
     const QStringList pecas{
         "codigo", "nome", "cadastro", "\"nome\"", "\"CODIGO\"", "senha", "'ACME'", "'D''AVILA'",
         "'", "\"", "1", "-5", "2.5", "-", "--", "/*", "*/", ";", "(", ")", "((", "))", ",", "=",

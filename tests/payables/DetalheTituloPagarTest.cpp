@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Globais.h"
+#include "payables/AbasHistoricoTitulo.h"
 #include "payables/AberturaTituloSomenteLeitura.h"
 #include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -24,6 +25,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -936,6 +939,177 @@ TEST_F(DetalheTituloPagarTest, TextThatDoesNotConvertIsReportedInPortuguese)
     EXPECT_EQ(valores, QStringList({"100", "1"}));
 }
 
+// Every editable field of the header, "Documento" and "Favorecido", typed into and left by Enter
+// and by Tab: both store the same title, show the same messages and keep the host alive (the
+// value and discount fields' exit rules move the focus while they run; that recursed until the
+// stack ran out). A refused discount date keeps the focus either way.
+struct CasoSaidaCampo
+{
+    const char *campo;
+    const char *texto;
+    const char *coluna;   // stored column the typed text reaches
+    const char *esperado; // its stored text ("-" for NULL)
+    const char *preparo;  // SQL on the title before it opens (%1 its key), or nullptr
+    bool ficaNoCampo;     // the exit rule refuses and keeps the focus
+};
+
+void PrintTo(const CasoSaidaCampo &c, std::ostream *os)
+{
+    *os << c.campo << " <- " << c.texto;
+}
+
+class SaidaCampoTest : public DetalheTituloPagarTest, public ::testing::WithParamInterface<CasoSaidaCampo>
+{
+protected:
+    struct Resultado
+    {
+        QString armazenado;
+        QString esperado;
+        QString foco;
+        QStringList mensagens;
+    };
+
+    Resultado sai(Qt::Key tecla)
+    {
+        const CasoSaidaCampo &c = GetParam();
+        exec(QStringLiteral("RESET ROLE"));
+        const qint64 chave = tituloLimpo();
+        if (c.preparo)
+            exec(QString::fromUtf8(c.preparo).arg(chave));
+        comoModulo();
+        // A window of its own for each way: one shown before would start with the focus where
+        // the last showing left it.
+        delete janela;
+        janela = nullptr;
+        posiciona(chave);
+        novosDialogos();
+        Resultado r;
+        mostra(true, [&] {
+            d()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d()));
+            // Offscreen, a window shown again keeps its platform window active and gets no new
+            // activation: the application is told.
+            if (!d()->isActiveWindow())
+                QApplication::setActiveWindow(d());
+            ASSERT_TRUE(d()->isActiveWindow());
+            auto &controle = d()->control(QString::fromLatin1(c.campo));
+            QWidget *w = controle.widget();
+            d()->PageControl1->SetActivePage(d()->tbFavorecido->isAncestorOf(w) ? d()->tbFavorecido
+                                                                                 : d()->TabSheet1);
+            ASSERT_TRUE(w->isVisible() && w->isEnabled()) << c.campo;
+            d()->SetActiveControl(w);
+            if (auto *linha = qobject_cast<QLineEdit *>(w))
+                linha->selectAll();
+            // Key by key, as typed (keyClicks knows no accented letters).
+            for (const QChar ch : QString::fromUtf8(c.texto))
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch),
+                                    Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), tecla);
+            r.foco = d()->ActiveControl() ? d()->ActiveControl()->objectName() : QString();
+            // The post's own refusals (a discount left without its date) count as a result too.
+            try {
+                d()->Gravar(q());
+            } catch (const kv::EAbort &) {
+                r.mensagens << QStringLiteral("(não gravado)");
+            }
+            d()->Cancela();
+        });
+        QStringList colunas;
+        for (const char *col : {"numero_titulo", "codigo_empresa", "codigo_empresa_local", "sequencial_especie_titulo",
+                                "codigo_fornecedor", "data_emissao", "data_vencimento_original", "data_vencimento",
+                                "codigo_indice", "valor", "desconto", "tipo_desconto", "data_desconto",
+                                "desconto_diario", "juros_multa", "multa", "juros_mora", "mora_diaria", "valor_juros",
+                                "despesas", "taxa_boleto", "numero_titulo_banco", "codigo_banco",
+                                "data_fechamento_cambio", "valor_fechamento_cambio", "codigo_favorecido", "origem"})
+            colunas << QStringLiteral("coalesce(CAST(%1 AS text), '-')").arg(QString::fromLatin1(col));
+        r.armazenado = armazenado(chave, colunas.join(QStringLiteral(" || '|' || ")));
+        r.esperado = armazenado(chave, QStringLiteral("coalesce(CAST(%1 AS text), '-')").arg(QString::fromLatin1(c.coluna)));
+        r.mensagens = mensagens() + r.mensagens;
+        return r;
+    }
+};
+
+TEST_P(SaidaCampoTest, EnterAndTabStoreTheSame)
+{
+    const CasoSaidaCampo &c = GetParam();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (901, 'TESTE UM') "
+                        "ON CONFLICT (codigo_banco) DO UPDATE SET nome = EXCLUDED.nome"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                        "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, "
+                        "tipo_pessoa_favorecido) VALUES (1, 100, 300, 901, '1234', '5', '9876', '0', 'J')"));
+    const Resultado enter = sai(Qt::Key_Return);
+    const Resultado tab = sai(Qt::Key_Tab);
+    EXPECT_EQ(enter.armazenado.toStdString(), tab.armazenado.toStdString());
+    EXPECT_EQ(enter.mensagens, tab.mensagens);
+    EXPECT_EQ(enter.esperado.toStdString(), c.esperado);
+    EXPECT_EQ(tab.esperado.toStdString(), c.esperado);
+    if (c.ficaNoCampo) {
+        EXPECT_EQ(enter.foco.toStdString(), c.campo);
+        EXPECT_EQ(tab.foco.toStdString(), c.campo);
+    } else {
+        EXPECT_NE(enter.foco.toStdString(), c.campo);
+    }
+}
+
+QString dataDaqui(int dias)
+{
+    return QDate::currentDate().addDays(dias).toString(QStringLiteral("ddMMyyyy"));
+}
+
+const std::string hojeMais5 = dataDaqui(5).toStdString();
+const std::string hojeMais8 = dataDaqui(8).toStdString();
+const std::string hojeMais30 = dataDaqui(30).toStdString();
+std::string dataArmazenada(int dias)
+{
+    return QDate::currentDate().addDays(dias).toString(Qt::ISODate).toStdString() + " 00:00:00";
+}
+const std::string isoMais5 = dataArmazenada(5);
+const std::string isoMais8 = dataArmazenada(8);
+const std::string isoHoje = dataArmazenada(0);
+
+const char *const estrangeiro = "UPDATE kalvo_fin.titulo_pagar SET codigo_indice = 2 WHERE sequencial_titulo_pagar = %1";
+const char *const comDesconto = "UPDATE kalvo_fin.titulo_pagar SET desconto = 5, data_desconto = current_date "
+                                "WHERE sequencial_titulo_pagar = %1";
+const char *const comDataDesconto =
+    "UPDATE kalvo_fin.titulo_pagar SET data_desconto = current_date WHERE sequencial_titulo_pagar = %1";
+
+const CasoSaidaCampo casosSaida[] = {
+    {"DBEdit20", "2", "codigo_empresa", "2", nullptr, false},
+    {"DBEdit15", "DUP", "sequencial_especie_titulo", "3", nullptr, false},
+    {"DBEdit2", "40", "codigo_fornecedor", "40", nullptr, false},
+    {"DBEdit1", "NF-Ação 9", "numero_titulo", "NF-Açao 9", nullptr, false},
+    {"DBEdit13", "2", "codigo_empresa_local", "2", nullptr, false},
+    {"RG_Origem", "", "origem", "D", nullptr, false},
+    {"DBDateEdit2", hojeMais8.c_str(), "data_vencimento_original", isoMais8.c_str(), nullptr, false},
+    {"DBDateEdit3", hojeMais8.c_str(), "data_vencimento", isoMais8.c_str(), nullptr, false},
+    {"DBEdit4", "2", "codigo_indice", "2", nullptr, false},
+    {"DBEdit7", "250,00", "valor", "250.00", nullptr, false},
+    {"AdrockDBCalcEdit4", "5", "desconto", "5.00", comDataDesconto, false},
+    {"AdrockDBCalcEdit4", "0", "desconto", "0.00", comDesconto, false},
+    {"DBComboBox1", "$", "tipo_desconto", "V", comDesconto, false},
+    {"DBDateEdit4", hojeMais5.c_str(), "data_desconto", isoMais5.c_str(), comDesconto, false},
+    // Past the due date: refused, emptied and kept; the post then refuses the discount without
+    // its date, so the stored date stays.
+    {"DBDateEdit4", hojeMais30.c_str(), "data_desconto", isoHoje.c_str(), comDesconto, true},
+    {"DBEdit16", "1", "desconto_diario", "1.00", nullptr, false},
+    {"dbMultaPerc", "2", "multa", "2.0000", nullptr, false},
+    {"DBEdit8", "3", "multa", "3.0000", nullptr, false},
+    {"dbMoraPerc", "1", "mora_diaria", "1.0000", nullptr, false},
+    {"DBEdit9", "0,5", "mora_diaria", "0.5000", nullptr, false},
+    {"DBEdit12", "7", "valor_juros", "7.00", nullptr, false},
+    {"DBEdit14", "4", "despesas", "4.00", nullptr, false},
+    {"dbEdtTaxaBoleto", "2,5", "taxa_boleto", "2.50", nullptr, false},
+    {"DBEdit11", "ABC123", "numero_titulo_banco", "ABC123", nullptr, false},
+    {"DBEdit10", "901", "codigo_banco", "901", nullptr, false},
+    {"DBDateEdit5", hojeMais5.c_str(), "data_fechamento_cambio", isoMais5.c_str(), estrangeiro, false},
+    {"DBEdit3", "5,25", "valor_fechamento_cambio", "5.2500", estrangeiro, false},
+    {"edtFavorecido", "40", "codigo_favorecido", "40", nullptr, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Campos, SaidaCampoTest, ::testing::ValuesIn(casosSaida), [](const auto &caso) {
+    return std::string(caso.param.campo) + "_" + std::to_string(caso.index);
+});
+
 // Every grid of the window, on an invoice title with its invoice listed, leaves each caption
 // readable.
 TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
@@ -969,6 +1143,115 @@ TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
     });
     EXPECT_EQ(estreitas, QStringList());
 }
+
+// At the size the window opens with, on a dollar invoice title that shows every tab, each tab
+// is reached with the mouse (its tab, or the tab bar's scroll arrow first) and becomes current;
+// the payment history's summary shows its values inside the window. The history tab is written
+// to TituloPagarHistorico.png beside the test.
+TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
+{
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET moeda_estrangeira1 = 2"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, current_date, 5.1)"));
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    t.indice = 2;
+    t.valor = QStringLiteral("2210.00");
+    t.numero = QStringLiteral("ABAS-1");
+    const qint64 chave = tituloLimpo(t);
+    t.numero = QStringLiteral("ABAS-2");
+    const qint64 outro = tituloLimpo(t);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_bruto, "
+                        "valor_liquido, moeda_pagamento) VALUES (%1, current_date, 10, 10, 2)")
+             .arg(chave));
+    exec(QStringLiteral("DELETE FROM kalvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 950"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data_pagamento) "
+                        "VALUES (950, current_date)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                        "sequencial_titulo_pagar, descricao_modalidade) VALUES (950, %1, 'BOLETO')")
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, "
+                        "sequencial_pagamento, id_titulo_pagar_modalidade, retorno, usuario) "
+                        "VALUES (%1, 950, 950, 'R', 'CHEFE')")
+             .arg(chave));
+    exec(QStringLiteral("DELETE FROM kalvo_fin.item_conversao_pagar WHERE sequencial_conversao = 950"));
+    exec(QStringLiteral("DELETE FROM kalvo_fin.conversao_titulo_pagar WHERE sequencial_conversao = 950"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conversao_titulo_pagar (sequencial_conversao, data, codigo_empresa) "
+                        "VALUES (950, current_date, 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, "
+                        "sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (950, 950, %1, %2, 100)")
+             .arg(chave)
+             .arg(outro));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, "
+                        "sequencial_titulo_adiantamento, valor_pago) VALUES (%1, %2, 50)")
+             .arg(chave)
+             .arg(outro));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    comoModulo();
+
+    QStringList alcancadas, esperadas, foraDaJanela, larguras;
+    QSize tamanho;
+    bool setaUsada = false;
+    const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarHistorico.png");
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        QCoreApplication::processEvents();
+        tamanho = w.size();
+        QTabBar *barra = d.PageControl1->tabBar();
+        QToolButton *direita = nullptr;
+        for (QToolButton *b : barra->findChildren<QToolButton *>())
+            if (b->objectName() == QLatin1String("ScrollRightButton"))
+                direita = b;
+        for (kv::ui::TabSheet *pagina : d.PageControl1->Pages()) {
+            if (!pagina->TabVisible())
+                continue;
+            esperadas << pagina->Caption();
+            const int indice = d.PageControl1->indexOf(pagina);
+            // The arrow scrolls until the whole tab shows left of the arrows.
+            const int limite = direita && direita->isVisible() ? direita->x() - direita->width() : barra->width();
+            for (int i = 0; i < 20 && barra->tabRect(indice).right() > limite; ++i) {
+                if (!direita || !direita->isEnabled())
+                    break;
+                QTest::mouseClick(direita, Qt::LeftButton);
+                setaUsada = true;
+            }
+            const QRect r = barra->tabRect(indice);
+            if (r.right() > limite || r.left() < 0)
+                continue;
+            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, r.center());
+            if (d.PageControl1->ActivePage() == pagina)
+                alcancadas << pagina->Caption();
+        }
+        // Widened, the codes keep their width.
+        for (kv::ui::DBEdit *curto : {d.DBEdit20, d.DBEdit13, d.DBEdit1})
+            if (curto->width() > 150)
+                larguras << curto->objectName() + QLatin1Char('=') + QString::number(curto->width());
+        d.PageControl1->SetActivePage(d.TabSheet1);
+        QCoreApplication::processEvents();
+        w.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarDocumento.png"));
+        d.PageControl1->SetActivePage(d.TabSheet3);
+        QCoreApplication::processEvents();
+        HistoricoPagamentoTitulo &h = *d.Historico.historico;
+        for (kv::ui::DBText *valor : {h.DBTextLiquidadoN, h.DBTextLiquidado1E, h.DBText11}) {
+            const QRect onde(valor->mapTo(&w, QPoint(0, 0)), valor->size());
+            if (!valor->isVisible() || valor->text().isEmpty() || !w.rect().contains(onde))
+                foraDaJanela << valor->objectName();
+        }
+        EXPECT_TRUE(w.grab().save(arquivo));
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    // Every tab this title has, at a size a 1366x768 screen holds.
+    EXPECT_EQ(esperadas.size(), 13);
+    EXPECT_EQ(alcancadas, esperadas);
+    EXPECT_TRUE(setaUsada);
+    EXPECT_LE(tamanho.width(), 1366);
+    EXPECT_LE(tamanho.height(), 722);
+    EXPECT_EQ(foraDaJanela, QStringList());
+    EXPECT_EQ(larguras, QStringList());
+    EXPECT_FALSE(QImage(arquivo).isNull());
+}
+
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
 {

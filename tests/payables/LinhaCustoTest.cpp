@@ -4,7 +4,11 @@
 #include "platform/db/Field.h"
 #include "tests/payables/BaseCusto.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
 
 using kv::Money;
 using kv::ui::ModalResult;
@@ -322,5 +326,103 @@ const CasoUnificado CasosUnificado[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Unificado, PlanoUnificado, ::testing::ValuesIn(CasosUnificado),
     [](const auto &caso) { return std::string(caso.param.nome); });
+
+} // namespace
+
+namespace {
+
+// Every field of the line window, typed into and left by Enter and by Tab before saving: both
+// store the same lines and show the same messages; a refused commitment keeps the focus.
+struct CasoTecla
+{
+    const char *campo;
+    const char *texto;
+    const char *esperado; // the title's stored lines
+    bool ficaNoCampo;
+};
+
+void PrintTo(const CasoTecla &c, std::ostream *os)
+{
+    *os << c.campo << " <- " << c.texto;
+}
+
+class TeclaLinha : public LinhaCusto, public ::testing::WithParamInterface<CasoTecla>
+{
+protected:
+    struct Resultado
+    {
+        QString linhas;
+        QString foco;
+        QStringList mensagens;
+    };
+
+    Resultado sai(Qt::Key tecla)
+    {
+        const CasoTecla &c = GetParam();
+        const qint64 t = titulo(QStringLiteral("150"));
+        linha(t, 100, 10, QStringLiteral("150"));
+        abre(t, false);
+        dialogos.reset();
+        dialogos = std::make_unique<kv::ui::testing::TestDialogs>();
+        Resultado r;
+        dialogos->answerModal([&](QDialog &) {
+            TF_Titulo_Pagar_Detalhe_Custo &w = linhaJanela();
+            w.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            if (!w.isActiveWindow())
+                QApplication::setActiveWindow(&w);
+            QWidget *campo = w.control(QString::fromLatin1(c.campo)).widget();
+            w.SetActiveControl(campo);
+            if (auto *linhaEdit = qobject_cast<QLineEdit *>(campo))
+                linhaEdit->selectAll();
+            QTest::keyClicks(campo, QString::fromLatin1(c.texto));
+            QTest::keyClick(QApplication::focusWidget(), tecla);
+            r.foco = w.ActiveControl() ? w.ActiveControl()->objectName() : QString();
+            try {
+                w.B_Grava->Click();
+            } catch (const kv::EAbort &) {
+                r.mensagens << QStringLiteral("(não gravado)");
+            }
+            if (w.isVisible()) {
+                q().Cancel();
+                w.B_Sair->Click();
+            }
+            return 0;
+        });
+        custo->b_modifica->Click();
+        r.linhas = linhas(t);
+        r.mensagens = dialogos->log().filter(QRegularExpression(QStringLiteral("^(?!Modal)"))) + r.mensagens;
+        return r;
+    }
+};
+
+TEST_P(TeclaLinha, EnterAndTabStoreTheSame)
+{
+    const CasoTecla &c = GetParam();
+    comoDono(QStringLiteral("INSERT INTO kalvo_fis.historico (id_historico, codigo_historico, descricao) "
+                            "VALUES (5, 501, 'PAGAMENTO')"));
+    comoDono(QStringLiteral("INSERT INTO kalvo_fis.parametro_contabil (nome, valor_n) VALUES "
+                            "('p$_visualiza_historico_titulo_pagar', 1)"));
+    const Resultado enter = sai(Qt::Key_Return);
+    const Resultado tab = sai(Qt::Key_Tab);
+    EXPECT_EQ(enter.linhas.toStdString(), c.esperado);
+    EXPECT_EQ(tab.linhas.toStdString(), c.esperado);
+    EXPECT_EQ(enter.mensagens, tab.mensagens);
+    if (c.ficaNoCampo) {
+        EXPECT_EQ(enter.foco.toStdString(), c.campo);
+        EXPECT_EQ(tab.foco.toStdString(), c.campo);
+    }
+}
+
+const CasoTecla casosTecla[] = {
+    {"DBEdit1", "150", "100/10=150.00", false},
+    {"DBEdit3", "100", "100/10=150.00", false},
+    {"DBEdit2", "20", "100/20=150.00", false},
+    {"DBEdit4", "501", "100/10=150.00", false},
+    // A commitment of a revenue group is refused where it is typed; the line stays as stored.
+    {"DBEdit3", "200", "100/10=150.00", true},
+};
+INSTANTIATE_TEST_SUITE_P(Campos, TeclaLinha, ::testing::ValuesIn(casosTecla),
+    [](const auto &caso) { return std::string(caso.param.campo) + "_" + std::to_string(caso.index); });
 
 } // namespace

@@ -164,4 +164,24 @@ TEST(Localizador, SecondLanguageOfTheFileWhenItExistsUntilTheModuleGoes)
     EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), embutido);
 }
 
+// The file the installation keeps beside the host gives the grid's own messages (an .xls sheet
+// too small for the listing, a value refused) in Portuguese, as the rest of the module speaks.
+TEST(Localizador, TheHostsFileGivesTheGridItsPortugueseTexts)
+{
+    using kv::grid::GridLocalizer;
+    using kv::grid::GridText;
+    {
+        TDataModule_Library dm;
+        dm.CarregaLocalizador(QStringLiteral(KV_HOST_DIR "/traducaodevexpress.ini"));
+        ASSERT_TRUE(GridLocalizer::isActive());
+        EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), "Valor inválido");
+        EXPECT_EQ(GridLocalizer::text(GridText::XlsRowLimit),
+                  "O grid tem mais linhas do que uma planilha XLS comporta.");
+        EXPECT_EQ(GridLocalizer::text(GridText::XlsColumnLimit),
+                  "O grid tem mais colunas do que uma planilha XLS comporta.");
+        EXPECT_EQ(GridLocalizer::text(GridText::SummaryRow), "Total");
+    }
+    EXPECT_FALSE(GridLocalizer::isActive());
+}
+
 } // namespace

@@ -120,6 +120,28 @@ TEST_F(RowVersionTest, ASaveOverAnotherSessionsChangeWritesNothingAndTheRereadRo
     EXPECT_EQ(gravado(), QStringLiteral("1:um*:1.10:da outra,2:dois:2.20:x"));
 }
 
+TEST_F(RowVersionTest, RereadingAfterARefusalStandsOnTheSameRowByItsKey)
+{
+    naOutraSessao("INSERT INTO linha VALUES (3, 'tres', 3, NULL)");
+    q.Refresh();
+    altera(q, 3, "NOME", QStringLiteral("três*"));
+    // Another user deletes the first row and changes the third: the rows move up by one.
+    naOutraSessao("DELETE FROM linha WHERE id = 1; UPDATE linha SET nome = 'TRES' WHERE id = 3");
+    EXPECT_THROW(grava(q), ERecordChanged);
+
+    EXPECT_TRUE(kv::db::RereadAfterConflict(q));
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("TRES"));
+
+    // A row that is gone leaves nothing to stand on.
+    altera(q, 3, "NOME", QStringLiteral("três*"));
+    naOutraSessao("DELETE FROM linha WHERE id = 3");
+    EXPECT_THROW(grava(q), ERecordChanged);
+    EXPECT_FALSE(kv::db::RereadAfterConflict(q));
+    EXPECT_EQ(q.RecordCount(), 1);
+}
+
 TEST_F(RowVersionTest, DeletingARowAnotherSessionChangedOrDeletedIsRefused)
 {
     naOutraSessao("UPDATE linha SET valor = 5 WHERE id = 1; DELETE FROM linha WHERE id = 2");
@@ -198,22 +220,23 @@ TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsAreSent)
     EXPECT_EQ(updates(), QStringList(2, QStringLiteral("UPDATE linha SET nota = coalesce(:NOTA, '-') "
                                                        "WHERE (id = :OLD_ID)")));
 
-    // A field the query computed is written even unchanged: it is not what the row holds.
+    // A field the query computed, or read from another column, is written even unchanged: it
+    // is not what the row holds there.
     Query calculada;
     UpdateSQL updCalculada;
-    updCalculada.ModifySQL().Add(
-        QStringLiteral("UPDATE linha SET nome = :NOME, valor = :VALOR WHERE id = :OLD_ID"));
-    calculada.SQL().Add(QStringLiteral(
-        "SELECT L.id, coalesce(L.nome, 'sem nome') NOME, L.valor FROM linha L ORDER BY L.id"));
+    updCalculada.ModifySQL().Add(QStringLiteral(
+        "UPDATE linha SET nome = :NOME, nota = :NOTA, valor = :VALOR WHERE id = :OLD_ID"));
+    calculada.SQL().Add(QStringLiteral("SELECT L.id, coalesce(L.nome, 'sem nome') NOME,"
+                                       " L.nome NOTA, L.valor FROM linha L ORDER BY L.id"));
     calculada.setCachedUpdates(true);
     calculada.setUpdateObject(&updCalculada);
     naOutraSessao("UPDATE linha SET nome = NULL WHERE id = 2");
     calculada.Open();
     altera(calculada, 2, "VALOR", QStringLiteral("9"));
     grava(calculada);
-    EXPECT_EQ(updates(),
-              QStringList({"UPDATE linha SET nome = :NOME, valor = :VALOR WHERE id = :OLD_ID"}));
-    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:sem nome:9.00:x"));
+    EXPECT_EQ(updates(), QStringList({"UPDATE linha SET nome = :NOME, nota = :NOTA, valor = :VALOR "
+                                       "WHERE id = :OLD_ID"}));
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:sem nome:9.00:"));
 }
 
 TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)

@@ -331,6 +331,64 @@ TEST(Window, ExitHandlerThatAbortsKeepsTheFocus)
     EXPECT_EQ(dialogs.log().size(), 3);
 }
 
+// An exit rule that places the focus itself, left every way a user leaves a field: the rule
+// runs once and the focus ends where it put it. Moving the focus from inside the rule while
+// the field still has it must not leave the field again (that looped until the stack ran out).
+TEST(Window, ExitRuleThatPlacesTheFocusRunsOnceHoweverTheFieldIsLeft)
+{
+    enum class Way { Enter, Tab, ShiftTab, Click, Window };
+    struct Case
+    {
+        const char *name;
+        Way way;
+        bool keepsFocus; // the rule refuses by putting the focus back on the field
+    } cases[] = {
+        {"Enter moves on", Way::Enter, false},      {"Tab moves on", Way::Tab, false},
+        {"Shift+Tab moves on", Way::ShiftTab, false}, {"click moves on", Way::Click, false},
+        {"window moves on", Way::Window, false},    {"Enter kept", Way::Enter, true},
+        {"Tab kept", Way::Tab, true},               {"Shift+Tab kept", Way::ShiftTab, true},
+        {"click kept", Way::Click, true},           {"window kept", Way::Window, true},
+    };
+    for (const Case &c : cases) {
+        TestDialogs dialogs;
+        SampleWindow w;
+        w.showActive();
+        int exits = 0;
+        QStringList entered;
+        w.E_Nome->OnEnter = [&] { entered << "E_Nome"; };
+        w.M_Obs->OnExit = [&] { entered << "M_Obs left"; };
+        w.SetActiveControl(w.E_Codigo);
+        w.E_Codigo->OnExit = [&] {
+            ++exits;
+            w.SetActiveControl(c.keepsFocus ? static_cast<QWidget *>(w.E_Codigo) : w.E_Nome);
+        };
+        switch (c.way) {
+        case Way::Enter:
+            QTest::keyClick(w.E_Codigo, Qt::Key_Return);
+            break;
+        case Way::Tab:
+            QTest::keyClick(w.E_Codigo, Qt::Key_Tab);
+            break;
+        case Way::ShiftTab:
+            QTest::keyClick(w.E_Codigo, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Way::Click:
+            QTest::mouseClick(w.M_Obs->viewport(), Qt::LeftButton);
+            break;
+        case Way::Window:
+            w.SetActiveControl(w.M_Obs);
+            break;
+        }
+        QWidget *expected = c.keepsFocus ? static_cast<QWidget *>(w.E_Codigo) : w.E_Nome;
+        EXPECT_EQ(exits, 1) << c.name;
+        EXPECT_EQ(w.ActiveControl(), expected) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), expected) << c.name;
+        // Whatever Qt passed through on the way ran no exit; the field the rule chose is entered.
+        EXPECT_EQ(entered, c.keepsFocus ? QStringList() : QStringList{"E_Nome"}) << c.name;
+        w.E_Codigo->OnExit = nullptr;
+    }
+}
+
 TEST(Window, LeavingTheWindowIsNoExit)
 {
     // Given a focused field whose exit rule reads its window
