@@ -357,7 +357,8 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
             continue;
         auto *bloco = poe(new DBEdit(pai, p.editBlocos[i]));
         bloco->setMaxLength(12);
-        bloco->setValidator(new FiltroDigitos(bloco));
+        // The filter holds the twelve digits: the edit's own limit follows its column's size.
+        bloco->setValidator(new FiltroDigitos(bloco, 12));
         bloco->bind(ds, QStringLiteral("LINHA_DIGITAVEL_BLOCO") + QString::number(i + 1));
     }
     if (!acha(p.limpaBlocos))
@@ -615,6 +616,13 @@ void BoletoJanelaModalidade::ConfiguraContasTributos(const QString &modo)
         c(bloco).SetReadOnly(m.blocosSomenteLeitura);
     c(p->editVencimento).SetReadOnly(m.vencimentoSomenteLeitura);
     c(p->editValor).SetReadOnly(m.valorSomenteLeitura);
+    // The group shows the mode the page is in: the screen set-up puts some pages back in
+    // bar-code mode whatever the group showed, and a group left on "Linha Digitável" over blocks
+    // that take nothing would leave the user nowhere to type.
+    auto &grupo = m_ligacao.janela->get<RadioGroup>(p->grupoLayout);
+    const int indice = m.blocosSomenteLeitura ? 0 : 1;
+    if (grupo.ItemIndex() != indice)
+        grupo.SetItemIndex(indice);
 }
 
 void BoletoJanelaModalidade::codigoArrecadacaoExit(const PaginaContasTributos &p)
