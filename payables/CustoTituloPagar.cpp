@@ -326,12 +326,16 @@ void CustoTituloPagar::AbreCustos(qint64 sequencialTitulo)
     Q_Custo_Titulo_Pagar.Close();
     Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .setAsInteger(sequencialTitulo);
+    const int antes = m_aberturasTotal;
     Q_Custo_Titulo_Pagar.Open();
-    AbreTotal();
+    // Lines found scrolled to the first one, and that opened the totals.
+    if (m_aberturasTotal == antes)
+        AbreTotal();
 }
 
 void CustoTituloPagar::AbreTotal()
 {
+    ++m_aberturasTotal;
     Q_Total_Custo.Close();
     // The totals take the title's currency mask.
     for (const char *nome : { "VALOR_DISTRIBUIDO", "A_DISTRIBUIR" }) {

@@ -130,6 +130,9 @@ private:
     int objetosDaContaNaJanela() const;
 
     TituloPagarHospedeiro m_host;
+    // How many times the totals were opened: the lines' opening scrolls to their first row,
+    // which opens them already.
+    int m_aberturasTotal = 0;
     kv::ui::Window &m_janela;
 };
 

@@ -533,29 +533,29 @@ void HistoricoPagamentoTitulo::atualizaEmAberto()
 
 kv::Money HistoricoPagamentoTitulo::ValorPagoSemModalidade()
 {
-    Q_Baixa.Close();
-    Q_Baixa.SQL().SetText(sql_baixa.isEmpty() ? sqlBaixa() : sql_baixa);
-    SubstituiTextoSQL(Q_Baixa, QStringLiteral("/*FILTRO*/"),
+    // The settlement list's own text with the filter, on a query of its own: the list on screen
+    // stays as it is and need not be read again.
+    kv::db::Query q(QStringLiteral("Data_Base"));
+    q.SQL().SetText(sql_baixa.isEmpty() ? sqlBaixa() : sql_baixa);
+    SubstituiTextoSQL(q, QStringLiteral("/*FILTRO*/"),
                       QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
-    Q_Baixa.ParamByName(QStringLiteral("sequencial")).setAsInteger(titulo());
-    Q_Baixa.ParamByName(QStringLiteral("HOJE")).setAsDate(DataHoraServidor().date());
-    Q_Baixa.Open();
-    if (Q_Baixa.IsEmpty())
-        return {};
-    const kv::db::Bookmark posicao = Q_Baixa.GetBookmark();
-    kv::db::ControlsFrozen parado(Q_Baixa);
+    q.ParamByName(QStringLiteral("sequencial")).setAsInteger(titulo());
+    q.ParamByName(QStringLiteral("HOJE")).setAsDate(DataHoraServidor().date());
+    q.Open();
     kv::Money total;
-    Q_Baixa.First();
-    while (!Q_Baixa.Eof()) {
-        const kv::Money bruto = Q_Baixa.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
-        if (Q_Baixa.FieldByName(QStringLiteral("ESTORNO")).AsInteger() != 0)
+    for (; !q.Eof(); q.Next()) {
+        const kv::Money bruto = q.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
+        if (q.FieldByName(QStringLiteral("ESTORNO")).AsInteger() != 0)
             total -= bruto;
         else
             total += bruto;
-        Q_Baixa.Next();
     }
-    Q_Baixa.GotoBookmark(posicao);
     return total;
+}
+
+void HistoricoPagamentoTitulo::ReabreBaixa()
+{
+    abreBaixa();
 }
 
 void HistoricoPagamentoTitulo::b_imprimirClick()

@@ -1,5 +1,6 @@
 #include "platform/grid/GridView.h"
 
+#include "platform/grid/GridHeader.h"
 #include "platform/grid/DisplayFormat.h"
 #include "platform/grid/GridBars.h"
 #include "platform/grid/GridDelegate.h"
@@ -44,6 +45,7 @@ GridView::GridView(Kind kind, QWidget *parent)
     , m_model(std::make_unique<GridModel>(*this))
 {
     m_table = new QTableView(this);
+    m_table->setHorizontalHeader(new GridHeader(m_table));
     m_table->setModel(m_model.get());
     m_table->setItemDelegate(new GridDelegate(*this, m_table));
     m_table->verticalHeader()->hide();

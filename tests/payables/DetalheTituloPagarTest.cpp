@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTabBar>
 #include <QToolButton>
@@ -670,7 +671,7 @@ TEST_F(DetalheTituloPagarTest, OriginChoicesFollowTheAcademicSetting)
         {0, "M T A D P O L", "1101100"},
     };
     for (const Caso &c : casos) {
-        exec(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = %1").arg(c.academico));
+        configura(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = %1").arg(c.academico));
         delete janela;
         janela = nullptr;
         posiciona(chave);
@@ -1112,6 +1113,52 @@ INSTANTIATE_TEST_SUITE_P(Campos, SaidaCampoTest, ::testing::ValuesIn(casosSaida)
 
 // Every grid of the window, on an invoice title with its invoice listed, leaves each caption
 // readable.
+// What the DDA road's "&Título" reads, and how often: the configuration row and the login
+// once for the session, the server's clock once for the list and once for the show, the
+// settlement list once (and once more for what was paid outside modality lines); the
+// occurrences, attachments, approval history and cancelled settlements when their tab first
+// shows, once per showing.
+TEST_F(DetalheTituloPagarTest, ShowReadsEachThingOnceAndTabsWhenShown)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, "
+                        "valor_liquido, valor_bruto) VALUES (%1, current_date, 10, 10)")
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (1, 'OBS')"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+                        "sequencial_titulo_pagar, complemento) VALUES (1, 1, %1, 'UMA')")
+             .arg(chave));
+    comoModulo();
+    db->setLogEnabled(true);
+    db->clearStatementLog();
+    const auto conta = [this](const char *padrao) {
+        const QRegularExpression re(QString::fromLatin1(padrao));
+        int n = 0;
+        for (const kv::db::LoggedStatement &e : db->statementLog())
+            n += re.match(e.sql).hasMatch() ? 1 : 0;
+        return n;
+    };
+    QStringList visto;
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        visto << QStringLiteral("config=%1").arg(conta("^SELECT \\S+ FROM kalvo\\.config_kalvo$"))
+              << QStringLiteral("login=%1").arg(conta("session_user \"USER\""))
+              << QStringLiteral("relogio=%1").arg(conta("oracle\\.sysdate\\(\\) \"Data\""))
+              << QStringLiteral("baixas=%1").arg(conta("X.ESTORNO, X.SITUACAO"))
+              << QStringLiteral("ocorrencias=%1").arg(conta("OBSERVACAO_MOSTRAR"));
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet5);
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet1);
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet5);
+        visto << QStringLiteral("ocorrencias=%1").arg(conta("OBSERVACAO_MOSTRAR"))
+              << QStringLiteral("linhas=%1").arg(detalhe.Abas.ocorrencias->Q_HistoricoOcorrencia.RecordCount());
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    EXPECT_EQ(visto.join(QLatin1Char(' ')).toStdString(),
+              "config=1 login=1 relogio=2 baixas=2 ocorrencias=0 ocorrencias=1 linhas=1");
+}
+
 TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
 {
     exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, especie, serie, "

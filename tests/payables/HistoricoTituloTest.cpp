@@ -197,9 +197,8 @@ TEST_F(HistoricoPagamentoTest, FiveSourcesInDateOrderWithReversalsInRed)
     EXPECT_EQ(cores, (QStringList{"#000000", "#000000", "#ff0000", "#000000", "#000000", "#000000", "#000000"}));
 
     // Gross values outside modality lines, reversals subtracted: 300 + 100 + 20 + 70 + 40 - 40.
+    // The list on screen stays whole while the sum is taken.
     EXPECT_EQ(h.ValorPagoSemModalidade(), kv::Money::fromString("490"));
-    EXPECT_EQ(h.Q_Baixa.RecordCount(), 6);
-    h.Abre();
     EXPECT_EQ(h.Q_Baixa.RecordCount(), 7);
 }
 

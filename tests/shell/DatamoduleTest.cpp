@@ -1,4 +1,5 @@
 #include "shell/U_Datamodule_Library.h"
+#include "platform/db/Errors.h"
 
 #include "platform/db/Query.h"
 #include "shell/U_Funcoes_Banco.h"
@@ -73,13 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Empresa, OwnLogin,
                                            EmpresaCase{"default company=4", 4},
                                            EmpresaCase{"DEFAULT COMPANY=abc", 1}));
 
-// The server ended the module's own session: the next statement logs in again and the session
-// is set up as at the first login (role, NLS settings, company).
+// The server ended the module's own session: once the user has been told, the next statement
+// logs in again and the session is set up as at the first login (role, NLS settings, company).
 TEST(OwnLoginLost, TheNextStatementRunsTheSessionSetUpAgain)
 {
     auto dm = conectaSozinho({QStringLiteral("DEFAULT COMPANY=7")});
     kvtest::execSql("SELECT pg_terminate_backend(" + um(dm->Database1, "SELECT pg_backend_pid()").toStdString()
                     + ", 5000)");
+    EXPECT_THROW(um(dm->Database1, "SELECT 1"), kv::db::EConexaoPerdida);
     dm->Database1.clearStatementLog();
     EXPECT_EQ(um(dm->Database1, "SELECT concat_ws('|', current_user, current_setting('kalvo.nls_parameters', true), "
                                 "pkg_kalvo.get_empresa())"),
