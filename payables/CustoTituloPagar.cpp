@@ -450,21 +450,54 @@ void CustoTituloPagar::GeraCustoTituloPagar()
     if (!db)
         throw kv::Error("Database Data_Base não está aberto");
     // The value written, the title saved and the invoice's allocation regenerated stand or
-    // fall together.
+    // fall together. The save clears the title's pending changes; when the regeneration then
+    // fails, the rollback takes the save back and the window must too: it reads the title as
+    // stored and puts the user's changes back on it, pending, for the next save.
+    const std::vector<std::pair<QString, QVariant>> alterados = alteracoesDoTitulo();
+    bool gravou = false;
     try {
-        geraCustoDaNota(*db, chave, nota, vencimento);
+        geraCustoDaNota(*db, chave, nota, vencimento, gravou);
     } catch (const kv::db::ERecordChanged &) {
         RegistroAlterado(*db, [this, chave] {
             if (m_host.titulo && kv::db::RereadAfterConflict(*m_host.titulo))
                 m_host.titulo->Edit();
             AbreCustos(chave);
         });
+    } catch (...) {
+        if (gravou && !db->InTransaction())
+            devolveAlteracoes(alterados);
+        throw;
     }
     AbreCustos(chave);
 }
 
+std::vector<std::pair<QString, QVariant>> CustoTituloPagar::alteracoesDoTitulo() const
+{
+    std::vector<std::pair<QString, QVariant>> r;
+    kv::db::DataSet *t = m_host.titulo;
+    if (!t || !kv::db::IsEditing(t))
+        return r;
+    for (int i = 0; i < t->FieldCount(); ++i) {
+        const kv::db::Field &f = t->Fields(i);
+        if (!f.Calculated() && !f.ReadOnly() && f.Value() != f.OldValue())
+            r.emplace_back(f.FieldName(), f.Value());
+    }
+    return r;
+}
+
+void CustoTituloPagar::devolveAlteracoes(const std::vector<std::pair<QString, QVariant>> &alterados)
+{
+    kv::db::DataSet *t = m_host.titulo;
+    if (!t || !kv::db::RereadAfterConflict(*t))
+        return;
+    t->Edit();
+    for (const auto &[campo, valor] : alterados)
+        if (kv::db::Field *f = t->FindField(campo))
+            f->setValue(valor);
+}
+
 void CustoTituloPagar::geraCustoDaNota(kv::db::Database &db, qint64 chave, const QVariant &nota,
-                                       const QDate &vencimento)
+                                       const QDate &vencimento, bool &gravou)
 {
     ExecutaNaTransacao(db, [&] {
         if (TituloEditando()) {
@@ -476,8 +509,10 @@ void CustoTituloPagar::geraCustoDaNota(kv::db::Database &db, qint64 chave, const
             u.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
             // The title the window holds: written only as it was read.
             kv::db::ExecSQLOnRow(u, *m_host.titulo);
-            if (m_host.Gravar)
+            if (m_host.Gravar) {
                 m_host.Gravar();
+                gravou = true;
+            }
         }
         kv::db::Query p(db);
         p.SQL().Add(QStringLiteral(

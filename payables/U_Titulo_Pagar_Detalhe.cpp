@@ -15,6 +15,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/Param.h"
 #include "platform/db/RowWrite.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
@@ -478,6 +479,13 @@ TituloPagarHospedeiro TF_Titulo_Pagar_Detalhe::hospedeiro()
     h.ReabreTitulo = [this](qint64 chave) {
         Query &q = *TituloLista;
         q.Close();
+        // The list's text as it was shown, before any filter: a filter that leaves the new
+        // installment out would leave the window on no title.
+        auto *lista = qobject_cast<TF_Titulo_Pagar *>(Lista.data());
+        if (lista && !lista->GetSQLPrincipal().isEmpty())
+            q.SQL().SetText(lista->GetSQLPrincipal());
+        if (kv::db::Param *usuario = q.FindParam(s("USUARIO")))
+            usuario->setAsString(UsuarioAtual().trimmed());
         q.ParamByName(s("EMPRESA")).setAsInteger(0);
         q.ParamByName(s("CHAVE")).setAsInteger(chave);
         for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
@@ -504,6 +512,16 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaCusto()
     b_modifica = Custo->b_modifica;
     b_exclui = Custo->b_exclui;
     F_Titulo_Pagar_Detalhe_Custo = Custo->F_Titulo_Pagar_Detalhe_Custo.data();
+    // The detail lines' menu belongs to the allocation grid: Ins, Alt+Enter, Ctrl+Del and its
+    // pop-up there click the tab's buttons, and only while they are enabled.
+    AssociaMenuDetalhe(Custo->DBGrid2);
+    const std::pair<MenuItem *, SpeedButton *> itens[] = {
+        {Adiciona1, b_adiciona}, {Modifica1, b_modifica}, {Exclui1, b_exclui}};
+    for (const auto &[item, botao] : itens)
+        item->OnClick = [botao = botao] {
+            if (botao->Enabled())
+                botao->Click();
+        };
 }
 
 // The modality lines tab and, through the factory the module installed, the modality window.

@@ -336,6 +336,7 @@ void Database::Close()
     d->owned.reset();
     d->adopted = nullptr;
     d->inTransaction = false;
+    d->lossReported = false;
     d->forgetSession();
     if (was && AfterDisconnect)
         AfterDisconnect(*this);
@@ -359,6 +360,7 @@ void Database::setHandle(pg_conn *handle)
     if (d->owned)
         Close();
     d->adopted = handle;
+    d->lossReported = false;
     d->forgetSession();
     // The host may have a transaction open on its handle.
     d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;

@@ -10,8 +10,13 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Globais.h"
 #include "payables/AbasHistoricoTitulo.h"
+#include "payables/AnexoArquivo.h"
+#include "payables/AnexosTitulo.h"
+#include "payables/CustoTituloPagar.h"
+#include "framework/GridControl.h"
 #include "payables/AberturaTituloSomenteLeitura.h"
 #include "payables/HistoricoPagamentoTitulo.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -20,9 +25,12 @@
 #include "tests/shell/QtPrint.h"
 #include "tests/shell/RelogioServidor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QTableView>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
@@ -889,6 +897,89 @@ TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompan
     });
 }
 
+// After installments are generated from a list that a filter narrowed, the window continues on
+// the last one: the list's text as it was shown comes back before the title is read again.
+TEST_F(DetalheTituloPagarTest, InstallmentsFromAFilteredListContinueOnTheLastOne)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    cria();
+    // The list as shown, then narrowed by a filter to the source's number.
+    janela->SQL_INICIAL_Filtro = q().SQL().Text();
+    q().SQL().SetText(q().SQL().Text().replace(QStringLiteral("/* Clausula WHERE */"),
+                                               QStringLiteral("/* Clausula WHERE */\n AND T.NUMERO_TITULO = 'NF-1'")));
+    posiciona(chave);
+    qint64 continua = 0;
+    int linhas = -1;
+    mostra(true, [&] {
+        dialogos->answerModal([&](QDialog &w) {
+            auto &gerar = dynamic_cast<TF_GerarParcelasContasPagar &>(w);
+            gerar.Edit1->SetText(QStringLiteral("1"));
+            dialogos->answer(ModalResult::Yes);
+            gerar.B_OK->Click();
+            return 0;
+        });
+        d()->b_parcela->Click();
+        linhas = q().RecordCount();
+        continua = q().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+        d()->Cancela();
+    });
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(QString::number(continua),
+              valor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM kalvo_fin.titulo_pagar")));
+    EXPECT_NE(continua, chave);
+}
+
+// In the allocation grid Ins, Alt+Enter and Ctrl+Del (and its pop-up menu) reach the tab's
+// "A&diciona", "M&odifica" and "E&xclui"; outside the grid Ins stays the window's.
+TEST_F(DetalheTituloPagarTest, AllocationGridKeysAndMenuReachTheTabsButtons)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) "
+                        "VALUES (91, 'DESPESAS', 'D') ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+                        "codigo_grupo_empenho) VALUES (910, 'MATERIAL', 1, 1, 91) ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_rh.funcionario (codigo_funcionario, nome, username, "
+                        "permite_excluir_distrib_fin, alterar_distribuicao) VALUES (7, 'USUARIO', session_user, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                        "codigo_empenho, valor) VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), %1, 910, 100)")
+             .arg(chave));
+    comoModulo();
+    posiciona(chave);
+    QStringList janelas;
+    bool menu = false;
+    mostra(true, [&] {
+        d()->activateWindow();
+        if (!d()->isActiveWindow())
+            QApplication::setActiveWindow(d());
+        d()->PageControl1->SetActivePage(d()->TabSheet2);
+        QTableView *grade = d()->Custo->DBGrid2->tableView();
+        d()->SetActiveControl(grade);
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        for (const QKeyCombination tecla : {QKeyCombination(Qt::Key_Insert), QKeyCombination(Qt::ALT, Qt::Key_Return)}) {
+            dialogos->answerModal([&](QDialog &linha) {
+                janelas << linha.objectName() + QLatin1Char(' ')
+                        + (d()->Custo->Q_Custo_Titulo_Pagar.State() == DataSetState::Insert ? QStringLiteral("nova")
+                                                                                             : QStringLiteral("alterada"));
+                return 0;
+            });
+            QTest::keyClick(grade, tecla.key(), tecla.keyboardModifiers());
+        }
+        dialogos->answer(ModalResult::No);
+        QTest::keyClick(grade, Qt::Key_Delete, Qt::ControlModifier);
+        Q_EMIT d()->Custo->DBGrid2->customContextMenuRequested(QPoint(5, 5));
+        menu = d()->PopupMenu2->isVisible();
+        d()->PopupMenu2->hide();
+        d()->Cancela();
+    });
+    EXPECT_EQ(janelas, QStringList({"F_Titulo_Pagar_Detalhe_Custo nova", "F_Titulo_Pagar_Detalhe_Custo alterada"}));
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Confirmation: Deseja excluir registro?"))) << mensagens().join('\n').toStdString();
+    EXPECT_TRUE(menu);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                        .arg(chave)),
+              "1");
+}
+
 // A title without an origin, changed from the list, becomes an invoice title during the showing
 // and is then treated as one: company and supplier closed.
 TEST_F(DetalheTituloPagarTest, TitleWithoutOriginShownForChangeIsAnInvoiceTitle)
@@ -1299,6 +1390,56 @@ TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
     EXPECT_FALSE(QImage(arquivo).isNull());
 }
 
+
+// The read-only road: a field that refuses typing looks read-only (the local company of an
+// invoice title, which the collection rule leaves white), and the attachment grid, though the
+// window is locked, lets the user choose the second attachment, open its link, and change it.
+TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachmentsBeChosen)
+{
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    for (const char *anexo : {"primeiro", "segundo"})
+        exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, "
+                            "descricao, nome_arquivo, arquivo) VALUES (nextval('kalvo_fin.sq_titulo_pagar_anexos'), %1, "
+                            "'Anexo %2', '%2.txt', convert_to('%2', 'UTF8'))")
+                 .arg(chave)
+                 .arg(QString::fromLatin1(anexo)));
+    comoModulo();
+    QStringList abertos;
+    const AbridorArquivo anterior = TrocaAbridorArquivo([&](const QString &caminho) { abertos << QFileInfo(caminho).fileName(); });
+    QString localBase, localCor, descricaoModificada;
+    bool gradeHabilitada = false;
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        QCoreApplication::processEvents();
+        localBase = d.DBEdit13->palette().color(QPalette::Base).name();
+        localCor = d.DBEdit13->Color().rgb.name() + (d.DBEdit13->ReadOnly() ? QStringLiteral(" read-only") : QString());
+        QTabBar *barra = d.PageControl1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(d.PageControl1->indexOf(d.tabAnexos)).center());
+        EXPECT_EQ(d.PageControl1->ActivePage(), d.tabAnexos);
+        gradeHabilitada = d.cxGridAnexos->isEnabled();
+        QTableView *tabela = d.cxGridAnexos->tableView();
+        QCoreApplication::processEvents();
+        const QRect link = tabela->visualRect(tabela->model()->index(1, 1));
+        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QCoreApplication::processEvents();
+        dialogos->answerModal([&](QDialog &anexo) {
+            descricaoModificada = anexo.findChild<kv::ui::DBMemo *>(QStringLiteral("edtDescricao"))->Text();
+            return 0;
+        });
+        d.Abas.anexos->B_ModificaAnexos->Click();
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    TrocaAbridorArquivo(anterior);
+    EXPECT_EQ(localCor, "#ffffff read-only");
+    EXPECT_EQ(localBase, kv::ui::colors::menu().rgb.name());
+    EXPECT_TRUE(gradeHabilitada);
+    EXPECT_EQ(abertos, QStringList{"segundo.txt"});
+    EXPECT_EQ(descricaoModificada, "Anexo segundo");
+}
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
 {

@@ -140,4 +140,23 @@ TEST(ConexaoAdotada, WithTheHostsLinesTheModuleLogsInByItself)
     db.Close();
 }
 
+// The host hands over a new connection after a loss the user was told of, before the module
+// logged in by itself: a loss of that one is news again, told before anything runs on a login of
+// the module's own.
+TEST(ConexaoAdotada, ALossOfAConnectionHandedOverAgainIsToldAgain)
+{
+    Database db(QStringLiteral("Adotada"));
+    db.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
+    db.Params().Add(QStringLiteral("DATABASE NAME=") + QString::fromStdString(kvtest::testDatabaseName()));
+    db.Params().Add(QStringLiteral("ROLE=kalvo_user"));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        std::unique_ptr<PGconn, decltype(&PQfinish)> host(kvtest::connectTestDatabase(), PQfinish);
+        db.setHandle(host.get());
+        encerra(db);
+        EXPECT_THROW(um(db, QStringLiteral("SELECT 1")), EConexaoPerdida);
+        db.setHandle(nullptr);
+    }
+}
+
 } // namespace
