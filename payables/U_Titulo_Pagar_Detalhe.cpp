@@ -17,12 +17,14 @@
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/RowWrite.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QFormLayout>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
 #include <QGridLayout>
@@ -505,6 +507,8 @@ TituloPagarHospedeiro TF_Titulo_Pagar_Detalhe::hospedeiro()
         if (DBDateEdit2->isVisible() && DBDateEdit2->isEnabled())
             SetActiveControl(*DBDateEdit2);
         gerou_parcela = 1;
+        // The window goes on with another title: what the user changes is measured from it.
+        guardaRegistroMostrado();
     };
     return h;
 }
@@ -769,6 +773,62 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         g->widenToFit();
     leAba(PageControl1->ActivePage());
     ajustaTamanho();
+    guardaRegistroMostrado();
+}
+
+namespace {
+
+// The fields a title's save writes: those its modify statement binds as the row is now.
+QStringList camposGravados(const Query &titulo)
+{
+    QStringList campos;
+    const kv::db::UpdateSQL *upd = titulo.UpdateObject();
+    if (!upd)
+        return campos;
+    static const QRegularExpression bind(QStringLiteral("(?<![:\\w]):(\\w+)"));
+    const QString texto = upd->SQL(kv::db::UpdateKind::Modify).Text();
+    for (auto m = bind.globalMatch(texto); m.hasNext();) {
+        const QString nome = m.next().captured(1).toUpper();
+        if (!nome.startsWith(QLatin1String("OLD_")) && !campos.contains(nome))
+            campos << nome;
+    }
+    return campos;
+}
+
+QString valorDe(const Field &f, const QVariant &v)
+{
+    return f.formatValue(v, false);
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::guardaRegistroMostrado()
+{
+    m_registroMostrado.clear();
+    m_registroGuardado = false;
+    if (!MainTable || !MainTable->Active())
+        return;
+    for (const QString &nome : camposGravados(*MainTable))
+        if (const Field *f = MainTable->FindField(nome))
+            m_registroMostrado.insert(nome, {valorDe(*f, f->Value()), valorDe(*f, f->OldValue())});
+    m_registroGuardado = true;
+}
+
+bool TF_Titulo_Pagar_Detalhe::alteradoPeloUsuario() const
+{
+    // Without a picture of the showing, every change counts.
+    if (!m_registroGuardado || !MainTable)
+        return true;
+    for (auto i = m_registroMostrado.cbegin(); i != m_registroMostrado.cend(); ++i) {
+        const Field *f = MainTable->FindField(i.key());
+        if (!f)
+            continue;
+        const QString agora = valorDe(*f, f->Value());
+        const QString armazenado = valorDe(*f, f->OldValue());
+        if (agora != armazenado && std::pair(agora, armazenado) != i.value())
+            return true;
+    }
+    return false;
 }
 
 void TF_Titulo_Pagar_Detalhe::ajustaTamanho()
@@ -835,8 +895,12 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction &action)
         return;
     const bool prazo = AtivaOuDesativa && !aprovacao;
     bool prazoVisto = false;
-    if (!NO_Update && MainTable->CachedUpdates()
-        && (MainTable->UpdatesPending() || DatasetAlterado(MainTable))) {
+    const bool pendente = MainTable->UpdatesPending() || DatasetAlterado(MainTable);
+    if (!NO_Update && MainTable->CachedUpdates() && pendente && !alteradoPeloUsuario()) {
+        // What is pending is only what the window wrote itself while showing: no one changed
+        // anything, so nothing is asked, and the record goes back to what is stored.
+        Cancela();
+    } else if (!NO_Update && MainTable->CachedUpdates() && pendente) {
         const ModalResult r = Dialogs::confirmYesNoCancel(s("Dados alterados. Deseja gravar o registro?"));
         if (r == ModalResult::Cancel) {
             action = CloseAction::None;

@@ -945,7 +945,7 @@ TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompan
     mostra(true, [&] {
         d()->gerou_parcela = 1;
         d()->numero = QStringLiteral("NF-1");
-        dialogos->answer(ModalResult::No);
+        // Nothing changed by the user: nothing is asked.
         d()->B_Sair->Click();
     });
     EXPECT_TRUE(janela->CheckBox1->Checked());
