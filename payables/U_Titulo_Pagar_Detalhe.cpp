@@ -260,7 +260,8 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     TabSheet2 = new TabSheet(PageControl1, s("TabSheet2"), s("Distribuição Financeira"));
 
     tbFavorecido = pagina("tbFavorecido", "Favorecido");
-    auto *fav = new QWidget(tbFavorecido);
+    // A panel, not a bare widget: the locks that walk the window's controls reach the payee.
+    auto *fav = new Panel(tbFavorecido, s("pnlFavorecido"));
     auto *ff = new QFormLayout(fav);
     edtFavorecido = new DBEdit(fav, s("edtFavorecido"));
     btnFavorecido = new SpeedButton(fav, s("btnFavorecido"), s("..."));
@@ -554,7 +555,7 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
     };
     l.habilitaFavorecido = [this](bool habilita) {
         edtFavorecido->SetEnabled(habilita);
-        btnFavorecido->SetEnabled(habilita);
+        btnFavorecido->SetEnabled(habilita && !SomenteLeitura);
     };
     // The tab creates the modality window when a line is first worked on.
     l.janelaCriada = [this](JanelaModalidade &janela) { F_Titulo_Pagar_Detalhe_Modalidade = &janela.registro(); };
@@ -567,6 +568,9 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas()
 {
     // The installments window is made at the first click: a title only looked at never needs it.
     b_parcela->OnClick = [this] {
+        // A title only looked at generates nothing, whoever clicks.
+        if (SomenteLeitura)
+            return;
         if (!F_GerarParcelasContasPagar)
             F_GerarParcelasContasPagar = CriaGerarParcelas(*Custo);
         b_parcelaClick(*Custo, static_cast<TF_GerarParcelasContasPagar &>(*F_GerarParcelasContasPagar));
@@ -610,6 +614,7 @@ void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciaAnexos()
     LigacaoTitulo ligacao;
     ligacao.titulo = TituloLista;
     ligacao.grava = [this] { Grava(); };
+    ligacao.somenteLeitura = [this] { return SomenteLeitura; };
     Abas = CriaAbasOcorrenciaAnexos(TabSheet5, tabAnexos, ligacao);
     b_add_ocorrencia = Abas.ocorrencias->b_add_ocorrencia;
     b_del_ocorrencia = Abas.ocorrencias->b_del_ocorrencia;
@@ -767,6 +772,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const bool emissao = lista && lista->habilitarDataEmissao(*MainTable);
     DBDateEdit1->SetEnabled(emissao);
     DBDateEdit1->SetColor(emissao ? colors::window() : colors::btnFace());
+    travaSomenteLeitura();
     // Every list of the window, its tabs' included, wide enough for its captions and this
     // title's rows (a tab read later widens its own).
     for (GridControl *g : findChildren<GridControl *>())
@@ -840,6 +846,35 @@ void TF_Titulo_Pagar_Detalhe::ajustaTamanho()
     // Only grows: a window the user made larger stays so.
     if (width() < largura || height() < AlturaPadrao)
         resize(std::max(width(), largura), std::max(height(), AlturaPadrao));
+}
+
+void TF_Titulo_Pagar_Detalhe::travaSomenteLeitura()
+{
+    if (!SomenteLeitura)
+        return;
+    // Off whatever the rules above opened: the installments, the company, the local company,
+    // the payee, the currency, the bank and the contract, the occurrences.
+    for (Control *c : std::initializer_list<Control *>{b_parcela, b_Empresa, B_Local, btnFavorecido, b_indice,
+                                                        b_Banco, B_Contrato, b_add_ocorrencia, b_del_ocorrencia})
+        c->SetEnabled(false);
+    for (Control *c : std::initializer_list<Control *>{DBEdit20, DBEdit13, edtFavorecido, DBEdit18, dbdtDocumento})
+        c->SetReadOnly(true);
+    // The allocation only by the user's right to change it (rule D).
+    if (!altera_distribuicao)
+        for (Control *c : std::initializer_list<Control *>{b_adiciona, b_modifica, b_exclui})
+            c->SetEnabled(false);
+    // Without the company's leave to change titles here, nothing of the document either, also
+    // where a forecast title's rule opened it again.
+    if (m_alteraTitulo == 0) {
+        for (Control *c : std::initializer_list<Control *>{B_Especie, b_Fornecedor, b_Matricula, DBDateEdit1,
+                                                            DBDateEdit2, DBDateEdit3, DBDateEdit4, DBComboBox1})
+            c->SetEnabled(false);
+        for (Control *c : std::initializer_list<Control *>{AdrockDBCalcEdit4, edmObservacao, edmObservacaoPagEletronico})
+            c->SetReadOnly(true);
+        DBComboBox1->SetColor(colors::menu());
+    }
+    for (Control *c : std::initializer_list<Control *>{DBDateEdit1, DBDateEdit2, DBDateEdit3, DBDateEdit4})
+        c->SetColor(c->Enabled() ? colors::window() : colors::btnFace());
 }
 
 void TF_Titulo_Pagar_Detalhe::coresCabecalho()
