@@ -2,7 +2,7 @@
 
 #include "framework/C_Global_Form.h"
 #include "modality/ListasFixas.h"
-#include "modality/RolagemConteudo.h"
+#include "framework/RolagemConteudo.h"
 #include "modality/TamanhoJanela.h"
 #include "payables/ModalidadesTitulo.h"
 #include "banks/U_Banco.h"

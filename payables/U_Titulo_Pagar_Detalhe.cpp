@@ -2,6 +2,7 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/GridControl.h"
+#include "framework/RolagemConteudo.h"
 #include "framework/RegistroAlterado.h"
 #include "payables/AtualizaTituloDoBanco.h"
 #include "payables/CustoTituloPagar.h"
@@ -25,6 +26,7 @@
 
 #include <QFormLayout>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QGridLayout>
@@ -48,10 +50,26 @@ QString s(const char *texto)
 // The short edits (codes, dates, values, the number) keep this width however wide the window.
 constexpr int LarguraCampoCurto = 150;
 // The window opens wide enough for its tabs and for the payment history's summary (its panels
-// end at 880), within a 1366x768 screen, at the height of that screen less its task bar.
+// end at 880), and as high as a 1366x768 screen less its task bar, within the screen it is on.
 constexpr int LarguraMinima = 900;
 constexpr int LarguraMaxima = 1340;
 constexpr int AlturaPadrao = 722;
+
+// A panel inside a scroll area of a page: to the walks over the window's controls (the locks of
+// the read-only road and of tax withholding) it is one of the page's.
+class PainelDaPagina : public Panel
+{
+public:
+    PainelDaPagina(QWidget *pai, const QObject *pagina, const QString &nome)
+        : Panel(pai, nome)
+        , m_pagina(pagina)
+    {
+    }
+    const QObject *container() const override { return m_pagina; }
+
+private:
+    const QObject *m_pagina;
+};
 
 GridControl *grade(QWidget *pai, const char *nome, bool simples)
 {
@@ -149,7 +167,15 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
     PageControl1 = new PageControl(this, s("PageControl1"));
     clientLayout()->addWidget(PageControl1, 1);
     TabSheet1 = new TabSheet(PageControl1, s("TabSheet1"), s("Documento"));
-    auto *g = new QGridLayout(TabSheet1);
+    // The document scrolls within its page where the screen is lower than the page: every
+    // field stays reachable on a small screen, the header and the tabs stay in view.
+    auto *rolagem = new RolagemConteudo(TabSheet1);
+    auto *pagina = new QVBoxLayout(TabSheet1);
+    pagina->setContentsMargins(0, 0, 0, 0);
+    pagina->addWidget(rolagem);
+    pnlDocumento = new PainelDaPagina(rolagem, TabSheet1, s("pnlDocumento"));
+    rolagem->setWidget(pnlDocumento);
+    auto *g = new QGridLayout(pnlDocumento);
     int n = 0;
     auto par = [&](QWidget *rotulo, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
         const int linha = n / 2, coluna = (n % 2) * 4;
@@ -161,57 +187,57 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
             g->addWidget(c, linha, coluna + 3);
         ++n;
     };
-    auto rot = [this](const char *t) { return new QLabel(s(t), TabSheet1); };
-    Label6 = new Label(TabSheet1, s("Label6"), s("Emissão"));
-    DBDateEdit1 = new DBDateEdit(TabSheet1, s("DBDateEdit1"));
+    auto rot = [this](const char *t) { return new QLabel(s(t), pnlDocumento); };
+    Label6 = new Label(pnlDocumento, s("Label6"), s("Emissão"));
+    DBDateEdit1 = new DBDateEdit(pnlDocumento, s("DBDateEdit1"));
     par(Label6, DBDateEdit1);
-    DBDateEdit2 = new DBDateEdit(TabSheet1, s("DBDateEdit2"));
+    DBDateEdit2 = new DBDateEdit(pnlDocumento, s("DBDateEdit2"));
     par(rot("Vencimento Original"), DBDateEdit2);
-    DBDateEdit3 = new DBDateEdit(TabSheet1, s("DBDateEdit3"));
+    DBDateEdit3 = new DBDateEdit(pnlDocumento, s("DBDateEdit3"));
     par(rot("Vencimento"), DBDateEdit3);
-    DBEdit4 = new DBEdit(TabSheet1, s("DBEdit4"));
-    b_indice = new SpeedButton(TabSheet1, s("b_indice"), s("..."));
-    DBTextIndice = new DBText(TabSheet1, s("DBTextIndice"));
+    DBEdit4 = new DBEdit(pnlDocumento, s("DBEdit4"));
+    b_indice = new SpeedButton(pnlDocumento, s("b_indice"), s("..."));
+    DBTextIndice = new DBText(pnlDocumento, s("DBTextIndice"));
     par(rot("Moeda"), DBEdit4, b_indice, DBTextIndice);
     DBEdit4->SetLookupButton(b_indice);
-    DBEdit7 = new DBEdit(TabSheet1, s("DBEdit7"));
+    DBEdit7 = new DBEdit(pnlDocumento, s("DBEdit7"));
     par(rot("Valor"), DBEdit7);
-    Label45 = new Label(TabSheet1, s("Label45"), s("Cotação Dia"));
-    DBText28 = new DBText(TabSheet1, s("DBText28"));
+    Label45 = new Label(pnlDocumento, s("Label45"), s("Cotação Dia"));
+    DBText28 = new DBText(pnlDocumento, s("DBText28"));
     par(Label45, DBText28);
-    AdrockDBCalcEdit4 = new DBEdit(TabSheet1, s("AdrockDBCalcEdit4"), kinds::PackDBCalcEdit);
-    DBComboBox1 = new DBComboBox(TabSheet1, s("DBComboBox1"));
+    AdrockDBCalcEdit4 = new DBEdit(pnlDocumento, s("AdrockDBCalcEdit4"), kinds::PackDBCalcEdit);
+    DBComboBox1 = new DBComboBox(pnlDocumento, s("DBComboBox1"));
     DBComboBox1->SetItems({s("%"), s("$")});
     par(rot("Desconto"), AdrockDBCalcEdit4, DBComboBox1);
-    DBDateEdit4 = new DBDateEdit(TabSheet1, s("DBDateEdit4"));
+    DBDateEdit4 = new DBDateEdit(pnlDocumento, s("DBDateEdit4"));
     par(rot("Data Limite Desconto"), DBDateEdit4);
-    DBEdit16 = new DBEdit(TabSheet1, s("DBEdit16"));
+    DBEdit16 = new DBEdit(pnlDocumento, s("DBEdit16"));
     par(rot("Desconto Diário"), DBEdit16);
-    dbMultaPerc = new DBEdit(TabSheet1, s("dbMultaPerc"));
+    dbMultaPerc = new DBEdit(pnlDocumento, s("dbMultaPerc"));
     par(rot("% Multa"), dbMultaPerc);
-    DBEdit8 = new DBEdit(TabSheet1, s("DBEdit8"));
+    DBEdit8 = new DBEdit(pnlDocumento, s("DBEdit8"));
     par(rot("Multa"), DBEdit8);
-    dbMoraPerc = new DBEdit(TabSheet1, s("dbMoraPerc"));
+    dbMoraPerc = new DBEdit(pnlDocumento, s("dbMoraPerc"));
     par(rot("% Juros"), dbMoraPerc);
-    DBEdit9 = new DBEdit(TabSheet1, s("DBEdit9"));
+    DBEdit9 = new DBEdit(pnlDocumento, s("DBEdit9"));
     par(rot("Mora Diária"), DBEdit9);
-    DBEdit12 = new DBEdit(TabSheet1, s("DBEdit12"));
+    DBEdit12 = new DBEdit(pnlDocumento, s("DBEdit12"));
     par(rot("Valor Juros"), DBEdit12);
-    DBEdit14 = new DBEdit(TabSheet1, s("DBEdit14"));
+    DBEdit14 = new DBEdit(pnlDocumento, s("DBEdit14"));
     par(rot("Despesas"), DBEdit14);
-    dbEdtTaxaBoleto = new DBEdit(TabSheet1, s("dbEdtTaxaBoleto"));
+    dbEdtTaxaBoleto = new DBEdit(pnlDocumento, s("dbEdtTaxaBoleto"));
     par(rot("Taxa Boleto"), dbEdtTaxaBoleto);
-    DBEdit11 = new DBEdit(TabSheet1, s("DBEdit11"));
+    DBEdit11 = new DBEdit(pnlDocumento, s("DBEdit11"));
     par(rot("Número Banco"), DBEdit11);
-    DBEdit10 = new DBEdit(TabSheet1, s("DBEdit10"));
-    b_Banco = new SpeedButton(TabSheet1, s("b_Banco"), s("..."));
-    DBTextBanco = new DBText(TabSheet1, s("DBTextBanco"));
+    DBEdit10 = new DBEdit(pnlDocumento, s("DBEdit10"));
+    b_Banco = new SpeedButton(pnlDocumento, s("b_Banco"), s("..."));
+    DBTextBanco = new DBText(pnlDocumento, s("DBTextBanco"));
     par(rot("Banco"), DBEdit10, b_Banco, DBTextBanco);
     DBEdit10->SetLookupButton(b_Banco);
-    DBTextLiquido = new DBText(TabSheet1, s("DBTextLiquido"));
+    DBTextLiquido = new DBText(pnlDocumento, s("DBTextLiquido"));
     par(rot("Valor Líquido"), DBTextLiquido);
 
-    pnlFechamentoCambio = new Panel(TabSheet1, s("pnlFechamentoCambio"));
+    pnlFechamentoCambio = new Panel(pnlDocumento, s("pnlFechamentoCambio"));
     auto *f = new QHBoxLayout(pnlFechamentoCambio);
     f->setContentsMargins(0, 0, 0, 0);
     f->addWidget(new QLabel(s("Fechamento Câmbio"), pnlFechamentoCambio));
@@ -231,7 +257,7 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
              dbMultaPerc, dbMoraPerc, DBEdit9, DBEdit12, DBEdit16, DBEdit14, DBEdit11, DBEdit10, dbEdtTaxaBoleto})
         e->setMaximumWidth(LarguraCampoCurto);
 
-    pgcObservacao = new PageControl(TabSheet1, s("pgcObservacao"));
+    pgcObservacao = new PageControl(pnlDocumento, s("pgcObservacao"));
     tbsObservacao = new TabSheet(pgcObservacao, s("tbsObservacao"), s("Observação"));
     edmObservacao = new DBMemo(tbsObservacao, s("edmObservacao"));
     (new QHBoxLayout(tbsObservacao))->addWidget(edmObservacao);
@@ -839,13 +865,25 @@ bool TF_Titulo_Pagar_Detalhe::alteradoPeloUsuario() const
 
 void TF_Titulo_Pagar_Detalhe::ajustaTamanho()
 {
+    if (QScreen *tela = screen())
+        AjustaTamanhoTela(tela->availableGeometry());
+}
+
+void TF_Titulo_Pagar_Detalhe::AjustaTamanhoTela(const QRect &disponivel)
+{
     // Room around the page control: the window's margins and the page frame.
     const int moldura = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 8;
     const int abas = PageControl1->tabBar()->sizeHint().width() + moldura;
     const int largura = std::clamp(abas, LarguraMinima, LarguraMaxima);
-    // Only grows: a window the user made larger stays so.
-    if (width() < largura || height() < AlturaPadrao)
-        resize(std::max(width(), largura), std::max(height(), AlturaPadrao));
+    // The window manager's frame is known once the window was on screen; before that, room
+    // for a title bar.
+    const QSize margens = (frameGeometry().size() - size()).expandedTo(QSize(16, 40));
+    // Only grows, so a window the user made larger stays so; but never higher than the screen's
+    // free height: there the document scrolls within its page.
+    QSize tamanho = size().expandedTo(QSize(largura, AlturaPadrao));
+    tamanho.setHeight(std::min(tamanho.height(), disponivel.height() - margens.height()));
+    if (tamanho != size())
+        resize(tamanho);
 }
 
 void TF_Titulo_Pagar_Detalhe::travaSomenteLeitura()
@@ -873,7 +911,8 @@ void TF_Titulo_Pagar_Detalhe::travaSomenteLeitura()
             c->SetReadOnly(true);
         DBComboBox1->SetColor(colors::menu());
     }
-    for (Control *c : std::initializer_list<Control *>{DBDateEdit1, DBDateEdit2, DBDateEdit3, DBDateEdit4})
+    // A locked date looks it (a colour set white would show white even when locked).
+    for (Control *c : std::initializer_list<Control *>{DBDateEdit1, DBDateEdit2, DBDateEdit3, DBDateEdit4, DBDateEdit5})
         c->SetColor(c->Enabled() ? colors::window() : colors::btnFace());
 }
 

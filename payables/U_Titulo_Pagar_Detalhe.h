@@ -77,8 +77,9 @@ public:
     kv::ui::SpeedButton *b_Matricula;
 
     kv::ui::PageControl *PageControl1;
-    // "Documento".
+    // "Documento": its fields on a panel that scrolls within the page.
     kv::ui::TabSheet *TabSheet1;
+    kv::ui::Panel *pnlDocumento;
     kv::ui::Label *Label6;
     kv::ui::DBDateEdit *DBDateEdit1;
     kv::ui::DBDateEdit *DBDateEdit2;
@@ -269,6 +270,8 @@ public:
     void ReabreTotal(const QVariant &chave);
     // Reloads the title from the database after the database's rules changed it.
     void AtualizaTituloDoBanco();
+    // Sized for its tabs and the screen's free area (tests give a screen of their own).
+    void AjustaTamanhoTela(const QRect &disponivel);
 
 private:
     void criaCabecalho();

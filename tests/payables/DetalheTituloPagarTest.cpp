@@ -33,6 +33,8 @@
 #include <QTableView>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTabBar>
 #include <QToolButton>
@@ -59,6 +61,7 @@ protected:
     }
 
     kv::db::Query &q() { return janela->Q_TituloPagar; }
+    qint64 tituloComTodasAsAbas(const QString &origem, const QString &numero);
     TF_Titulo_Pagar_Detalhe *d() { return janela->F_Titulo_Pagar_Detalhe; }
 
     // The list's query on one title, as the DDA window opens it.
@@ -1348,84 +1351,120 @@ TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
     EXPECT_EQ(estreitas, QStringList());
 }
 
-// At the size the window opens with, on a dollar invoice title that shows every tab, each tab
-// is reached with the mouse (its tab, or the tab bar's scroll arrow first) and becomes current;
-// the payment history's summary shows its values inside the window. The history tab is written
-// to TituloPagarHistorico.png beside the test.
-TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
+// A dollar title of origin `origem` that shows every tab: a payment, a cancelled electronic
+// payment, a conversion, an advance compensation and two approvals.
+qint64 DetalheTituloPagarTest::tituloComTodasAsAbas(const QString &origem, const QString &numero)
 {
-    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET moeda_estrangeira1 = 2"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, current_date, 5.1)"));
+    DetalheTituloPagarTest &f = *this;
+    f.exec(QStringLiteral("UPDATE kalvo.config_kalvo SET moeda_estrangeira1 = 2"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, current_date, 5.1) "
+                          "ON CONFLICT DO NOTHING"));
     Titulo t;
-    t.origem = QStringLiteral("M");
+    t.origem = origem;
     t.indice = 2;
     t.valor = QStringLiteral("2210.00");
-    t.numero = QStringLiteral("ABAS-1");
-    const qint64 chave = tituloLimpo(t);
-    t.numero = QStringLiteral("ABAS-2");
-    const qint64 outro = tituloLimpo(t);
-    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_bruto, "
-                        "valor_liquido, moeda_pagamento) VALUES (%1, current_date, 10, 10, 2)")
-             .arg(chave));
-    exec(QStringLiteral("DELETE FROM kalvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 950"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data_pagamento) "
-                        "VALUES (950, current_date)"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
-                        "sequencial_titulo_pagar, descricao_modalidade) VALUES (950, %1, 'BOLETO')")
-             .arg(chave));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, "
-                        "sequencial_pagamento, id_titulo_pagar_modalidade, retorno, usuario) "
-                        "VALUES (%1, 950, 950, 'R', 'CHEFE')")
-             .arg(chave));
-    exec(QStringLiteral("DELETE FROM kalvo_fin.item_conversao_pagar WHERE sequencial_conversao = 950"));
-    exec(QStringLiteral("DELETE FROM kalvo_fin.conversao_titulo_pagar WHERE sequencial_conversao = 950"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.conversao_titulo_pagar (sequencial_conversao, data, codigo_empresa) "
-                        "VALUES (950, current_date, 1)"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, "
-                        "sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (950, 950, %1, %2, 100)")
-             .arg(chave)
-             .arg(outro));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, "
-                        "sequencial_titulo_adiantamento, valor_pago) VALUES (%1, %2, 50)")
-             .arg(chave)
-             .arg(outro));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    t.numero = numero + QStringLiteral("-1");
+    const qint64 chave = f.titulo(t);
+    t.numero = numero + QStringLiteral("-2");
+    const qint64 outro = f.titulo(t);
+    for (const qint64 c : {chave, outro})
+        f.exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
+                              "WHERE sequencial_titulo_pagar = %1").arg(c));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_bruto, "
+                          "valor_liquido, moeda_pagamento) VALUES (%1, current_date, 10, 10, 2)")
+               .arg(chave));
+    f.exec(QStringLiteral("DELETE FROM kalvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 950"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data_pagamento) "
+                          "VALUES (950, current_date)"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                          "sequencial_titulo_pagar, descricao_modalidade) VALUES (950, %1, 'BOLETO')")
+               .arg(chave));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, "
+                          "sequencial_pagamento, id_titulo_pagar_modalidade, retorno, usuario) "
+                          "VALUES (%1, 950, 950, 'R', 'CHEFE')")
+               .arg(chave));
+    f.exec(QStringLiteral("DELETE FROM kalvo_fin.item_conversao_pagar WHERE sequencial_conversao = 950"));
+    f.exec(QStringLiteral("DELETE FROM kalvo_fin.conversao_titulo_pagar WHERE sequencial_conversao = 950"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.conversao_titulo_pagar (sequencial_conversao, data, codigo_empresa) "
+                          "VALUES (950, current_date, 1)"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, "
+                          "sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (950, 950, %1, %2, 100)")
+               .arg(chave)
+               .arg(outro));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, "
+                          "sequencial_titulo_adiantamento, valor_pago) VALUES (%1, %2, 50)")
+               .arg(chave)
+               .arg(outro));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    return chave;
+}
+
+// What a user reaches of the window as it is now: each visible tab, made current with the
+// mouse (its tab, or the tab bar's scroll arrow first), and the payment history's summary values
+// that show inside the window.
+struct Alcance
+{
+    QStringList esperadas, alcancadas, foraDaJanela;
+    bool setaUsada = false;
+};
+
+Alcance alcance(TF_Titulo_Pagar_Detalhe &d)
+{
+    Alcance a;
+    QTabBar *barra = d.PageControl1->tabBar();
+    QToolButton *direita = nullptr;
+    for (QToolButton *b : barra->findChildren<QToolButton *>())
+        if (b->objectName() == QLatin1String("ScrollRightButton"))
+            direita = b;
+    for (kv::ui::TabSheet *pagina : d.PageControl1->Pages()) {
+        if (!pagina->TabVisible())
+            continue;
+        a.esperadas << pagina->Caption();
+        const int indice = d.PageControl1->indexOf(pagina);
+        // The arrow scrolls until the whole tab shows left of the arrows.
+        const int limite = direita && direita->isVisible() ? direita->x() - direita->width() : barra->width();
+        for (int i = 0; i < 20 && barra->tabRect(indice).right() > limite; ++i) {
+            if (!direita || !direita->isEnabled())
+                break;
+            QTest::mouseClick(direita, Qt::LeftButton);
+            a.setaUsada = true;
+        }
+        const QRect r = barra->tabRect(indice);
+        if (r.right() > limite || r.left() < 0)
+            continue;
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, r.center());
+        if (d.PageControl1->ActivePage() == pagina)
+            a.alcancadas << pagina->Caption();
+    }
+    d.PageControl1->SetActivePage(d.TabSheet3);
+    QCoreApplication::processEvents();
+    HistoricoPagamentoTitulo &h = *d.Historico.historico;
+    for (kv::ui::DBText *valor : {h.DBTextLiquidadoN, h.DBTextLiquidado1E, h.DBText11}) {
+        const QRect onde(valor->mapTo(&d, QPoint(0, 0)), valor->size());
+        if (!valor->isVisible() || valor->text().isEmpty() || !d.rect().contains(onde))
+            a.foraDaJanela << valor->objectName();
+    }
+    return a;
+}
+
+// At the size the window opens with, on a dollar invoice title that shows every tab, each tab
+// is reached with the mouse and the payment history's summary shows its values inside the
+// window. The history tab is written to TituloPagarHistorico.png beside the test.
+TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
+{
+    const qint64 chave = tituloComTodasAsAbas(QStringLiteral("M"), QStringLiteral("ABAS"));
     comoModulo();
 
-    QStringList alcancadas, esperadas, foraDaJanela, larguras;
+    Alcance a;
+    QStringList larguras;
     QSize tamanho;
-    bool setaUsada = false;
     const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarHistorico.png");
     QWidget dona;
     dialogos->answerModal([&](QDialog &w) {
         auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
         QCoreApplication::processEvents();
         tamanho = w.size();
-        QTabBar *barra = d.PageControl1->tabBar();
-        QToolButton *direita = nullptr;
-        for (QToolButton *b : barra->findChildren<QToolButton *>())
-            if (b->objectName() == QLatin1String("ScrollRightButton"))
-                direita = b;
-        for (kv::ui::TabSheet *pagina : d.PageControl1->Pages()) {
-            if (!pagina->TabVisible())
-                continue;
-            esperadas << pagina->Caption();
-            const int indice = d.PageControl1->indexOf(pagina);
-            // The arrow scrolls until the whole tab shows left of the arrows.
-            const int limite = direita && direita->isVisible() ? direita->x() - direita->width() : barra->width();
-            for (int i = 0; i < 20 && barra->tabRect(indice).right() > limite; ++i) {
-                if (!direita || !direita->isEnabled())
-                    break;
-                QTest::mouseClick(direita, Qt::LeftButton);
-                setaUsada = true;
-            }
-            const QRect r = barra->tabRect(indice);
-            if (r.right() > limite || r.left() < 0)
-                continue;
-            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, r.center());
-            if (d.PageControl1->ActivePage() == pagina)
-                alcancadas << pagina->Caption();
-        }
+        a = alcance(d);
         // Widened, the codes keep their width.
         for (kv::ui::DBEdit *curto : {d.DBEdit20, d.DBEdit13, d.DBEdit1})
             if (curto->width() > 150)
@@ -1435,25 +1474,66 @@ TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
         w.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarDocumento.png"));
         d.PageControl1->SetActivePage(d.TabSheet3);
         QCoreApplication::processEvents();
-        HistoricoPagamentoTitulo &h = *d.Historico.historico;
-        for (kv::ui::DBText *valor : {h.DBTextLiquidadoN, h.DBTextLiquidado1E, h.DBText11}) {
-            const QRect onde(valor->mapTo(&w, QPoint(0, 0)), valor->size());
-            if (!valor->isVisible() || valor->text().isEmpty() || !w.rect().contains(onde))
-                foraDaJanela << valor->objectName();
-        }
         EXPECT_TRUE(w.grab().save(arquivo));
         return 0;
     });
     AbreTituloSomenteLeitura(&dona, 1, chave);
     // Every tab this title has, at a size a 1366x768 screen holds.
-    EXPECT_EQ(esperadas.size(), 13);
-    EXPECT_EQ(alcancadas, esperadas);
-    EXPECT_TRUE(setaUsada);
+    EXPECT_EQ(a.esperadas.size(), 13);
+    EXPECT_EQ(a.alcancadas, a.esperadas);
+    EXPECT_TRUE(a.setaUsada);
     EXPECT_LE(tamanho.width(), 1366);
     EXPECT_LE(tamanho.height(), 722);
-    EXPECT_EQ(foraDaJanela, QStringList());
+    EXPECT_EQ(a.foraDaJanela, QStringList());
     EXPECT_EQ(larguras, QStringList());
     EXPECT_FALSE(QImage(arquivo).isNull());
+}
+
+// On a 1366x768 screen whose task bar leaves 728 pixels, the window with its title bar fits, also
+// for a contract title in dollars, whose header and document show every row: every tab is
+// reached, the history's summary values show, and the document's last fields scroll into view. The document is written to TituloPagarTela1366.png beside the test.
+TEST_F(DetalheTituloPagarTest, FitsA1366x768ScreenWithItsTaskBar)
+{
+    const qint64 chave = tituloComTodasAsAbas(QStringLiteral("T"), QStringLiteral("TELA"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO', NULL)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, "
+                        "codigo_empresa) VALUES (5, 1, 10, 1)"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET id_contrato = 5 WHERE sequencial_titulo_pagar = %1").arg(chave));
+    comoModulo();
+    const QRect livre(0, 0, 1366, 728);
+    const int barraDeTitulo = 40;
+    Alcance a;
+    QSize tamanho;
+    QStringList escondidos;
+    const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarTela1366.png");
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        d.AjustaTamanhoTela(livre);
+        QCoreApplication::processEvents();
+        tamanho = w.size();
+        a = alcance(d);
+        d.PageControl1->SetActivePage(d.TabSheet1);
+        QCoreApplication::processEvents();
+        // The page's scroll bar taken to its end, as a user would.
+        if (auto *rolagem = d.TabSheet1->findChild<QScrollArea *>())
+            rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        for (QWidget *ultimo : std::initializer_list<QWidget *>{d.DBEdit3, d.edmObservacao}) {
+            const QRect onde(ultimo->mapTo(&w, QPoint(0, 0)), ultimo->size());
+            if (!ultimo->isVisible() || !w.rect().contains(onde))
+                escondidos << ultimo->objectName();
+        }
+        EXPECT_TRUE(w.grab().save(arquivo));
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    EXPECT_LE(tamanho.height() + barraDeTitulo, livre.height());
+    EXPECT_LE(tamanho.width(), livre.width());
+    EXPECT_EQ(a.esperadas.size(), 13);
+    EXPECT_EQ(a.alcancadas, a.esperadas);
+    EXPECT_EQ(a.foraDaJanela, QStringList());
+    EXPECT_EQ(escondidos, QStringList());
 }
 
 
