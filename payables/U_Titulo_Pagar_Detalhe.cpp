@@ -969,8 +969,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction &action)
         return;
     const bool prazo = AtivaOuDesativa && !aprovacao;
     bool prazoVisto = false;
-    const bool pendente = MainTable->UpdatesPending() || DatasetAlterado(MainTable);
-    if (!NO_Update && MainTable->CachedUpdates() && pendente && !alteradoPeloUsuario()) {
+    // Esc in a field being typed into does not drop the typing unasked.
+    const bool digitadoInvalido = !NO_Update && !EscreveDigitado();
+    const bool pendente = digitadoInvalido || MainTable->UpdatesPending() || DatasetAlterado(MainTable);
+    if (!NO_Update && MainTable->CachedUpdates() && pendente && !digitadoInvalido && !alteradoPeloUsuario()) {
         // What is pending is only what the window wrote itself while showing: no one changed
         // anything, so nothing is asked, and the record goes back to what is stored.
         Cancela();

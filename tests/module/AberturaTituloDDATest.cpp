@@ -162,7 +162,7 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
 // window's own writes while showing (the exchange closing of a national title, the portfolio
 // value of a title without modality lines, the day's quotation of a settled one) are no change
 // of the user's, and they are not stored. A change of the user's is asked about, unless it was
-// put back.
+// put back; so is a date still being typed when Esc is pressed.
 TEST_F(DDATituloTest, EscClosesWithoutAQuestionWhenTheUserChangedNothing)
 {
     exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
@@ -193,6 +193,20 @@ TEST_F(DDATituloTest, EscClosesWithoutAQuestionWhenTheUserChangedNothing)
              vencimento(d).setAsDate(antes);
          },
          {}, 0},
+        // Typed into the field and left by Esc at once: the typing is a change too.
+        {"digitado", false,
+         [&](TF_Titulo_Pagar_Detalhe &d) {
+             QApplication::setActiveWindow(&d);
+             d.SetActiveControl(d.DBDateEdit3);
+             QWidget *campo = QApplication::focusWidget();
+             const QDate nova = vencimento(d).AsDate().addDays(7);
+             QTest::keyClick(campo, Qt::Key_End);
+             for (int i = 0; i < 10; ++i)
+                 QTest::keyClick(campo, Qt::Key_Backspace);
+             QTest::keyClicks(campo, nova.toString(QStringLiteral("ddMMyyyy")));
+             dialogos->answer(ModalResult::Yes);
+         },
+         {QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")}, 7},
         {"alterado", false,
          [&](TF_Titulo_Pagar_Detalhe &d) {
              vencimento(d).setAsDate(vencimento(d).AsDate().addDays(7));
