@@ -410,6 +410,36 @@ static bool editingTarget(const DataSet::Impl &d)
         && (d.state == DataSetState::Edit || d.state == DataSetState::Insert);
 }
 
+// The version row r holds as read goes back into it should the open transaction not commit: a
+// version learnt from a write that was rolled back would make the row's next save look like
+// another user's change.
+static void keepVersionUntilCommit(DataSet &ds, DataSet::Impl &d, int r)
+{
+    Database *db = ds.database();
+    const Field *version = ds.FindField(QLatin1String(RowVersionField));
+    if (!db || !db->InTransaction() || !version || version->Index() >= d.dataCount)
+        return;
+    const RowData &row = d.rows[std::size_t(r)];
+    const QVariant asRead = rowOldValue(d, row, *version);
+    const std::size_t i = std::size_t(version->Index());
+    db->whenRolledBack([life = std::weak_ptr<char>(d.life), impl = &d, id = row.id, i, asRead] {
+        if (life.expired())
+            return;
+        for (std::size_t k = 0; k < impl->rows.size(); ++k) {
+            RowData &held = impl->rows[k];
+            if (held.id != id)
+                continue;
+            if (held.old)
+                held.old[i] = asRead;
+            if (held.cur)
+                held.cur[i] = asRead;
+            if (editingTarget(*impl) && targetRow(*impl) == int(k))
+                impl->editValues[i] = asRead;
+            return;
+        }
+    });
+}
+
 QVariant DataSet::fieldValue(const Field &field) const
 {
     if (!d->active)
@@ -930,6 +960,7 @@ void DataSet::Post()
             row.status = previousStatus;
             throw;
         }
+        keepVersionUntilCommit(*this, *d, r);
         row.old = std::move(row.cur);
         row.cur.reset();
         row.status = UpdateStatus::Unmodified;
@@ -1064,6 +1095,15 @@ void DataSet::SetFieldsWithoutChange(const QList<QPair<QString, QVariant>> &valu
 void DataSet::SetFieldWithoutChange(const QString &name, const QVariant &value)
 {
     SetFieldsWithoutChange({{name, value}});
+}
+
+void DataSet::SetRowVersion(const QVariant &version)
+{
+    const int r = d->active ? targetRow(*d) : -1;
+    if (r < 0)
+        throw EDatabaseError(QStringLiteral("Dataset has no current record"));
+    keepVersionUntilCommit(*this, *d, r);
+    SetFieldWithoutChange(QLatin1String(RowVersionField), version);
 }
 
 // ---- filtering ----------------------------------------------------------------------------
@@ -1264,8 +1304,12 @@ void DataSet::CommitUpdates()
         }
         if (row.status != UpdateStatus::Unmodified)
             row.written = true;
-        if (row.cur)
+        if (row.cur) {
+            // Committed inside a transaction of the caller's, the cache may outlive the writes.
+            if (row.status != UpdateStatus::Unmodified)
+                keepVersionUntilCommit(*this, *d, i);
             row.old = std::move(row.cur);
+        }
         row.cur.reset();
         row.status = UpdateStatus::Unmodified;
         row.changeSeq = 0;

@@ -57,6 +57,8 @@ struct DataSet::Impl
     bool cached = false;
     UpdateSQL *updateObject = nullptr;
     std::vector<DataSource *> sources;
+    // Expires with the dataset: what a transaction's rollback puts back checks it first.
+    std::shared_ptr<char> life = std::make_shared<char>();
 };
 
 } // namespace kv::db

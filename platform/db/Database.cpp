@@ -117,8 +117,25 @@ struct Database::Impl
     QHash<unsigned int, QPair<FieldType, int>> typeCache;
     QHash<QString, Database::TableColumns> tableCache; // by the name a statement writes
     Database::TableColumns noColumns;
+    std::vector<std::function<void()>> undoOnRollback; // of the open transaction
 
     pg_conn *conn() const { return owned ? owned.get() : adopted; }
+
+    // The transaction is over: what its writes taught the client stands only if it committed.
+    void transactionEnded(bool committed)
+    {
+        inTransaction = false;
+        std::vector<std::function<void()>> undo = std::move(undoOnRollback);
+        undoOnRollback.clear();
+        if (committed)
+            return;
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
+            try {
+                (*it)();
+            } catch (...) { // NOLINT(bugprone-empty-catch): the end of the transaction stands
+            }
+        }
+    }
 };
 
 Database::Database(const QString &databaseName)
@@ -301,7 +318,7 @@ void Database::login()
     d->prepared.clear();
     d->typeCache.clear();
     d->tableCache.clear();
-    d->inTransaction = false;
+    d->transactionEnded(false);
     try {
         if (!role.isEmpty()) {
             const QByteArray r = role.toUtf8();
@@ -325,7 +342,7 @@ void Database::Close()
     const bool was = Connected();
     d->owned.reset();
     d->adopted = nullptr;
-    d->inTransaction = false;
+    d->transactionEnded(false);
     d->prepared.clear();
     d->typeCache.clear();
     d->tableCache.clear();
@@ -355,6 +372,7 @@ void Database::setHandle(pg_conn *handle)
     d->typeCache.clear();
     d->tableCache.clear();
     // The host may have a transaction open on its handle.
+    d->transactionEnded(false);
     d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;
 }
 
@@ -394,6 +412,8 @@ void Database::Commit()
     if (d->logEnabled)
         d->log.append({sql, {}});
     PgResultPtr res(PQexec(conn, "COMMIT"));
+    // A commit the server refused rolled back; one lost on the way may not have happened.
+    d->transactionEnded(res && resultOk(res.get()));
     if (!res || !resultOk(res.get())) {
         const EDatabaseError error = resultError(res.get(), conn, sql);
         // Lost while committing: the server may or may not have committed.
@@ -407,7 +427,7 @@ void Database::Rollback()
 {
     if (!d->inTransaction)
         throw EDatabaseError(QStringLiteral("No transaction is active"));
-    d->inTransaction = false;
+    d->transactionEnded(false);
     const QString sql = QStringLiteral("ROLLBACK");
     pg_conn *conn = d->conn();
     // The server rolled back what a lost connection had begun when the session ended.
@@ -459,7 +479,7 @@ void Database::fail(const EDatabaseError &error)
 
 void Database::lost(const QString &technical, const QString &sql, bool committing)
 {
-    d->inTransaction = false;
+    d->transactionEnded(false);
     QString message = committing
         ? QStringLiteral("A conexão com o banco de dados foi perdida ao confirmar a gravação. "
                          "Verifique se os dados foram gravados antes de repetir a operação.")
@@ -474,6 +494,12 @@ void Database::lost(const QString &technical, const QString &sql, bool committin
 bool Database::InTransaction() const
 {
     return d->inTransaction;
+}
+
+void Database::whenRolledBack(std::function<void()> undo)
+{
+    if (d->inTransaction && undo)
+        d->undoOnRollback.push_back(std::move(undo));
 }
 
 bool Database::statementSavepoints() const

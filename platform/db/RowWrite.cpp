@@ -54,7 +54,7 @@ void ExecSQLOnRow(Query &statement, DataSet &dataSet)
     if (checked.IsEmpty())
         throw ERecordChanged(sql);
     if (st.verb() == RowStatement::Verb::Update)
-        dataSet.SetFieldWithoutChange(QLatin1String(RowVersionField), checked.Fields(0).Value());
+        dataSet.SetRowVersion(checked.Fields(0).Value());
 }
 
 bool RereadAfterConflict(DataSet &query)

@@ -265,4 +265,49 @@ TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
     EXPECT_EQ(gravado(), QStringLiteral("1:um*:6.60:da outra,2:dois:2.20:x"));
 }
 
+TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
+{
+    auto valor = [](const char *v) {
+        auto u = std::make_unique<Query>();
+        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
+        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
+        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
+        return u;
+    };
+    Query direta;
+    UpdateSQL updDireta;
+    abre(direta, updDireta, true, false);
+    // Given the window's own writes of a row, each in a transaction that is then rolled back: a
+    // statement of its own, a cached save whose cache was committed before the transaction
+    // ended, and a query that writes each post at once
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 1));
+    janela->StartTransaction();
+    kv::db::ExecSQLOnRow(*valor("6.60"), q);
+    janela->Rollback();
+    altera(q, 1, "NOME", QStringLiteral("um*"));
+    janela->StartTransaction();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    janela->Rollback();
+    ASSERT_TRUE(direta.Locate(QStringLiteral("ID"), 2));
+    janela->StartTransaction();
+    altera(direta, 2, "VALOR", QStringLiteral("8"));
+    janela->Rollback();
+
+    // When it saves the rows again, alone on them
+    altera(q, 1, "NOME", QStringLiteral("um**"));
+    grava(q);
+    altera(direta, 2, "VALOR", QStringLiteral("9"));
+
+    // Then nothing is taken for another user's change
+    EXPECT_EQ(gravado(), QStringLiteral("1:um**:1.10:-,2:dois:9.00:x"));
+    // And the version of a committed transaction stands: the row saves again
+    janela->StartTransaction();
+    kv::db::ExecSQLOnRow(*valor("7.70"), q);
+    janela->Commit();
+    altera(q, 1, "NOME", QStringLiteral("um"));
+    grava(q);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:dois:9.00:x"));
+}
+
 } // namespace
