@@ -6,8 +6,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/RowStatement.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/db/Values.h"
+
+#include <QHash>
 
 #include <libpq-fe.h>
 
@@ -438,6 +441,82 @@ static void keepVersionUntilCommit(DataSet &ds, DataSet::Impl &d, int r)
             return;
         }
     });
+}
+
+// Rows of one query that stand for one stored row, which a join repeats (a document listed once
+// per line of its title), show one record: what a save of one of them wrote and the version it
+// left go to the others, so that saving another of them later proves the row as it is stored
+// instead of being taken for another user's change. The rows are the same stored row when the
+// fields the modify (else the delete) statement finds its row by are equal.
+static void shareSavedRows(DataSet &ds, DataSet::Impl &d, const QList<quint64> &saved)
+{
+    if (saved.isEmpty() || !d.updateObject)
+        return;
+    auto isVersion = [](const Field *f) {
+        return f->FieldName().compare(QLatin1String(RowVersionField), Qt::CaseInsensitive) == 0;
+    };
+    // The fields a statement binds as the row as read (old) or as edited.
+    auto binds = [&](UpdateKind kind, bool old) {
+        QList<const Field *> r;
+        for (const QString &name : SqlText::parse(d.updateObject->SQL(kind).Text()).names) {
+            const bool isOld = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+            const Field *f = isOld == old ? ds.FindField(old ? name.mid(4) : name) : nullptr;
+            if (f && f->Index() < d.dataCount && !isVersion(f) && !r.contains(f))
+                r << f;
+        }
+        return r;
+    };
+    QList<const Field *> keys = binds(UpdateKind::Modify, true);
+    if (keys.isEmpty())
+        keys = binds(UpdateKind::Delete, true);
+    if (keys.isEmpty())
+        return;
+    QList<const Field *> written = binds(UpdateKind::Modify, false);
+    if (const Field *version = ds.FindField(QLatin1String(RowVersionField));
+        version && version->Index() < d.dataCount)
+        written << version;
+    auto keyOf = [&](const RowData &row) {
+        QVariantList k;
+        for (const Field *f : keys)
+            k << rowOldValue(d, row, *f);
+        return k;
+    };
+    QHash<QString, int> byKey;
+    auto text = [](const QVariantList &k) {
+        QStringList t;
+        for (const QVariant &v : k)
+            t << (v.isNull() ? QStringLiteral("\\N") : v.toString());
+        return t.join(QChar(0x1f));
+    };
+    for (int r = 0; r < int(d.rows.size()); ++r)
+        if (saved.contains(d.rows[std::size_t(r)].id))
+            byKey.insert(text(keyOf(d.rows[std::size_t(r)])), r);
+    bool shared = false;
+    for (int k = 0; k < int(d.rows.size()); ++k) {
+        RowData &row = d.rows[std::size_t(k)];
+        if (row.status == UpdateStatus::Deleted || row.src < 0)
+            continue;
+        const auto it = byKey.constFind(text(keyOf(row)));
+        if (it == byKey.constEnd() || *it == k)
+            continue;
+        const RowData &from = d.rows[std::size_t(*it)];
+        keepVersionUntilCommit(ds, d, k);
+        if (!row.old) {
+            row.old.reset(newValues(d.dataCount));
+            for (int c = 0; c < d.dataCount; ++c)
+                row.old[std::size_t(c)] = readSource(d, row, *d.fields[std::size_t(c)]);
+        }
+        for (const Field *f : written) {
+            const QVariant v = rowOldValue(d, from, *f);
+            row.old[std::size_t(f->Index())] = v;
+            if (row.cur && isVersion(f))
+                row.cur[std::size_t(f->Index())] = v;
+        }
+        row.written = true;
+        shared = true;
+    }
+    if (shared)
+        notify(d, Note::Data);
 }
 
 QVariant DataSet::fieldValue(const Field &field) const
@@ -965,6 +1044,7 @@ void DataSet::Post()
         row.cur.reset();
         row.status = UpdateStatus::Unmodified;
         row.written = true;
+        shareSavedRows(*this, *d, {row.id});
     } else {
         markChanged(*d, row);
     }
@@ -1104,6 +1184,7 @@ void DataSet::SetRowVersion(const QVariant &version)
         throw EDatabaseError(QStringLiteral("Dataset has no current record"));
     keepVersionUntilCommit(*this, *d, r);
     SetFieldWithoutChange(QLatin1String(RowVersionField), version);
+    shareSavedRows(*this, *d, {d->rows[std::size_t(r)].id});
 }
 
 // ---- filtering ----------------------------------------------------------------------------
@@ -1293,6 +1374,7 @@ void DataSet::CommitUpdates()
         return;
     if (d->state == DataSetState::Edit || d->state == DataSetState::Insert)
         Post();
+    QList<quint64> saved;
     for (int i = int(d->rows.size()) - 1; i >= 0; --i) {
         RowData &row = d->rows[std::size_t(i)];
         if (row.status == UpdateStatus::Deleted) {
@@ -1302,8 +1384,10 @@ void DataSet::CommitUpdates()
                     --v;
             continue;
         }
-        if (row.status != UpdateStatus::Unmodified)
+        if (row.status != UpdateStatus::Unmodified) {
             row.written = true;
+            saved << row.id;
+        }
         if (row.cur) {
             // Committed inside a transaction of the caller's, the cache may outlive the writes.
             if (row.status != UpdateStatus::Unmodified)
@@ -1314,6 +1398,7 @@ void DataSet::CommitUpdates()
         row.status = UpdateStatus::Unmodified;
         row.changeSeq = 0;
     }
+    shareSavedRows(*this, *d, saved);
     for (auto &f : d->fields)
         f->setModified(false);
 }

@@ -310,4 +310,50 @@ TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
     EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:dois:9.00:x"));
 }
 
+TEST_F(RowVersionTest, RowsAJoinRepeatsAreOneRecordForTheirSaves)
+{
+    // Given a query that lists row 1 once for each of its two notes
+    kvtest::execSql("DROP TABLE IF EXISTS anotacao;"
+                    "CREATE TABLE anotacao (id integer, texto text);"
+                    "INSERT INTO anotacao VALUES (1, 'a'), (1, 'b')");
+    Query repetida;
+    UpdateSQL updRepetida;
+    repetida.SQL().Add(QStringLiteral("SELECT L.id, L.nome, L.valor, A.texto, L.xmin VERSAO_REGISTRO"
+                                      " FROM linha L JOIN anotacao A ON A.id = L.id ORDER BY A.texto"));
+    updRepetida.ModifySQL().Add(
+        QStringLiteral("UPDATE linha SET nome = :NOME, valor = :VALOR WHERE id = :OLD_ID"));
+    repetida.setCachedUpdates(true);
+    repetida.setUpdateObject(&updRepetida);
+    repetida.Open();
+    auto linhas = [&] {
+        QStringList r;
+        for (repetida.First(); !repetida.Eof(); repetida.Next())
+            r << repetida.FieldByName(QStringLiteral("NOME")).AsString() + QLatin1Char(':')
+                    + repetida.FieldByName(QStringLiteral("VALOR")).AsString();
+        return r;
+    };
+
+    // When the first listing of the row is saved, and then the second
+    repetida.First();
+    repetida.Edit();
+    repetida.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("um*"));
+    grava(repetida);
+    EXPECT_EQ(linhas(), QStringList({"um*:1,1", "um*:1,1"}));
+    repetida.Last();
+    repetida.Edit();
+    repetida.FieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("5"));
+
+    // Then the second save is no other user's change, and both listings show what is stored
+    EXPECT_NO_THROW(grava(repetida));
+    EXPECT_EQ(gravado(), QStringLiteral("1:um*:5.00:,2:dois:2.20:x"));
+    EXPECT_EQ(linhas(), QStringList({"um*:5", "um*:5"}));
+
+    // And another user's change is still refused from either listing
+    naOutraSessao("UPDATE linha SET nota = 'da outra' WHERE id = 1");
+    repetida.First();
+    repetida.Edit();
+    repetida.FieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("6"));
+    EXPECT_THROW(grava(repetida), ERecordChanged);
+}
+
 } // namespace
