@@ -1362,8 +1362,10 @@ void DataSet::ApplyUpdates()
         for (std::size_t k = 0; k < bound.size(); ++k) {
             RowData &row = d->rows[std::size_t(itemRow[k])];
             if (bound[k].returnsVersion && !versions[qsizetype(k)].isNull() && row.cur
-                && version->Index() < d->dataCount)
+                && version->Index() < d->dataCount) {
+                keepVersionUntilCommit(*this, *d, itemRow[k]);
                 row.cur[std::size_t(version->Index())] = version->convert(versions[qsizetype(k)]);
+            }
         }
     }
 }

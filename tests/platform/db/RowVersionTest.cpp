@@ -356,4 +356,37 @@ TEST_F(RowVersionTest, RowsAJoinRepeatsAreOneRecordForTheirSaves)
     EXPECT_THROW(grava(repetida), ERecordChanged);
 }
 
+TEST_F(RowVersionTest, AWindowsOwnStatementAfterItsSaveInOneTransactionFollowsThatSave)
+{
+    auto nota = [](int id, const char *v) {
+        auto u = std::make_unique<Query>();
+        u->SQL().Add(QStringLiteral("UPDATE linha SET nota = :NOTA WHERE id = :ID"));
+        u->ParamByName(QStringLiteral("NOTA")).setAsString(QString::fromLatin1(v));
+        u->ParamByName(QStringLiteral("ID")).setAsInteger(id);
+        return u;
+    };
+    // A changed row and a new one, each saved and then given a column of their own by a
+    // statement in the same transaction, as an attachment's content follows its row
+    altera(q, 1, "NOME", QStringLiteral("um*"));
+    q.Append();
+    q.FieldByName(QStringLiteral("ID")).setAsInteger(3);
+    q.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("três"));
+    q.Post();
+    janela->StartTransaction();
+    q.ApplyUpdates();
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 1));
+    kv::db::ExecSQLOnRow(*nota(1, "n1"), q);
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 3));
+    kv::db::ExecSQLOnRow(*nota(3, "n3"), q);
+    janela->Commit();
+    q.CommitUpdates();
+
+    // Saved again, both rows go through
+    altera(q, 1, "VALOR", QStringLiteral("1"));
+    altera(q, 3, "VALOR", QStringLiteral("3"));
+    EXPECT_NO_THROW(grava(q));
+    // (the note is an expression of the fixture's modify statement, written from the window's copy)
+    EXPECT_EQ(gravado(), QStringLiteral("1:um*:1.00:-,2:dois:2.20:x,3:três:3.00:-"));
+}
+
 } // namespace
