@@ -481,22 +481,33 @@ static void shareSavedRows(DataSet &ds, DataSet::Impl &d, const QList<quint64> &
             k << rowOldValue(d, row, *f);
         return k;
     };
+    // A key with a null part finds no stored row: such rows stand for none.
     QHash<QString, int> byKey;
     auto text = [](const QVariantList &k) {
         QStringList t;
-        for (const QVariant &v : k)
-            t << (v.isNull() ? QStringLiteral("\\N") : v.toString());
+        for (const QVariant &v : k) {
+            if (v.isNull())
+                return QString();
+            t << v.toString();
+        }
         return t.join(QChar(0x1f));
     };
-    for (int r = 0; r < int(d.rows.size()); ++r)
-        if (saved.contains(d.rows[std::size_t(r)].id))
-            byKey.insert(text(keyOf(d.rows[std::size_t(r)])), r);
+    for (int r = 0; r < int(d.rows.size()); ++r) {
+        if (!saved.contains(d.rows[std::size_t(r)].id))
+            continue;
+        const QString key = text(keyOf(d.rows[std::size_t(r)]));
+        if (!key.isNull())
+            byKey.insert(key, r);
+    }
+    if (byKey.isEmpty())
+        return;
     bool shared = false;
     for (int k = 0; k < int(d.rows.size()); ++k) {
         RowData &row = d.rows[std::size_t(k)];
         if (row.status == UpdateStatus::Deleted || row.src < 0)
             continue;
-        const auto it = byKey.constFind(text(keyOf(row)));
+        const QString key = text(keyOf(row));
+        const auto it = key.isNull() ? byKey.constEnd() : byKey.constFind(key);
         if (it == byKey.constEnd() || *it == k)
             continue;
         const RowData &from = d.rows[std::size_t(*it)];
