@@ -24,6 +24,9 @@ CREATE UNIQUE INDEX IF NOT EXISTS importacao_dda_arquivo
     ON kalvo_fin.importacao_dda (codigo_banco, numero_retorno_banco, data_arquivo,
                                  -- oracle-ok: an index of the stand-in, where a missing code and a blank one are one identity
                                  COALESCE(codigo_comunicacao, ''), COALESCE(BTRIM(codigo_convenio_banco), ''));
+-- The DDA window lists a bank's files of a period.
+CREATE INDEX IF NOT EXISTS importacao_dda_banco_data
+    ON kalvo_fin.importacao_dda (codigo_banco, data_arquivo);
 
 CREATE TABLE IF NOT EXISTS kalvo_fin.importacao_dda_item (
     id_importacao_dda_item numeric(10) PRIMARY KEY

@@ -278,6 +278,9 @@ ALTER TABLE kalvo_fin.pagamento_titulo
     ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT oracle.sysdate();
 CREATE INDEX IF NOT EXISTS pagamento_titulo_titulo
     ON kalvo_fin.pagamento_titulo (sequencial_titulo_pagar);
+-- The modality lines' totals ask, per line, whether a payment settled it.
+CREATE INDEX IF NOT EXISTS pagamento_titulo_modalidade
+    ON kalvo_fin.pagamento_titulo (id_titulo_pagar_modalidade);
 
 -- Occurrence types: which field an occurrence changes and how (the abatement sum reads them).
 ALTER TABLE kalvo_fin.ocorrencia_pagar

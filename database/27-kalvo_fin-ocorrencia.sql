@@ -72,3 +72,8 @@ CREATE TABLE IF NOT EXISTS kalvo_pec.acerto_nota_fiscal (
 ALTER TABLE kalvo_pec.acerto_nota_fiscal ADD COLUMN IF NOT EXISTS id_acerto numeric(10);
 ALTER TABLE kalvo_pec.acerto_nota_fiscal
     ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);
+-- A title's window asks which settlement the title pays and that settlement's invoices.
+CREATE INDEX IF NOT EXISTS acerto_forma_pagamento_titulo
+    ON kalvo_pec.acerto_forma_pagamento (sequencial_titulo_pagar);
+CREATE INDEX IF NOT EXISTS acerto_forma_pagamento_acerto ON kalvo_pec.acerto_forma_pagamento (id_acerto);
+CREATE INDEX IF NOT EXISTS acerto_nota_fiscal_acerto ON kalvo_pec.acerto_nota_fiscal (id_acerto);

@@ -136,6 +136,8 @@ CREATE TABLE IF NOT EXISTS kalvo_fin.adiantamento_fornecedor (
 ALTER TABLE kalvo_fin.adiantamento_fornecedor
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10),
     ADD COLUMN IF NOT EXISTS valor_adiantamento numeric(17,2);
+CREATE INDEX IF NOT EXISTS adiantamento_fornecedor_titulo
+    ON kalvo_fin.adiantamento_fornecedor (sequencial_titulo_pagar);
 
 CREATE TABLE IF NOT EXISTS kalvo_fin.titulo_receber (
     sequencial_titulo_receber numeric(10) PRIMARY KEY
@@ -151,12 +153,17 @@ CREATE TABLE IF NOT EXISTS kalvo_fin.adiantamento_resarcimento (
 ALTER TABLE kalvo_fin.adiantamento_resarcimento
     ADD COLUMN IF NOT EXISTS id_adiantamento_fornecedor numeric(10),
     ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(10);
+-- An advance title's balance asks for its reimbursements and whether it is a travel advance.
+CREATE INDEX IF NOT EXISTS adiantamento_resarcimento_adiantamento
+    ON kalvo_fin.adiantamento_resarcimento (id_adiantamento_fornecedor);
 
 CREATE TABLE IF NOT EXISTS kalvo_ven.adiantamento_viagem (
     id_adiantamento_viagem numeric(10) PRIMARY KEY
 );
 ALTER TABLE kalvo_ven.adiantamento_viagem
     ADD COLUMN IF NOT EXISTS id_adiantamento_fornecedor numeric(10);
+CREATE INDEX IF NOT EXISTS adiantamento_viagem_adiantamento
+    ON kalvo_ven.adiantamento_viagem (id_adiantamento_fornecedor);
 
 -- The occurrence type that records an advance's compensation, per company.
 ALTER TABLE kalvo_fin.parametros
@@ -184,3 +191,6 @@ CREATE INDEX IF NOT EXISTS item_conversao_pagar_origem
     ON kalvo_fin.item_conversao_pagar (sequencial_titulo_origem);
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino
     ON kalvo_fin.item_conversao_pagar (sequencial_titulo_destino);
+-- The conversion tab lists a conversion's items.
+CREATE INDEX IF NOT EXISTS item_conversao_pagar_conversao
+    ON kalvo_fin.item_conversao_pagar (sequencial_conversao);

@@ -21,6 +21,11 @@ LANGUAGE plpgsql AS $$
 BEGIN
     INSERT INTO pkg_importacao_dda_item.chamadas (rotina, id_importacao_dda)
     VALUES ('desfazer_importacao_dda', p_id_importacao_dda);
+    -- A document another user is flagging or unticking right now is waited for first: what that
+    -- transaction writes to the title is then seen, and undone, by the statements below.
+    PERFORM 1 FROM kalvo_fin.importacao_dda_item
+      WHERE id_importacao_dda = p_id_importacao_dda
+        FOR UPDATE;
     DELETE FROM kalvo_fin.titulo_pagar_modalidade m
      USING kalvo_fin.importacao_dda_item i
      WHERE i.id_importacao_dda = p_id_importacao_dda

@@ -38,6 +38,15 @@ BEGIN
     END IF;
 
     v := regexp_match(p_erro, 'duplicate key value violates unique constraint "([^"]+)"');
+    -- The keys that hold two users apart: the second user did nothing wrong, another was just
+    -- faster, and is told so in words of the task.
+    IF v[1] = 'importacao_dda_item_titulo' THEN
+        RETURN 'Este título já foi vinculado a outro documento DDA por outro usuário neste momento. '
+               'Nada foi gravado: localize os documentos novamente e repita a operação.';
+    ELSIF v[1] = 'importacao_dda_arquivo' THEN
+        RETURN 'Este arquivo DDA foi importado por outro usuário neste momento. '
+               'Nada foi gravado: repita a importação.';
+    END IF;
     IF v IS NOT NULL THEN
         RETURN format('Registro já cadastrado: já existe um registro com estes dados (restrição "%s").', v[1]);
     END IF;

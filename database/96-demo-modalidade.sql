@@ -33,6 +33,10 @@ VALUES
 ON CONFLICT (id_titulo_pagar_modalidade) DO NOTHING;
 UPDATE kalvo_fin.titulo_pagar_modalidade SET tipo_chave = '03', chave_pix = '45678901000123'
  WHERE id_titulo_pagar_modalidade = 9602 AND chave_pix IS NULL;
+-- The boleto's own bank (Caixa, as its bar code says), not the supplier's account bank the line
+-- would otherwise show.
+UPDATE kalvo_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = 104
+ WHERE id_titulo_pagar_modalidade = 9601 AND codigo_banco_fornecedor IS NULL;
 SELECT setval('kalvo_fin.sq_titulo_pagar_modalidade',
               -- oracle-ok: the demo's own sequence set-up, where a NULL is to be skipped
               greatest(9700, (SELECT CAST(max(id_titulo_pagar_modalidade) AS bigint) FROM kalvo_fin.titulo_pagar_modalidade)));

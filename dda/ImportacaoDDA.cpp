@@ -65,39 +65,58 @@ void ImportadorDDA::executa()
         kv::Abort();
     }
 
+    // The question and the company check come before the lock: a user who leaves the question
+    // open keeps no other importer waiting.
+    std::optional<qint64> anterior = importacaoAnterior(cabecalho);
+    if (anterior && !perguntaSobrepor())
+        kv::Abort();
+    const qint64 empresa = empresaDoArquivo(cabecalho);
+
     kv::db::Database &db = m_janela.database;
-    if (!db.InTransaction())
-        db.StartTransaction();
-    bool gravando = false;
-    try {
-        // One import at a time: another import waits here until this one ends, and then finds
-        // what this one stored (its header for the re-import test, its links for the matching).
-        kv::db::Query trava(db);
-        trava.SQL().Add(QStringLiteral("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('KALVO_FIN.IMPORTACAO_DDA'))"));
-        trava.Open();
+    for (;;) {
+        const bool propria = !db.InTransaction();
+        if (propria)
+            db.StartTransaction();
+        bool gravando = false;
+        try {
+            // One import at a time: another import waits here until this one ends, and then
+            // finds what this one stored (its header for the re-import test, its links for the
+            // matching).
+            kv::db::Query trava(db);
+            trava.SQL().Add(QStringLiteral("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('KALVO_FIN.IMPORTACAO_DDA'))"));
+            trava.Open();
 
-        const std::optional<qint64> anterior = importacaoAnterior(cabecalho);
-        if (anterior
-            && !confirm(QStringLiteral("Atenção! Este Arquivo já foi importado anteriormente! "
-                                       "Deseja sobrepor as informações? "),
-                        kv::ui::ModalResult::No))
-            kv::Abort();
-
-        const qint64 empresa = empresaDoArquivo(cabecalho);
-        gravando = true;
-        grava(cabecalho, empresa, anterior);
-        db.Commit();
-    } catch (...) {
-        if (db.InTransaction())
-            db.Rollback();
-        if (gravando) {
-            try {
-                chama(m_janela.editaLinhaAtual);
-            } catch (...) {
-                // The import's own failure is what the user must see.
+            // Tested again under the lock: another user may have imported or replaced the file
+            // while this one was answering.
+            const std::optional<qint64> atual = importacaoAnterior(cabecalho);
+            if (atual && atual != anterior) {
+                if (propria) {
+                    // The lock goes before the question is asked again.
+                    db.Rollback();
+                    anterior = atual;
+                    if (!perguntaSobrepor())
+                        kv::Abort();
+                    continue;
+                }
+                if (!perguntaSobrepor())
+                    kv::Abort();
             }
+            gravando = true;
+            grava(cabecalho, empresa, atual);
+            db.Commit();
+        } catch (...) {
+            if (db.InTransaction())
+                db.Rollback();
+            if (gravando) {
+                try {
+                    chama(m_janela.editaLinhaAtual);
+                } catch (...) {
+                    // The import's own failure is what the user must see.
+                }
+            }
+            throw;
         }
-        throw;
+        break;
     }
     information(QStringLiteral("Importação do Arquivo Concluída."));
 }
@@ -138,6 +157,13 @@ void ImportadorDDA::gravaArquivo(kv::db::Database &db, qint64 importacao)
     arquivo.SQL().Add(QStringLiteral("  WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA "));
     arquivo.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(importacao);
     arquivo.ExecSQL();
+}
+
+bool ImportadorDDA::perguntaSobrepor()
+{
+    return confirm(QStringLiteral("Atenção! Este Arquivo já foi importado anteriormente! "
+                                  "Deseja sobrepor as informações? "),
+                   kv::ui::ModalResult::No);
 }
 
 std::optional<qint64> ImportadorDDA::importacaoAnterior(const CabecalhoDDA &cabecalho)
@@ -225,7 +251,7 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
     ItensImportacaoDDA itens(db, id, m_janela.empresaFiltro);
     itens.copia(m_leitor);
     itens.casa();
-    itens.insere(m_leitor);
+    itens.insere();
 
     gravaArquivo(db, id);
 

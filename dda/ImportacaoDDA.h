@@ -45,11 +45,13 @@ public:
     // Completes and commits, or stops (EAbort after a message, or an error) having changed
     // nothing: an earlier import that the user chose to replace stays as it was. Imports run
     // one at a time: from the re-import test to the commit, in one transaction, under a lock
-    // that another import waits for.
+    // that another import waits for; the user's question is never asked while it is held.
     void executa();
 
 private:
     std::optional<qint64> importacaoAnterior(const CabecalhoDDA &cabecalho);
+    // "Deseja sobrepor...": true for "Sim".
+    bool perguntaSobrepor();
     qint64 empresaDoArquivo(const CabecalhoDDA &cabecalho);
     // Undoes the earlier import and writes the new one, inside the caller's transaction.
     void grava(const CabecalhoDDA &cabecalho, qint64 empresa,

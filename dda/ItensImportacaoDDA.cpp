@@ -41,17 +41,6 @@ const QStringList ColunasDocumento = {
 // import's memory does not grow with the file.
 constexpr qsizetype TamanhoParte = 64 * 1024;
 
-// Documents whose results are fetched and written at a time.
-constexpr int TamanhoLote = 10000;
-
-struct ResultadoDocumento
-{
-    qint64 ordem = 0;
-    qint64 id = 0;
-    std::optional<qint64> titulo;
-    std::optional<qint64> fornecedor;
-};
-
 void campoTexto(QByteArray &linha, const QString &valor)
 {
     // The texts are bound trimmed; an empty one is stored as null, as the ERP's database does.
@@ -108,29 +97,13 @@ void campoData(QByteArray &linha, const QDate &valor)
     linha += '\t';
 }
 
-// The columns of a document that decide its supplier and title: its place in the file, its CNPJ
-// root, its value and its due date.
-void acrescentaChave(QByteArray &linha, int ordem, const ItemDDA &d)
+// A document as the import's table holds it: its place in the file, its CNPJ root, then its
+// columns in the order of ColunasDocumento.
+void acrescentaDocumento(QByteArray &linha, int ordem, const ItemDDA &d)
 {
     linha += QByteArray::number(ordem);
     linha += '\t';
     campoTexto(linha, d.raizCnpj);
-    campoValor(linha, d.valorDoc);
-    campoData(linha, d.dataVencimento);
-    linha[linha.size() - 1] = '\n';
-}
-
-// One item row: the key, the import, the title and supplier found, and the document's columns
-// in the order of ColunasDocumento.
-void acrescentaItem(QByteArray &linha, const ResultadoDocumento &r, qint64 importacao,
-                    const ItemDDA &d)
-{
-    linha += QByteArray::number(r.id);
-    linha += '\t';
-    linha += QByteArray::number(importacao);
-    linha += '\t';
-    campoNumero(linha, r.titulo);
-    campoNumero(linha, r.fornecedor);
     campoNumero(linha, d.tipoInscricaoFornecedor);
     campoTexto(linha, d.cnpjFornecedor);
     campoTexto(linha, d.nomeFornecedor);
@@ -188,10 +161,11 @@ ItensImportacaoDDA::ItensImportacaoDDA(kv::db::Database &db, qint64 importacao,
 
 void ItensImportacaoDDA::copia(LeitorDDA &leitor)
 {
-    // Only what the matching needs, typed as the item table types it.
+    // Every document whole, typed as the item table types it: the matching reads what it needs,
+    // and the items are written from here, so the file is read once.
     m_db.Execute(junta({
         QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_DOCUMENTO ON COMMIT DROP AS"),
-        QStringLiteral("SELECT 0 ORDEM, CAST(NULL AS varchar(20)) RAIZ, VALOR_DOC, DATA_VENCIMENTO"),
+        QStringLiteral("SELECT 0 ORDEM, CAST(NULL AS varchar(20)) RAIZ, ") + ColunasDocumento.join(QStringLiteral(", ")),
         QStringLiteral("  FROM KALVO_FIN.IMPORTACAO_DDA_ITEM WITH NO DATA"),
     }));
 
@@ -199,16 +173,19 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
     int ordem = 0;
     bool fim = false;
     m_quantidade = m_db.copyIn(
-        QStringLiteral("COPY KV_DDA_DOCUMENTO (ORDEM, RAIZ, VALOR_DOC, DATA_VENCIMENTO) FROM STDIN"),
+        QStringLiteral("COPY KV_DDA_DOCUMENTO (ORDEM, RAIZ, ") + ColunasDocumento.join(QStringLiteral(", "))
+            + QStringLiteral(") FROM STDIN"),
         [&](QByteArray &parte) {
-            parte.reserve(TamanhoParte + 4096);
+            parte.reserve(TamanhoParte + 8192);
             while (!fim && parte.size() < TamanhoParte) {
                 fim = !leitor.proximoDocumento(documento);
                 if (!fim)
-                    acrescentaChave(parte, ++ordem, documento);
+                    acrescentaDocumento(parte, ++ordem, documento);
             }
             return !fim;
         });
+    // The planner sizes the matching's joins and groups from these.
+    m_db.Execute(QStringLiteral("ANALYZE KV_DDA_DOCUMENTO"));
 }
 
 QString ItensImportacaoDDA::sqlFornecedores()
@@ -383,64 +360,26 @@ void ItensImportacaoDDA::casa()
     }
 }
 
-void ItensImportacaoDDA::insere(LeitorDDA &leitor)
+void ItensImportacaoDDA::insere()
 {
     // Per document, in file order: its key (nextval runs after the sort, so the keys follow the
     // file), its title, and its supplier, the linked title's or else the root's first (own CNPJ
-    // before head office, then the lowest code).
-    m_db.Execute(junta({
-        QStringLiteral("DECLARE KV_DDA_RESULTADO NO SCROLL CURSOR FOR"),
-        QStringLiteral("SELECT D.ORDEM, NEXTVAL('KALVO_FIN.SQ_IMPORTACAO_DDA_ITEM') ID_IMPORTACAO_DDA_ITEM,"),
-        QStringLiteral("       V.SEQUENCIAL_TITULO_PAGAR, COALESCE(V.CODIGO_FORNECEDOR, P.CODIGO_FORNECEDOR) CODIGO_FORNECEDOR"),
-        QStringLiteral("  FROM KV_DDA_DOCUMENTO D"),
-        QStringLiteral("  LEFT JOIN KV_DDA_VINCULO V ON V.ORDEM = D.ORDEM"),
-        QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (RAIZ) RAIZ, CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR"),
-        QStringLiteral("              ORDER BY RAIZ, ORDEM, CODIGO_FORNECEDOR) P ON P.RAIZ = D.RAIZ"),
-        QStringLiteral(" ORDER BY D.ORDEM"),
-    }));
-
-    // The documents are read a second time, in step with their results, and each batch goes into
-    // the item table with COPY: neither the documents nor the results are ever held whole.
-    const QString copia = QStringLiteral("COPY KALVO_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, "
-                                         "ID_IMPORTACAO_DDA, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, ")
-        + ColunasDocumento.join(QStringLiteral(", ")) + QStringLiteral(") FROM STDIN");
-    leitor.reinicia();
-    std::vector<ResultadoDocumento> lote;
-    lote.reserve(TamanhoLote);
-    ItemDDA documento;
-    qint64 ordem = 0;
-    for (;;) {
-        lote.clear();
-        {
-            kv::db::Query busca(m_db);
-            busca.SQL().Add(QStringLiteral("FETCH %1 FROM KV_DDA_RESULTADO").arg(TamanhoLote));
-            busca.Open();
-            for (; !busca.Eof(); busca.Next()) {
-                ResultadoDocumento r;
-                r.ordem = busca.Fields(0).AsInteger();
-                r.id = busca.Fields(1).AsInteger();
-                if (!busca.Fields(2).IsNull())
-                    r.titulo = busca.Fields(2).AsInteger();
-                if (!busca.Fields(3).IsNull())
-                    r.fornecedor = busca.Fields(3).AsInteger();
-                lote.push_back(r);
-            }
-        }
-        if (lote.empty())
-            break;
-        std::size_t proximo = 0;
-        m_db.copyIn(copia, [&](QByteArray &parte) {
-            parte.reserve(TamanhoParte + 8192);
-            while (proximo < lote.size() && parte.size() < TamanhoParte) {
-                const ResultadoDocumento &r = lote[proximo++];
-                if (!leitor.proximoDocumento(documento) || r.ordem != ++ordem)
-                    throw kv::Error(QStringLiteral("O arquivo mudou durante a importação."));
-                acrescentaItem(parte, r, m_importacao, documento);
-            }
-            return proximo < lote.size();
-        });
-    }
-    m_db.Execute(QStringLiteral("CLOSE KV_DDA_RESULTADO"));
-    if (ordem != m_quantidade)
-        throw kv::Error(QStringLiteral("O arquivo mudou durante a importação."));
+    // before head office, then the lowest code). One statement on the server: the documents
+    // are not sent twice.
+    const QString colunas = ColunasDocumento.join(QStringLiteral(", "));
+    kv::db::Query insere(m_db);
+    insere.SQL().Add(QStringLiteral("INSERT INTO KALVO_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, "
+                                    "ID_IMPORTACAO_DDA, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, ")
+                     + colunas + QStringLiteral(")"));
+    insere.SQL().Add(QStringLiteral("SELECT NEXTVAL('KALVO_FIN.SQ_IMPORTACAO_DDA_ITEM'), "
+                                    "CAST(:ID_IMPORTACAO_DDA AS numeric),"));
+    insere.SQL().Add(QStringLiteral("       V.SEQUENCIAL_TITULO_PAGAR, COALESCE(V.CODIGO_FORNECEDOR, P.CODIGO_FORNECEDOR), ")
+                     + QStringLiteral("D.") + ColunasDocumento.join(QStringLiteral(", D.")));
+    insere.SQL().Add(QStringLiteral("  FROM KV_DDA_DOCUMENTO D"));
+    insere.SQL().Add(QStringLiteral("  LEFT JOIN KV_DDA_VINCULO V ON V.ORDEM = D.ORDEM"));
+    insere.SQL().Add(QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (RAIZ) RAIZ, CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR"));
+    insere.SQL().Add(QStringLiteral("              ORDER BY RAIZ, ORDEM, CODIGO_FORNECEDOR) P ON P.RAIZ = D.RAIZ"));
+    insere.SQL().Add(QStringLiteral(" ORDER BY D.ORDEM"));
+    insere.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(m_importacao);
+    insere.ExecSQL();
 }

@@ -8,10 +8,10 @@ class Database;
 
 class LeitorDDA;
 
-// Writes the documents of one import. What decides each one's supplier and title is copied to
-// the server as the reader gives it (COPY into a temporary table), matched there set-wise, and
-// the file is then read again and its items copied into KALVO_FIN.IMPORTACAO_DDA_ITEM in file
-// order, in batches, beside their results. The cost does not
+// Writes the documents of one import. The documents are copied to the server as the reader
+// gives them (COPY into a temporary table), matched there set-wise, and inserted from there into
+// KALVO_FIN.IMPORTACAO_DDA_ITEM in file order, beside their results: the file is read once and
+// each document crosses the connection once. The cost does not
 // depend on the planner's guesses about the item table: every look-up into the ERP's tables is
 // an index probe that the statements' shape leaves no other way to run, and everything else
 // joins the import's own temporary tables by hashing.
@@ -32,8 +32,8 @@ public:
     void copia(LeitorDDA &leitor);
     // Finds the suppliers and titles of the copied documents.
     void casa();
-    // Reads the documents again and inserts the items, in file order.
-    void insere(LeitorDDA &leitor);
+    // Inserts the items, in file order.
+    void insere();
 
     // The statements whose plans keep the import linear, for the tests that look at them. They
     // read the temporary tables that copia and casa make.

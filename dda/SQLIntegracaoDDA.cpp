@@ -76,8 +76,7 @@ QStringList Listagem()
         "       T.DATA_EMISSAO DATA_EMISSAO_TIT, T.DATA_VENCIMENTO DATA_VENCIMENTO_TIT,",
         "       T.CODIGO_FORNECEDOR CODIGO_FORNECEDOR_TIT, F.RAZAO_SOCIAL RAZAO_FORNECEDOR_TIT,",
         "       T.VALOR VALOR_TIT,",
-        "       PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, trunc(oracle.sysdate()))",
-        "           VALOR_ABERTO_TIT,",
+        "       VA.VALOR_ABERTO VALOR_ABERTO_TIT,",
         "       NE.NOTA_ENTRADA, NE.ESPECIE, NE.SERIE, NE.VALOR_TOTAL VALOR_TOTAL_NOTA,",
         "       M.CODIGO CODIGO_MODELO_DOCUMENTO,",
         "       TM.DESCRICAO_MODALIDADE MODALIDADE_PAGAMENTO_TIT, TM.VALOR VALOR_MODALIDADE,",
@@ -88,6 +87,9 @@ QStringList Listagem()
         "  JOIN KALVO_FIN.IMPORTACAO_DDA_ITEM II ON II.ID_IMPORTACAO_DDA = I.ID_IMPORTACAO_DDA",
         "  LEFT JOIN KALVO_FIN.TITULO_PAGAR T",
         "         ON T.SEQUENCIAL_TITULO_PAGAR = II.SEQUENCIAL_TITULO_PAGAR",
+        // The open value over the title's row already joined: the planner inlines it, where
+        // PKG_TITULO_PAGAR.VALOR_ABERTO would be a function call and a title look-up per row.
+        "  LEFT JOIN LATERAL PKG_TITULO_PAGAR.VALOR_ABERTO_TITULO(T, trunc(oracle.sysdate())) VA ON TRUE",
         "  LEFT JOIN KALVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR",
         "  LEFT JOIN KALVO_MAT.NOTA_ENTRADA NE",
         "         ON NE.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA",
@@ -97,11 +99,20 @@ QStringList Listagem()
         "         ON TM.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
         "  LEFT JOIN KALVO_FIN.ITEM_PAGAMENTO_ELETRONICO A",
         "         ON A.ID_TITULO_PAGAR_MODALIDADE = TM.ID_TITULO_PAGAR_MODALIDADE",
-        "  LEFT JOIN KALVO_FIN.PAGAMENTO_ELETRONICO P ON P.SEQUENCIAL_PAGAMENTO = A.SEQUENCIAL_PAGAMENTO",
+        // Each payment by its key (OFFSET 0 keeps the subquery apart): hashing the whole payment
+        // table, which grows with the years, is what the planner picks for a long period.
+        "  LEFT JOIN LATERAL (SELECT P.DATA, P.DATA_PAGAMENTO FROM KALVO_FIN.PAGAMENTO_ELETRONICO P",
+        "                      WHERE P.SEQUENCIAL_PAGAMENTO = A.SEQUENCIAL_PAGAMENTO OFFSET 0) P ON TRUE",
         " WHERE (I.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)",
         "        OR CAST(:CODIGO_EMPRESA AS numeric) = 0)",
-        "   AND trunc(I.DATA_ARQUIVO) BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date)",
+        // The file's date as stored, so that its index and its statistics serve: the same days as
+        // its date without the time between the two dates given (whole days).
+        "   AND I.DATA_ARQUIVO >= CAST(:DATA_INICIAL AS date)",
+        "   AND I.DATA_ARQUIVO < CAST(:DATA_FINAL AS date) + 1",
         "   AND I.CODIGO_BANCO = CAST(:CODIGO_BANCO AS numeric)",
+        // Files and their documents as they were imported, whatever way the plan reaches them.
+        " ORDER BY I.ID_IMPORTACAO_DDA, II.ID_IMPORTACAO_DDA_ITEM, TM.ID_TITULO_PAGAR_MODALIDADE,",
+        "          A.ID_ITEM_PAGAMENTO_ELETRONICO",
     });
 }
 

@@ -175,6 +175,10 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
     Label_Periodo = new Label(filtro, QStringLiteral("Label_Periodo"), QStringLiteral("Período"));
     AdtInicialInstrucao = new EditData(filtro, QStringLiteral("AdtInicialInstrucao"));
     AdtFinalInstrucao = new EditData(filtro, QStringLiteral("AdtFinalInstrucao"));
+    // A date needs no more than its ten characters: the room the dates do not take is left to
+    // the company's name.
+    for (EditData *data : {AdtInicialInstrucao, AdtFinalInstrucao})
+        data->setMaximumWidth(data->minimumWidth());
     Label_Layout = new Label(filtro, QStringLiteral("Label_Layout"), QStringLiteral("Layout"));
     lbl_Layout = new DBText(filtro, QStringLiteral("lbl_Layout"));
     b_SelecionarTodosEtqOV = new SpeedButton(filtro, QStringLiteral("b_SelecionarTodosEtqOV"),
@@ -194,6 +198,11 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
         b->setAutoRaise(true);
 
     auto *linha = new QHBoxLayout(filtro);
+    // Close enough together, and to the window's sides, that the whole row, the company's name
+    // included, fits 900 pixels.
+    linha->setSpacing(4);
+    const QMargins margens = linha->contentsMargins();
+    linha->setContentsMargins(4, margens.top(), 4, margens.bottom());
     linha->addWidget(Label_Empresa);
     linha->addWidget(Cmb_Empresa);
     linha->addSpacing(8);

@@ -43,8 +43,13 @@ GridControl *criaGrade(QWidget *pai, const QString &nome, kv::db::DataSource *fo
     grade->setDataSource(fonte);
     const char *campos[] = {"Chave Título", "N° Titulo", "Valor", "Valor Aberto",
                             "Razão Social Fornecedor", "Nome Fantasia Fornecedor"};
-    for (const char *campo : campos)
-        grade->addColumn(QString::fromUtf8(campo), QString::fromUtf8(campo)).setWidth(120);
+    // Each caption over its values (keys and amounts to the right); all six columns in view at
+    // the window's size, with room for the lower list's scroll bar.
+    for (const char *campo : campos) {
+        kv::grid::GridColumn &coluna = grade->addColumn(QString::fromUtf8(campo), QString::fromUtf8(campo));
+        coluna.setWidth(110);
+        coluna.setHeaderAlignment({});
+    }
     for (const char *campo : {"Valor", "Valor Aberto"})
         grade->columnByField(QString::fromUtf8(campo))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grade->columnByField(QStringLiteral("Valor Aberto"))->setDisplayFormat(FormatoMoeda);
@@ -61,7 +66,7 @@ TF_PesquisaTitulosComSimilaridade::TF_PesquisaTitulosComSimilaridade(QWidget *ow
     : TF_Consult_Form5(owner, QStringLiteral("F_PesquisaTitulosComSimilaridade"))
 {
     SetCaption(QStringLiteral("Pesquisa"));
-    resize(900, 560);
+    resize(960, 560);
     B_Sair->SetCaption(QStringLiteral("&OK"));
     B_Sair->Tag = 1;
     b_detalhe->SetCaption(QStringLiteral("&Cancela"));

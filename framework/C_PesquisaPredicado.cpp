@@ -35,6 +35,10 @@ TF_PesquisaPredicado::TF_PesquisaPredicado(QWidget *owner, const QString &name,
     ComboBox2 = new ComboBox(Panel1, QStringLiteral("ComboBox2"));
     ComboBox2->SetItems(m_geracao.operadores);
     Word_Search = new Edit(Panel1, QStringLiteral("Word_Search"));
+    // The lists, the button and the case options beside it would leave the field a few letters
+    // wide: it keeps room for a name of some twenty letters, and the dialog opens wide enough.
+    Word_Search->setMinimumWidth(
+        Word_Search->fontMetrics().horizontalAdvance(QStringLiteral("PAPELARIA CENTRAL LTDA")) + 16);
     RadioMaiuscula = new RadioButton(Panel1, QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"));
     RadioMaiuscula->SetChecked(true);
     RadioMinuscula = new RadioButton(Panel1, QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"));

@@ -4,7 +4,9 @@
 #include "framework/GridControl.h"
 #include "modality/EditArrecadacao.h"
 #include "modality/FiltroDigitos.h"
+#include "modality/LarguraCodigo.h"
 #include "modality/PoeNaPagina.h"
+#include "modality/RecusaNoEnter.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
@@ -249,7 +251,13 @@ void BoletoJanelaModalidade::criaPagina(const PaginaBoleto &p)
         poe(new Label(pai, p.rotuloCodigo, QStringLiteral("Código de Barra")));
     if (falta(p.editCodigo))
         poe(new Edit(pai, p.editCodigo));
-    m_ligacao.janela->get<Edit>(p.editCodigo).setMaxLength(47);
+    // A boleto code is digits: what users paste with it (the dots and blanks a typed line is
+    // printed with) is dropped, and at most the 47 digits of a typed line are taken. The edit
+    // itself has no shorter limit, or a pasted line would be cut before its marks are dropped.
+    Edit &codigo = m_ligacao.janela->get<Edit>(p.editCodigo);
+    codigo.setMaxLength(32767);
+    codigo.setValidator(new FiltroDigitos(&codigo, 47));
+    LarguraParaDigitos(codigo, 47);
     if (falta(p.limpaCodigo))
         poe(new SpeedButton(pai, p.limpaCodigo, QStringLiteral("Limpar")));
     if (falta(p.gridCampos)) {
@@ -341,6 +349,7 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
         poe(new Label(pai, "lbl" + p.editCodigo, QStringLiteral("Código de Barra")));
         poe(new EditArrecadacao(pai, p.editCodigo))->bind(ds, QStringLiteral("CODIGO_BARRA_BOLETO"));
     }
+    LarguraParaDigitos(m_ligacao.janela->get<Edit>(p.editCodigo), 44);
     if (!acha(p.limpaCodigo))
         poe(new SpeedButton(pai, p.limpaCodigo, QStringLiteral("Limpar")));
     for (std::size_t i = 0; i < 4; ++i) {
@@ -348,7 +357,8 @@ void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
             continue;
         auto *bloco = poe(new DBEdit(pai, p.editBlocos[i]));
         bloco->setMaxLength(12);
-        bloco->setValidator(new FiltroDigitos(bloco));
+        // The filter holds the twelve digits: the edit's own limit follows its column's size.
+        bloco->setValidator(new FiltroDigitos(bloco, 12));
         bloco->bind(ds, QStringLiteral("LINHA_DIGITAVEL_BLOCO") + QString::number(i + 1));
     }
     if (!acha(p.limpaBlocos))
@@ -425,9 +435,18 @@ void BoletoJanelaModalidade::codigoKeyDown(const PaginaBoleto &p, int &key)
     const auto codigo = CodigoParaCorte(p, m_ligacao.janela->get<Edit>(p.editCodigo).Text());
     if (!codigo)
         return;
+    const int indice = indiceLayout(p);
+    const QString recusa =
+        RecusaNoEnter(p, linha().FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString(), *codigo,
+                      indice == 1 ? TipoCodigoBoleto::LinhaDigitavel : TipoCodigoBoleto::CodigoBarra);
+    if (!recusa.isEmpty()) {
+        // The focus stays in the code edit, the line as it was.
+        Dialogs::error(recusa);
+        kv::Abort();
+    }
     exigeTipoCodBar(p);
     m_campos.setLinha(&linha());
-    m_campos.SetarCodBarraBoleto(*codigo, indiceLayout(p));
+    m_campos.SetarCodBarraBoleto(*codigo, indice);
 }
 
 void BoletoJanelaModalidade::codigoExit(const PaginaBoleto &p)
@@ -597,6 +616,13 @@ void BoletoJanelaModalidade::ConfiguraContasTributos(const QString &modo)
         c(bloco).SetReadOnly(m.blocosSomenteLeitura);
     c(p->editVencimento).SetReadOnly(m.vencimentoSomenteLeitura);
     c(p->editValor).SetReadOnly(m.valorSomenteLeitura);
+    // The group shows the mode the page is in: the screen set-up puts some pages back in
+    // bar-code mode whatever the group showed, and a group left on "Linha Digitável" over blocks
+    // that take nothing would leave the user nowhere to type.
+    auto &grupo = m_ligacao.janela->get<RadioGroup>(p->grupoLayout);
+    const int indice = m.blocosSomenteLeitura ? 0 : 1;
+    if (grupo.ItemIndex() != indice)
+        grupo.SetItemIndex(indice);
 }
 
 void BoletoJanelaModalidade::codigoArrecadacaoExit(const PaginaContasTributos &p)

@@ -1,5 +1,13 @@
 #include "modality/FiltroDigitos.h"
 
+#include <algorithm>
+
+FiltroDigitos::FiltroDigitos(QObject *parent, int maximo)
+    : QValidator(parent)
+    , m_maximo(maximo)
+{
+}
+
 QValidator::State FiltroDigitos::validate(QString &texto, int &posicao) const
 {
     QString digitos;
@@ -13,7 +21,9 @@ QValidator::State FiltroDigitos::validate(QString &texto, int &posicao) const
         if (i < posicao)
             ++novaPosicao;
     }
+    if (m_maximo > 0 && digitos.size() > m_maximo)
+        digitos.truncate(m_maximo);
     texto = digitos;
-    posicao = novaPosicao;
+    posicao = std::min(novaPosicao, int(digitos.size()));
     return Acceptable;
 }

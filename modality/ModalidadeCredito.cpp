@@ -2,6 +2,7 @@
 // write-back) and its serial bar-code reader, bound to the controls the pages created.
 
 #include "framework/U_Funcoes_Interface.h"
+#include "modality/EnterSegue.h"
 #include "modality/PoeNaPagina.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/ModalidadesTitulo.h"
@@ -254,6 +255,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCredito()
         if (g && k)
             m_chavesPix.push_back(std::make_unique<ControlesChavePix>(*g, *k, limpa));
     }
+    for (const char *nome : {"memoChave", "memoQRCode", "DBM_chave_pix", "DBM_pix_qrcode", "edt_Sofisa_chave_pix",
+                             "edt_sofisa_pix_qrcode"})
+        if (auto *memo = dynamic_cast<Memo *>(findControl(QLatin1String(nome))))
+            EnterSegue(*this, *memo);
 
     // Banrisul clearing house: PIX only for a PIX transfer. The Safra page's group shows the same
     // column and runs the same handler, which reads the Banrisul group. The choice just made is

@@ -1,5 +1,6 @@
 #include "modality/RolagemConteudo.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 RolagemConteudo::RolagemConteudo(QWidget *parent)
@@ -7,6 +8,13 @@ RolagemConteudo::RolagemConteudo(QWidget *parent)
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    // The window moves the focus itself (Enter, the exits' rules), which a scroll area does not
+    // see: only Tab passes through its own focus chain.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        if (agora && widget() && widget()->isAncestorOf(agora))
+            ensureWidgetVisible(agora);
+    });
 }
 
 QSize RolagemConteudo::sizeHint() const

@@ -115,8 +115,12 @@ AnexosTitulo::AnexosTitulo(QWidget *aba, const LigacaoTitulo &ligacao)
             guarded([this] { cxGridAnexosDBTVDblClick(); }));
     connect(cxGridAnexosDBTV->tableView(), &QAbstractItemView::clicked, this,
             guarded([this, &arquivo](const QModelIndex &indice) {
-                if (cxGridAnexosDBTV->columnAt(indice.column()) == &arquivo)
-                    NOME_ARQUIVOClick();
+                if (cxGridAnexosDBTV->columnAt(indice.column()) != &arquivo)
+                    return;
+                // The link clicked is the one opened, even before the grid has moved its
+                // record there (it does so once the click is over).
+                cxGridAnexosDBTV->setFocusedRow(indice.row());
+                NOME_ARQUIVOClick();
             }));
 
     // Created once with the detail window (owner the application) and reused.
@@ -160,6 +164,9 @@ void AnexosTitulo::estadoBotoes()
 void AnexosTitulo::TabShow()
 {
     B_AdicionaAnexos->SetEnabled(true);
+    // A window locked for reading still lets the user choose an attachment and open its link:
+    // the grid takes no typing in any case (read-only), so it is never locked any further.
+    cxGridAnexosDBTV->SetEnabled(true);
     estadoBotoes();
 }
 

@@ -326,12 +326,16 @@ void CustoTituloPagar::AbreCustos(qint64 sequencialTitulo)
     Q_Custo_Titulo_Pagar.Close();
     Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
         .setAsInteger(sequencialTitulo);
+    const int antes = m_aberturasTotal;
     Q_Custo_Titulo_Pagar.Open();
-    AbreTotal();
+    // Lines found scrolled to the first one, and that opened the totals.
+    if (m_aberturasTotal == antes)
+        AbreTotal();
 }
 
 void CustoTituloPagar::AbreTotal()
 {
+    ++m_aberturasTotal;
     Q_Total_Custo.Close();
     // The totals take the title's currency mask.
     for (const char *nome : { "VALOR_DISTRIBUIDO", "A_DISTRIBUIR" }) {
@@ -446,21 +450,54 @@ void CustoTituloPagar::GeraCustoTituloPagar()
     if (!db)
         throw kv::Error("Database Data_Base não está aberto");
     // The value written, the title saved and the invoice's allocation regenerated stand or
-    // fall together.
+    // fall together. The save clears the title's pending changes; when the regeneration then
+    // fails, the rollback takes the save back and the window must too: it reads the title as
+    // stored and puts the user's changes back on it, pending, for the next save.
+    const std::vector<std::pair<QString, QVariant>> alterados = alteracoesDoTitulo();
+    bool gravou = false;
     try {
-        geraCustoDaNota(*db, chave, nota, vencimento);
+        geraCustoDaNota(*db, chave, nota, vencimento, gravou);
     } catch (const kv::db::ERecordChanged &) {
         RegistroAlterado(*db, [this, chave] {
             if (m_host.titulo && kv::db::RereadAfterConflict(*m_host.titulo))
                 m_host.titulo->Edit();
             AbreCustos(chave);
         });
+    } catch (...) {
+        if (gravou && !db->InTransaction())
+            devolveAlteracoes(alterados);
+        throw;
     }
     AbreCustos(chave);
 }
 
+std::vector<std::pair<QString, QVariant>> CustoTituloPagar::alteracoesDoTitulo() const
+{
+    std::vector<std::pair<QString, QVariant>> r;
+    kv::db::DataSet *t = m_host.titulo;
+    if (!t || !kv::db::IsEditing(t))
+        return r;
+    for (int i = 0; i < t->FieldCount(); ++i) {
+        const kv::db::Field &f = t->Fields(i);
+        if (!f.Calculated() && !f.ReadOnly() && f.Value() != f.OldValue())
+            r.emplace_back(f.FieldName(), f.Value());
+    }
+    return r;
+}
+
+void CustoTituloPagar::devolveAlteracoes(const std::vector<std::pair<QString, QVariant>> &alterados)
+{
+    kv::db::DataSet *t = m_host.titulo;
+    if (!t || !kv::db::RereadAfterConflict(*t))
+        return;
+    t->Edit();
+    for (const auto &[campo, valor] : alterados)
+        if (kv::db::Field *f = t->FindField(campo))
+            f->setValue(valor);
+}
+
 void CustoTituloPagar::geraCustoDaNota(kv::db::Database &db, qint64 chave, const QVariant &nota,
-                                       const QDate &vencimento)
+                                       const QDate &vencimento, bool &gravou)
 {
     ExecutaNaTransacao(db, [&] {
         if (TituloEditando()) {
@@ -472,8 +509,10 @@ void CustoTituloPagar::geraCustoDaNota(kv::db::Database &db, qint64 chave, const
             u.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
             // The title the window holds: written only as it was read.
             kv::db::ExecSQLOnRow(u, *m_host.titulo);
-            if (m_host.Gravar)
+            if (m_host.Gravar) {
                 m_host.Gravar();
+                gravou = true;
+            }
         }
         kv::db::Query p(db);
         p.SQL().Add(QStringLiteral(

@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 class GridControl;
 class TF_Titulo_Pagar_Detalhe_Custo;
 
@@ -116,8 +119,12 @@ private:
     void salvaTituloParaTabela();
     // The entry invoice's allocation regenerated, with the title's value written and saved
     // first when it is being edited; one transaction.
-    void geraCustoDaNota(kv::db::Database &db, qint64 chave, const QVariant &nota,
-                         const QDate &vencimento);
+    void geraCustoDaNota(kv::db::Database &db, qint64 chave, const QVariant &nota, const QDate &vencimento,
+                         bool &gravou);
+    // The fields of the title being edited that differ from the row as read, and putting them
+    // back on the row as stored (read again), pending.
+    std::vector<std::pair<QString, QVariant>> alteracoesDoTitulo() const;
+    void devolveAlteracoes(const std::vector<std::pair<QString, QVariant>> &alterados);
 
     // Checks before a line is posted (CustoTituloPagar_Verificacao.cpp).
     void verificaPermissaoUsuario(bool unificado, int objetosDaConta);
@@ -130,6 +137,9 @@ private:
     int objetosDaContaNaJanela() const;
 
     TituloPagarHospedeiro m_host;
+    // How many times the totals were opened: the lines' opening scrolls to their first row,
+    // which opens them already.
+    int m_aberturasTotal = 0;
     kv::ui::Window &m_janela;
 };
 

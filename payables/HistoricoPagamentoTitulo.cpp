@@ -533,29 +533,29 @@ void HistoricoPagamentoTitulo::atualizaEmAberto()
 
 kv::Money HistoricoPagamentoTitulo::ValorPagoSemModalidade()
 {
-    Q_Baixa.Close();
-    Q_Baixa.SQL().SetText(sql_baixa.isEmpty() ? sqlBaixa() : sql_baixa);
-    SubstituiTextoSQL(Q_Baixa, QStringLiteral("/*FILTRO*/"),
+    // The settlement list's own text with the filter, on a query of its own: the list on screen
+    // stays as it is and need not be read again.
+    kv::db::Query q(QStringLiteral("Data_Base"));
+    q.SQL().SetText(sql_baixa.isEmpty() ? sqlBaixa() : sql_baixa);
+    SubstituiTextoSQL(q, QStringLiteral("/*FILTRO*/"),
                       QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
-    Q_Baixa.ParamByName(QStringLiteral("sequencial")).setAsInteger(titulo());
-    Q_Baixa.ParamByName(QStringLiteral("HOJE")).setAsDate(DataHoraServidor().date());
-    Q_Baixa.Open();
-    if (Q_Baixa.IsEmpty())
-        return {};
-    const kv::db::Bookmark posicao = Q_Baixa.GetBookmark();
-    kv::db::ControlsFrozen parado(Q_Baixa);
+    q.ParamByName(QStringLiteral("sequencial")).setAsInteger(titulo());
+    q.ParamByName(QStringLiteral("HOJE")).setAsDate(DataHoraServidor().date());
+    q.Open();
     kv::Money total;
-    Q_Baixa.First();
-    while (!Q_Baixa.Eof()) {
-        const kv::Money bruto = Q_Baixa.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
-        if (Q_Baixa.FieldByName(QStringLiteral("ESTORNO")).AsInteger() != 0)
+    for (; !q.Eof(); q.Next()) {
+        const kv::Money bruto = q.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
+        if (q.FieldByName(QStringLiteral("ESTORNO")).AsInteger() != 0)
             total -= bruto;
         else
             total += bruto;
-        Q_Baixa.Next();
     }
-    Q_Baixa.GotoBookmark(posicao);
     return total;
+}
+
+void HistoricoPagamentoTitulo::ReabreBaixa()
+{
+    abreBaixa();
 }
 
 void HistoricoPagamentoTitulo::b_imprimirClick()
@@ -577,17 +577,24 @@ void HistoricoPagamentoTitulo::b_imprimirClick()
 namespace {
 
 constexpr double Polegada = 25.4;
+constexpr double LinhaRelatorio = 4.5;
+
+// The report's small print, on the engine's own face.
+QFont fonteRelatorio(const QFont &base, bool negrito)
+{
+    QFont f = base;
+    f.setPointSizeF(7);
+    f.setBold(negrito);
+    return f;
+}
 
 kv::report::Label &rotuloRelatorio(kv::report::Band &banda, const QString &nome, const QString &texto,
                                    double left, double top, double width, bool negrito = false)
 {
     auto &l = banda.add<kv::report::Label>(nome);
     l.setCaption(texto);
-    l.setGeometry(left, top, width, 4.5);
-    QFont f = l.font();
-    f.setPointSizeF(7);
-    f.setBold(negrito);
-    l.setFont(f);
+    l.setGeometry(left, top, width, LinhaRelatorio);
+    l.setFont(fonteRelatorio(l.font(), negrito));
     return l;
 }
 
@@ -598,33 +605,57 @@ kv::report::DBText &campoRelatorio(kv::report::Band &banda, const QString &nome,
     auto &t = banda.add<kv::report::DBText>(nome);
     t.setDataSet(dados);
     t.setFieldName(campo);
-    t.setGeometry(left, top, width, 4.5);
-    QFont f = t.font();
-    f.setPointSizeF(7);
-    t.setFont(f);
+    t.setGeometry(left, top, width, LinhaRelatorio);
+    t.setFont(fonteRelatorio(t.font(), false));
     if (valor)
         t.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return t;
 }
 
+// A column of the settlement lines: its caption, its field and the widest text it usually
+// holds; the report gives it the width of the wider of the two.
 struct ColunaRelatorio
 {
     const char *titulo;
     const char *campo;
-    double left;
-    double width;
+    const char *amostra;
     bool valor;
 };
 
 constexpr ColunaRelatorio ColunasRelatorio[] = {
-    {"Conc.", "CONCILIADO", 0, 8, false},        {"Data", "DATA", 9, 15, false},
-    {"Tipo", "CODIGO_TIPO_BAIXA", 25, 8, false}, {"Moeda", "CIFRA", 34, 9, false},
-    {"Bruto", "VALOR_BRUTO", 44, 16, true},      {"Acréscimos", "ACRESCIMOS", 61, 15, true},
-    {"Descontos", "DESCONTOS", 77, 15, true},    {"Líquido", "VALOR_LIQUIDO", 93, 16, true},
-    {"Banco", "CODIGO_BANCO", 111, 9, false},    {"Agência", "CODIGO_AGENCIA", 121, 11, false},
-    {"Conta", "NUMERO_CONTA", 133, 14, false},   {"Documento", "DOCUMENTO", 148, 26, false},
-    {"Usuário", "USUARIO", 175, 15, false},
+    {"Conc.", "CONCILIADO", "*", false},
+    {"Data", "DATA", "00/00/0000", false},
+    {"Tipo", "CODIGO_TIPO_BAIXA", "999", false},
+    {"Moeda", "CIFRA", "US$", false},
+    {"Bruto", "VALOR_BRUTO", "9.999.999,99", true},
+    {"Acréscimos", "ACRESCIMOS", "99.999,99", true},
+    {"Descontos", "DESCONTOS", "99.999,99", true},
+    {"Líquido", "VALOR_LIQUIDO", "9.999.999,99", true},
+    {"Banco", "CODIGO_BANCO", "999", false},
+    {"Agência", "CODIGO_AGENCIA", "99999", false},
+    {"Conta", "NUMERO_CONTA", "9999999999", false},
+    {"Documento", "DOCUMENTO", "(DEV-NF: 999999)", false},
+    // The last column takes the rest of the line.
+    {"Usuário", "USUARIO", "", false},
 };
+
+constexpr double EspacoColunas = 1.5;
+
+// Left edge and width of each column, side by side from the left margin.
+std::vector<std::pair<double, double>> posicoesColunas(const QFont &titulo, const QFont &dado, double larguraPagina)
+{
+    std::vector<std::pair<double, double>> r;
+    double esquerda = 0;
+    for (const ColunaRelatorio &c : ColunasRelatorio) {
+        double largura = std::max(kv::report::textWidthMm(titulo, QString::fromUtf8(c.titulo)),
+                                  kv::report::textWidthMm(dado, QString::fromUtf8(c.amostra)));
+        if (*c.amostra == '\0')
+            largura = std::max(largura, larguraPagina - esquerda);
+        r.emplace_back(esquerda, largura);
+        esquerda += largura + EspacoColunas;
+    }
+    return r;
+}
 
 } // namespace
 
@@ -632,6 +663,9 @@ std::unique_ptr<kv::report::Report> HistoricoPagamentoTitulo::RelatorioHistorico
 {
     auto r = std::make_unique<kv::report::Report>(QStringLiteral("RB_Relatorio"));
     r->setTitle(QStringLiteral("Histórico Pagamento"));
+    // Thirteen columns with a value of millions, the bank document and a user name of up to 30
+    // letters: across the sheet they print whole, side by side.
+    r->page().orientation = kv::report::Orientation::Landscape;
     r->setDataSet(&Q_Baixa);
     kv::db::DataSet *t = m_ligacao.titulo;
 
@@ -649,21 +683,30 @@ std::unique_ptr<kv::report::Report> HistoricoPagamentoTitulo::RelatorioHistorico
         ++n;
         rotuloRelatorio(cabecalho, QStringLiteral("ppLabelDado%1").arg(n), QString::fromUtf8(legenda), 0, topo, 20, true);
         campoRelatorio(cabecalho, QStringLiteral("ppDBDado%1").arg(n), t, QString::fromLatin1(campo), 21, topo, 120);
-        topo += 4.5;
+        topo += LinhaRelatorio;
     }
+    // The column captions a line below the title's data, each as wide as its text or its data.
+    const double topoColunas = topo + LinhaRelatorio / 2;
+    cabecalho.setHeight(topoColunas + LinhaRelatorio + 1);
+    const QFont &negrito = cabecalho.item(QStringLiteral("ppLabelTitulo"))->font();
+    const auto colunas = posicoesColunas(negrito, fonteRelatorio(negrito, false), r->page().bodyWidthMm());
     n = 0;
-    for (const ColunaRelatorio &c : ColunasRelatorio) {
-        kv::report::Label &l = rotuloRelatorio(cabecalho, QStringLiteral("ppTituloColuna%1").arg(++n), QString::fromUtf8(c.titulo),
-                                   c.left, 35, c.width, true);
+    for (size_t i = 0; i < std::size(ColunasRelatorio); ++i) {
+        const ColunaRelatorio &c = ColunasRelatorio[i];
+        kv::report::Label &l = rotuloRelatorio(cabecalho, QStringLiteral("ppTituloColuna%1").arg(++n),
+                                               QString::fromUtf8(c.titulo), colunas[i].first, topoColunas,
+                                               colunas[i].second, true);
         if (c.valor)
             l.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    kv::report::Band &detalhe = r->addBand(kv::report::BandType::Detail, QStringLiteral("ppDetailBand1"), 4.5);
+    kv::report::Band &detalhe = r->addBand(kv::report::BandType::Detail, QStringLiteral("ppDetailBand1"), LinhaRelatorio);
     n = 0;
-    for (const ColunaRelatorio &c : ColunasRelatorio)
-        campoRelatorio(detalhe, QStringLiteral("ppDBText%1").arg(++n), &Q_Baixa, QString::fromLatin1(c.campo), c.left, 0,
-                       c.width, c.valor);
+    for (size_t i = 0; i < std::size(ColunasRelatorio); ++i) {
+        const ColunaRelatorio &c = ColunasRelatorio[i];
+        campoRelatorio(detalhe, QStringLiteral("ppDBText%1").arg(++n), &Q_Baixa, QString::fromLatin1(c.campo),
+                       colunas[i].first, 0, colunas[i].second, c.valor);
+    }
 
     // Summary lines at their places in inches: the liquidated lines follow the screen.
     kv::report::Band &resumo = r->addBand(kv::report::BandType::Summary, QStringLiteral("ppSummaryBand1"), 1.3 * Polegada);
@@ -682,12 +725,15 @@ std::unique_ptr<kv::report::Report> HistoricoPagamentoTitulo::RelatorioHistorico
                                          QStringLiteral("VALOR_LIQUIDADO1_E"), 0.8646);
     auto [rotuloA, valorA] = linhaResumo(QStringLiteral("EmAberto"), QStringLiteral("Em Aberto"), &Q_Baixa,
                                          QStringLiteral("VALOR_ABERTO"), 1.0312);
+    // Each liquidated line is captioned as on screen, so the foreign one says its currency
+    // ("Liquidado (US$) ") beside the national one.
+    rotuloN->setCaption(LbNacional->Caption());
+    rotuloE->setCaption(LbEstrangeira1->Caption());
     if (!LbEstrangeira1->Visible()) {
         rotuloE->setEnabled(false);
         valorE->setEnabled(false);
         rotuloA->setTop(0.8646 * Polegada);
         valorA->setTop(0.8646 * Polegada);
-        rotuloN->setCaption(LbNacional->Caption());
     } else if (!LbNacional->Visible()) {
         rotuloN->setEnabled(false);
         valorN->setEnabled(false);
@@ -695,7 +741,6 @@ std::unique_ptr<kv::report::Report> HistoricoPagamentoTitulo::RelatorioHistorico
         valorE->setTop(0.6979 * Polegada);
         rotuloA->setTop(0.8646 * Polegada);
         valorA->setTop(0.8646 * Polegada);
-        rotuloE->setCaption(LbEstrangeira1->Caption());
     }
 
     auto carregado = std::make_shared<bool>(false);

@@ -71,9 +71,10 @@ public:
     // then Q_Baixa, Q_ConfigKalvo and Q_Resumo.
     void Abre();
     // What was paid outside modality lines: the gross values of the payments not tied to a
-    // modality line and of the other settlements, less the reversals. Leaves Q_Baixa filtered;
-    // the caller reopens it (Abre).
+    // modality line and of the other settlements, less the reversals. Q_Baixa is not touched.
     kv::Money ValorPagoSemModalidade();
+    // Reads the settlement list (Q_Baixa) again, alone.
+    void ReabreBaixa();
     void ExibePaineisMoeda(bool mostraEstrangeira);
     // The currency symbol of an index code (empty when there is none).
     static QString CifraIndice(const QVariant &codigoMoeda);

@@ -346,10 +346,17 @@ ModalidadesTitulo::ModalidadesTitulo(QWidget *aba, const LigacaoModalidade &liga
         if (SpeedButton2->Enabled())
             SpeedButton2->Click();
     });
+}
 
-    // Created once with the detail window and reused for every line.
-    if (fabrica())
+JanelaModalidade *ModalidadesTitulo::janela()
+{
+    // Created once, at first need, and reused for every line.
+    if (!m_janela && fabrica()) {
         m_janela = fabrica()(*this);
+        if (m_janela && m_ligacao.janelaCriada)
+            m_ligacao.janelaCriada(*m_janela);
+    }
+    return m_janela.get();
 }
 
 ModalidadesTitulo::~ModalidadesTitulo()
@@ -396,8 +403,8 @@ void ModalidadesTitulo::SpeedButton1Click()
     kv::db::DataSet *t = m_ligacao.titulo;
     if (editando(t)) {
         gravaEEdita();
-        if (m_janela)
-            m_janela->registro().NovoRegistro(Q_Titulo_Modalidade);
+        if (JanelaModalidade *j = janela())
+            j->registro().NovoRegistro(Q_Titulo_Modalidade);
     }
     if (t && !editando(t))
         t->Edit();
@@ -409,8 +416,9 @@ void ModalidadesTitulo::SpeedButton2Click()
     kv::db::DataSet *t = m_ligacao.titulo;
     if (t && t->State() == DataSetState::Insert)
         gravaEEdita();
-    if (m_janela && Q_Titulo_Modalidade.Active() && !Q_Titulo_Modalidade.IsEmpty())
-        m_janela->registro().AlteraRegistro(Q_Titulo_Modalidade);
+    if (Q_Titulo_Modalidade.Active() && !Q_Titulo_Modalidade.IsEmpty())
+        if (JanelaModalidade *j = janela())
+            j->registro().AlteraRegistro(Q_Titulo_Modalidade);
     reabre();
 }
 
@@ -418,8 +426,9 @@ void ModalidadesTitulo::SpeedButton3Click()
 {
     if (!SpeedButton3->Enabled())
         return;
-    if (m_janela && Q_Titulo_Modalidade.Active() && !Q_Titulo_Modalidade.IsEmpty())
-        m_janela->registro().ExcluiRegistro(Q_Titulo_Modalidade);
+    if (Q_Titulo_Modalidade.Active() && !Q_Titulo_Modalidade.IsEmpty())
+        if (JanelaModalidade *j = janela())
+            j->registro().ExcluiRegistro(Q_Titulo_Modalidade);
     reabre();
 }
 
@@ -672,8 +681,8 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeBeforePost()
     }
 
     // 2. The boleto field grid of the window goes into the line.
-    if (m_janela)
-        m_janela->SetaValorCampoBoleto(true);
+    if (JanelaModalidade *j = janela())
+        j->SetaValorCampoBoleto(true);
 
     // 3. The lines may not cover more than the title's net value.
     ReabreTotal();
@@ -699,8 +708,8 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeBeforePost()
     if (RegrasTituloDetalhe::ArredondaValor(2, kv::Money::fromDouble(coberto))
         > RegrasTituloDetalhe::ArredondaValor(2, kv::Money::fromDouble(liquido))) {
         kv::ui::Dialogs::warning(QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"));
-        if (m_janela)
-            m_janela->focaValor();
+        if (JanelaModalidade *j = janela())
+            j->focaValor();
         kv::Abort();
     }
 
@@ -716,8 +725,8 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeBeforePost()
         if (!confere) {
             kv::ui::Dialogs::warning(QStringLiteral("Atenção! O valor aberto do título é diferente do valor contido "
                                                     "na linha digitável do Boleto. Verifique!"));
-            if (m_janela)
-                m_janela->focaModalidadePagfor();
+            if (JanelaModalidade *j = janela())
+                j->focaModalidadePagfor();
             kv::Abort();
         }
     }
@@ -757,7 +766,8 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeBeforePost()
         q.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).Clear();
 
     // 9. Bradesco CNAB 240.
-    const QString leiaute = m_janela ? m_janela->leiautePagfor() : QString();
+    JanelaModalidade *j = janela();
+    const QString leiaute = j ? j->leiautePagfor() : QString();
     if (banco == 237 && leiaute == QLatin1String("CNAB 240")) {
         if (vazio(q, "CODIGO_BANCO"))
             q.FieldByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(banco);

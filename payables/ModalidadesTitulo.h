@@ -34,14 +34,17 @@ struct LigacaoModalidade : LigacaoTitulo
     std::function<bool()> atualizaModalidade;
     std::function<void()> reabrePagamentos;
     std::function<void(bool)> habilitaFavorecido;
+    // Told when the modality window has been created.
+    std::function<void(JanelaModalidade &)> janelaCriada;
 };
 
 // The tab "Modalidade Pagamento" of the title detail window: the title's payment-modality lines
 // (Q_Titulo_Modalidade, edited through the modality window on DS_Titulo_Modalidade), their
 // totals, the defaults of a new line and the checks before a line is posted. It builds its
 // controls on the page it is given and creates the modality window once, through the factory
-// the module installed; the detail window opens it for the title (Abre) when it shows and each
-// time the tab is shown.
+// the module installed, when a line is first added, changed, deleted or checked (a title only
+// looked at never needs it, and it is the largest window of the module); the detail window
+// opens the tab for the title (Abre) when it shows and each time the tab is shown.
 class ModalidadesTitulo : public QObject
 {
     Q_OBJECT
@@ -66,8 +69,9 @@ public:
     kv::ui::MenuItem *MenuItem3;
     GridControl *DBGrid3;
 
-    // The modality window (F_Titulo_Pagar_Detalhe_Modalidade); null without an installed factory.
-    JanelaModalidade *janela() const { return m_janela.get(); }
+    // The modality window (F_Titulo_Pagar_Detalhe_Modalidade), created at the first call; null
+    // without an installed factory.
+    JanelaModalidade *janela();
     kv::db::DataSet *titulo() const { return m_ligacao.titulo; }
     const LigacaoModalidade &ligacao() const { return m_ligacao; }
 

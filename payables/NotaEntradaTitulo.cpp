@@ -238,6 +238,11 @@ void NotaEntradaTitulo::AbreTotal(qint64 sequencialTituloPagar)
 void NotaEntradaTitulo::Abre(qint64 sequencialTituloPagar)
 {
     AbreTotal(sequencialTituloPagar);
+    AbreNotas(sequencialTituloPagar);
+}
+
+void NotaEntradaTitulo::AbreNotas(qint64 sequencialTituloPagar)
+{
     Q_NotaEntrada.Close();
     Q_NotaEntrada.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(sequencialTituloPagar);
     Q_NotaEntrada.Open();

@@ -56,6 +56,8 @@ public:
     // Reopens the balance (Q_Total), the invoices and the settled titles of the title.
     void AbreTotal(qint64 sequencialTituloPagar);
     void Abre(qint64 sequencialTituloPagar);
+    // The invoices and the settled titles alone (the balance opened already).
+    void AbreNotas(qint64 sequencialTituloPagar);
 
     void SpeedButton6Click();
     void B_AnexosNotaEntradaClick();

@@ -50,12 +50,28 @@ std::vector<Money> ValoresCopiados(const std::vector<Money> &linhas, Money valor
     r.back() += valor - soma;
     if (!r.back().isNegative() || soma.isZero())
         return r;
-    // The last line cannot take the whole difference: every line keeps its share of the value.
+    // The last line cannot take the whole difference: every line keeps its share of the value,
+    // and the cents the rounding leaves go to the largest line, which they cannot take below
+    // zero (the last line may be zero itself).
     Money resto = valor;
-    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+    std::size_t maior = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
         r[i] = Money::mulDiv(linhas[i], valor, soma).roundToCents();
         resto -= r[i];
+        if (linhas[i] >= linhas[maior])
+            maior = i;
     }
-    r.back() = resto;
+    r[maior] += resto;
     return r;
+}
+
+Money SomaTitulosNotaAposParcelas(Money totalNota, Money somaTitulos, Money valor, int parcelas)
+{
+    if (parcelas < 1)
+        return somaTitulos;
+    Money antesDaUltima = somaTitulos;
+    for (int i = 1; i < parcelas; ++i)
+        antesDaUltima += valor;
+    const Money resto = totalNota - antesDaUltima;
+    return resto > Money() ? totalNota : antesDaUltima + valor;
 }

@@ -20,6 +20,12 @@ struct NumeracaoParcela
 
 // The amounts of the allocation lines copied onto an installment of value `valor`: the source
 // lines, the last one taking the difference. Where that would leave the last line below zero
-// the lines are scaled to the value instead, the last one taking the cents. The result always
-// adds up to the value when there is a line.
+// the lines are scaled to the value instead, the largest line taking the cents of the rounding
+// (the last of the largest on a tie), so that no line goes below zero. The result always adds
+// up to the value when there is a line.
 std::vector<kv::Money> ValoresCopiados(const std::vector<kv::Money> &linhas, kv::Money valor);
+
+// What an invoice's titles add up to once `parcelas` installments of a source of value `valor`
+// are added as the generation adds them: each the source's value, the last one what is left of
+// the invoice when something is. `somaTitulos` is what they add up to now, the source included.
+kv::Money SomaTitulosNotaAposParcelas(kv::Money totalNota, kv::Money somaTitulos, kv::Money valor, int parcelas);

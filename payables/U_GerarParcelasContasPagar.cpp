@@ -229,6 +229,8 @@ void TF_GerarParcelasContasPagar::B_OKClick()
     }
     if (!Custo)
         throw kv::Error("Título não informado");
+    if (cxRadioGroup1->ItemIndex() != 1)
+        verificaTotalNota(n);
     const TituloPagarHospedeiro &host = Custo->hospedeiro();
     const bool emUso = host.AtivaOuDesativa && host.AtivaOuDesativa();
     if (emUso && Custo->CampoTitulo(QStringLiteral("DATA_BAIXA")).isNull()
@@ -247,6 +249,41 @@ void TF_GerarParcelasContasPagar::B_OKClick()
     if (geradas > 0)
         Dialogs::information(QStringLiteral("Parcelas geradas com sucesso !"));
     SetActiveControl(Edit1);
+}
+
+void TF_GerarParcelasContasPagar::verificaTotalNota(int parcelas)
+{
+    // Installments that stay the invoice's titles never take them past the invoice: refused
+    // before the source is saved or anything is inserted. The source counts with the value it
+    // has on screen, which the generation saves first.
+    const QVariant nota = Custo->CampoTitulo(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+    if (nota.isNull())
+        return;
+    kv::db::Query q(QStringLiteral("Data_Base"));
+    q.SQL().Add(QStringLiteral(
+        "SELECT N.VALOR_TOTAL, COALESCE((SELECT SUM(T.VALOR) FROM KALVO_FIN.TITULO_PAGAR T"));
+    q.SQL().Add(QStringLiteral("        WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"));
+    q.SQL().Add(QStringLiteral(
+        "          AND T.SEQUENCIAL_TITULO_PAGAR <> CAST(:FONTE AS numeric)), 0) OUTROS"));
+    q.SQL().Add(QStringLiteral("  FROM KALVO_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = "
+                               "CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)"));
+    q.ParamByName(QStringLiteral("FONTE")).setAsInteger(Custo->ChaveTitulo());
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("VALOR_TOTAL")).IsNull())
+        return;
+    const Money total = q.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency();
+    const Money valor = Custo->ValorTitulo();
+    const Money soma = q.FieldByName(QStringLiteral("OUTROS")).AsCurrency() + valor;
+    const Money depois = SomaTitulosNotaAposParcelas(total, soma, valor, parcelas);
+    if (depois <= total)
+        return;
+    Dialogs::error(QStringLiteral("Operação não permitida! Com estas parcelas os títulos da Nota de "
+                                  "Entrada somariam %1, acima do valor total da nota (%2). "
+                                  "Nenhuma parcela foi gerada.")
+                       .arg(depois.format(FormatoValor), total.format(FormatoValor)));
+    SetActiveControl(Edit1);
+    kv::Abort();
 }
 
 QDate TF_GerarParcelasContasPagar::proximoVencimento(
@@ -391,8 +428,9 @@ void TF_GerarParcelasContasPagar::insereTitulo(
         q.ParamByName(QStringLiteral("VENCIMENTO")).setAsDate(vencimento);
         q.ParamByName(QStringLiteral("VALOR")).setAsCurrency(valor);
         q.ParamByName(QStringLiteral("ORIGEM")).setAsString(origem);
-        q.ParamByName(QStringLiteral("PREVISAO"))
-            .setAsInteger(origem == QLatin1String("P") ? 1 : 0);
+        // A forecast source kept as it is ("Manter  Origem") keeps its own issue date and
+        // local company: only "Previsão" takes the window's.
+        q.ParamByName(QStringLiteral("PREVISAO")).setAsInteger(cxRadioGroup1->ItemIndex() == 1 ? 1 : 0);
         q.ParamByName(QStringLiteral("DATA_EMISSAO")).setAsDate(cxDateEdit2->Date());
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL"))
             .setAsString(EditEmpresaLocal->Text().trimmed());

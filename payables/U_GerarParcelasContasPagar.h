@@ -72,6 +72,9 @@ private:
         QVariant nota;
     };
     void leFonte(qint64 chave);
+    // Refuses, before anything is written, installments that would take the titles of the
+    // source's invoice past the invoice's total.
+    void verificaTotalNota(int parcelas);
     bool numeroRepetido() const;
     kv::Money valorDaParcela(int parcela, int total, bool previsao);
 

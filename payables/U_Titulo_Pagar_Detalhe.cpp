@@ -15,6 +15,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/Param.h"
 #include "platform/db/RowWrite.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
@@ -478,6 +479,13 @@ TituloPagarHospedeiro TF_Titulo_Pagar_Detalhe::hospedeiro()
     h.ReabreTitulo = [this](qint64 chave) {
         Query &q = *TituloLista;
         q.Close();
+        // The list's text as it was shown, before any filter: a filter that leaves the new
+        // installment out would leave the window on no title.
+        auto *lista = qobject_cast<TF_Titulo_Pagar *>(Lista.data());
+        if (lista && !lista->GetSQLPrincipal().isEmpty())
+            q.SQL().SetText(lista->GetSQLPrincipal());
+        if (kv::db::Param *usuario = q.FindParam(s("USUARIO")))
+            usuario->setAsString(UsuarioAtual().trimmed());
         q.ParamByName(s("EMPRESA")).setAsInteger(0);
         q.ParamByName(s("CHAVE")).setAsInteger(chave);
         for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
@@ -504,6 +512,16 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaCusto()
     b_modifica = Custo->b_modifica;
     b_exclui = Custo->b_exclui;
     F_Titulo_Pagar_Detalhe_Custo = Custo->F_Titulo_Pagar_Detalhe_Custo.data();
+    // The detail lines' menu belongs to the allocation grid: Ins, Alt+Enter, Ctrl+Del and its
+    // pop-up there click the tab's buttons, and only while they are enabled.
+    AssociaMenuDetalhe(Custo->DBGrid2);
+    const std::pair<MenuItem *, SpeedButton *> itens[] = {
+        {Adiciona1, b_adiciona}, {Modifica1, b_modifica}, {Exclui1, b_exclui}};
+    for (const auto &[item, botao] : itens)
+        item->OnClick = [botao = botao] {
+            if (botao->Enabled())
+                botao->Click();
+        };
 }
 
 // The modality lines tab and, through the factory the module installed, the modality window.
@@ -518,24 +536,30 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
         auto *lista = qobject_cast<TF_Titulo_Pagar *>(Lista.data());
         return lista && lista->v_atualiza_modalidade;
     };
-    l.reabrePagamentos = [this] { Historico.historico->Abre(); };
+    // The settlement list is read again after the lines, but not within the show sequence,
+    // which read it a moment before.
+    l.reabrePagamentos = [this] {
+        if (!m_mostrando)
+            Historico.historico->ReabreBaixa();
+    };
     l.habilitaFavorecido = [this](bool habilita) {
         edtFavorecido->SetEnabled(habilita);
         btnFavorecido->SetEnabled(habilita);
     };
+    // The tab creates the modality window when a line is first worked on.
+    l.janelaCriada = [this](JanelaModalidade &janela) { F_Titulo_Pagar_Detalhe_Modalidade = &janela.registro(); };
     Modalidades = new ModalidadesTitulo(TabSheet4, l);
     SpeedButton2 = Modalidades->SpeedButton2;
     SpeedButton3 = Modalidades->SpeedButton3;
-    F_Titulo_Pagar_Detalhe_Modalidade = Modalidades->janela() ? &Modalidades->janela()->registro() : nullptr;
 }
 
 void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas()
 {
-    auto *parcelas = CriaGerarParcelas(*Custo);
-    F_GerarParcelasContasPagar = parcelas;
-    b_parcela->OnClick = [this, parcelas = QPointer<TF_GerarParcelasContasPagar>(parcelas)] {
-        if (parcelas)
-            b_parcelaClick(*Custo, *parcelas);
+    // The installments window is made at the first click: a title only looked at never needs it.
+    b_parcela->OnClick = [this] {
+        if (!F_GerarParcelasContasPagar)
+            F_GerarParcelasContasPagar = CriaGerarParcelas(*Custo);
+        b_parcelaClick(*Custo, static_cast<TF_GerarParcelasContasPagar &>(*F_GerarParcelasContasPagar));
     };
 }
 
@@ -548,7 +572,10 @@ void TF_Titulo_Pagar_Detalhe::criaAbasHistorico()
     paginas.titulosAdiantamento = tabTitulosAdiantamento;
     Historico = CriaAbasHistoricoTitulo(paginas, ligacao(), [this] { return OrigemEscolhida(); });
     if (Abas.anexos)
-        Historico.notaEntrada->OnModificaAnexo = [this] { Abas.anexos->cxGridAnexosDBTVDblClick(); };
+        Historico.notaEntrada->OnModificaAnexo = [this] {
+            leAba(tabAnexos);
+            Abas.anexos->cxGridAnexosDBTVDblClick();
+        };
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaTituloDoBanco()
@@ -626,6 +653,14 @@ void TF_Titulo_Pagar_Detalhe::ReabreTotal(const QVariant &chave)
 
 void TF_Titulo_Pagar_Detalhe::FormShow()
 {
+    // One reading of the server's clock serves the whole sequence.
+    const MesmaHoraServidor hora;
+    struct Mostrando
+    {
+        bool &flag;
+        explicit Mostrando(bool &f) : flag(f) { flag = true; }
+        ~Mostrando() { flag = false; }
+    } mostrando(m_mostrando);
     if (TituloLista)
         MainTable = TituloLista;
     const QString origem = campo("ORIGEM").AsString();
@@ -664,16 +699,17 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     Historico.cotacao->Abre();
     Custo->AbreCustos(chave);
     Modalidades->Abre(chave);
-    Abas.ocorrencias->Abre(chave);
-    Abas.anexos->Abre(chave);
+    // The occurrences, attachments, approval history and cancelled settlements only fill their
+    // own tabs: each is read when its tab is first shown in this showing.
+    m_abasPorLer = {TabSheet5, tabAnexos, tbsHistoricoAprovacao, tbHistoricoCancelamentoBaixa};
     reabre(Q_HistoricoCancelamentoPagFor, s("CHAVE"));
     TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor.IsEmpty());
     Q_Parametros.Close();
     Q_Parametros.ParamByName(s("EMPRESA")).setValue(campo("CODIGO_EMPRESA").Value());
     Q_Parametros.Open();
-    reabre(Q_HistoricoAprovacao, s("CHAVE"));
     tbsHistoricoAprovacao->SetTabVisible(!Q_Parametros.IsEmpty() && Q_Parametros.Fields(0).AsInteger() > 1);
-    Historico.notaEntrada->Abre(chave);
+    // The balance was opened at the start of the sequence.
+    Historico.notaEntrada->AbreNotas(chave);
     if (editando() && campo("ORIGEM").AsString().isEmpty())
         campo("ORIGEM").setAsString(s("M"));
     {
@@ -721,11 +757,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const bool emissao = lista && lista->habilitarDataEmissao(*MainTable);
     DBDateEdit1->SetEnabled(emissao);
     DBDateEdit1->SetColor(emissao ? colors::window() : colors::btnFace());
-    reabre(Q_HistoricoCancelamento, s("CHAVE"));
     // Every list of the window, its tabs' included, wide enough for its captions and this
-    // title's rows.
+    // title's rows (a tab read later widens its own).
     for (GridControl *g : findChildren<GridControl *>())
         g->widenToFit();
+    leAba(PageControl1->ActivePage());
     ajustaTamanho();
 }
 
@@ -918,9 +954,28 @@ kv::Money TF_Titulo_Pagar_Detalhe::ArredondaValor(int decimais, kv::Money valor)
     return RegrasTituloDetalhe::ArredondaValor(decimais, valor);
 }
 
+void TF_Titulo_Pagar_Detalhe::leAba(TabSheet *aba)
+{
+    if (!aba || !m_abasPorLer.contains(aba))
+        return;
+    m_abasPorLer.remove(aba);
+    const qint64 chave = campo("SEQUENCIAL_TITULO_PAGAR").AsInteger();
+    if (aba == TabSheet5)
+        Abas.ocorrencias->Abre(chave);
+    else if (aba == tabAnexos)
+        Abas.anexos->Abre(chave);
+    else if (aba == tbsHistoricoAprovacao)
+        reabre(Q_HistoricoAprovacao, s("CHAVE"));
+    else if (aba == tbHistoricoCancelamentoBaixa)
+        reabre(Q_HistoricoCancelamento, s("CHAVE"));
+    for (GridControl *g : aba->findChildren<GridControl *>())
+        g->widenToFit();
+}
+
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()
 {
     TabSheet *p = PageControl1->ActivePage();
+    leAba(p);
     if (p == TabSheet4) {
         Modalidades->Abre(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger());
     } else if (p == TabSheet2) {

@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -295,5 +296,10 @@ private:
     QString sql_baixa;
     bool m_academico = false;
     bool m_restaurandoOrigem = false;
+    // True while the show sequence runs: what it has just read is not read again within it.
+    bool m_mostrando = false;
+    // Reads the rows of a tab that fills only itself, the first time it shows in a showing.
+    void leAba(kv::ui::TabSheet *aba);
+    QSet<kv::ui::TabSheet *> m_abasPorLer;
     kv::db::DataSource *m_fonte = nullptr;
 };

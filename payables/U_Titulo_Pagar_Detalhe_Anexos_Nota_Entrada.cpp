@@ -76,8 +76,11 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     clientLayout()->addWidget(cxGridAnexosNotaEntrada);
     connect(cxGridAnexosNotaEntrada->tableView(), &QAbstractItemView::clicked, this,
             kv::ui::guarded([this, &arquivo](const QModelIndex &indice) {
-                if (cxGridAnexosNotaEntrada->columnAt(indice.column()) == &arquivo)
-                    NOME_ARQUIVOClick();
+                if (cxGridAnexosNotaEntrada->columnAt(indice.column()) != &arquivo)
+                    return;
+                // The link clicked is the one opened, before the grid moves its record there.
+                cxGridAnexosNotaEntrada->setFocusedRow(indice.row());
+                NOME_ARQUIVOClick();
             }));
     Create();
 }

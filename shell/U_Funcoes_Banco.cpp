@@ -2,12 +2,15 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Money.h"
+#include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Param.h"
 #include "platform/db/Query.h"
 
 #include <QLocale>
 #include <QMetaType>
+
+#include <optional>
 
 namespace {
 
@@ -122,10 +125,18 @@ QImage LogotipoEmpresa()
 QString UsuarioAtual()
 {
     // The login user, as the ERP's USER gives it; after SET ROLE current_user would be the role.
+    // It cannot change within a session, so the session asks once.
+    kv::db::Database *db = kv::db::Database::byName(kDataBase);
+    const QString chave = QStringLiteral("session_user");
+    if (db && db->hasSessionValue(chave))
+        return db->sessionValue(chave).toString();
     kv::db::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("select session_user \"USER\" from dual"));
     q.OpenSingleRow();
-    return q.FieldByName(QStringLiteral("USER")).AsString();
+    const QString usuario = q.FieldByName(QStringLiteral("USER")).AsString();
+    if (db)
+        db->setSessionValue(chave, usuario);
+    return usuario;
 }
 
 int CodigoUsuarioAtual()
@@ -171,8 +182,29 @@ std::unique_ptr<kv::db::Params> BuscaRegistro(const QString &tabela, const QStri
 
 QVariant BuscaConfiguracao(const QString &campo)
 {
+    // The configuration row is the installation's: read whole once per session, then each
+    // column is answered from it (null for all of them when the table is empty). A name it has
+    // no column of goes to the server as asked, which answers with its own error.
+    exigeNome(campo);
+    kv::db::Database *db = kv::db::Database::byName(kDataBase);
+    const QString chave = QStringLiteral("kalvo.config_kalvo");
+    if (db && !db->hasSessionValue(chave)) {
+        kv::db::Query q(kDataBase);
+        q.SQL().Add(QStringLiteral("SELECT * FROM kalvo.config_kalvo"));
+        q.Open();
+        QVariantHash linha;
+        for (const kv::db::Field *f : q.FieldList())
+            linha.insert(f->FieldName().toUpper(), q.IsEmpty() ? QVariant() : f->Value());
+        db->setSessionValue(chave, linha);
+    }
+    if (db) {
+        const QVariantHash linha = db->sessionValue(chave).toHash();
+        const auto coluna = linha.constFind(campo.toUpper());
+        if (coluna != linha.constEnd())
+            return *coluna;
+    }
     kv::db::Query q(kDataBase);
-    q.SQL().Add(QStringLiteral("SELECT ") + exigeNome(campo) + QStringLiteral(" FROM kalvo.config_kalvo"));
+    q.SQL().Add(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM kalvo.config_kalvo"));
     q.Open();
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
@@ -214,12 +246,37 @@ qint64 ProximoValorSequencia(kv::db::Database &db, const QString &sequencia)
     return proximoValorSequencia(q, sequencia);
 }
 
+namespace {
+
+// The operations in progress (see MesmaHoraServidor) and the clock reading they share.
+int g_operacoes = 0;
+std::optional<QDateTime> g_horaDaOperacao;
+
+} // namespace
+
+MesmaHoraServidor::MesmaHoraServidor()
+{
+    if (g_operacoes++ == 0)
+        g_horaDaOperacao.reset();
+}
+
+MesmaHoraServidor::~MesmaHoraServidor()
+{
+    if (--g_operacoes == 0)
+        g_horaDaOperacao.reset();
+}
+
 QDateTime DataHoraServidor()
 {
+    if (g_operacoes > 0 && g_horaDaOperacao)
+        return *g_horaDaOperacao;
     kv::db::Query q(kDataBase);
     q.SQL().Add(QStringLiteral("SELECT oracle.sysdate() \"Data\" FROM dual"));
     q.OpenSingleRow();
-    return q.FieldByName(QStringLiteral("Data")).AsDateTime();
+    const QDateTime agora = q.FieldByName(QStringLiteral("Data")).AsDateTime();
+    if (g_operacoes > 0)
+        g_horaDaOperacao = agora;
+    return agora;
 }
 
 bool DatasetAlterado(const kv::db::DataSet *dataSet)

@@ -35,6 +35,7 @@ bool NomeSQLValido(const QString &nome);
 QString NomeEmpresa(qint64 codigoEmpresa);
 // The current company's logo; a null image when there is none or it cannot be read.
 QImage LogotipoEmpresa();
+// The login user; asked once per session.
 QString UsuarioAtual();
 int CodigoUsuarioAtual();
 
@@ -48,7 +49,8 @@ QVariant BuscaValorCampo(const QString &tabela, const QString &campo, const QStr
 std::unique_ptr<kv::db::Params> BuscaRegistro(const QString &tabela, const QString &campos,
                                               const QString &campoChave, const QString &condicao,
                                               const QVariant &valorChave);
-// A column of the configuration row; null when the table is empty.
+// A column of the configuration row; null when the table is empty. The row is read once per
+// session (Database::sessionValue).
 QVariant BuscaConfiguracao(const QString &campo);
 int EmpresaAtual();
 // Throws kv::Error "Sequence <name> não existe!" on any failure.
@@ -56,6 +58,17 @@ qint64 ProximoValorSequencia(const QString &sequencia);
 // The same on a given database (for work that runs on a connection of its own).
 qint64 ProximoValorSequencia(kv::db::Database &db, const QString &sequencia);
 QDateTime DataHoraServidor();
+// For the life of one (the first, when they nest), DataHoraServidor reads the server's clock
+// once and answers that reading again: the steps of one operation, such as a window's show
+// sequence, see one moment, and the server is asked once. Never kept across a user's wait.
+class MesmaHoraServidor
+{
+public:
+    MesmaHoraServidor();
+    ~MesmaHoraServidor();
+    MesmaHoraServidor(const MesmaHoraServidor &) = delete;
+    MesmaHoraServidor &operator=(const MesmaHoraServidor &) = delete;
+};
 // True when the current record of an open dataset has unsaved changes.
 bool DatasetAlterado(const kv::db::DataSet *dataSet);
 

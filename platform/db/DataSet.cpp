@@ -247,6 +247,7 @@ void DataSet::setResult(pg_result *result)
     std::vector<std::unique_ptr<Field>> client;
     std::vector<std::unique_ptr<Field>> old = std::move(d->fields);
     d->fields.clear();
+    d->fieldIndexValid = false;
     auto takeOld = [&](const QString &name) -> std::unique_ptr<Field> {
         for (auto &f : old)
             if (f && f->m_name.compare(name, Qt::CaseInsensitive) == 0)
@@ -297,6 +298,7 @@ void DataSet::setResult(pg_result *result)
     }
     for (int i = 0; i < int(d->fields.size()); ++i)
         d->fields[std::size_t(i)]->m_index = i;
+    d->fieldIndexValid = false;
 
     const int nrows = result ? PQntuples(result) : 0;
     d->rows.resize(std::size_t(nrows));
@@ -330,11 +332,22 @@ QList<Field *> DataSet::FieldList() const
 
 Field *DataSet::FindField(const QString &name) const
 {
-    const QString n = name.trimmed();
-    for (auto &f : d->fields)
-        if (f->m_name.compare(n, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    // Grids ask for their columns' fields at every cell: a look-up, not a walk.
+    if (!d->fieldIndexValid) {
+        d->fieldsByName.clear();
+        d->fieldsByFoldedName.clear();
+        for (auto &f : d->fields) {
+            const QString folded = f->m_name.toCaseFolded();
+            if (!d->fieldsByFoldedName.contains(folded))
+                d->fieldsByFoldedName.insert(folded, f.get());
+            if (!d->fieldsByName.contains(f->m_name))
+                d->fieldsByName.insert(f->m_name, d->fieldsByFoldedName.value(folded));
+        }
+        d->fieldIndexValid = true;
+    }
+    if (const auto it = d->fieldsByName.constFind(name); it != d->fieldsByName.constEnd())
+        return *it;
+    return d->fieldsByFoldedName.value(name.trimmed().toCaseFolded(), nullptr);
 }
 
 Field &DataSet::FieldByName(const QString &name) const
@@ -359,6 +372,7 @@ Field &DataSet::AddField(const QString &name, FieldType type, FieldKind kind, in
     f->m_declared = true;
     f->m_index = int(d->fields.size());
     d->fields.push_back(std::move(f));
+    d->fieldIndexValid = false;
     return *d->fields.back();
 }
 

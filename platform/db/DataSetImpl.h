@@ -3,6 +3,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/PgHandles.h"
 
+#include <QHash>
+#include <QString>
 #include <QVariant>
 
 #include <memory>
@@ -30,6 +32,11 @@ struct RowData
 struct DataSet::Impl
 {
     std::vector<std::unique_ptr<Field>> fields; // result columns first, then client fields
+    // FindField by name: as written, and case-folded, each to the first field it matches
+    // ignoring case (what a walk of `fields` answers). Rebuilt when the fields change.
+    mutable QHash<QString, Field *> fieldsByName;
+    mutable QHash<QString, Field *> fieldsByFoldedName;
+    mutable bool fieldIndexValid = false;
     int dataCount = 0;                          // fields bound to result columns
     PgResultPtr result;
     std::vector<RowData> rows;                  // every row, deleted ones included

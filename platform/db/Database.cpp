@@ -109,6 +109,7 @@ struct Database::Impl
     bool inTransaction = false;
     bool statementSavepoints = true;
     bool loggedIn = false; // logged in by itself from Params at least once
+    bool lossReported = false; // the loss of the current connection has been thrown
     std::vector<DataSet *> dataSets;
     bool logEnabled = false;
     QList<LoggedStatement> log;
@@ -118,6 +119,16 @@ struct Database::Impl
     QHash<QString, Database::TableColumns> tableCache; // by the name a statement writes
     Database::TableColumns noColumns;
     std::vector<std::function<void()>> undoOnRollback; // of the open transaction
+    QHash<QString, QVariant> session;
+
+    // A new connection, or none: what the last one knew goes.
+    void forgetSession()
+    {
+        prepared.clear();
+        typeCache.clear();
+        tableCache.clear();
+        session.clear();
+    }
 
     pg_conn *conn() const { return owned ? owned.get() : adopted; }
 
@@ -315,9 +326,8 @@ void Database::login()
     d->adopted = nullptr;
     d->owned = std::move(conn);
     d->loggedIn = true;
-    d->prepared.clear();
-    d->typeCache.clear();
-    d->tableCache.clear();
+    d->lossReported = false;
+    d->forgetSession();
     d->transactionEnded(false);
     try {
         if (!role.isEmpty()) {
@@ -343,9 +353,8 @@ void Database::Close()
     d->owned.reset();
     d->adopted = nullptr;
     d->transactionEnded(false);
-    d->prepared.clear();
-    d->typeCache.clear();
-    d->tableCache.clear();
+    d->lossReported = false;
+    d->forgetSession();
     if (was && AfterDisconnect)
         AfterDisconnect(*this);
 }
@@ -368,12 +377,31 @@ void Database::setHandle(pg_conn *handle)
     if (d->owned)
         Close();
     d->adopted = handle;
-    d->prepared.clear();
-    d->typeCache.clear();
-    d->tableCache.clear();
+    d->lossReported = false;
+    d->forgetSession();
     // The host may have a transaction open on its handle.
     d->transactionEnded(false);
     d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;
+}
+
+bool Database::hasSessionValue(const QString &key) const
+{
+    return d->session.contains(key);
+}
+
+QVariant Database::sessionValue(const QString &key) const
+{
+    return d->session.value(key);
+}
+
+void Database::setSessionValue(const QString &key, const QVariant &value)
+{
+    d->session.insert(key, value);
+}
+
+void Database::forgetSessionValues()
+{
+    d->session.clear();
 }
 
 pg_conn *Database::Handle() const
@@ -457,7 +485,11 @@ pg_conn *Database::ready(const QString &sql)
     if (PQstatus(conn) != CONNECTION_BAD)
         return conn;
     const QString why = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    if (d->inTransaction || !CanLogin())
+    // A loss is reported before anything runs on a new login, also when it is found between
+    // transactions: the session's own rows (key lists) and settings went with it, and an action
+    // begun on it must not go on, on a session without them, as though nothing had happened.
+    // The statement after that logs in again.
+    if (d->inTransaction || !d->lossReported || !CanLogin())
         lost(why, sql);
     try {
         login();
@@ -480,6 +512,7 @@ void Database::fail(const EDatabaseError &error)
 void Database::lost(const QString &technical, const QString &sql, bool committing)
 {
     d->transactionEnded(false);
+    d->lossReported = true;
     QString message = committing
         ? QStringLiteral("A conexão com o banco de dados foi perdida ao confirmar a gravação. "
                          "Verifique se os dados foram gravados antes de repetir a operação.")

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -87,12 +88,12 @@ public:
     // commits. Outside a transaction there is nothing to undo later and it is not kept.
     void whenRolledBack(std::function<void()> undo);
 
-    // A connection the server has closed is found before the next statement (or by its failure,
-    // which throws EConexaoPerdida). Outside a transaction the next statement first logs in
-    // again from Params, as Open does (ROLE and AfterConnect included), also in place of an
-    // adopted handle; the datasets stay as they are. Inside one the transaction is lost with the
-    // connection: EConexaoPerdida, and the statement after that logs in again. Without a way
-    // to log in (no login lines in Params) the message tells the user to restart.
+    // A connection the server has closed is found before the next statement or by its failure;
+    // either way that statement throws EConexaoPerdida (a transaction is lost with the
+    // connection, and so are the session's own rows), and the statement after that first logs
+    // in again from Params, as Open does (ROLE and AfterConnect included), also in place of an
+    // adopted handle; the datasets stay as they are. Without a way to log in (no login lines in
+    // Params) the message tells the user to restart.
     bool CanLogin() const;
 
     // Inside a transaction each statement normally runs under its own savepoint, so that a
@@ -117,6 +118,15 @@ public:
     std::function<void(Database &)> BeforeConnect;
     std::function<void(Database &)> AfterConnect;
     std::function<void(Database &)> AfterDisconnect;
+
+    // What holds for the whole session and is read once in it (the login, the configuration
+    // row): kept beside the connection and forgotten whenever the connection changes (Open,
+    // Close, setHandle).
+    bool hasSessionValue(const QString &key) const;
+    QVariant sessionValue(const QString &key) const;
+    void setSessionValue(const QString &key, const QVariant &value);
+    // Forgets them, as a new login would start: for what the session itself changed.
+    void forgetSessionValues();
 
     // Statement log, off by default.
     void setLogEnabled(bool enabled);

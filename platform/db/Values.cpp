@@ -340,6 +340,40 @@ QByteArray toWire(const QVariant &value, FieldType type)
     }
 }
 
+namespace {
+
+std::optional<kv::Money> currencyFast(const char *text, int length)
+{
+    int i = 0;
+    const bool negative = length > 0 && text[0] == '-';
+    if (negative)
+        i = 1;
+    std::int64_t whole = 0;
+    int digits = 0;
+    for (; i < length && text[i] != '.'; ++i, ++digits) {
+        if (text[i] < '0' || text[i] > '9' || digits >= 14)
+            return std::nullopt;
+        whole = whole * 10 + (text[i] - '0');
+    }
+    std::int64_t frac = 0;
+    int places = 0;
+    if (i < length) {
+        for (++i; i < length; ++i, ++places) {
+            if (text[i] < '0' || text[i] > '9' || places >= kv::Money::Scale)
+                return std::nullopt;
+            frac = frac * 10 + (text[i] - '0');
+        }
+    }
+    if (digits == 0 && places == 0)
+        return std::nullopt;
+    for (int p = places; p < kv::Money::Scale; ++p)
+        frac *= 10;
+    const std::int64_t raw = whole * kv::Money::One + frac;
+    return kv::Money::fromRaw(negative ? -raw : raw);
+}
+
+} // namespace
+
 QVariant fromWire(const char *text, int length, FieldType type)
 {
     switch (type) {
@@ -363,6 +397,11 @@ QVariant fromWire(const char *text, int length, FieldType type)
     case FieldType::Float:
         return QVariant(QByteArray::fromRawData(text, length).toDouble());
     case FieldType::Currency: {
+        // The server's own form, "-1234.56": read straight from the bytes. Anything longer
+        // than the fast path takes (more places than the scale, a huge amount) goes the long
+        // way, which also rounds.
+        if (const auto m = currencyFast(text, length))
+            return QVariant::fromValue(*m);
         const auto m = kv::Money::parseMachine(QString::fromLatin1(text, length));
         if (m)
             return QVariant::fromValue(*m);

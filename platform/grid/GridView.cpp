@@ -1,5 +1,6 @@
 #include "platform/grid/GridView.h"
 
+#include "platform/grid/GridHeader.h"
 #include "platform/grid/DisplayFormat.h"
 #include "platform/grid/GridBars.h"
 #include "platform/grid/GridDelegate.h"
@@ -21,6 +22,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace kv::grid {
 
@@ -44,6 +48,7 @@ GridView::GridView(Kind kind, QWidget *parent)
     , m_model(std::make_unique<GridModel>(*this))
 {
     m_table = new QTableView(this);
+    m_table->setHorizontalHeader(new GridHeader(m_table));
     m_table->setModel(m_model.get());
     m_table->setItemDelegate(new GridDelegate(*this, m_table));
     m_table->verticalHeader()->hide();
@@ -268,15 +273,80 @@ void GridView::setColumnAutoWidth(bool on)
     updateLayout();
 }
 
+namespace {
+
+// Widths of texts in one font: laid out (shaped) when asked exactly, or estimated cheaply as the
+// sum of their characters' advances, which a laid-out text differs from only by kerning.
+class FontWidths
+{
+public:
+    explicit FontWidths(const QFont &font)
+        : m_fm(font)
+    {
+        m_latin.fill(-1);
+    }
+    int exact(const QString &text) const { return m_fm.horizontalAdvance(text); }
+    int estimate(const QString &text)
+    {
+        int w = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 256) {
+                if (m_latin[u] < 0)
+                    m_latin[u] = m_fm.horizontalAdvance(c);
+                w += m_latin[u];
+            } else {
+                w += m_fm.horizontalAdvance(c);
+            }
+        }
+        return w;
+    }
+    // What kerning may add to an estimate, generously.
+    int slack() const { return m_fm.averageCharWidth(); }
+
+private:
+    QFontMetrics m_fm;
+    std::array<int, 256> m_latin;
+};
+
+} // namespace
+
 void GridView::bestFit(GridColumn &column, int maxRows)
 {
     const QFontMetrics headerFm(m_table->horizontalHeader()->font());
     int width = headerFm.horizontalAdvance(column.caption()) + 24;
     const int rows = maxRows < 0 ? rowCount() : std::min(rowCount(), maxRows);
+    // Each value in the font its cell is drawn with (a custom-draw handler may embolden a row).
+    // Laying text out is what a long listing's fit costs: the values are taken widest first by
+    // their estimate, and laid out only while one could still be wider than the column is.
+    struct Cell
+    {
+        QString text;
+        FontWidths *widths;
+        int estimate;
+    };
+    std::vector<std::pair<QFont, std::unique_ptr<FontWidths>>> fonts;
+    const auto widthsOf = [&fonts](const QFont &font) {
+        for (auto &f : fonts)
+            if (f.first == font)
+                return f.second.get();
+        fonts.emplace_back(font, std::make_unique<FontWidths>(font));
+        return fonts.back().second.get();
+    };
+    std::vector<Cell> cells;
+    cells.reserve(std::size_t(std::max(rows, 0)));
     for (int r = 0; r < rows; ++r) {
-        // Each value in the font its cell is drawn with: a custom-draw handler may embolden a row.
-        const QFontMetrics fm(cellStyle(r, column, false, m_table->font()).font);
-        width = std::max(width, fm.horizontalAdvance(displayText(r, column)) + 12);
+        FontWidths *w = widthsOf(cellStyle(r, column, false, m_table->font()).font);
+        QString text = displayText(r, column);
+        const int estimate = w->estimate(text);
+        cells.push_back({std::move(text), w, estimate});
+    }
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Cell &a, const Cell &b) { return a.estimate > b.estimate; });
+    for (const Cell &c : cells) {
+        if (c.estimate + c.widths->slack() + 12 <= width)
+            break;
+        width = std::max(width, c.widths->exact(c.text) + 12);
     }
     column.setWidth(width);
 }

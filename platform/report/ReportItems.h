@@ -209,4 +209,8 @@ private:
     bool m_checked = false;
 };
 
+// The width, in millimetres, that a text takes when printed in a font: a layout that must not
+// cut a text gives its frame at least this.
+double textWidthMm(const QFont &font, const QString &text);
+
 } // namespace kv::report

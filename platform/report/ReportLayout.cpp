@@ -40,12 +40,6 @@ double wrappedHeightMm(const QFont &font, double widthMm, const QString &text)
     return box.height() * kMmPerInch / kMeasureDpi;
 }
 
-double textWidthMm(const QFont &font, const QString &text)
-{
-    const QFontMetricsF metrics(font, &measureDevice());
-    return metrics.horizontalAdvance(text) * kMmPerInch / kMeasureDpi;
-}
-
 QString defaultFormat(SysDataKind kind)
 {
     switch (kind) {
@@ -435,6 +429,12 @@ std::unique_ptr<Document> Report::generate()
     doc->title = title();
     Layout(*this, *doc).run();
     return doc;
+}
+
+double textWidthMm(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font, &measureDevice());
+    return metrics.horizontalAdvance(text) * kMmPerInch / kMeasureDpi;
 }
 
 } // namespace kv::report

@@ -2,6 +2,8 @@
 
 #include "platform/serial/PortaSerial.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace kv::serial {
@@ -9,12 +11,15 @@ namespace kv::serial {
 DivisorPacotes::DivisorPacotes(QObject *parent)
     : QObject(parent)
 {
+    m_silencio.setSingleShot(true);
+    connect(&m_silencio, &QTimer::timeout, this, &DivisorPacotes::silencio);
 }
 
 void DivisorPacotes::setPorta(PortaSerial *porta)
 {
     QObject::disconnect(m_ligacao);
     limpa();
+    m_porta = porta;
     if (porta)
         m_ligacao = connect(porta, &PortaSerial::dadosRecebidos, this, &DivisorPacotes::alimenta);
 }
@@ -24,17 +29,33 @@ void DivisorPacotes::limpa()
     m_buffer.clear();
     m_aberto = false;
     m_descartando = false;
+    m_silencio.stop();
+}
+
+void DivisorPacotes::silencio()
+{
+    const quint64 antes = m_leituras;
+    if (m_porta)
+        m_porta->leAgora();
+    // Nothing more came: what is left open was noise or a code cut short, and no part of the
+    // next reading.
+    if (m_leituras == antes)
+        limpa();
 }
 
 void DivisorPacotes::alimenta(const QByteArray &dados)
 {
     const bool comInicio = !StartString.isEmpty();
-    // Without a start string a new reading is the only sign that a packet begins: what was left
-    // open by an earlier one (noise, a code cut short) is not part of it.
-    if (!comInicio && m_ultimaLeitura.isValid() && m_ultimaLeitura.elapsed() > IntervaloLeitura)
-        limpa();
-    m_ultimaLeitura.start();
+    ++m_leituras;
     m_buffer += dados;
+    // Without a start string only a silence tells where a packet begins: what is left open when
+    // the line falls quiet goes before the next reading.
+    const auto vigia = qScopeGuard([&] {
+        if (!comInicio && !m_buffer.isEmpty())
+            m_silencio.start(IntervaloLeitura);
+        else
+            m_silencio.stop();
+    });
 
     for (;;) {
         if (comInicio && !m_aberto) {

@@ -5,14 +5,16 @@
 // Bytes may arrive in any pieces: a packet split across reads, or several in one read.
 //
 // Only whole packets are delivered. A packet that never ends is dropped when the next one
-// starts: at the next start string or, without one, at the first bytes after the line has been
-// quiet for IntervaloLeitura (a reader sends each code in one burst). A packet that passes the
-// size limit is dropped up to its stop string, so no tail of it is ever taken for a packet.
+// starts: at the next start string or, without one, once the line has been quiet for
+// IntervaloLeitura (a reader sends each code in one burst). Quiet means nothing to read: bytes
+// that wait in the line because the window was busy are read before anything is dropped, so a
+// code read in two pieces across a busy moment stays whole. A packet that passes the size limit
+// is dropped up to its stop string, so no tail of it is ever taken for a packet.
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 namespace kv::serial {
 
@@ -30,8 +32,8 @@ public:
 
     QByteArray StartString;
     QByteArray StopString;
-    // Without a start string, bytes that come after this long a silence begin a new packet.
-    qint64 IntervaloLeitura = 500; // milliseconds
+    // Without a start string, an unended packet is dropped after this long a silence.
+    int IntervaloLeitura = 500; // milliseconds
 
     // The most a packet may hold before it is taken for noise.
     static constexpr qsizetype LimitePacote = 64 * 1024;
@@ -45,6 +47,9 @@ Q_SIGNALS:
     void pacote(const QString &texto);
 
 private:
+    // The line was quiet for IntervaloLeitura: what the port has not read yet is read first.
+    void silencio();
+
     // The bytes of the open packet (after its start string), or, before a start string was
     // seen, a tail that may still become one.
     QByteArray m_buffer;
@@ -52,7 +57,9 @@ private:
     bool m_aberto = false;
     // The open packet passed the limit: what comes up to its stop is dropped.
     bool m_descartando = false;
-    QElapsedTimer m_ultimaLeitura;
+    QTimer m_silencio;
+    quint64 m_leituras = 0; // reads handed in, to tell whether the port had more
+    PortaSerial *m_porta = nullptr;
     QMetaObject::Connection m_ligacao;
 };
 

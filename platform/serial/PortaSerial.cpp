@@ -52,6 +52,12 @@ bool PortaSerial::Connected() const
     return m_porta.isOpen();
 }
 
+void PortaSerial::leAgora()
+{
+    if (m_porta.isOpen())
+        m_porta.waitForReadyRead(0);
+}
+
 void PortaSerial::leDados()
 {
     const QByteArray dados = m_porta.readAll();

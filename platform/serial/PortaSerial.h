@@ -41,6 +41,9 @@ public:
     void Open();
     void Close();
     bool Connected() const;
+    // Reads at once what the line holds that the event loop has not delivered yet (the window was
+    // busy); dadosRecebidos comes before this returns.
+    void leAgora();
 
 Q_SIGNALS:
     // The port opened (true) or closed (false).

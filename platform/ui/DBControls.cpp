@@ -7,6 +7,7 @@
 #include "platform/ui/Format.h"
 #include "platform/ui/Guarded.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTextCursor>
 
@@ -47,6 +48,21 @@ void refuse(FieldLink &link)
 int columnLength(const kv::db::Field *f)
 {
     return f ? f->MaxLength() : 0;
+}
+
+// A field that refuses typing (read-only, or its field is) looks it: the read-only editors'
+// colour, whatever colour the rules gave it for when it takes typing (that one comes back with
+// it). A disabled one looks disabled anyway.
+void mostraSeRecusa(QWidget &w, bool recusa, const UiColor &cor)
+{
+    QPalette p = w.palette();
+    QColor base = recusa ? colors::menu().rgb : cor.rgb;
+    if (!base.isValid())
+        base = QApplication::palette(&w).color(QPalette::Base);
+    if (p.color(QPalette::Base) == base)
+        return;
+    p.setColor(QPalette::Base, base);
+    w.setPalette(p);
 }
 
 } // namespace
@@ -116,6 +132,19 @@ void DBEdit::focusOutEvent(QFocusEvent *event)
 void DBEdit::applyReadOnly(bool)
 {
     showField();
+}
+
+void DBEdit::applyColor(const UiColor &color)
+{
+    Edit::applyColor(color);
+    mostraSeRecusa(*this, isReadOnly(), color);
+}
+
+void DBEdit::changeEvent(QEvent *event)
+{
+    Edit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        mostraSeRecusa(*this, isReadOnly(), Color());
 }
 
 // ---- DBDateEdit
@@ -218,6 +247,19 @@ void DBMemo::DoExit()
 void DBMemo::applyReadOnly(bool)
 {
     m_link.refresh();
+}
+
+void DBMemo::applyColor(const UiColor &color)
+{
+    Memo::applyColor(color);
+    mostraSeRecusa(*this, isReadOnly(), color);
+}
+
+void DBMemo::changeEvent(QEvent *event)
+{
+    Memo::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        mostraSeRecusa(*this, isReadOnly(), Color());
 }
 
 // ---- DBCheckBox

@@ -30,6 +30,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void applyReadOnly(bool readOnly) override;
+    void applyColor(const UiColor &color) override;
+    void changeEvent(QEvent *event) override;
     virtual void showField();
     virtual void writeField();
 
@@ -66,6 +68,8 @@ public:
 
 protected:
     void applyReadOnly(bool readOnly) override;
+    void applyColor(const UiColor &color) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Takes back what goes past the column's size.

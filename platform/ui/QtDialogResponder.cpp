@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace kv::ui {
 
@@ -100,6 +102,14 @@ FileAnswer QtDialogResponder::file(const FileRequest &request)
     // The windows ask about replacing a file themselves where they want to.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setProxyModel(new FileListTexts(&dialog));
+    // The list is laid out for English texts ("mp3Folder", "10/29/81 02:02PM"); the session's
+    // are longer ("Documento de texto simples", "17/12/2024 10:30"). The type column follows what
+    // it shows, and the date, the last one, takes what the others leave of a dialog wide enough.
+    if (auto *lista = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        lista->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+        lista->header()->setStretchLastSection(true);
+    }
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(800, 440)));
     const QStringList filters = dialog.nameFilters();
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(request.filterIndex - 1));

@@ -33,6 +33,7 @@ bool insideCellEditor(const QWidget *target, const QWidget *window)
 Window::Window(QWidget *owner, const QString &name)
     : QDialog(owner)
     , Control(this, kinds::Form, name)
+    , m_vigiaNomes(std::make_unique<QObject>())
 {
     KeyRouter::install();
     setCaptionSilently(windowTitle());
@@ -40,7 +41,10 @@ Window::Window(QWidget *owner, const QString &name)
     setSizeGripEnabled(false);
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    m_vigiaNomes.reset();
+}
 
 void Window::Create()
 {
@@ -334,13 +338,31 @@ std::vector<Control *> Window::controlsOf(const QObject *container) const
     return children;
 }
 
+void Window::indexaNomes() const
+{
+    m_nomes.clear();
+    m_nomes.reserve(qsizetype(m_controls.size()));
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_objects[i]) {
+            const QString nome = m_controls[i]->Name();
+            if (!m_nomes.contains(nome))
+                m_nomes.insert(nome, i);
+        }
+    }
+    m_nomesValidos = true;
+}
+
 Control *Window::findControl(const QString &name) const
 {
-    for (Control *c : components()) {
-        if (c->Name() == name)
-            return c;
+    if (!m_nomesValidos)
+        indexaNomes();
+    auto it = m_nomes.constFind(name);
+    if (it != m_nomes.constEnd() && !m_objects[*it]) {
+        // The first of that name has gone: a later one may carry it now.
+        indexaNomes();
+        it = m_nomes.constFind(name);
     }
-    return nullptr;
+    return it == m_nomes.constEnd() ? nullptr : m_controls[*it];
 }
 
 Control &Window::control(const QString &name) const
@@ -361,6 +383,10 @@ void Window::registerComponent(Control *control)
 {
     m_objects.emplace_back(control->object());
     m_controls.push_back(control);
+    if (m_nomesValidos && !m_nomes.contains(control->object()->objectName()))
+        m_nomes.insert(control->object()->objectName(), m_controls.size() - 1);
+    QObject::connect(control->object(), &QObject::objectNameChanged, m_vigiaNomes.get(),
+                     [this] { m_nomesValidos = false; });
 }
 
 bool Window::routeKey(QKeyEvent *event, QWidget *target)

@@ -4,9 +4,11 @@
 #include "platform/ui/ModalResult.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QKeySequence>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kv::ui {
@@ -111,6 +113,8 @@ public:
     std::vector<Control *> components() const;
     // The controls that container holds (a page control holds its pages), in creation order.
     std::vector<Control *> controlsOf(const QObject *container) const;
+    // The first control of that name in creation order, or nullptr. A hash look-up: windows
+    // with hundreds of controls ask for them by name while they are built and shown.
     Control *findControl(const QString &name) const;
     // Throws kv::Error when the window has no control of that name.
     Control &control(const QString &name) const;
@@ -142,9 +146,18 @@ private:
     bool runCloseProtocol(CloseAction &action);
     void moveFocus(QWidget *current, QWidget *target);
     [[noreturn]] static void throwWrongClass(const QString &name);
+    void indexaNomes() const;
 
     std::vector<QPointer<QObject>> m_objects;
     std::vector<Control *> m_controls;
+    // Name -> position in m_controls of the first control of that name. Kept as controls
+    // register; a rename empties it (rebuilt at the next look-up); a position whose control
+    // has gone is caught at look-up.
+    mutable QHash<QString, size_t> m_nomes;
+    mutable bool m_nomesValidos = true;
+    // What renames are connected to: it goes first when the window is destroyed, before the
+    // children whose signals it receives.
+    std::unique_ptr<QObject> m_vigiaNomes;
     int m_modalResult = 0;
     bool m_modal = false;
     bool m_created = false;

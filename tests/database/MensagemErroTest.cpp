@@ -66,6 +66,11 @@ TEST(MensagemErro, CommonErrorsReadInPortuguese)
          "Valor não permitido em \"erro_pai\": a regra \"erro_pai_qtde_check\" não foi atendida."},
         {"INSERT INTO erro_pai VALUES (4, 'ABCDEFG', 1)",
          "Valor maior que o tamanho permitido: o campo aceita até 5 caracteres."},
+        // The keys that hold two users apart speak of the task
+        {"INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_banco, numero_retorno_banco, "
+         "data_arquivo) VALUES (990001, 237, 7, '2024-03-15'), (990002, 237, 7, '2024-03-15')",
+         "Este arquivo DDA foi importado por outro usuário neste momento. Nada foi gravado: repita a "
+         "importação."},
         {"SELECT 1 / 0", "division by zero"},
     };
     for (const Caso &c : casos) {

@@ -7,6 +7,7 @@
 #include "tests/dda/BaseImportacaoDDA.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 #include <libpq-fe.h>
@@ -606,6 +607,157 @@ TEST_F(ImportacoesAoMesmoTempo, TheSameFileTwiceAsksTheSecondUser)
     EXPECT_EQ(log, (QStringList{PerguntaReimportar, Concluida}));
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 1);
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 1);
+}
+
+// A user who leaves the re-import question open holds up nobody: another user's import runs
+// whole meanwhile. Should that import have replaced the same file, the first user is asked
+// again, and the answer holds for what is stored now.
+class PerguntaAberta : public ImportacoesAoMesmoTempo
+{
+protected:
+    // While the first user's question is open, runs `segundo` on another connection; returns
+    // whether it ended before the question was answered (false: it waited for a lock).
+    bool outroImportaDuranteAPergunta(const QByteArray &primeiro, const QByteArray &segundo,
+                                      std::function<void()> responde)
+    {
+        struct Dialogos : kv::ui::testing::TestDialogs
+        {
+            ModalResult message(const kv::ui::MessageRequest &r) override
+            {
+                if (aoPerguntar && r.kind == kv::ui::MessageKind::Confirmation)
+                    std::exchange(aoPerguntar, {})();
+                const std::lock_guard<std::mutex> vez(m_vez);
+                return TestDialogs::message(r);
+            }
+            std::function<void()> aoPerguntar;
+            std::mutex m_vez;
+        };
+        dialogos.reset();
+        auto proprios = std::make_unique<Dialogos>();
+        Dialogos &d = *proprios;
+        dialogos = std::move(proprios);
+        responde();
+
+        std::unique_ptr<PGconn, decltype(&PQfinish)> observador(kvtest::connectTestDatabase(), PQfinish);
+        std::unique_ptr<PGconn, decltype(&PQfinish)> conexao2(kvtest::connectTestDatabase(), PQfinish);
+        kv::db::Database outra(QStringLiteral("Outro_Usuario"));
+        outra.setHandle(conexao2.get());
+        JanelaImportacaoDDA j2(outra);
+        j2.nomeArquivo = grava(segundo, QStringLiteral("segundo.ret"));
+        std::atomic<bool> terminou{false};
+        bool antes = false;
+        std::thread segunda;
+        d.aoPerguntar = [&] {
+            segunda = std::thread([&] {
+                try {
+                    ImportacaoDDABradesco(j2);
+                } catch (...) {
+                }
+                terminou = true;
+            });
+            // Until it ends, or is seen waiting for a lock for a while
+            int esperando = 0;
+            while (!terminou && esperando < 20) {
+                esperando = esperaTrava(observador.get()) ? esperando + 1 : 0;
+                QThread::msleep(25);
+            }
+            antes = terminou;
+        };
+        const auto fim = qScopeGuard([&] {
+            if (segunda.joinable())
+                segunda.join();
+            outra.setHandle(nullptr);
+        });
+        JanelaImportacaoDDA j1 = janela(grava(primeiro, QStringLiteral("primeiro.ret")));
+        try {
+            ImportacaoDDABradesco(j1);
+        } catch (const kv::EAbort &) {
+        }
+        return antes;
+    }
+    QStringList importacoes()
+    {
+        return linhas(QStringLiteral("SELECT numero_retorno_banco FROM kalvo_fin.importacao_dda "
+                                     "ORDER BY id_importacao_dda"));
+    }
+};
+
+TEST_F(PerguntaAberta, AnotherFileIsImportedMeanwhile)
+{
+    const QByteArray primeiro = arquivo500({gerador::documento500()});
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, primeiro));
+    const QByteArray segundo = arquivo500({gerador::documento500()}, Linha(gerador::cabecalho500()).numero(74, 5, 43));
+
+    EXPECT_TRUE(outroImportaDuranteAPergunta(primeiro, segundo, [&] { dialogos->answer(ModalResult::Yes); }));
+
+    // (the other user's boxes are logged first: the question is logged once it is answered)
+    EXPECT_EQ(dialogos->log(), (QStringList{Concluida, PerguntaReimportar, Concluida}));
+    EXPECT_EQ(importacoes(), (QStringList{"43", "42"}));
+}
+
+TEST_F(PerguntaAberta, TheSameFileReplacedMeanwhileIsAskedAgain)
+{
+    const QByteArray arquivo = arquivo500({gerador::documento500()});
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo));
+    const QString original = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda")).value(0);
+
+    // The other user, asked too, replaces the file first; the first user says "Sim", is asked
+    // again and says "Não"
+    EXPECT_TRUE(outroImportaDuranteAPergunta(arquivo, arquivo, [&] {
+        dialogos->answer(ModalResult::Yes).answer(ModalResult::Yes).answer(ModalResult::No);
+    }));
+
+    EXPECT_EQ(dialogos->log(), (QStringList{PerguntaReimportar, Concluida, PerguntaReimportar, PerguntaReimportar}));
+    const QStringList ids = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda"));
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_NE(ids[0], original);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 1);
+}
+
+// One user flags a document (occurrence, the package's modality line, the row) while another
+// replaces its import with "Sim": the replacing waits for the flag's transaction and then undoes
+// what it wrote to the title, instead of leaving its line and occurrence behind.
+TEST_F(ImportacoesAoMesmoTempo, ReplacingWaitsForAFlagInProgressAndUndoesIt)
+{
+    titulo(900, 10, "1500.00", "2024-03-20", "2024-03-20");
+    const QByteArray arquivo = arquivo500({gerador::documento500()});
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo));
+    const QString importacao = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda")).value(0);
+
+    // The other user's flag, as the window writes it, not yet committed
+    std::unique_ptr<PGconn, decltype(&PQfinish)> outro(kvtest::connectTestDatabase(), PQfinish);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> dono(kvtest::connectTestDatabaseAsOwner(), PQfinish);
+    const auto roda = [](PGconn *c, const QString &sql) {
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c, sql.toUtf8().constData()), PQclear);
+        const auto estado = PQresultStatus(r.get());
+        EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << PQerrorMessage(c);
+        return QString::fromUtf8(PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "");
+    };
+    roda(outro.get(), QStringLiteral("BEGIN"));
+    roda(outro.get(), QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, "
+                                     "id_ocorrencia_pagar, sequencial_titulo_pagar, complemento) VALUES (77, 11, 900, '30')"));
+    roda(outro.get(), QStringLiteral("CALL pkg_importacao_dda_item.atualiza_titulo_dda(900, %1, 237)").arg(importacao));
+    roda(outro.get(), QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET atualizado = '1', "
+                                     "id_historico_ocorrencia = 77 WHERE sequencial_titulo_pagar = 900"));
+    // ...committed once the replacing waits for it
+    std::thread confirma([&] {
+        for (int i = 0; i < 400; ++i) {
+            if (roda(dono.get(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                                "current_database() AND wait_event_type = 'Lock'")) != "0")
+                break;
+            QThread::msleep(25);
+        }
+        roda(outro.get(), QStringLiteral("COMMIT"));
+    });
+    novosDialogos();
+    dialogos->answer(ModalResult::Yes);
+    const bool importou = importa(&ImportacaoDDABradesco, arquivo);
+    confirma.join();
+
+    EXPECT_TRUE(importou);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.titulo_pagar_modalidade")), 0);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.historico_ocorrencia")), 0);
+    EXPECT_EQ(titulosVinculados(), QStringList{"900/10"});
 }
 
 // What holds the two apart even should an import get past the lock: the file's identity and

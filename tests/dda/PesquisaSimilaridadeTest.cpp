@@ -5,6 +5,10 @@
 #include "platform/db/Field.h"
 #include "tests/dda/BaseJanelaDDA.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTableView>
+
 namespace {
 
 class PesquisaSimilaridadeTest : public BaseJanelaDDA
@@ -143,6 +147,28 @@ TEST_F(PesquisaSimilaridadeTest, BothValueColumnsShowTheSameCurrencyText)
         EXPECT_EQ(grade->displayText(0, *grade->columnByField(QStringLiteral("Valor Aberto"))), valor);
         EXPECT_TRUE(valor == "R$ 1.000,00" || valor == "R$ 1.040,50") << valor.toStdString();
     }
+}
+
+// At the size it opens with, each list shows all its columns without scrolling sideways, and
+// each caption stands over its values as they are aligned (keys and amounts to the right).
+TEST_F(PesquisaSimilaridadeTest, EveryColumnInViewAndCaptionsOverTheirValues)
+{
+    pesquisa->show();
+    QCoreApplication::processEvents();
+    for (GridControl *grade : {pesquisa->grd_Correspondente, pesquisa->grd_Similares}) {
+        SCOPED_TRACE(grade->Name().toStdString());
+        QTableView *tabela = grade->tableView();
+        EXPECT_EQ(tabela->horizontalScrollBar()->maximum(), 0);
+        const QAbstractItemModel *m = tabela->model();
+        ASSERT_GT(m->rowCount(), 0);
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const auto celula = m->index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+            const auto titulo = m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+            EXPECT_EQ(titulo & Qt::AlignHorizontal_Mask, celula & Qt::AlignHorizontal_Mask)
+                << m->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
+    }
+    pesquisa->hide();
 }
 
 } // namespace

@@ -142,6 +142,34 @@ TEST_F(TelaIntegracaoDDATest, DemoFirstScreenListsEachDocumentOnce)
               "6.482,67");
 }
 
+// "&Vincular Títulos" on the demo's first screen links what samples/README.md says: the two
+// documents whose value and due date match an open title; FAT0305 (800,00 for a title that owes
+// 812,37) is left for the picker, which offers that title among the similar ones.
+TEST_F(TelaIntegracaoDDATest, DemoAutomaticLinkAsTheSamplesSay)
+{
+    demo();
+    abre();
+    dialogos->answer(kv::ui::ModalResult::Yes);
+    janela->btnVincular->Click();
+    EXPECT_EQ(dialogos->log().last(), "Warning: Títulos Vinculados com Sucesso!");
+    QStringList linhas = listagem({"SEU_NUMERO", "CHAVE_TIT"});
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"BOL77|", "CTE881|1003", "FAT0305|", "NF4711|1001", "NF4712|1002",
+                                   "NF4790|1005"}));
+
+    linhaDe(QStringLiteral("45678901000123"));
+    QStringList similares;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+        for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
+            similares << p.Q_Similares.FieldByName("Chave Título").AsString();
+        p.b_detalhe->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    EXPECT_EQ(similares, QStringList{"1004"});
+}
+
 // Each CNAB 240 sample imported into the demo, with the parameters set to its bank and layout,
 // lists what samples/README.md says: the segment H's discount and (Bradesco) nosso número, the
 // amount read from the bar code, the modality by the boleto's bank, and the title linked by
@@ -194,7 +222,8 @@ TEST_F(TelaIntegracaoDDATest, CnabSamplesListWhatTheirLayoutBrings)
 }
 
 // The window on the demo's first screen at its default size and at the narrowest width a
-// user may give it (900 px): the filter row keeps its fields apart, captions of numbers stand
+// user may give it (900 px): the filter row keeps its fields apart and the company's whole name,
+// captions of numbers stand
 // over them, the PAGFOR columns show their whole values and a band's caption stays in view.
 // Pictures of both sizes, and of the PAGFOR band, are written next to the test executable.
 TEST_F(TelaIntegracaoDDATest, LooksAtItsDefaultSizeAndAt900Pixels)
@@ -273,6 +302,8 @@ TEST_F(TelaIntegracaoDDATest, LooksAtItsDefaultSizeAndAt900Pixels)
         EXPECT_LE(campos[i]->geometry().right(), campos[i]->parentWidget()->width());
     }
     EXPECT_LT(janela->Cmb_Empresa->geometry().right(), janela->Label_Periodo->x());
+    // The company's whole name is shown, not cut.
+    EXPECT_GE(janela->Cmb_Empresa->width(), janela->Cmb_Empresa->sizeHint().width());
     janela->hide();
 }
 

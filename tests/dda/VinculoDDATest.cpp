@@ -12,8 +12,12 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QTableView>
+#include <QThread>
+
+#include <libpq-fe.h>
 
 #include <memory>
+#include <thread>
 
 using kv::ui::ModalResult;
 
@@ -391,6 +395,99 @@ TEST_F(VinculoDDATest, ADocumentListedOnceForEachLineOfItsTitleIsOneDocument)
     EXPECT_EQ(dialogos->log(), QStringList());
     EXPECT_EQ(item(d).left(2), "1|");
     EXPECT_EQ(chamadas(), QStringList({ok(t, a), "desfazer_titulo_dda " + QString::number(t), ok(t, a)}));
+}
+
+// Two users link one title at the same moment, each to a document of their own: the one whose
+// save comes second is told in words of the task, and nothing of that save is stored.
+TEST_F(VinculoDDATest, TheSecondUserToLinkATitleIsToldAndNothingIsWritten)
+{
+    const qint64 a = arquivo(237);
+    const qint64 t = titulo(QStringLiteral("100"));
+    const qint64 meu = documento(a, QStringLiteral("100"));
+    const qint64 deOutro = documento(a, QStringLiteral("100"));
+    abre();
+
+    // The other user's link is written but not yet committed when this one checks the title
+    std::unique_ptr<PGconn, decltype(&PQfinish)> outro(kvtest::connectTestDatabase(), PQfinish);
+    // (the owner sees what the module's sessions wait for)
+    std::unique_ptr<PGconn, decltype(&PQfinish)> observador(kvtest::connectTestDatabaseAsOwner(), PQfinish);
+    const auto roda = [](PGconn *c, const QString &sql) {
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c, sql.toUtf8().constData()), PQclear);
+        const auto estado = PQresultStatus(r.get());
+        EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << PQerrorMessage(c);
+        return QString::fromUtf8(PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "");
+    };
+    roda(outro.get(), QStringLiteral("BEGIN"));
+    roda(outro.get(), QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET sequencial_titulo_pagar = %1 "
+                                     "WHERE id_importacao_dda_item = %2").arg(t).arg(deOutro));
+    // ...and is committed while this one's save waits for it
+    std::thread confirma([&] {
+        for (int i = 0; i < 400; ++i) {
+            if (roda(observador.get(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                                      "current_database() AND wait_event_type = 'Lock'")) != "0")
+                break;
+            QThread::msleep(25);
+        }
+        roda(outro.get(), QStringLiteral("COMMIT"));
+    });
+    kv::ui::RecordingExceptionHandler erros;
+    digita(meu, QString::number(t));
+    confirma.join();
+
+    ASSERT_EQ(erros.messages().size(), 1);
+    kv::db::Query traduz(*db);
+    traduz.SQL().Add(QStringLiteral("SELECT pkg_erro.mensagem_erro(:1)"));
+    traduz.ParamByName(QStringLiteral("1")).setAsString(erros.messages().first());
+    traduz.Open();
+    EXPECT_EQ(traduz.Fields(0).AsString(),
+              "Este título já foi vinculado a outro documento DDA por outro usuário neste momento. "
+              "Nada foi gravado: localize os documentos novamente e repita a operação.");
+    EXPECT_EQ(item(meu), "0|null|null");
+    EXPECT_EQ(item(deOutro), "0|" + QString::number(t) + "|null");
+    EXPECT_TRUE(chamadas().isEmpty());
+    // The row shows what is stored
+    kv::db::Query &q = janela->Q_IntegracaoDDA;
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_TRUE(q.FieldByName("CHAVE_TIT").IsNull());
+}
+
+// The connection ends while the picker is open: the key list the title check reads went with
+// the session, so the pick stops with the lost-connection message (not a wrong "não
+// encontrado"), and picking again works on a new login.
+TEST_F(VinculoDDATest, ConnectionLostWhileThePickerIsOpen)
+{
+    parametros(QStringLiteral("BR"), QStringLiteral("CNAB500"), 1, QStringLiteral("5"));
+    db->AfterConnect = [](kv::db::Database &d) { d.Execute(QStringLiteral("CALL pkg_kalvo.set_empresa(1)")); };
+    const qint64 a = arquivo(237);
+    const qint64 t = titulo(QStringLiteral("103")); // in the picker's lower list
+    const qint64 d = documento(a, QStringLiteral("100"));
+    abre();
+    vaiPara(d);
+    const auto escolhe = [&](bool encerra) {
+        dialogos->answerModal([&, encerra](QDialog &w) {
+            auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+            if (encerra)
+                kvtest::execSql("SELECT pg_terminate_backend(" + valor(QStringLiteral("SELECT pg_backend_pid()")).toStdString()
+                                + ", 5000)");
+            p.B_Sair->Click();
+            return 0;
+        });
+        kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    };
+    {
+        kv::ui::RecordingExceptionHandler erros;
+        escolhe(true);
+        EXPECT_TRUE(dialogos->log().filter(QStringLiteral("não encontrado")).isEmpty())
+            << dialogos->log().join('\n').toStdString();
+        ASSERT_EQ(erros.messages().size(), 1);
+        EXPECT_TRUE(erros.messages().first().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")))
+            << erros.messages().first().toStdString();
+    }
+    EXPECT_EQ(item(d), "0|null|null");
+    janela->Q_IntegracaoDDA.Cancel();
+
+    escolhe(false);
+    EXPECT_EQ(item(d), "0|" + QString::number(t) + "|null") << dialogos->log().join('\n').toStdString();
 }
 
 // The margin is stored with decimals: 2.5 % lets a document of 100,00 take a title of 102,00,

@@ -6,6 +6,8 @@
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "tests/shell/BancoTeste.h"
 
+#include <QCoreApplication>
+
 using namespace kv::ui;
 using kv::ui::testing::TestDialogs;
 
@@ -239,6 +241,37 @@ TEST_F(PesquisaTest, CancelAndEmptyResultReturnNull)
     });
     EXPECT_EQ(dialogo.Open("SELECT 1 AS a WHERE false", 1, 1, 1, pgSingle), QVariant());
     EXPECT_FALSE(dialogo.Panel1->Visible());
+}
+
+// At the size the dialog opens with, the search field shows what a user types (a name of some
+// twenty letters), beside the column and operator lists, the search button and the case options.
+TEST_F(PesquisaTest, SearchFieldShowsWhatIsTypedAtTheOpeningSize)
+{
+    const auto largura = [](TF_PesquisaPredicado &dialogo, auto abre) {
+        TestDialogs dialogs;
+        int campo = 0;
+        int texto = 0;
+        dialogs.answerModal([&](QDialog &) {
+            dialogo.show();
+            QCoreApplication::processEvents();
+            campo = dialogo.Word_Search->contentsRect().width();
+            texto = dialogo.Word_Search->fontMetrics().horizontalAdvance(QStringLiteral("PAPELARIA CENTRAL LT"));
+            dialogo.B_Cancela->Click();
+            return 0;
+        });
+        abre();
+        EXPECT_GE(campo, texto);
+    };
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal2");
+        TF_PesquisaGlobal2 dialogo;
+        largura(dialogo, [&] { dialogo.Open(Fornecedores, 1, 2, 1, pgWordSearch); });
+    }
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal5");
+        TF_PesquisaGlobal5 dialogo;
+        largura(dialogo, [&] { dialogo.Open(Fornecedores, 1, 2, 1, pgWordSearch); });
+    }
 }
 
 } // namespace

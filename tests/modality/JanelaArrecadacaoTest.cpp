@@ -11,6 +11,8 @@
 #include "modality/CodigoBarraArrecadacao.h"
 #include "platform/core/Errors.h"
 
+#include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -171,6 +173,56 @@ TEST_F(JanelaArrecadacao, ACodeThatIsNoCollectionCodeIsRefusedAndTheLineKeepsWha
         q().Cancel();
     });
     EXPECT_EQ(salva(), QString(Codigo + "|" + Linha + "|123,45|null"));
+}
+
+// The block edits of the typed line take twelve digits each, however the user puts them there: a
+// block pasted with its dash gives its twelve digits, a thirteenth digit is not taken.
+// The layout group tells the entry mode the page is in. Leaving the bank code runs the screen
+// set-up, which puts the Santander and Bradesco pages back in bar-code mode: the group follows,
+// so it never shows "Linha Digitável" over blocks that take nothing.
+TEST_F(JanelaArrecadacao, TheLayoutGroupShowsTheEntryModeThePageIsIn)
+{
+    linhaDoBanco(33);
+    modifica([&] {
+        auto &grupo = w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
+        auto &bloco = w().get<kv::ui::DBEdit>(QStringLiteral("edtLinDig1SantanderCtaTriComCodigoBarra"));
+        auto &codigo = w().get<kv::ui::DBEdit>(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra"));
+        auto *linhaDigitavel = grupo.findChild<QRadioButton *>(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra_1"));
+        ASSERT_NE(linhaDigitavel, nullptr);
+        // On the button itself (its caption is far shorter than the row).
+        QTest::mouseClick(linhaDigitavel, Qt::LeftButton, {}, QPoint(8, linhaDigitavel->height() / 2));
+        ASSERT_EQ(grupo.ItemIndex(), 1);
+        EXPECT_FALSE(bloco.isReadOnly());
+        // Back to the bank code, and on.
+        auto *banco = w().findChild<QWidget *>(QStringLiteral("DBEdit2"));
+        w().SetActiveControl(banco);
+        QTest::keyClick(banco, Qt::Key_Tab);
+        EXPECT_EQ(grupo.ItemIndex() == 1, !bloco.ReadOnly());
+        EXPECT_EQ(grupo.ItemIndex() == 1, codigo.ReadOnly());
+        q().Cancel();
+    });
+}
+
+// The block edits of the typed line take twelve digits each, however the user puts them there: a
+// block pasted with its dash gives its twelve digits, a thirteenth digit is not taken.
+TEST_F(JanelaArrecadacao, ABlockTakesItsTwelveDigits)
+{
+    linhaDoBanco(33);
+    modifica([&] {
+        auto &grupo = w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
+        auto &bloco = w().get<kv::ui::DBEdit>(QStringLiteral("edtLinDig1SantanderCtaTriComCodigoBarra"));
+        auto *linhaDigitavel = grupo.findChild<QRadioButton *>(QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra_1"));
+        QTest::mouseClick(linhaDigitavel, Qt::LeftButton, {}, QPoint(8, linhaDigitavel->height() / 2));
+        QTest::mouseClick(&bloco, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), &bloco);
+        ASSERT_FALSE(bloco.isReadOnly());
+        bloco.insert(QStringLiteral("84610000001-3"));
+        EXPECT_EQ(bloco.text(), Linha.left(12));
+        bloco.clear();
+        QTest::keyClicks(&bloco, Linha.left(13));
+        EXPECT_EQ(bloco.text(), Linha.left(12));
+        q().Cancel();
+    });
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "framework/GridControl.h"
 #include "modality/CodigoBarraBoleto.h"
 #include "platform/core/Errors.h"
+#include "shell/U_Funcoes_Texto.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -160,6 +163,102 @@ TEST_F(JanelaBoleto_, ALineWhoseLayoutNamesAColumnItLacksStillOpens)
                                          "(linha \"ANO DO NOSSO NÚMERO\") não existe na modalidade de pagamento!\rOs "
                                          "campos do boleto não serão mostrados. Verifique a configuração do boleto "
                                          "do banco.")));
+}
+
+// Enter in a code edit cuts the code into the line only when it passes the check that leaving
+// the edit runs: a code refused there leaves the line as it was, so no save can store the pieces
+// of a code whose check digit does not match.
+TEST_F(JanelaBoleto_, EnterCutsOnlyACodeThatPassesItsCheck)
+{
+    const qint64 chave = titulo();
+    abre(chave, {.valor = 1234.56, .aberto = 1234.56, .atualizado = 1234.56, .liquido = 1234.56});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar, campo_livre, "
+                                    "fator_vencimento"),
+          QStringLiteral("1, 1, 921, '3381260007827136950000633', '9876'"));
+    exec("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31'");
+    abreLinhas();
+    struct Caso
+    {
+        const char *nome;
+        int layout;
+        QString codigo;
+        QString mensagem;
+    };
+    // The free field's last digit changed, the check digit kept; in the typed line the due factor.
+    const Caso casos[] = {
+        {"bar code", 0, QString(Barra).replace(43, 1, QLatin1Char('4')),
+         "Error: Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!"},
+        {"typed line", 1, QString(Linha).replace(33, 1, QLatin1Char('8')),
+         "Error: Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"},
+    };
+    QString gravado = QStringLiteral("<not shown>");
+    dialogos->answerModal([&](QDialog &j) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+        auto *codigo = w().findChild<QLineEdit *>(QStringLiteral("edtCodBarBB"));
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutBB")).SetItemIndex(c.layout);
+            w().SetActiveControl(codigo);
+            codigo->clear();
+            QTest::keyClicks(codigo, c.codigo);
+            const qsizetype antes = dialogos->log().size();
+            QTest::keyClick(codigo, Qt::Key_Return);
+            EXPECT_EQ(dialogos->log().mid(antes), QStringList(c.mensagem));
+            EXPECT_EQ(QApplication::focusWidget(), codigo);
+            EXPECT_EQ(f("CAMPO_LIVRE").AsString(), "3381260007827136950000633");
+            EXPECT_EQ(f("FATOR_VENCIMENTO").AsString(), "9876");
+        }
+        // A code that passes is cut as before.
+        w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutBB")).SetItemIndex(0);
+        QString outro = QString(Barra).replace(18, 1, QLatin1Char('5'));
+        for (char d = '0'; !ValidaCodBarraBoleto(outro) && d <= '9'; ++d)
+            outro[4] = QLatin1Char(d);
+        EXPECT_TRUE(ValidaCodBarraBoleto(outro));
+        w().SetActiveControl(codigo);
+        codigo->clear();
+        QTest::keyClicks(codigo, outro);
+        QTest::keyClick(codigo, Qt::Key_Return);
+        EXPECT_EQ(f("VALOR_DOCUMENTO").AsString(), "1234,55");
+        w().SetActiveControl(codigo);
+        codigo->clear();
+        QTest::keyClicks(codigo, Barra);
+        QTest::keyClick(codigo, Qt::Key_Return);
+        EXPECT_EQ(f("VALOR_DOCUMENTO").AsString(), "1234,56");
+        const qsizetype antes = dialogos->log().size();
+        try {
+            w().Grava();
+        } catch (const kv::EAbort &) {
+        }
+        gravado = dialogos->log().mid(antes).join(QLatin1Char('/'));
+        return 0;
+    });
+    aba->SpeedButton2->Click();
+    EXPECT_EQ(gravado, QString());
+    EXPECT_EQ(registro(QStringLiteral("SELECT campo_livre, fator_vencimento, valor_documento FROM "
+                                      "kalvo_fin.titulo_pagar_modalidade")),
+              "3381260007827136950000633|9876|1234,56");
+}
+
+// A typed line pasted as boletos print it and banks' pages copy it, with dots and blanks, is
+// taken whole: the code edits keep the digits (up to the 47 of a typed line) and drop the rest.
+TEST_F(JanelaBoleto_, ATypedLinePastedWithItsDotsAndBlanksIsTakenWhole)
+{
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    abreLinhas();
+    prepara(1, QString(), QStringLiteral("31"));
+    f("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
+    f("ID_TIPO_CODBAR").setAsInteger(921);
+    w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutBB")).SetItemIndex(1);
+    auto *codigo = w().findChild<QLineEdit *>(QStringLiteral("edtCodBarBB"));
+    codigo->insert(QStringLiteral("23793.38128 60007.827136 69500.006338 4 98760000123456"));
+    EXPECT_EQ(codigo->text(), Linha);
+    w().c(QStringLiteral("edtCodBarBB")).DoExit();
+    EXPECT_EQ(f("CAMPO_LIVRE").AsString(), "3381260007827136950000633");
+    // A letter typed or pasted is dropped; more than 47 digits are not taken.
+    codigo->clear();
+    QTest::keyClicks(codigo, QStringLiteral("2379X") + Linha.mid(4) + QStringLiteral("999"));
+    EXPECT_EQ(codigo->text(), Linha);
 }
 
 TEST_F(JanelaBoleto_, CollectionCodeOnTheSantanderPage)

@@ -9,6 +9,7 @@
 #include "tests/modality/BaseJanela.h"
 #include "tests/platform/serial/PseudoTerminal.h"
 
+#include <QApplication>
 #include <QTest>
 
 using kv::ui::ModalResult;
@@ -140,6 +141,65 @@ TEST_F(JanelaCredito, CtrlASelectsThePixKeysText)
         q().Cancel();
     });
     EXPECT_EQ(selecionado, "45678901000123");
+}
+
+// A PIX key and a PIX QR code are one value each: Enter after typing them moves on, as in every
+// other field, and writes no line break into the value, whatever the key's type (with a
+// CPF/CNPJ or a phone key, whose filter drops everything but digits, Enter did nothing at all).
+TEST_F(JanelaCredito, EnterInAPixKeyOrQrCodeMovesOnAndAddsNoLineBreak)
+{
+    exec("DELETE FROM kalvo_pcp.parametro_balanca");
+    exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, tipo_conta, finalidade_doc"),
+          QStringLiteral("237, '01', '01'"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
+    abreLinhas();
+    struct Caso
+    {
+        int banco;
+        const char *codigo;
+        const char *grupo; // key type, or nullptr for a QR code
+        int tipo;
+        const char *memo;
+        const char *digitado;
+        const char *coluna;
+    };
+    const Caso casos[] = {
+        {237, "45", "cxDBRG_tipo_chave_pix", 1, "DBM_chave_pix", "financeiro@energiaverde.com.br", "CHAVE_PIX"},
+        {237, "45", "cxDBRG_tipo_chave_pix", 2, "DBM_chave_pix", "45678901000123", "CHAVE_PIX"},
+        {341, "45", "cxTipoChave", 3, "memoChave", "7f6844d0-de89-47e5-9ef7-e0a35a681615", "CHAVE_PIX"},
+        {341, "47", nullptr, 0, "memoQRCode", "00020126580014br.gov.bcb.pix", "PIX_QRCODE"},
+    };
+    modifica([&] {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.memo);
+            f("CODIGO_BANCO_MODALIDADE").setAsInteger(c.banco);
+            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(c.codigo));
+            w().leiaute_pagfor = QStringLiteral("CNAB 240");
+            w().MostraTabBanco();
+            w().ConfiguraTela();
+            // Itaú leaves the credit tab in front: the user clicks "PIX".
+            if (c.banco == 341)
+                w().get<kv::ui::PageControl>(QStringLiteral("pgFormaLancItau"))
+                    .SetActivePage(&w().get<kv::ui::TabSheet>(QStringLiteral("tbPIX")));
+            if (c.grupo) {
+                auto &grupo = w().get<kv::ui::RadioGroup>(QString::fromLatin1(c.grupo));
+                grupo.SetItemIndex(c.tipo);
+                grupo.Click();
+            }
+            auto &memo = w().get<kv::ui::Memo>(QString::fromLatin1(c.memo));
+            ASSERT_TRUE(memo.isVisible());
+            w().SetActiveControl(memo);
+            memo.clear();
+            QTest::keyClicks(&memo, QString::fromLatin1(c.digitado));
+            QTest::keyClick(&memo, Qt::Key_Return);
+            EXPECT_NE(QApplication::focusWidget(), &memo);
+            EXPECT_EQ(f(c.coluna).AsString().toLower(), QString::fromLatin1(c.digitado));
+        }
+        q().Cancel();
+    });
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLineEdit>
+#include <QTest>
+#include <QApplication>
 
 using kv::ui::ModalResult;
 
@@ -350,6 +353,119 @@ TEST_F(JanelaModalidade_, FitsA1366x768ScreenWithItsLowestControlInsideToPng)
     });
 }
 
+// On a screen the window must scroll on, the field that gets the focus is brought into view,
+// whether the user or the window moves it there (Enter, or a refusal putting it back), and the
+// scroll area itself is no stop of Tab.
+TEST_F(JanelaModalidade_, OnA1366x768ScreenTheFieldWithTheFocusIsInView)
+{
+    exec(QStringLiteral("DELETE FROM kalvo_pcp.parametro_balanca"));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
+    abreLinhas();
+    modifica([&] {
+        // The tallest page: Bradesco's DOC page (PAGFOR).
+        f("MODALIDADE_PAGAMENTO").setAsString(QStringLiteral("03"));
+        w().leiaute_pagfor = QStringLiteral("PAGFOR");
+        w().MostraTabBanco();
+        w().ConfiguraAberturaPagforHSBC();
+        w().ConfiguraTela();
+        w().AjustaTamanhoTela(QRect(0, 0, 1366, 768));
+        w().move(0, 0);
+        QCoreApplication::processEvents();
+        auto *rolagem = w().findChild<QScrollArea *>(QStringLiteral("ScrollBoxModalidade"));
+        ASSERT_NE(rolagem, nullptr);
+        ASSERT_GT(rolagem->verticalScrollBar()->maximum(), 0) << "the page fits: nothing to scroll";
+        const auto emVista = [&](QWidget *c) {
+            const QRect r(c->mapTo(rolagem->viewport(), QPoint(0, 0)), c->size());
+            return rolagem->viewport()->rect().contains(r);
+        };
+        // The lowest field that takes the focus, and the first one.
+        QWidget *baixo = nullptr;
+        int fundo = -1;
+        for (QWidget *c : rolagem->widget()->findChildren<QWidget *>()) {
+            if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus)
+                || c->inherits("QTabWidget") || c->inherits("QTabBar") || c->inherits("QAbstractScrollArea"))
+                continue;
+            const int y = c->mapTo(rolagem->widget(), QPoint(0, c->height())).y();
+            if (y > fundo) {
+                fundo = y;
+                baixo = c;
+            }
+        }
+        ASSERT_NE(baixo, nullptr);
+        ASSERT_FALSE(emVista(baixo)) << baixo->objectName().toStdString();
+        auto *primeiro = w().findChild<QWidget *>(QStringLiteral("DBEdit2"));
+        w().SetActiveControl(baixo);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(emVista(baixo)) << baixo->objectName().toStdString();
+        w().SetActiveControl(primeiro);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(emVista(primeiro));
+        // Back from the first field: not onto the scroll area, where no key does anything.
+        QTest::keyClick(primeiro, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), rolagem);
+        EXPECT_EQ(rolagem->focusPolicy(), Qt::NoFocus);
+        q().Cancel();
+    });
+}
+
+// The code edits show a whole code: the 47 digits of a typed line on the boleto pages, the 44 of
+// a collection code, at the window's size on a 1366x768 screen.
+TEST_F(JanelaModalidade_, CodeEditsShowAWholeCode)
+{
+    exec(QStringLiteral("DELETE FROM kalvo_pcp.parametro_balanca"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) "
+                        "VALUES (756, 'SICOOB', 'CNAB 240', 'S') ON CONFLICT (codigo_banco) DO NOTHING"));
+    const qint64 chave = titulo();
+    abre(chave, {.liquido = 1000});
+    linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("1"));
+    abreLinhas();
+    struct Caso
+    {
+        int banco;
+        const char *leiaute;
+        const char *codigo;
+        const char *edit;
+        int digitos;
+    };
+    const Caso casos[] = {
+        {1, "CNAB 240", "31", "edtCodBarBB", 47},
+        {341, "CNAB 240", "31", "edtCodBarItau", 47},
+        {33, "CNAB 240", "31", "edtCodBarSantander", 47},
+        {237, "CNAB 240", "31", "edtCodBarBradesco", 47},
+        {237, "PAGFOR", "31", "ed_Codigo_Barra", 47},
+        {33, "CNAB 240", "11", "edtCodBarraSantanderCtaTriComCodigoBarra", 44},
+        {237, "CNAB 240", "11", "edtCodBarraBradescoCtaTriComCodigoBarra", 44},
+    };
+    modifica([&] {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.edit);
+            f("CODIGO_BANCO_MODALIDADE").setAsInteger(c.banco);
+            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(c.codigo));
+            w().leiaute_pagfor = QString::fromLatin1(c.leiaute);
+            w().MostraTabBanco();
+            w().ConfiguraAberturaPagforHSBC();
+            w().ConfiguraTela();
+            w().AjustaTamanhoTela(QRect(0, 0, 1366, 768));
+            QCoreApplication::processEvents();
+            auto *edit = w().findChild<QLineEdit *>(QString::fromLatin1(c.edit));
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isVisible());
+            w().SetActiveControl(w().findChild<QWidget *>(QStringLiteral("DBEdit2")));
+            // Shown from its first digit and from its last, a code that fits looks the same.
+            edit->setText(QString(c.digitos, QLatin1Char('8')));
+            edit->setCursorPosition(0);
+            const QImage inicio = edit->grab().toImage();
+            edit->setCursorPosition(c.digitos);
+            EXPECT_EQ(edit->grab().toImage(), inicio) << edit->width();
+            edit->setText(QString());
+        }
+        q().Cancel();
+    });
+}
+
 TEST_F(JanelaModalidade_, BradescoBoletoAndPixLinesOfTheDemoDataToPng)
 {
     kvtest::execSql("TRUNCATE kalvo_fin.titulo_pagar, kalvo_mat.fornecedor, kalvo_fis.empresa, kalvo_fin.banco, "
@@ -443,6 +559,32 @@ TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
         }
         EXPECT_GE(vistos, 2);
     }
+    // Nothing a new user would stop at: a boleto line pays its boleto whole, through the boleto's
+    // own bank; a collection line pays the bill its code is for, which is its title.
+    {
+        kv::db::Query linhas(*db);
+        linhas.SQL().Add(QStringLiteral(
+            "SELECT m.id_titulo_pagar_modalidade, m.modalidade_pagamento, m.valor, m.valor_documento, "
+            "m.codigo_banco_fornecedor, m.codigo_barra_boleto, t.valor "
+            "FROM kalvo_fin.titulo_pagar_modalidade m JOIN kalvo_fin.titulo_pagar t "
+            "ON t.sequencial_titulo_pagar = m.sequencial_titulo_pagar "
+            "WHERE m.valor_documento IS NOT NULL OR m.codigo_barra_boleto IS NOT NULL"));
+        linhas.Open();
+        int vistas = 0;
+        for (linhas.First(); !linhas.Eof(); linhas.Next(), ++vistas) {
+            SCOPED_TRACE(linhas.Fields(0).AsString().toStdString());
+            const QString codigo = linhas.Fields(5).AsString();
+            EXPECT_EQ(linhas.Fields(2).AsString(), linhas.Fields(3).AsString());
+            if (linhas.Fields(1).AsString() == QLatin1String("11")) {
+                EXPECT_EQ(DecompoeArrecadacao(codigo, QDate()).codigo.Valor.toString().replace(QLatin1Char('.'), QLatin1Char(',')),
+                          linhas.Fields(2).AsString());
+                EXPECT_EQ(linhas.Fields(2).AsString(), linhas.Fields(6).AsString());
+            } else if (!codigo.isEmpty()) {
+                EXPECT_EQ(linhas.Fields(4).AsString().rightJustified(3, QLatin1Char('0')), codigo.left(3));
+            }
+        }
+        EXPECT_GE(vistas, 3);
+    }
 
     // Every line: opened as the user opens it, the bank left as when it is clicked, a change,
     // and the save.
@@ -455,7 +597,7 @@ TEST_F(JanelaModalidade_, TheDemoModalityLinesOpenChangeAndSave)
     const Linha linhas[] = {{1102, 9601, "TabBradescoCNAB240"},
                             {1107, 9602, "TabBradescoCNAB240"},
                             {1101, 2901, "TabBradescoCNAB240"},
-                            {1101, 2902, "TabSantander"}};
+                            {1108, 2902, "TabSantander"}};
     for (const Linha &l : linhas) {
         SCOPED_TRACE(l.id);
         const QStringList valores = registro(QStringLiteral("SELECT valor, pkg_titulo_pagar.valor_aberto(%1, "

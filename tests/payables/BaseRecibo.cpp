@@ -72,7 +72,7 @@ void BaseRecibo::TearDown()
 
 void BaseRecibo::layout(const QString &valor)
 {
-    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET imprime_recibo_pagar = '%1'").arg(valor));
+    configura(QStringLiteral("UPDATE kalvo.config_kalvo SET imprime_recibo_pagar = '%1'").arg(valor));
 }
 
 qint64 BaseRecibo::titulo(int fornecedor, const QString &numero, const QString &valor, const QDate &baixa,

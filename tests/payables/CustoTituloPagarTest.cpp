@@ -402,6 +402,45 @@ TEST_F(GeraCusto, FailedSaveLeavesNeitherValueNorLines)
     EXPECT_FALSE(db->InTransaction());
 }
 
+// The title saved, the invoice's package then fails: the database is as before (150 and its
+// line), and the window keeps the user's 90 pending, so the next post saves it with lines
+// regenerated for it instead of writing 90 beside lines of 150.
+TEST_F(GeraCusto, FailedPackageAfterTheSaveKeepsTheChangePending)
+{
+    const qint64 t = tituloDaNota();
+    linha(t, 100, 10, QStringLiteral("150"));
+    // The package's insert of this title's lines is refused by the server.
+    kvtest::execSql("CREATE OR REPLACE FUNCTION kalvo_fin.kvtest_recusa_custo() RETURNS trigger "
+                    "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'pacote recusou'; END $$");
+    kvtest::execSql(QStringLiteral("CREATE TRIGGER kvtest_recusa_custo BEFORE INSERT ON kalvo_fin.custo_titulo_pagar "
+                                   "FOR EACH ROW WHEN (NEW.sequencial_titulo_pagar = %1) "
+                                   "EXECUTE FUNCTION kalvo_fin.kvtest_recusa_custo()")
+                        .arg(t)
+                        .toStdString());
+    abre(t);
+    Q_TituloPagar.FieldByName("VALOR").setAsCurrency(Money(90));
+    EXPECT_THROW(custo->GeraCustoTituloPagar(), kv::db::EDatabaseError);
+    kvtest::execSql("DROP TRIGGER kvtest_recusa_custo ON kalvo_fin.custo_titulo_pagar");
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(valor(QStringLiteral("SELECT to_char(valor, 'FM999990.00') FROM "
+                                   "kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                        .arg(t)),
+        "150.00");
+    EXPECT_EQ(linhas(t), "100/10=150.00");
+    EXPECT_EQ(Q_TituloPagar.FieldByName("VALOR").AsCurrency(), Money(90));
+    // Pending: the row as read is the stored one.
+    EXPECT_NE(Q_TituloPagar.FieldByName("VALOR").OldValue(), Q_TituloPagar.FieldByName("VALOR").Value());
+    EXPECT_EQ(Q_TituloPagar.State(), kv::db::DataSetState::Edit);
+
+    // The next post of the title regenerates for the pending value.
+    custo->GeraCustoTituloPagar();
+    EXPECT_EQ(valor(QStringLiteral("SELECT to_char(valor, 'FM999990.00') FROM "
+                                   "kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                        .arg(t)),
+        "90.00");
+    EXPECT_EQ(linhas(t), "100/10=60.00, 100/20=30.00");
+}
+
 TEST_F(GeraCusto, TitlesIssuedBeforeTheCutOffKeepTheirLines)
 {
     const qint64 t = tituloDaNota();

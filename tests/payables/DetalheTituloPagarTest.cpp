@@ -10,8 +10,13 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Globais.h"
 #include "payables/AbasHistoricoTitulo.h"
+#include "payables/AnexoArquivo.h"
+#include "payables/AnexosTitulo.h"
+#include "payables/CustoTituloPagar.h"
+#include "framework/GridControl.h"
 #include "payables/AberturaTituloSomenteLeitura.h"
 #include "payables/HistoricoPagamentoTitulo.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -20,10 +25,14 @@
 #include "tests/shell/QtPrint.h"
 #include "tests/shell/RelogioServidor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QTableView>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTabBar>
 #include <QToolButton>
@@ -670,7 +679,7 @@ TEST_F(DetalheTituloPagarTest, OriginChoicesFollowTheAcademicSetting)
         {0, "M T A D P O L", "1101100"},
     };
     for (const Caso &c : casos) {
-        exec(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = %1").arg(c.academico));
+        configura(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = %1").arg(c.academico));
         delete janela;
         janela = nullptr;
         posiciona(chave);
@@ -886,6 +895,89 @@ TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompan
         EXPECT_EQ(d()->gerou_parcela, 0);
         q().Cancel();
     });
+}
+
+// After installments are generated from a list that a filter narrowed, the window continues on
+// the last one: the list's text as it was shown comes back before the title is read again.
+TEST_F(DetalheTituloPagarTest, InstallmentsFromAFilteredListContinueOnTheLastOne)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    cria();
+    // The list as shown, then narrowed by a filter to the source's number.
+    janela->SQL_INICIAL_Filtro = q().SQL().Text();
+    q().SQL().SetText(q().SQL().Text().replace(QStringLiteral("/* Clausula WHERE */"),
+                                               QStringLiteral("/* Clausula WHERE */\n AND T.NUMERO_TITULO = 'NF-1'")));
+    posiciona(chave);
+    qint64 continua = 0;
+    int linhas = -1;
+    mostra(true, [&] {
+        dialogos->answerModal([&](QDialog &w) {
+            auto &gerar = dynamic_cast<TF_GerarParcelasContasPagar &>(w);
+            gerar.Edit1->SetText(QStringLiteral("1"));
+            dialogos->answer(ModalResult::Yes);
+            gerar.B_OK->Click();
+            return 0;
+        });
+        d()->b_parcela->Click();
+        linhas = q().RecordCount();
+        continua = q().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+        d()->Cancela();
+    });
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(QString::number(continua),
+              valor(QStringLiteral("SELECT max(sequencial_titulo_pagar) FROM kalvo_fin.titulo_pagar")));
+    EXPECT_NE(continua, chave);
+}
+
+// In the allocation grid Ins, Alt+Enter and Ctrl+Del (and its pop-up menu) reach the tab's
+// "A&diciona", "M&odifica" and "E&xclui"; outside the grid Ins stays the window's.
+TEST_F(DetalheTituloPagarTest, AllocationGridKeysAndMenuReachTheTabsButtons)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) "
+                        "VALUES (91, 'DESPESAS', 'D') ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+                        "codigo_grupo_empenho) VALUES (910, 'MATERIAL', 1, 1, 91) ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_rh.funcionario (codigo_funcionario, nome, username, "
+                        "permite_excluir_distrib_fin, alterar_distribuicao) VALUES (7, 'USUARIO', session_user, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                        "codigo_empenho, valor) VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), %1, 910, 100)")
+             .arg(chave));
+    comoModulo();
+    posiciona(chave);
+    QStringList janelas;
+    bool menu = false;
+    mostra(true, [&] {
+        d()->activateWindow();
+        if (!d()->isActiveWindow())
+            QApplication::setActiveWindow(d());
+        d()->PageControl1->SetActivePage(d()->TabSheet2);
+        QTableView *grade = d()->Custo->DBGrid2->tableView();
+        d()->SetActiveControl(grade);
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        for (const QKeyCombination tecla : {QKeyCombination(Qt::Key_Insert), QKeyCombination(Qt::ALT, Qt::Key_Return)}) {
+            dialogos->answerModal([&](QDialog &linha) {
+                janelas << linha.objectName() + QLatin1Char(' ')
+                        + (d()->Custo->Q_Custo_Titulo_Pagar.State() == DataSetState::Insert ? QStringLiteral("nova")
+                                                                                             : QStringLiteral("alterada"));
+                return 0;
+            });
+            QTest::keyClick(grade, tecla.key(), tecla.keyboardModifiers());
+        }
+        dialogos->answer(ModalResult::No);
+        QTest::keyClick(grade, Qt::Key_Delete, Qt::ControlModifier);
+        Q_EMIT d()->Custo->DBGrid2->customContextMenuRequested(QPoint(5, 5));
+        menu = d()->PopupMenu2->isVisible();
+        d()->PopupMenu2->hide();
+        d()->Cancela();
+    });
+    EXPECT_EQ(janelas, QStringList({"F_Titulo_Pagar_Detalhe_Custo nova", "F_Titulo_Pagar_Detalhe_Custo alterada"}));
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Confirmation: Deseja excluir registro?"))) << mensagens().join('\n').toStdString();
+    EXPECT_TRUE(menu);
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = %1")
+                        .arg(chave)),
+              "1");
 }
 
 // A title without an origin, changed from the list, becomes an invoice title during the showing
@@ -1112,6 +1204,52 @@ INSTANTIATE_TEST_SUITE_P(Campos, SaidaCampoTest, ::testing::ValuesIn(casosSaida)
 
 // Every grid of the window, on an invoice title with its invoice listed, leaves each caption
 // readable.
+// What the DDA road's "&Título" reads, and how often: the configuration row and the login
+// once for the session, the server's clock once for the list and once for the show, the
+// settlement list once (and once more for what was paid outside modality lines); the
+// occurrences, attachments, approval history and cancelled settlements when their tab first
+// shows, once per showing.
+TEST_F(DetalheTituloPagarTest, ShowReadsEachThingOnceAndTabsWhenShown)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, "
+                        "valor_liquido, valor_bruto) VALUES (%1, current_date, 10, 10)")
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (1, 'OBS')"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+                        "sequencial_titulo_pagar, complemento) VALUES (1, 1, %1, 'UMA')")
+             .arg(chave));
+    comoModulo();
+    db->setLogEnabled(true);
+    db->clearStatementLog();
+    const auto conta = [this](const char *padrao) {
+        const QRegularExpression re(QString::fromLatin1(padrao));
+        int n = 0;
+        for (const kv::db::LoggedStatement &e : db->statementLog())
+            n += re.match(e.sql).hasMatch() ? 1 : 0;
+        return n;
+    };
+    QStringList visto;
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        visto << QStringLiteral("config=%1").arg(conta("^SELECT \\S+ FROM kalvo\\.config_kalvo$"))
+              << QStringLiteral("login=%1").arg(conta("session_user \"USER\""))
+              << QStringLiteral("relogio=%1").arg(conta("oracle\\.sysdate\\(\\) \"Data\""))
+              << QStringLiteral("baixas=%1").arg(conta("X.ESTORNO, X.SITUACAO"))
+              << QStringLiteral("ocorrencias=%1").arg(conta("OBSERVACAO_MOSTRAR"));
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet5);
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet1);
+        detalhe.PageControl1->SetActivePage(detalhe.TabSheet5);
+        visto << QStringLiteral("ocorrencias=%1").arg(conta("OBSERVACAO_MOSTRAR"))
+              << QStringLiteral("linhas=%1").arg(detalhe.Abas.ocorrencias->Q_HistoricoOcorrencia.RecordCount());
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    EXPECT_EQ(visto.join(QLatin1Char(' ')).toStdString(),
+              "config=1 login=1 relogio=2 baixas=2 ocorrencias=0 ocorrencias=1 linhas=1");
+}
+
 TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
 {
     exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, especie, serie, "
@@ -1252,6 +1390,56 @@ TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
     EXPECT_FALSE(QImage(arquivo).isNull());
 }
 
+
+// The read-only road: a field that refuses typing looks read-only (the local company of an
+// invoice title, which the collection rule leaves white), and the attachment grid, though the
+// window is locked, lets the user choose the second attachment, open its link, and change it.
+TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachmentsBeChosen)
+{
+    Titulo t;
+    t.origem = QStringLiteral("M");
+    const qint64 chave = tituloLimpo(t);
+    for (const char *anexo : {"primeiro", "segundo"})
+        exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, "
+                            "descricao, nome_arquivo, arquivo) VALUES (nextval('kalvo_fin.sq_titulo_pagar_anexos'), %1, "
+                            "'Anexo %2', '%2.txt', convert_to('%2', 'UTF8'))")
+                 .arg(chave)
+                 .arg(QString::fromLatin1(anexo)));
+    comoModulo();
+    QStringList abertos;
+    const AbridorArquivo anterior = TrocaAbridorArquivo([&](const QString &caminho) { abertos << QFileInfo(caminho).fileName(); });
+    QString localBase, localCor, descricaoModificada;
+    bool gradeHabilitada = false;
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        QCoreApplication::processEvents();
+        localBase = d.DBEdit13->palette().color(QPalette::Base).name();
+        localCor = d.DBEdit13->Color().rgb.name() + (d.DBEdit13->ReadOnly() ? QStringLiteral(" read-only") : QString());
+        QTabBar *barra = d.PageControl1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(d.PageControl1->indexOf(d.tabAnexos)).center());
+        EXPECT_EQ(d.PageControl1->ActivePage(), d.tabAnexos);
+        gradeHabilitada = d.cxGridAnexos->isEnabled();
+        QTableView *tabela = d.cxGridAnexos->tableView();
+        QCoreApplication::processEvents();
+        const QRect link = tabela->visualRect(tabela->model()->index(1, 1));
+        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QCoreApplication::processEvents();
+        dialogos->answerModal([&](QDialog &anexo) {
+            descricaoModificada = anexo.findChild<kv::ui::DBMemo *>(QStringLiteral("edtDescricao"))->Text();
+            return 0;
+        });
+        d.Abas.anexos->B_ModificaAnexos->Click();
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    TrocaAbridorArquivo(anterior);
+    EXPECT_EQ(localCor, "#ffffff read-only");
+    EXPECT_EQ(localBase, kv::ui::colors::menu().rgb.name());
+    EXPECT_TRUE(gradeHabilitada);
+    EXPECT_EQ(abertos, QStringList{"segundo.txt"});
+    EXPECT_EQ(descricaoModificada, "Anexo segundo");
+}
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
 {

@@ -14,7 +14,9 @@
 #include "shell/U_Funcoes_Banco.h"
 #include "tests/payables/BaseTituloPagar.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using kv::ui::ModalResult;
@@ -197,9 +199,8 @@ TEST_F(HistoricoPagamentoTest, FiveSourcesInDateOrderWithReversalsInRed)
     EXPECT_EQ(cores, (QStringList{"#000000", "#000000", "#ff0000", "#000000", "#000000", "#000000", "#000000"}));
 
     // Gross values outside modality lines, reversals subtracted: 300 + 100 + 20 + 70 + 40 - 40.
+    // The list on screen stays whole while the sum is taken.
     EXPECT_EQ(h.ValorPagoSemModalidade(), kv::Money::fromString("490"));
-    EXPECT_EQ(h.Q_Baixa.RecordCount(), 6);
-    h.Abre();
     EXPECT_EQ(h.Q_Baixa.RecordCount(), 7);
 }
 
@@ -242,6 +243,86 @@ TEST_F(HistoricoPagamentoTest, ReportListsTheSettlementsAndTheSummary)
     });
     h.Imprime1->Click();
     EXPECT_EQ(previas, 1);
+}
+
+// The history print of a dollar title with every kind of settlement: no word printed over
+// another (pdftotext's word boxes), the header's value on its own line above the column
+// captions, each caption whole, and the dollar summary line marked "(US$)".
+TEST_F(HistoricoPagamentoTest, PrintKeepsEveryTextApart)
+{
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET moeda_estrangeira1 = 2"));
+    const qint64 t = tituloComBaixas();
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor = 2210 WHERE sequencial_titulo_pagar = %1").arg(t));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_bruto, "
+                        "valor_liquido, moeda_pagamento, usuario) VALUES (%1, current_date, 1234567.89, 1234567.89, 2, "
+                        "'USUARIO.COMPRIDO')")
+             .arg(t));
+    abre(t);
+    HistoricoPagamentoTitulo &h = *abas.historico;
+    h.Abre();
+    ASSERT_TRUE(h.LbEstrangeira1->Visible());
+    std::unique_ptr<kv::report::Report> relatorio = h.RelatorioHistorico();
+    // Nothing cut at its frame: every caption, and every settlement's text in its column.
+    QStringList cortados;
+    auto cabe = [&](const kv::report::Item &item, const QString &texto) {
+        if (item.enabled() && kv::report::textWidthMm(item.font(), texto) > item.width() + 0.01)
+            cortados << item.name() + QLatin1Char('=') + texto;
+    };
+    for (const auto &banda : relatorio->bands())
+        for (const auto &item : banda->items()) {
+            if (auto *rotulo = dynamic_cast<const kv::report::Label *>(item.get()))
+                cabe(*rotulo, rotulo->caption());
+            else if (auto *dado = dynamic_cast<const kv::report::DBText *>(item.get()); dado && dado->dataSet() == &h.Q_Baixa)
+                for (h.Q_Baixa.First(); !h.Q_Baixa.Eof(); h.Q_Baixa.Next())
+                    cabe(*dado, dado->text());
+            else if (dado)
+                cabe(*dado, dado->text());
+        }
+    EXPECT_EQ(cortados, QStringList());
+    // Kept beside the test to be looked at.
+    const QString pdf = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarHistorico.pdf");
+    ASSERT_GE(relatorio->exportToPdf(pdf), 1);
+    auto pdftotext = [&](const QStringList &opcoes) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), opcoes + QStringList{pdf, QStringLiteral("-")});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    // Every pair of words whose boxes cross.
+    struct Palavra
+    {
+        QString texto;
+        QRectF caixa;
+    };
+    std::vector<Palavra> palavras;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto m = word.globalMatch(pdftotext({QStringLiteral("-bbox")})); m.hasNext();) {
+        const auto w = m.next();
+        palavras.push_back({w.captured(5), QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                                 QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
+    }
+    ASSERT_GT(palavras.size(), 50u);
+    QStringList sobrepostas;
+    for (size_t i = 0; i < palavras.size(); ++i)
+        for (size_t j = i + 1; j < palavras.size(); ++j)
+            if (palavras[i].caixa.adjusted(0.3, 0.3, -0.3, -0.3).intersects(palavras[j].caixa.adjusted(0.3, 0.3, -0.3, -0.3)))
+                sobrepostas << palavras[i].texto + QStringLiteral(" x ") + palavras[j].texto;
+    EXPECT_EQ(sobrepostas, QStringList());
+
+    const QStringList linhas = pdftotext({QStringLiteral("-layout")}).split(QLatin1Char('\n'));
+    auto linhaCom = [&](const QString &texto) {
+        for (const QString &l : linhas)
+            if (l.contains(texto))
+                return l.simplified();
+        return QString();
+    };
+    EXPECT_EQ(linhaCom(QStringLiteral("Valor:")), QStringLiteral("Valor: 2.210,00"));
+    EXPECT_EQ(linhaCom(QStringLiteral("Conc.")), QString::fromUtf8("Conc. Data Tipo Moeda Bruto Acréscimos Descontos "
+                                                                   "Líquido Banco Agência Conta Documento Usuário"));
+    EXPECT_TRUE(linhaCom(QStringLiteral("1.234.567,89")).contains(QStringLiteral("USUARIO.COMPRIDO")));
+    EXPECT_TRUE(linhaCom(QStringLiteral("(US$)")).startsWith(QStringLiteral("Liquidado (US$)")))
+        << pdftotext({QStringLiteral("-layout")}).toStdString();
 }
 
 struct CasoMoedas

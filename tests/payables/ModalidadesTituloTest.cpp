@@ -58,6 +58,13 @@ protected:
         return dialogos->log().value(antes);
     }
 
+    // The tab creates its window when a line first needs it.
+    JanelaFalsa &janelaFalsa()
+    {
+        aba->janela();
+        return *falsa;
+    }
+
     JanelaFalsa *falsa = nullptr;
 };
 
@@ -276,7 +283,7 @@ TEST_P(ChecagemLinha, RefusesWithItsTextOrPasses)
     const qint64 chave = titulo();
     abre(chave, {.valor = 100, .aberto = 90, .atualizado = 95, .liquido = 100});
     abreLinhas();
-    falsa->leiaute = QString::fromLatin1(c.leiaute);
+    janelaFalsa().leiaute = QString::fromLatin1(c.leiaute);
     q().Append();
     f("VALOR").setAsFloat(10);
     if (c.banco)
@@ -299,7 +306,7 @@ TEST_P(ChecagemLinha, RefusesWithItsTextOrPasses)
                   d.section(QLatin1Char('='), 1));
     }
     if (!*c.mensagem) {
-        EXPECT_EQ(falsa->boleto, QList<bool>{true}) << "the boleto grid goes into the line";
+        EXPECT_EQ(janelaFalsa().boleto, QList<bool>{true}) << "the boleto grid goes into the line";
     }
 }
 
@@ -411,7 +418,7 @@ TEST_F(ModalidadesTitulo_, TooHighAValueFocusesTheValueEditAndAWrongBoletoTheMod
     f("VALOR").setAsFloat(10);
     f("VALOR_DOCUMENTO").setAsFloat(12);
     EXPECT_FALSE(posta().isEmpty());
-    EXPECT_EQ(falsa->focos, QStringList({"DBEdit1", "DBComboBox1"}));
+    EXPECT_EQ(janelaFalsa().focos, QStringList({"DBEdit1", "DBComboBox1"}));
     EXPECT_EQ(q().State(), DataSetState::Insert) << "a refused line stays in its state";
 }
 

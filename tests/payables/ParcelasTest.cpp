@@ -76,6 +76,10 @@ const CasoCopia CasosCopia[] = {
     { "SumBelowTheValue", { "60", "40" }, "110", { "60.00", "50.00" } },
     { "LastLineWouldGoNegative", { "60", "40" }, "50", { "30.00", "20.00" } },
     { "ScaledCentsGoToTheLast", { "1", "1", "1" }, "1", { "0.33", "0.33", "0.34" } },
+    // Scaled, a zero last line would take the cent above the value and fall below zero: the
+    // largest line gives it.
+    { "ScaledCentsTakenFromTheLargest", { "1", "1", "1", "0" }, "2", { "0.67", "0.67", "0.66", "0.00" } },
+    { "ScaledCentsGoToTheLargest", { "5", "1", "1", "0" }, "1", { "0.72", "0.14", "0.14", "0.00" } },
     { "NoLines", {}, "50", {} },
 };
 INSTANTIATE_TEST_SUITE_P(Parcelas, Copia, ::testing::ValuesIn(CasosCopia),
@@ -181,6 +185,49 @@ TEST_F(Parcelas, LastInstallmentOfAnInvoiceTakesWhatIsLeftAndItsLinesFollow)
         "-A");
     // The source is left as it was
     EXPECT_EQ(linhas(t), "100/10=60.00, 100/20=40.00");
+}
+
+// Installments that stay the invoice's titles never take them past the invoice: an invoice of
+// 250,00 whose source is 100,00 takes two installments (100,00 and the 50,00 left) but not three,
+// which are refused before anything is written.
+TEST_F(Parcelas, InstallmentsPastTheInvoicesTotalAreRefusedBeforeAnythingIsWritten)
+{
+    comoDono(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, "
+                            "valor_total) VALUES (9, 250)"));
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("NF10"),
+        QStringLiteral("sequencial_nota_entrada = 9, sequencial_especie_titulo = 2"));
+    abre(t);
+    const QString antes = valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.titulo_pagar"));
+    EXPECT_THROW(gera(TF_GerarParcelasContasPagar::DataFixa, "01/03/2024", "3"), kv::EAbort);
+    EXPECT_EQ(dialogos->log(),
+        QStringList({ "Information: Confirma a criação das parcelas?",
+            "Error: Operação não permitida! Com estas parcelas os títulos da Nota de Entrada "
+            "somariam 400,00, acima do valor total da nota (250,00). Nenhuma parcela foi gerada." }));
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.titulo_pagar")), antes);
+    EXPECT_EQ(gerar->v_new_sequencial, 0);
+    // As forecasts they are no titles of the invoice yet
+    gerar->cxRadioGroup1->SetItemIndex(1);
+    gerar->cxDateEdit2->SetDate(QDate(2024, 2, 20));
+    gera(TF_GerarParcelasContasPagar::DataFixa, "01/03/2024", "3");
+    EXPECT_EQ(dialogos->log().last(), "Information: Parcelas geradas com sucesso !");
+    EXPECT_EQ(geradas(t), "-1 01/03/2024 100.00 P, -2 01/03/2024 100.00 P, -3 01/03/2024 100.00 P");
+}
+
+// A forecast kept as forecast ("Manter  Origem") takes the source's issue date and local
+// company, as every origin kept does.
+TEST_F(Parcelas, ForecastSourceKeptTakesItsOwnIssueDateAndCompany)
+{
+    const qint64 t = titulo(QStringLiteral("100"), QStringLiteral("1"),
+        QStringLiteral("sequencial_especie_titulo = 2, origem = 'P', codigo_empresa_local = 2"));
+    abre(t);
+    gerar->cxRadioGroup1->SetItemIndex(0);
+    gera(TF_GerarParcelasContasPagar::DataFixa, "01/03/2024", "1");
+    EXPECT_EQ(dialogos->log().last(), "Information: Parcelas geradas com sucesso !");
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat(origem, ' ', codigo_empresa_local, ' ', "
+                                   "to_char(data_emissao, 'DD/MM/YYYY')) FROM kalvo_fin.titulo_pagar "
+                                   "WHERE sequencial_titulo_pagar > %1")
+                        .arg(t)),
+        "P 2 02/01/2024");
 }
 
 TEST_F(Parcelas, DuplicateNumberStopsAndTheWindowKeepsTheLastInserted)

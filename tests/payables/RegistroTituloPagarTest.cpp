@@ -414,7 +414,7 @@ TEST_F(RegistroTituloPagarTest, OriginChoicesAfterEditAndCompanyLockedAfterPostW
     q().Edit();
     EXPECT_EQ(habilitados(), "1101100");
     q().Cancel();
-    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = 1, utiliza_replicacao_dados = 1"));
+    configura(QStringLiteral("UPDATE kalvo.config_kalvo SET utiliza_academico = 1, utiliza_replicacao_dados = 1"));
     for (int i = 0; i < d.RG_Origem->Count(); ++i)
         d.RG_Origem->SetItemEnabled(i, true);
     d.AdiantamentoFornecedorDetalhe = true;

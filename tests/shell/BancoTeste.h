@@ -48,6 +48,14 @@ protected:
         q.ExecSQL();
     }
 
+    // Changes the installation's configuration (kalvo.config_kalvo). The module reads that row
+    // once per session; the change reaches this session as it would reach a new login.
+    void configura(const QString &sql)
+    {
+        exec(sql);
+        db->forgetSessionValues();
+    }
+
     QString valor(const QString &sql)
     {
         kv::db::Query q(*db);

@@ -1,4 +1,5 @@
 #include "shell/U_Datamodule_Library.h"
+#include "platform/db/Errors.h"
 
 #include "platform/db/Query.h"
 #include "shell/U_Funcoes_Banco.h"
@@ -73,13 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Empresa, OwnLogin,
                                            EmpresaCase{"default company=4", 4},
                                            EmpresaCase{"DEFAULT COMPANY=abc", 1}));
 
-// The server ended the module's own session: the next statement logs in again and the session
-// is set up as at the first login (role, NLS settings, company).
+// The server ended the module's own session: once the user has been told, the next statement
+// logs in again and the session is set up as at the first login (role, NLS settings, company).
 TEST(OwnLoginLost, TheNextStatementRunsTheSessionSetUpAgain)
 {
     auto dm = conectaSozinho({QStringLiteral("DEFAULT COMPANY=7")});
     kvtest::execSql("SELECT pg_terminate_backend(" + um(dm->Database1, "SELECT pg_backend_pid()").toStdString()
                     + ", 5000)");
+    EXPECT_THROW(um(dm->Database1, "SELECT 1"), kv::db::EConexaoPerdida);
     dm->Database1.clearStatementLog();
     EXPECT_EQ(um(dm->Database1, "SELECT concat_ws('|', current_user, current_setting('kalvo.nls_parameters', true), "
                                 "pkg_kalvo.get_empresa())"),
@@ -162,6 +164,26 @@ TEST(Localizador, SecondLanguageOfTheFileWhenItExistsUntilTheModuleGoes)
         EXPECT_FALSE(GridLocalizer::text(GridText::XlsRowLimit).isEmpty());
     }
     EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), embutido);
+}
+
+// The file the installation keeps beside the host gives the grid's own messages (an .xls sheet
+// too small for the listing, a value refused) in Portuguese, as the rest of the module speaks.
+TEST(Localizador, TheHostsFileGivesTheGridItsPortugueseTexts)
+{
+    using kv::grid::GridLocalizer;
+    using kv::grid::GridText;
+    {
+        TDataModule_Library dm;
+        dm.CarregaLocalizador(QStringLiteral(KV_HOST_DIR "/traducaodevexpress.ini"));
+        ASSERT_TRUE(GridLocalizer::isActive());
+        EXPECT_EQ(GridLocalizer::text(GridText::InvalidValue), "Valor inválido");
+        EXPECT_EQ(GridLocalizer::text(GridText::XlsRowLimit),
+                  "O grid tem mais linhas do que uma planilha XLS comporta.");
+        EXPECT_EQ(GridLocalizer::text(GridText::XlsColumnLimit),
+                  "O grid tem mais colunas do que uma planilha XLS comporta.");
+        EXPECT_EQ(GridLocalizer::text(GridText::SummaryRow), "Total");
+    }
+    EXPECT_FALSE(GridLocalizer::isActive());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Money.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Param.h"
 #include "tests/shell/BancoTeste.h"
 
@@ -127,9 +128,46 @@ TEST_F(FuncoesBanco, BuscaRegistroOneParamPerColumn)
 TEST_F(FuncoesBanco, BuscaConfiguracao)
 {
     EXPECT_TRUE(BuscaConfiguracao("mascara_cpf").isNull());
+    // The row is the session's from its first reading: a later change shows in the next session.
     exec("INSERT INTO kalvo.config_kalvo (mascara_cpf, aprovacao_pagamento) VALUES ('999.999.999-99', 1)");
+    EXPECT_TRUE(BuscaConfiguracao("MASCARA_CPF").isNull());
+    db->Close();
+    db->Open();
+    db->clearStatementLog();
     EXPECT_EQ(BuscaConfiguracao("MASCARA_CPF").toString(), "999.999.999-99");
+    EXPECT_EQ(BuscaConfiguracao("aprovacao_pagamento").toInt(), 1);
+    EXPECT_EQ(db->statementLog().size(), 1) << "one reading of the row per session";
+    // A column the row has not is the server's error; a text that is no name never reaches it.
+    EXPECT_THROW(BuscaConfiguracao("coluna_que_nao_existe"), kv::db::EDatabaseError);
     EXPECT_THROW(BuscaConfiguracao("mascara_cpf FROM pg_user --"), kv::Error);
+}
+
+TEST_F(FuncoesBanco, UsuarioAtualOncePerSession)
+{
+    const QString usuario = UsuarioAtual();
+    EXPECT_FALSE(usuario.isEmpty());
+    db->clearStatementLog();
+    EXPECT_EQ(UsuarioAtual(), usuario);
+    EXPECT_TRUE(db->statementLog().isEmpty());
+}
+
+// Within an operation the server's clock is read once; outside one, at every call.
+TEST_F(FuncoesBanco, DataHoraServidorOncePerOperation)
+{
+    db->clearStatementLog();
+    {
+        const MesmaHoraServidor operacao;
+        const QDateTime primeira = DataHoraServidor();
+        {
+            const MesmaHoraServidor dentro;
+            EXPECT_EQ(DataHoraServidor(), primeira);
+        }
+        EXPECT_EQ(DataHoraServidor(), primeira);
+    }
+    EXPECT_EQ(db->statementLog().size(), 1);
+    DataHoraServidor();
+    DataHoraServidor();
+    EXPECT_EQ(db->statementLog().size(), 3);
 }
 
 TEST_F(FuncoesBanco, EmpresaAtual)

@@ -51,13 +51,23 @@ protected:
     int logins = 0;
 };
 
-TEST_F(ConexaoPerdida, WhileIdleTheNextStatementLogsInAgainAndTheDataSetsStay)
+// Ended between two statements: the first after it is told (what the session held, its key
+// lists among them, is gone, and the action that needed it stops there); the one after that
+// logs in again, and the open datasets stay.
+TEST_F(ConexaoPerdida, WhileIdleTheUserIsToldOnceThenTheNextStatementLogsInAgain)
 {
     kv::db::Query lista(*db);
     lista.SQL().Add(QStringLiteral("SELECT 1 N UNION ALL SELECT 2"));
     lista.Open();
     encerra(*db);
 
+    try {
+        um(*db, QStringLiteral("SELECT 1"));
+        FAIL() << "a statement ran on a new session as though nothing had happened";
+    } catch (const EConexaoPerdida &e) {
+        EXPECT_EQ(e.message(), NadaGravado + QStringLiteral(" A conexão será refeita na próxima operação."));
+    }
+    EXPECT_EQ(logins, 1);
     EXPECT_EQ(um(*db, QStringLiteral("SELECT concat(current_user, '|', current_setting('application_name'))")),
               "kalvo_user|sessao do modulo");
     EXPECT_EQ(logins, 2);
@@ -124,9 +134,29 @@ TEST(ConexaoAdotada, WithTheHostsLinesTheModuleLogsInByItself)
     db.Params().Add(QStringLiteral("DATABASE NAME=") + QString::fromStdString(kvtest::testDatabaseName()));
     db.Params().Add(QStringLiteral("ROLE=kalvo_user"));
     encerra(db);
+    EXPECT_THROW(um(db, QStringLiteral("SELECT 1")), EConexaoPerdida);
     EXPECT_EQ(um(db, QStringLiteral("SELECT current_user")), "kalvo_user");
     EXPECT_NE(db.Handle(), host.get());
     db.Close();
+}
+
+// The host hands over a new connection after a loss the user was told of, before the module
+// logged in by itself: a loss of that one is news again, told before anything runs on a login of
+// the module's own.
+TEST(ConexaoAdotada, ALossOfAConnectionHandedOverAgainIsToldAgain)
+{
+    Database db(QStringLiteral("Adotada"));
+    db.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
+    db.Params().Add(QStringLiteral("DATABASE NAME=") + QString::fromStdString(kvtest::testDatabaseName()));
+    db.Params().Add(QStringLiteral("ROLE=kalvo_user"));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        std::unique_ptr<PGconn, decltype(&PQfinish)> host(kvtest::connectTestDatabase(), PQfinish);
+        db.setHandle(host.get());
+        encerra(db);
+        EXPECT_THROW(um(db, QStringLiteral("SELECT 1")), EConexaoPerdida);
+        db.setHandle(nullptr);
+    }
 }
 
 } // namespace

@@ -57,6 +57,36 @@ protected:
     UpdateSQL upd;
 };
 
+// Amounts arrive as the server writes numeric; every form reads to the exact amount, those
+// with more places than the scale rounded half to even.
+TEST_F(DataSetTest, AmountsReadExactlyInEveryForm)
+{
+    struct Caso
+    {
+        const char *sql;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"CAST(1234.56 AS numeric(15,2))", "1234.5600"},
+        {"CAST(-0.5 AS numeric(15,2))", "-0.5000"},
+        {"CAST(12 AS numeric)", "12.0000"},
+        {"CAST(7 AS numeric(20,0))", "7.0000"},
+        {"CAST(0 AS numeric)", "0.0000"},
+        {"CAST(-98765432109876.1234 AS numeric)", "-98765432109876.1234"},
+        {"CAST(1.23455 AS numeric)", "1.2346"},
+        {"CAST(1.23445 AS numeric)", "1.2344"},
+        {"CAST(123456789012345.5 AS numeric)", "123456789012345.5000"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql);
+        Query v;
+        v.SQL().Add(QStringLiteral("SELECT %1 V").arg(QString::fromLatin1(c.sql)));
+        v.Open();
+        ASSERT_EQ(v.Fields(0).DataType(), FieldType::Currency);
+        EXPECT_EQ(v.Fields(0).AsCurrency().toMachineString().toStdString(), std::string(c.esperado));
+    }
+}
+
 TEST_F(DataSetTest, FieldsCarryTypesNamesAndFormats)
 {
     q.Open();

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,22 @@ TEST_F(PortaSerialPty, AnUnendedPacketIsDroppedWhenTheNextReadingStarts)
     pty.envia("\x02" + QByteArray(1000, 'y') + "\x02" "4567\r\n");
     ASSERT_TRUE(espera(1));
     EXPECT_EQ(pacotes, QStringList{"4567"});
+}
+
+// The window was busy (a save, a query) while a code came in: its first piece was read before,
+// the rest waits in the line. The pause was the window's, not the line's: the code is whole.
+TEST_F(PortaSerialPty, ACodeReadAcrossABusyMomentIsDeliveredWhole)
+{
+    porta.Open();
+    ASSERT_TRUE(porta.Connected());
+    pty.envia("2379000000");
+    QTest::qWait(50);
+    pty.envia("0000012345\r\n");
+    QThread::msleep(int(divisor.IntervaloLeitura) + 200);
+
+    ASSERT_TRUE(espera(1));
+    QTest::qWait(50);
+    EXPECT_EQ(pacotes, QStringList{"23790000000000012345"});
 }
 
 TEST_F(PortaSerialPty, APacketPastTheLimitIsDroppedUpToItsEnd)

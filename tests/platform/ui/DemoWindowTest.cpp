@@ -86,6 +86,23 @@ TEST_F(DemoWindowTest, ShowsTheRecordFoundInItsControls)
     EXPECT_EQ(window->E_DataCadastro->Date(), QDate());
 }
 
+// A field that refuses typing looks read-only whatever colour a rule gave it, and shows that
+// colour again once it takes typing.
+TEST_F(DemoWindowTest, FieldThatRefusesTypingLooksReadOnly)
+{
+    find("237");
+    auto base = [&] { return window->E_Nome->palette().color(QPalette::Base); };
+    window->E_Nome->SetColor(colors::window());
+    EXPECT_EQ(base(), QColor(Qt::white));
+    window->E_Nome->SetReadOnly(true);
+    EXPECT_EQ(base(), colors::menu().rgb);
+    window->E_Nome->SetColor(colors::window());
+    EXPECT_EQ(base(), colors::menu().rgb);
+    window->E_Nome->SetReadOnly(false);
+    EXPECT_EQ(base(), QColor(Qt::white));
+    EXPECT_EQ(window->E_Nome->Color(), colors::window());
+}
+
 TEST_F(DemoWindowTest, TypedTextReachesTheFieldWhenTheActiveControlIsCleared)
 {
     find("237");

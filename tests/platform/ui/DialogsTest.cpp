@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -23,6 +24,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace kv::ui;
 using kv::ui::testing::TestDialogs;
@@ -205,6 +209,8 @@ TEST(Dialogs, QtFileDialogListsInTheSessionsLanguage)
 
     QStringList cabecalho;
     QMap<QString, QStringList> linhas;
+    QStringList apertadas;
+    bool listada = false;
     QTimer leitor;
     leitor.setInterval(20);
     QObject::connect(&leitor, &QTimer::timeout, [&] {
@@ -212,9 +218,25 @@ TEST(Dialogs, QtFileDialogListsInTheSessionsLanguage)
         auto *lista = dialogo ? dialogo->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
         if (!lista || lista->model()->rowCount(lista->rootIndex()) < 2)
             return;
+        // Once listed, the columns are laid out for what they show.
+        if (!std::exchange(listada, true))
+            return;
         const QAbstractItemModel *m = lista->model();
         for (int c = 0; c < 4; ++c)
             cabecalho << m->headerData(c, Qt::Horizontal).toString();
+        // The type and the date, where the dialog opens, have room for their captions and values.
+        const QHeaderView *titulos = lista->header();
+        for (int c : {2, 3}) {
+            int precisa = titulos->fontMetrics().horizontalAdvance(cabecalho[c]);
+            for (int r = 0; r < m->rowCount(lista->rootIndex()); ++r)
+                precisa = std::max(precisa, lista->fontMetrics().horizontalAdvance(
+                                                m->index(r, c, lista->rootIndex()).data().toString()));
+            const int tem = std::min(titulos->sectionSize(c),
+                                     lista->viewport()->width() - titulos->sectionViewportPosition(c));
+            // The item delegate keeps 3 pixels either side of a text.
+            if (tem < precisa + 6)
+                apertadas << QStringLiteral("%1: %2 < %3").arg(cabecalho[c]).arg(tem).arg(precisa + 6);
+        }
         for (int r = 0; r < m->rowCount(lista->rootIndex()); ++r) {
             QStringList colunas;
             for (int c = 0; c < 4; ++c)
@@ -234,6 +256,7 @@ TEST(Dialogs, QtFileDialogListsInTheSessionsLanguage)
     QCoreApplication::removeTranslator(&catalogo);
 
     EXPECT_EQ(cabecalho, QStringList({"Nome", "Tamanho", "Tipo", "Data de modificação"}));
+    EXPECT_TRUE(apertadas.isEmpty()) << apertadas.join(' ').toStdString();
     ASSERT_TRUE(linhas.contains("leia.txt")) << QStringList(linhas.keys()).join(' ').toStdString();
     ASSERT_TRUE(linhas.contains("remessas"));
     const QStringList arquivo = linhas.value("leia.txt");

@@ -106,6 +106,30 @@ TEST(Window, OwnedControlsAreWalkedInCreationOrder)
     EXPECT_EQ(&w.get<Edit>("E_Codigo"), w.E_Codigo);
 }
 
+// The look-up by name answers as a walk in creation order would, through renames and
+// controls that go.
+TEST(Window, FindControlFollowsRenamesAndControlsThatGo)
+{
+    SampleWindow w;
+    // Given a second control of a name already taken, created later
+    auto *segundo = new Edit(&w, "E_Codigo");
+    // Then the first of the name answers, until it goes
+    EXPECT_EQ(w.findControl("E_Codigo"), w.E_Codigo);
+    delete w.E_Codigo;
+    EXPECT_EQ(w.findControl("E_Codigo"), segundo);
+    // A renamed control answers to its new name only
+    w.M_Obs->setObjectName("M_Observacao");
+    EXPECT_EQ(w.findControl("M_Obs"), nullptr);
+    EXPECT_EQ(w.findControl("M_Observacao"), w.M_Obs);
+    // A control named after it registered, and one created after a look-up, are found
+    auto *semNome = new Edit(&w, QString());
+    semNome->setObjectName("E_Tardio");
+    auto *novo = new Edit(&w, "E_Novo");
+    EXPECT_EQ(w.findControl("E_Tardio"), semNome);
+    EXPECT_EQ(w.findControl("E_Novo"), novo);
+    EXPECT_EQ(w.findControl("Nenhum"), nullptr);
+}
+
 TEST(Window, KindsAnswerExactAndInheritedTests)
 {
     struct Case
