@@ -132,6 +132,8 @@ TEST_F(CaminhosUmUsuario, ATitleAndItsTabsSavedInTurn)
         grava("OBSERVACAO", QStringLiteral("PRIMEIRA"));
         grava("DOCUMENTO", QStringLiteral("DOC-2"));
 
+        d()->PageControl1->SetActivePage(d()->TabSheet5);
+        kv::ui::runGuarded([&] { d()->PageControl1Change(); });
         OcorrenciasTitulo *oc = d()->Abas.ocorrencias;
         dialogos->answerModal([&](QDialog &w) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
