@@ -242,6 +242,8 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
     // within a 768-pixel screen; a taller window gives the memos the rest.
     for (DBMemo *m : {edmObservacao, edmObservacaoPagEletronico})
         m->setMinimumHeight(2 * m->fontMetrics().lineSpacing() + 12);
+    edmObservacao->MaxLength = 1024;
+    edmObservacaoPagEletronico->MaxLength = 40;
 }
 
 void TF_Titulo_Pagar_Detalhe::criaPaginas()
@@ -325,6 +327,10 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
         fonte->setDataSet(q);
     Q_HistoricoCancelamentoPagFor.SQL().SetText(SQLTituloDetalhe::HistoricoCancelamentoPagFor());
     Q_HistoricoCancelamento.SQL().SetText(SQLTituloDetalhe::HistoricoCancelamento());
+    Q_HistoricoCancelamento.AfterOpen = [](kv::db::DataSet &d) {
+        if (Field *valor = d.FindField(s("VALOR")))
+            valor->setDisplayFormat(s("##,###,##0.00"));
+    };
     Q_HistoricoAprovacao.SQL().SetText(SQLTituloDetalhe::HistoricoAprovacao());
     Q_Parametros.SQL().SetText(SQLTituloDetalhe::Parametros());
     Q_Conversao.SQL().SetText(SQLTituloDetalhe::ConversaoDestino());
@@ -903,6 +909,15 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
     if (campo("CODIGO_ESPECIE").AsString().isEmpty()) {
         Dialogs::error(s("Espécie de Título não permitida para o usuário! Por favor, verifique!"));
         return;
+    }
+    // The minimum due term is checked before the title is stored, as the close question does,
+    // on the dates as typed (the field being left has its text written first, its exit rule
+    // still runs once, in the save).
+    if (AtivaOuDesativa && !aprovacao) {
+        if (auto *edit = dynamic_cast<DBEdit *>(Control::of(ActiveControl())))
+            edit->link().updateRecord();
+        if (!prazoVencimentoAceito())
+            kv::Abort();
     }
     if (!editando())
         MainTable->Edit();

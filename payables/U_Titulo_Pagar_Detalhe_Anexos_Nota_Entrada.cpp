@@ -28,6 +28,8 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     B_Sair->SetHint(QStringLiteral("Sair da Tela"));
     resize(640, 320);
     const QString titulo = QString::fromUtf8(ColunasTitulo);
+    // A title may reach the invoice by more than one road (a due date of it and a settlement
+    // paying it): UNION lists each attachment once.
     Q_NotaEntradaAnexos.SQL().SetText(
         QStringLiteral("/*PRG #4044*/\n"
                        "SELECT 'N' TIPO, 'Nota Entrada' ORIGEM, N.DESCRICAO, N.NOME_ARQUIVO,\n"
@@ -35,7 +37,7 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
                        "       N.ID_NOTA_ENTRADA_ANEXOS ID_ANEXO\n"
                        "  FROM KALVO_MAT.NOTA_ENTRADA_ANEXOS N\n"
                        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                       "UNION ALL\n")
+                       "UNION\n")
         + titulo
         + QStringLiteral(
             " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
@@ -43,13 +45,13 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
             "                    WHERE V.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA)\n"
             "   AND NOT EXISTS (SELECT 1 FROM KALVO_PEC.ACERTO_FORMA_PAGAMENTO F\n"
             "                    WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
-            "UNION ALL\n")
+            "UNION\n")
         + titulo
         + QStringLiteral(
             " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT V.SEQUENCIAL_TITULO_PAGAR\n"
             "                                      FROM KALVO_MAT.VENCIMENTOS_NOTA V\n"
             "                                     WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)\n"
-            "UNION ALL\n")
+            "UNION\n")
         + titulo
         + QStringLiteral(
             " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT F.SEQUENCIAL_TITULO_PAGAR\n"

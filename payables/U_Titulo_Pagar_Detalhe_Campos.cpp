@@ -3,6 +3,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/RegrasTituloDetalhe.h"
 #include "payables/ConsultaDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
@@ -323,7 +324,12 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit()
     Label45->SetVisible(cotacao);
     DBText28->SetVisible(cotacao);
     ExibeFechamentoCambio();
-    Historico.historico->ExibePaineisMoeda(indice != BuscaConfiguracao(s("MOEDA_NACIONAL")).toLongLong());
+    const bool estrangeira = indice != BuscaConfiguracao(s("MOEDA_NACIONAL")).toLongLong();
+    Historico.historico->ExibePaineisMoeda(estrangeira);
+    // The foreign panel is captioned with the symbol of the currency now chosen.
+    if (estrangeira)
+        Historico.historico->lbMoedaEstrangeira->SetCaption(
+            HistoricoPagamentoTitulo::CifraIndice(campo("CODIGO_INDICE").Value()));
 }
 
 void TF_Titulo_Pagar_Detalhe::ExibeFechamentoCambio()
@@ -613,4 +619,7 @@ void TF_Titulo_Pagar_Detalhe::MascaraFavorecido(const QString &tipoPessoa)
     Q_Aux.Open();
     const QString mascara = Q_Aux.IsEmpty() ? QString() : Q_Aux.Fields(0).AsString();
     campo("CGC_FAVORECIDO").setEditMask(RegrasTituloDetalhe::MascaraEntrada(mascara));
+    // The document shows through its new mask at once.
+    if (m_fonte)
+        m_fonte->notifyDataChanged(&campo("CGC_FAVORECIDO"));
 }

@@ -50,6 +50,15 @@ int columnLength(const kv::db::Field *f)
     return f ? f->MaxLength() : 0;
 }
 
+// What a control shows of a field that is not being typed into: its display text, through the
+// field's edit mask when it has one and no display format.
+QString shownText(const kv::db::Field &f)
+{
+    if (f.EditMask().isEmpty() || !f.DisplayFormat().isEmpty())
+        return f.DisplayText();
+    return formatMaskText(f.EditMask(), f.DisplayText());
+}
+
 // A field that refuses typing (read-only, or its field is) looks it: the read-only editors'
 // colour, whatever colour the rules gave it for when it takes typing (that one comes back with
 // it). A disabled one looks disabled anyway.
@@ -93,13 +102,13 @@ void DBEdit::showField()
 {
     Loading loading(m_loading);
     kv::db::Field *f = m_link.field();
-    // The edit holds what the column takes, so a cut shows while the user types.
+    const bool digitando = f && hasFocus() && m_link.editing();
+    const QString texto = !f ? QString() : digitando ? f->EditText() : shownText(*f);
+    // The edit holds what the column takes, so a cut shows while the user types; shown through
+    // its mask the text may be longer.
     const int limite = columnLength(f);
-    setMaxLength(limite > 0 ? limite : 32767);
-    if (!f)
-        setText(QString());
-    else
-        setText(hasFocus() && m_link.editing() ? f->EditText() : f->DisplayText());
+    setMaxLength(limite > 0 ? std::max(limite, int(texto.size())) : 32767);
+    setText(texto);
     QLineEdit::setReadOnly(ReadOnly() || !f || f->ReadOnly());
 }
 
@@ -213,7 +222,10 @@ DBMemo::DBMemo(QWidget *parent, const QString &name, const ControlKind &kind)
 
 void DBMemo::cutToColumn()
 {
-    const int limite = columnLength(m_link.field());
+    // The window's own limit, where it is tighter than the column's.
+    int limite = columnLength(m_link.field());
+    if (MaxLength > 0 && (limite <= 0 || MaxLength < limite))
+        limite = MaxLength;
     const int excesso = limite > 0 ? int(toPlainText().size()) - limite : 0;
     if (excesso <= 0)
         return;
@@ -525,7 +537,7 @@ DBText::DBText(QWidget *parent, const QString &name)
     , m_link(this,
              [this] {
                  kv::db::Field *f = m_link.field();
-                 setText(f ? f->DisplayText() : QString());
+                 setText(f ? shownText(*f) : QString());
              },
              [] {})
 {

@@ -65,6 +65,8 @@ public:
     FieldLink &link() { return m_link; }
     void bind(kv::db::DataSource *source, const QString &field);
     void DoExit() override;
+    // At most this many characters while typing, where the column takes more (0: the column's).
+    int MaxLength = 0;
 
 protected:
     void applyReadOnly(bool readOnly) override;
@@ -72,7 +74,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Takes back what goes past the column's size.
+    // Takes back what goes past the column's size (or MaxLength).
     void cutToColumn();
 
     FieldLink m_link;

@@ -44,4 +44,49 @@ inline QDate readTypedDate(const QString &typed)
     return date;
 }
 
+// A stored text shown through an input mask ("99.999.999/9999-99;_"): the mask's literals
+// between the stored characters, "11111111000111" read as "11.111.111/0001-11". Literals the
+// text already holds are taken as they are; a text longer than the mask has places for is shown
+// as stored.
+inline QString formatMaskText(const QString &mask, const QString &text)
+{
+    if (mask.isEmpty() || text.isEmpty())
+        return text;
+    static const QString lugares = QStringLiteral("AaNnXx90DdHhBb#");
+    QString corpo = mask;
+    // The blank character after the last unescaped ';' is no part of the mask.
+    for (qsizetype i = corpo.size() - 1; i >= 0; --i) {
+        if (corpo[i] == QLatin1Char(';') && (i == 0 || corpo[i - 1] != QLatin1Char('\\'))) {
+            corpo.truncate(i);
+            break;
+        }
+    }
+    QString r;
+    qsizetype v = 0;
+    int caixa = 0; // 1 upper, -1 lower
+    for (qsizetype i = 0; i < corpo.size() && v < text.size(); ++i) {
+        QChar c = corpo[i];
+        if (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QLatin1Char('!')) {
+            caixa = c == QLatin1Char('>') ? 1 : c == QLatin1Char('<') ? -1 : 0;
+            continue;
+        }
+        if (c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            continue;
+        bool literal = true;
+        if (c == QLatin1Char('\\') && i + 1 < corpo.size())
+            c = corpo[++i];
+        else if (lugares.contains(c))
+            literal = false;
+        if (literal) {
+            r += c;
+            if (text[v] == c)
+                ++v;
+            continue;
+        }
+        const QChar t = text[v++];
+        r += caixa > 0 ? t.toUpper() : caixa < 0 ? t.toLower() : t;
+    }
+    return v < text.size() ? text : r;
+}
+
 } // namespace kv::ui

@@ -539,6 +539,29 @@ TEST_F(AnexosNotaEntrada, TitlesOfAnInvoiceWithDueDateRowsComeThroughThoseRows)
     EXPECT_EQ(linhas, QStringList{"Título - NF-50/2"});
 }
 
+// A title that is both a due date of the invoice and paid through a settlement of it lists its
+// attachment once.
+TEST_F(AnexosNotaEntrada, AnAttachmentReachedTwoWaysIsListedOnce)
+{
+    const qint64 vencimento = titulo(QStringLiteral("NF-50/2"));
+    anexoGravado(vencimento, QStringLiteral("b.pdf"), QStringLiteral("B"), "b");
+    exec(QStringLiteral("INSERT INTO kalvo_mat.vencimentos_nota (id_vencimentos_nota, sequencial_nota_entrada, "
+                        "sequencial_titulo_pagar) VALUES (1, 50, %1)").arg(vencimento));
+    exec(QStringLiteral("INSERT INTO kalvo_pec.acerto VALUES (8)"));
+    exec(QStringLiteral("INSERT INTO kalvo_pec.acerto_forma_pagamento VALUES (2, 8, %1)").arg(vencimento));
+    exec(QStringLiteral("INSERT INTO kalvo_pec.acerto_nota_fiscal VALUES (2, 8, 50)"));
+    QStringList linhas;
+    dialogos->answerModal([&](QDialog &w) {
+        kv::db::Query &q = dynamic_cast<TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada &>(w).Q_NotaEntradaAnexos;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << q.FieldByName(QStringLiteral("ORIGEM")).AsString() + QLatin1Char('|')
+                    + q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
+        return 0;
+    });
+    MostraAnexosNotaEntrada(50);
+    EXPECT_EQ(linhas, QStringList{"Título - NF-50/2|b.pdf"});
+}
+
 } // namespace
 
 namespace {

@@ -418,6 +418,72 @@ TEST_F(DetalheTituloPagarTest, ShortDueTermIsRefusedBeforeItIsSaved)
     EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")), vencimento);
 }
 
+// "&Grava" refuses a due term below the minimum before it stores, as the close question does.
+TEST_F(DetalheTituloPagarTest, SaveRefusesAShortDueTermBeforeStoringIt)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (1, 10)"));
+    const QDate hoje = diaServidor();
+    comoModulo();
+    posiciona(chave);
+    const QString vencimento = armazenado(chave, QStringLiteral("data_vencimento"));
+    bool aberta = false;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(hoje.addDays(-2));
+        EXPECT_THROW(d()->B_Grava->Click(), kv::EAbort);
+        aberta = d()->ModalResultValue() == 0;
+        d()->Cancela();
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(mensagens(), QStringList{"Information: O prazo de vencimento deve ser maior que 10 dias!"});
+    EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")), vencimento);
+}
+
+// What the title's fields show: the payee's document through its mask, the cancelled
+// settlements' value in the money format, the foreign panel captioned with the currency just
+// chosen; the observation memos take no more than their 1024 and 40 characters while typing.
+TEST_F(DetalheTituloPagarTest, FieldsShowThroughTheirMasksAndFormats)
+{
+    const qint64 chave = tituloLimpo();
+    exec(QStringLiteral("INSERT INTO kalvo_fin.banco (codigo_banco, nome) VALUES (237, 'BRADESCO') "
+                        "ON CONFLICT (codigo_banco) DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, "
+                        "id_entidade_favorecido, codigo_banco, agencia, digito_agencia, conta, digito_conta, "
+                        "tipo_pessoa_favorecido) VALUES (1, 100, 300, 237, '1234', '5', '9876', '0', 'J')"));
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET mascara_cpf = '000.000.000-00;0;_', "
+                        "mascara_cnpj = '00.000.000/0000-00;0;_'"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_liquida (tipo, id_documento, usuario, data_baixa, "
+                        "valor) VALUES ('P', %1, 'CHEFE', current_date, 1234.5)")
+             .arg(chave));
+    comoModulo();
+    posiciona(chave);
+    QString documento, cancelada, moeda;
+    int observacao = 0, pagamento = 0;
+    mostra(true, [&] {
+        q().FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).setAsInteger(40);
+        d()->edtFavorecidoExit();
+        documento = d()->txtCNPJ->text();
+        d()->PageControl1->SetActivePage(d()->tbHistoricoCancelamentoBaixa);
+        ASSERT_EQ(d()->Q_HistoricoCancelamento.RecordCount(), 1);
+        GridControl &g = *d()->cxGridCancelamentoBaixa;
+        cancelada = d()->Q_HistoricoCancelamento.FieldByName(QStringLiteral("VALOR")).DisplayText() + QLatin1Char('|')
+                    + g.displayText(0, *g.columnByField(QStringLiteral("VALOR")));
+        q().FieldByName(QStringLiteral("CODIGO_INDICE")).setAsInteger(2);
+        d()->DBEdit4Exit();
+        moeda = d()->Historico.historico->lbMoedaEstrangeira->Caption();
+        d()->edmObservacao->insertPlainText(QString(1100, QLatin1Char('x')));
+        observacao = int(d()->edmObservacao->toPlainText().size());
+        d()->edmObservacaoPagEletronico->insertPlainText(QString(50, QLatin1Char('y')));
+        pagamento = int(d()->edmObservacaoPagEletronico->toPlainText().size());
+        d()->Cancela();
+    });
+    EXPECT_EQ(documento, "11.111.111/0001-11");
+    EXPECT_EQ(cancelada, "1.234,50|1.234,50");
+    EXPECT_EQ(moeda, "US$");
+    EXPECT_EQ(observacao, 1024);
+    EXPECT_EQ(pagamento, 40);
+}
+
 TEST_F(DetalheTituloPagarTest, LeavingInvoiceOriginAsksToUnlinkTheInvoices)
 {
     Titulo t;

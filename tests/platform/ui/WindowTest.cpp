@@ -1,5 +1,6 @@
 #include "platform/core/Errors.h"
 #include "platform/lang/Translator.h"
+#include "platform/ui/Format.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/StdControls.h"
@@ -411,6 +412,28 @@ TEST(Window, ExitRuleThatPlacesTheFocusRunsOnceHoweverTheFieldIsLeft)
         EXPECT_EQ(entered, c.keepsFocus ? QStringList() : QStringList{"E_Nome"}) << c.name;
         w.E_Codigo->OnExit = nullptr;
     }
+}
+
+// A stored text shown through an input mask.
+TEST(Format, MaskTextPlacesTheLiteralsBetweenTheStoredCharacters)
+{
+    const struct
+    {
+        const char *mask, *text, *shown;
+    } cases[] = {
+        {"99.999.999/9999-99;_", "11111111000111", "11.111.111/0001-11"},
+        {"999.999.999-99;_", "12345678901", "123.456.789-01"},
+        // Already with its literals, shorter than the mask, or too long for it.
+        {"999.999.999-99;_", "123.456.789-01", "123.456.789-01"},
+        {"999.999.999-99;_", "12345", "123.45"},
+        {"999.999.999-99;_", "11111111000111", "11111111000111"},
+        {">AAA-9999", "abc1234", "ABC-1234"},
+        {"\\999-99", "1234", "912-34"},
+        {"", "123", "123"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(formatMaskText(QString::fromLatin1(c.mask), QString::fromLatin1(c.text)), QString::fromLatin1(c.shown))
+            << c.mask << " " << c.text;
 }
 
 TEST(Window, LeavingTheWindowIsNoExit)
