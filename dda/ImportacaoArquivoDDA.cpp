@@ -4,7 +4,9 @@
 #include "dda/U_ImportacaoDDABradesco.h"
 #include "dda/U_ImportacaoDDABradescoCNAB240.h"
 #include "dda/U_ImportacaoDDASantander.h"
+#include "framework/RegistroAlterado.h"
 #include "platform/core/Errors.h"
+#include "platform/db/Errors.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
@@ -68,10 +70,17 @@ void ImportaArquivoDDA(JanelaImportacaoDDA &janela)
         janela.limpaAlteracoes();
 
     const Importador &importador = escolhe(janela.tipoBanco, janela.layout);
-    if (importador.importa)
-        importador.importa(janela);
-    else
-        kv::ui::Dialogs::error(QString::fromUtf8(importador.mensagem));
+    try {
+        if (importador.importa)
+            importador.importa(janela);
+        else
+            kv::ui::Dialogs::error(QString::fromUtf8(importador.mensagem));
+    } catch (const kv::db::ERecordChanged &) {
+        // A document of the listing saved with the import was changed by another user since it
+        // was listed: the import was undone whole, and the listing shows what is stored again,
+        // as after any save refused for that.
+        RegistroAlterado(janela.database, janela.localiza);
+    }
 
     if (janela.localiza)
         janela.localiza();

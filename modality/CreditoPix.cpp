@@ -547,7 +547,40 @@ void CompensacaoBanrisulClick(kv::db::DataSet &linha, bool grupoBanrisulHabilita
     }
 }
 
+QString RecusaGravaBanrisul(int itemCompensacao, const QString &modalidade, int itemTipoChave,
+                            const QString &chave)
+{
+    // The modality counts as PIX when its code is part of "45"; a line without a modality
+    // is none (an empty text is part of every text), so PIX clearing refuses it.
+    const bool pix = !modalidade.isEmpty() && QStringLiteral("45").contains(modalidade);
+    if (itemCompensacao == 2 && !pix)
+        return MensagemSomentePix;
+    if (pix) {
+        if (itemTipoChave < 0)
+            return QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                                  "obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique");
+        if (itemTipoChave < 4 && chave.trimmed().isEmpty())
+            return QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é "
+                                  "obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique");
+    }
+    return {};
+}
+
 // ---- Citibank branch ---------------------------------------------------------------------------
+
+QString SQLFiliaisCitiBank()
+{
+    const std::pair<const char *, const char *> filiais[] = {
+        {"001", "SÃO PAULO"}, {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"}, {"006", "RECIFE"},
+        {"007", "SALVADOR"}, {"008", "BRASILIA"}, {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
+        {"011", "PORTO ALEGRE"}, {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"},
+    };
+    QStringList selects;
+    for (const auto &[codigo, filial] : filiais)
+        selects << QStringLiteral("SELECT '%1' \"Código\", '%2' \"Filial\" FROM DUAL")
+                       .arg(QString::fromLatin1(codigo), QString::fromUtf8(filial));
+    return selects.join(QStringLiteral("\nUNION ALL\n"));
+}
 
 QVariant PesquisaFilialCitiBank(const QString &sqlFiliais)
 {

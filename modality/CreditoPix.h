@@ -187,8 +187,16 @@ inline const QString MensagemSomentePix =
 void CompensacaoBanrisulClick(kv::db::DataSet &linha, bool grupoBanrisulHabilitado,
                               const std::function<void(bool)> &habilitaPix);
 
+// Saving a Banrisul line: what refuses it, or empty. PIX clearing (item 2 of the clearing
+// group) needs modality 45 (a line without a modality is none); a PIX line needs a key type
+// and, for every type but "Dados Bancários", a key.
+QString RecusaGravaBanrisul(int itemCompensacao, const QString &modalidade, int itemTipoChave,
+                            const QString &chave);
+
 // ---- Citibank branch -----------------------------------------------------------------------
 
+// The Citibank branches, in their order, as the SELECT the branch look-up and name run on.
+QString SQLFiliaisCitiBank();
 // The branch look-up on the window's branch list (result column 1, no word search); the chosen
 // code, or null when cancelled.
 QVariant PesquisaFilialCitiBank(const QString &sqlFiliais);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -28,5 +30,21 @@ template <class W>
 W *PoeNaPagina(W *w, Qt::Orientation semLayout)
 {
     PoeNaPagina(static_cast<QWidget *>(w), semLayout);
+    return w;
+}
+
+// Adds `w` at the end of its container's layout; a container without a layout first gets one:
+// a row for a panel (a frame that is no group box), a column for the rest.
+template <class W>
+W *PoeNoPai(W *w)
+{
+    QWidget *pai = w->parentWidget();
+    if (!pai->layout()) {
+        if (qobject_cast<QFrame *>(pai) && !qobject_cast<QGroupBox *>(pai))
+            new QHBoxLayout(pai);
+        else
+            new QVBoxLayout(pai);
+    }
+    pai->layout()->addWidget(w);
     return w;
 }

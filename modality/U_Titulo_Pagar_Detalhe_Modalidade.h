@@ -4,6 +4,7 @@
 #include "modality/BoletoJanelaModalidade.h"
 #include "modality/CreditoPix.h"
 #include "modality/LeitorCodBar.h"
+#include "modality/PaginasModalidade.h"
 #include "payables/JanelaModalidade.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBControls.h"
@@ -79,17 +80,8 @@ public:
     kv::ui::Control &c(const QString &nome) const { return control(nome); }
 
     // The bank pages in their order, with the COMPE code and the sub-page control.
-    struct PaginaBanco
-    {
-        int banco;
-        const char *pagina;
-        const char *legenda;
-        const char *subPaginas;
-        std::vector<const char *> abas;
-        const char *modalidade;
-        const char *sufixo;
-    };
-    static const std::vector<PaginaBanco> &Paginas();
+    using PaginaBanco = ::PaginaBanco;
+    static const std::vector<PaginaBanco> &Paginas() { return PaginasBanco(); }
 
     // Set-up and clean-up of the banks whose modalities come from the database lists
     // (U_Titulo_Pagar_Detalhe_Modalidade_Listas.cpp).
@@ -164,6 +156,7 @@ private:
     void executaAcao(const QString &acao);
     void criaCodigoPagamento(const char *pai, const char *rotulo, const char *edit, const char *botao, const char *descricao,
                              const char *legenda);
+    // The bank pages and their controls (MontaPaginas.cpp).
     void criaPaginas();
     // The tax sub-pages' panels get the fields they hold.
     void preencheTributos();

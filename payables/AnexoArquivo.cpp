@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowWrite.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -150,7 +151,7 @@ QString CaminhoTemporarioAnexo(const QString &nomeArmazenado)
     return QDir(PastaTemporariaAnexos()).filePath(NomeArquivoSemPasta(nomeArmazenado));
 }
 
-void GravaConteudoAnexo(qint64 idTituloPagarAnexos, const QString &arquivo)
+void GravaConteudoAnexo(kv::db::DataSet &anexo, const QString &arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
@@ -166,8 +167,10 @@ void GravaConteudoAnexo(qint64 idTituloPagarAnexos, const QString &arquivo)
     q.SQL().Add(QStringLiteral("   SET ARQUIVO = :ARQUIVO"));
     q.SQL().Add(QStringLiteral(" WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS"));
     q.ParamByName(QStringLiteral("ARQUIVO")).setAsBlob(conteudo);
-    q.ParamByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).setAsInteger(idTituloPagarAnexos);
-    q.ExecSQL();
+    q.ParamByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS"))
+        .setValue(anexo.FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value());
+    // The row was just written by the window's save: the content goes with that save.
+    kv::db::ExecSQLOnRow(q, anexo);
 }
 
 QString AbreAnexo(OrigemAnexo origem, qint64 id)

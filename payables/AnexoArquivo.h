@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace kv::db {
+class DataSet;
+}
+
 // Attachments are kept whole in the database. To show one, its content is written under its
 // stored name into a temporary folder private to this process and handed to the desktop's
 // default program for its type.
@@ -29,9 +33,11 @@ QString PastaTemporariaAnexos();
 // Where an attachment of that stored name is written: always inside PastaTemporariaAnexos().
 QString CaminhoTemporarioAnexo(const QString &nomeArmazenado);
 
-// Stores the whole content of a file as the attachment's content, sent as a binary parameter.
-// Throws kv::Error when the file cannot be read.
-void GravaConteudoAnexo(qint64 idTituloPagarAnexos, const QString &arquivo);
+// Stores the whole content of a file as the content of the attachment `anexo` stands on, sent
+// as a binary parameter, as a save of that row: it writes only the row as the dataset knows it,
+// and the dataset learns the version the write leaves. Throws kv::Error when the file cannot be
+// read, kv::db::ERecordChanged when another user changed or deleted the row.
+void GravaConteudoAnexo(kv::db::DataSet &anexo, const QString &arquivo);
 
 // Reads the attachment by its key, writes it to the temporary folder (replacing a file of the
 // same name with a new one, never writing through a link) and opens it. Returns the path written. Throws kv::Error when the file cannot be

@@ -23,7 +23,8 @@ AnexosTitulo::AnexosTitulo(QWidget *aba, const LigacaoTitulo &ligacao)
 {
     Q_TituloPagarAnexos.SQL().SetText(QStringLiteral(
         "/*PRG #4044*/\n"
-        "SELECT A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.DESCRICAO, A.NOME_ARQUIVO\n"
+        "SELECT A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.DESCRICAO, A.NOME_ARQUIVO,\n"
+        "       A.xmin VERSAO_REGISTRO\n"
         "  FROM KALVO_FIN.TITULO_PAGAR_ANEXOS A\n"
         " WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
         " ORDER BY A.ID_TITULO_PAGAR_ANEXOS"));
@@ -256,8 +257,7 @@ void AnexosTitulo::GravaArquivoAnexado()
     TF_Titulo_Pagar_Detalhe_Anexos *janela = F_Titulo_Pagar_Detalhe_Anexos;
     if (!janela || janela->arquivoAnexado.isEmpty())
         return;
-    GravaConteudoAnexo(Q_TituloPagarAnexos.FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).AsInteger(),
-                       janela->arquivoAnexado);
+    GravaConteudoAnexo(Q_TituloPagarAnexos, janela->arquivoAnexado);
     // The choice stays until the window shows again: a save that fails to commit writes the
     // file again when it is retried.
 }

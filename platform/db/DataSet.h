@@ -102,6 +102,10 @@ public:
     void SetFieldsWithoutChange(const QList<QPair<QString, QVariant>> &values);
     // Same for one field by name.
     void SetFieldWithoutChange(const QString &name, const QVariant &value);
+    // The version a write of its own left on the current row (RowVersionField, as read and as
+    // edited). Should the transaction of that write roll back, the row takes back the version
+    // it had, so that its next save still proves the row as stored.
+    void SetRowVersion(const QVariant &version);
 
     // Filtering with OnFilterRecord.
     bool Filtered() const;

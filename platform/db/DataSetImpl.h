@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Errors.h"
 #include "platform/db/PgHandles.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -64,6 +66,36 @@ struct DataSet::Impl
     bool cached = false;
     UpdateSQL *updateObject = nullptr;
     std::vector<DataSource *> sources;
+    // Expires with the dataset: what a transaction's rollback puts back checks it first.
+    std::shared_ptr<char> life = std::make_shared<char>();
 };
+
+// The helpers the dataset's units share; each is defined in the unit named above it.
+
+// DataSet.cpp: errors, events, value arrays, what the data sources are told, browse mode, the
+// visible position of a row.
+EDatabaseError inactive();
+void fire(const DataSet::Event &event, DataSet &ds);
+QVariant *newValues(int count);
+enum class Note { State, Data, Scroll, DataSet, UpdateData };
+void notify(DataSet::Impl &d, Note what, Field *field = nullptr);
+void checkBrowseMode(DataSet &ds, DataSet::Impl &d);
+int visibleIndexOf(const DataSet::Impl &d, quint64 id);
+
+// DataSetFields.cpp: a row's values as read, as edited and as first read; the row field reads go
+// to; the calculated fields.
+QVariant readSource(const DataSet::Impl &d, const RowData &row, const Field &f);
+QVariant rowValue(const DataSet::Impl &d, const RowData &row, const Field &f);
+QVariant rowOldValue(const DataSet::Impl &d, const RowData &row, const Field &f);
+int targetRow(const DataSet::Impl &d);
+bool editingTarget(const DataSet::Impl &d);
+void recalc(DataSet &ds, DataSet::Impl &d);
+
+// DataSetEdit.cpp: dropping the row being inserted.
+void removeInsertedRow(DataSet::Impl &d);
+
+// DataSetCachedUpdates.cpp: the row versions a save leaves.
+void keepVersionUntilCommit(DataSet &ds, DataSet::Impl &d, int r);
+void shareSavedRows(DataSet &ds, DataSet::Impl &d, const QList<quint64> &saved);
 
 } // namespace kv::db

@@ -118,6 +118,7 @@ struct Database::Impl
     QHash<unsigned int, QPair<FieldType, int>> typeCache;
     QHash<QString, Database::TableColumns> tableCache; // by the name a statement writes
     Database::TableColumns noColumns;
+    std::vector<std::function<void()>> undoOnRollback; // of the open transaction
     QHash<QString, QVariant> session;
 
     // A new connection, or none: what the last one knew goes.
@@ -130,6 +131,22 @@ struct Database::Impl
     }
 
     pg_conn *conn() const { return owned ? owned.get() : adopted; }
+
+    // The transaction is over: what its writes taught the client stands only if it committed.
+    void transactionEnded(bool committed)
+    {
+        inTransaction = false;
+        std::vector<std::function<void()>> undo = std::move(undoOnRollback);
+        undoOnRollback.clear();
+        if (committed)
+            return;
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
+            try {
+                (*it)();
+            } catch (...) { // NOLINT(bugprone-empty-catch): the end of the transaction stands
+            }
+        }
+    }
 };
 
 Database::Database(const QString &databaseName)
@@ -311,7 +328,7 @@ void Database::login()
     d->loggedIn = true;
     d->lossReported = false;
     d->forgetSession();
-    d->inTransaction = false;
+    d->transactionEnded(false);
     try {
         if (!role.isEmpty()) {
             const QByteArray r = role.toUtf8();
@@ -335,7 +352,7 @@ void Database::Close()
     const bool was = Connected();
     d->owned.reset();
     d->adopted = nullptr;
-    d->inTransaction = false;
+    d->transactionEnded(false);
     d->lossReported = false;
     d->forgetSession();
     if (was && AfterDisconnect)
@@ -363,6 +380,7 @@ void Database::setHandle(pg_conn *handle)
     d->lossReported = false;
     d->forgetSession();
     // The host may have a transaction open on its handle.
+    d->transactionEnded(false);
     d->inTransaction = handle && PQtransactionStatus(handle) == PQTRANS_INTRANS;
 }
 
@@ -422,6 +440,8 @@ void Database::Commit()
     if (d->logEnabled)
         d->log.append({sql, {}});
     PgResultPtr res(PQexec(conn, "COMMIT"));
+    // A commit the server refused rolled back; one lost on the way may not have happened.
+    d->transactionEnded(res && resultOk(res.get()));
     if (!res || !resultOk(res.get())) {
         const EDatabaseError error = resultError(res.get(), conn, sql);
         // Lost while committing: the server may or may not have committed.
@@ -435,7 +455,7 @@ void Database::Rollback()
 {
     if (!d->inTransaction)
         throw EDatabaseError(QStringLiteral("No transaction is active"));
-    d->inTransaction = false;
+    d->transactionEnded(false);
     const QString sql = QStringLiteral("ROLLBACK");
     pg_conn *conn = d->conn();
     // The server rolled back what a lost connection had begun when the session ended.
@@ -491,7 +511,7 @@ void Database::fail(const EDatabaseError &error)
 
 void Database::lost(const QString &technical, const QString &sql, bool committing)
 {
-    d->inTransaction = false;
+    d->transactionEnded(false);
     d->lossReported = true;
     QString message = committing
         ? QStringLiteral("A conexão com o banco de dados foi perdida ao confirmar a gravação. "
@@ -507,6 +527,12 @@ void Database::lost(const QString &technical, const QString &sql, bool committin
 bool Database::InTransaction() const
 {
     return d->inTransaction;
+}
+
+void Database::whenRolledBack(std::function<void()> undo)
+{
+    if (d->inTransaction && undo)
+        d->undoOnRollback.push_back(std::move(undo));
 }
 
 bool Database::statementSavepoints() const

@@ -82,6 +82,11 @@ public:
     // On a lost connection there is nothing left to roll back: the transaction just ends.
     void Rollback();
     bool InTransaction() const;
+    // Client state that a write of the open transaction changed, such as the row versions a
+    // dataset learnt from it, and that must go back unless the transaction commits: `undo` runs
+    // when the transaction rolls back, fails to commit or is lost, and is dropped once it
+    // commits. Outside a transaction there is nothing to undo later and it is not kept.
+    void whenRolledBack(std::function<void()> undo);
 
     // A connection the server has closed is found before the next statement or by its failure;
     // either way that statement throws EConexaoPerdida (a transaction is lost with the

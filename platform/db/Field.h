@@ -37,6 +37,12 @@ public:
     bool Calculated() const { return m_kind != FieldKind::Data; }
     int Index() const { return m_index; }
     int Size() const { return m_size; }
+    // The characters a text column takes (its declared length); 0 when it sets no limit (text
+    // without a length, numbers, dates). An edit of the field never holds more.
+    int MaxLength() const
+    {
+        return m_type == FieldType::String || m_type == FieldType::Memo ? m_size : 0;
+    }
     // The table column the result column reads as it is stored (its table's OID and column
     // number), or 0 for an expression of the query.
     unsigned int SourceTable() const { return m_sourceTable; }

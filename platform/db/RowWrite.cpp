@@ -20,15 +20,20 @@ void ExecSQLOnRow(Query &statement, DataSet &dataSet)
     Field *version = dataSet.FindField(QLatin1String(RowVersionField));
     if (version && version->Kind() != FieldKind::Data)
         version = nullptr;
-    const QVariant readVersion = version ? version->OldValue() : QVariant();
-    // A row not stored yet is nobody else's to change.
-    if (dataSet.State() == DataSetState::Insert || dataSet.UpdateStatus() == UpdateStatus::Inserted) {
+    // A row still being inserted is not stored yet: the statement finds nothing of it.
+    if (dataSet.State() == DataSetState::Insert) {
         statement.ExecSQL();
         return;
     }
-    if (!st.writesOneRow() || readVersion.isNull()) {
+    // A row this dataset inserted is nobody else's to change; its version follows the write all
+    // the same, as does that of a row the dataset has saved and not yet committed to its cache.
+    const bool inserted = dataSet.UpdateStatus() == UpdateStatus::Inserted;
+    const QVariant known = version ? version->Value() : QVariant();
+    const bool check = !inserted && !known.isNull();
+    const bool learn = version && st.verb() == RowStatement::Verb::Update;
+    if (!st.writesOneRow() || (!check && !learn)) {
         statement.ExecSQL();
-        if (st.writesOneRow() && statement.RowsAffected() == 0)
+        if (st.writesOneRow() && !inserted && statement.RowsAffected() == 0)
             throw ERecordChanged(sql);
         return;
     }
@@ -37,24 +42,32 @@ void ExecSQLOnRow(Query &statement, DataSet &dataSet)
         throw EDatabaseError(QStringLiteral("Dataset has no database"), QString(), sql);
     // The same statement, bound as the caller bound it, with the version check and RETURNING.
     Query checked(*db);
-    checked.SQL().SetText(st.compose({}, true, true));
+    checked.SQL().SetText(st.compose({}, check, learn));
     for (int i = 0; i < checked.ParamCount(); ++i) {
         Param &p = checked.Params()[i];
         if (p.Name().compare(QStringLiteral("OLD_") + QLatin1String(RowVersionField),
                              Qt::CaseInsensitive)
             == 0) {
-            p.setAsString(readVersion.toString());
+            p.setAsString(known.toString());
         } else {
             const Param &given = statement.ParamByName(p.Name());
             p.setValue(given.Value());
             p.setDataType(given.DataType());
         }
     }
+    if (!learn) {
+        checked.ExecSQL();
+        if (checked.RowsAffected() == 0)
+            throw ERecordChanged(sql);
+        return;
+    }
     checked.Open();
-    if (checked.IsEmpty())
+    if (checked.IsEmpty()) {
+        if (inserted)
+            return;
         throw ERecordChanged(sql);
-    if (st.verb() == RowStatement::Verb::Update)
-        dataSet.SetFieldWithoutChange(QLatin1String(RowVersionField), checked.Fields(0).Value());
+    }
+    dataSet.SetRowVersion(checked.Fields(0).Value());
 }
 
 bool RereadAfterConflict(DataSet &query)

@@ -8,8 +8,10 @@ class Query;
 // Runs `statement`, an UPDATE or DELETE of the row `dataSet` stands on, as a save of that row,
 // for the writes a window sends of its own beside the dataset's cached updates. Touching no row
 // throws ERecordChanged. When the dataset reads its rows' version, the statement's WHERE also
-// demands the version the row was read with, and the version an UPDATE leaves is written into
-// the row (as read and as edited), so the dataset's own next save proves the row as it now is.
+// demands the version the row has as far as the dataset knows (as read, or as its own saves
+// left it, also one applied in the open transaction), and the version an UPDATE leaves is
+// written into the row (as read and as edited), so the dataset's own next save proves the row
+// as it now is. A row the dataset inserted is not checked, but learns its version all the same.
 void ExecSQLOnRow(Query &statement, DataSet &dataSet);
 
 // Reads the query's rows again after a save another session got ahead of: the cache and any

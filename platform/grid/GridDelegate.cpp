@@ -1,5 +1,6 @@
 #include "platform/grid/GridDelegate.h"
 
+#include "platform/db/Field.h"
 #include "platform/grid/Guard.h"
 #include "platform/grid/GridView.h"
 
@@ -29,6 +30,9 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     if (!column || column->editor() == EditorKind::CheckBox)
         return nullptr;
     auto *editor = new QLineEdit(parent);
+    // The cell holds what its column takes, so a cut shows while the user types.
+    if (const kv::db::Field *field = column->field(); field && field->MaxLength() > 0)
+        editor->setMaxLength(field->MaxLength());
     editor->setFrame(false);
     editor->setAlignment(column->alignment());
     editor->setProperty(kColumnProperty, index.column());

@@ -47,10 +47,7 @@ void refuse(FieldLink &link)
 // The characters a field's column takes; 0 when it has no limit (numbers, dates, text).
 int columnLength(const kv::db::Field *f)
 {
-    if (!f)
-        return 0;
-    const kv::db::FieldType t = f->DataType();
-    return t == kv::db::FieldType::String || t == kv::db::FieldType::Memo ? f->Size() : 0;
+    return f ? f->MaxLength() : 0;
 }
 
 // What a control shows of a field that is not being typed into: its display text, through the

@@ -1,6 +1,10 @@
 #include "dda/ImportacaoArquivoDDA.h"
 #include "platform/core/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSQL.h"
 #include "tests/dda/BaseImportacaoDDA.h"
+#include "tests/support/TestDatabase.h"
 
 using gerador::Linha;
 
@@ -105,3 +109,50 @@ TEST_F(ImportacaoArquivoDDA, noRefreshAfterAnImporterStopped)
     EXPECT_FALSE(clica(QStringLiteral("BR"), QStringLiteral("CNAB500"), remessa));
     EXPECT_EQ(chamadasJanela, QStringList{"limpa"});
 }
+
+// The listing's pending change, saved with the import, meets another user's change of the same
+// document: the import is undone whole, the user reads that another user changed the record,
+// and the listing is read again; nothing goes to the exception window.
+TEST_F(ImportacaoArquivoDDA, aListedDocumentAnotherUserChangedUndoesTheImportAndListsAgain)
+{
+    sql(QStringLiteral("INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, "
+                       "data_arquivo) VALUES (900, 1, 237, oracle.sysdate()); "
+                       "INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, "
+                       "valor_doc, atualizado) VALUES (901, 900, 100, '0')"));
+    kv::db::Query listagem(*db);
+    kv::db::UpdateSQL gravacao;
+    listagem.SQL().Add(QStringLiteral("SELECT II.ID_IMPORTACAO_DDA_ITEM, II.ATUALIZADO, II.xmin VERSAO_REGISTRO "
+                                      "FROM KALVO_FIN.IMPORTACAO_DDA_ITEM II"));
+    gravacao.ModifySQL().Add(QStringLiteral("UPDATE KALVO_FIN.IMPORTACAO_DDA_ITEM SET ATUALIZADO = :ATUALIZADO "
+                                            "WHERE ID_IMPORTACAO_DDA_ITEM = :OLD_ID_IMPORTACAO_DDA_ITEM"));
+    listagem.setCachedUpdates(true);
+    listagem.setUpdateObject(&gravacao);
+    listagem.Open();
+    listagem.Edit();
+    listagem.FieldByName(QStringLiteral("ATUALIZADO")).setAsString(QStringLiteral("1"));
+    listagem.Post();
+    kv::db::Database outra(QStringLiteral("Outra_Sessao"));
+    outra.Params().Add(QStringLiteral("CONNECT STRING=") + QString::fromStdString(kvtest::testConnectionString()));
+    outra.Open();
+    outra.Execute(QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET valor_doc = 90 "
+                                 "WHERE id_importacao_dda_item = 901"));
+
+    dialogos->answerFile(arquivo500());
+    JanelaImportacaoDDA j = janela(QString());
+    j.tipoBanco = QStringLiteral("BR");
+    j.layout = QStringLiteral("CNAB500");
+    j.aplicaAtualizacoes = [&] {
+        chamadasJanela << QStringLiteral("aplica");
+        listagem.ApplyUpdates();
+    };
+    EXPECT_THROW(ImportaArquivoDDA(j), kv::EAbort);
+    EXPECT_EQ(dialogos->log(), (QStringList{"OpenFile: Selecione o arquivo a ser importado",
+                                            "Error: O registro foi alterado por outro usuário. "
+                                            "Os dados gravados foram recarregados."}));
+    EXPECT_TRUE(chamadasJanela.contains(QStringLiteral("localiza")));
+    EXPECT_EQ(contaComitado(QStringLiteral("kalvo_fin.importacao_dda")), 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT atualizado, valor_doc FROM kalvo_fin.importacao_dda_item")),
+              QStringList{"0|90.00"});
+    EXPECT_FALSE(db->InTransaction());
+}
+

@@ -364,6 +364,39 @@ TEST_F(VinculoDDATest, FlagIsAllOrNothingPerRow)
     }
 }
 
+// A document whose title has two payment lines is listed once for each: ticked on one listing,
+// it shows ticked on both, and unticked on the other it is taken back, never refused as another
+// user's change.
+TEST_F(VinculoDDATest, ADocumentListedOnceForEachLineOfItsTitleIsOneDocument)
+{
+    const qint64 a = arquivo(237);
+    const qint64 t = titulo(QStringLiteral("100"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (sequencial_titulo_pagar, "
+                        "modalidade_pagamento, descricao_modalidade, valor) "
+                        "VALUES (%1, '01', 'CREDITO A', 50), (%1, '01', 'CREDITO B', 50)")
+             .arg(t));
+    const qint64 d = documento(a, QStringLiteral("100"), {}, t);
+    abre();
+    const QStringList campos{"ID_IMPORTACAO_DDA_ITEM", "ATUALIZADO", "MODALIDADE_PAGAMENTO_TIT"};
+    const QString doc = QString::number(d);
+    kv::db::Query &q = janela->Q_IntegracaoDDA;
+    auto marcaNaLinha = [&](int linha) {
+        q.First();
+        q.MoveBy(linha);
+        kv::ui::runGuarded([&] { janela->cxGridDDA->toggleCheck(*janela->cxGridATUALIZADO); });
+    };
+
+    marcaNaLinha(0);
+    EXPECT_EQ(listagem(campos), QStringList({doc + "|1|CREDITO A", doc + "|1|CREDITO B"}));
+    marcaNaLinha(1);
+    EXPECT_EQ(listagem(campos), QStringList({doc + "|0|CREDITO A", doc + "|0|CREDITO B"}));
+    marcaNaLinha(0);
+
+    EXPECT_EQ(dialogos->log(), QStringList());
+    EXPECT_EQ(item(d).left(2), "1|");
+    EXPECT_EQ(chamadas(), QStringList({ok(t, a), "desfazer_titulo_dda " + QString::number(t), ok(t, a)}));
+}
+
 // Two users link one title at the same moment, each to a document of their own: the one whose
 // save comes second is told in words of the task, and nothing of that save is stored.
 TEST_F(VinculoDDATest, TheSecondUserToLinkATitleIsToldAndNothingIsWritten)

@@ -7,6 +7,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/ui/Guarded.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,78 @@ TEST_F(AnexosTitulo_, ChangingOnlyTheDescriptionKeepsTheContent)
     EXPECT_EQ(registro(QStringLiteral("SELECT descricao, nome_arquivo FROM kalvo_fin.titulo_pagar_anexos")),
               "Boleto corrigido|boleto.pdf");
     EXPECT_EQ(armazenado(id), QByteArray("%PDF-1.4\n\x01\x02"));
+}
+
+// One user alone: an attachment added with its file, its description changed, its file
+// replaced and then deleted, each saved in turn, goes through every save.
+TEST_F(AnexosTitulo_, AddedChangedReplacedAndDeletedInTurnEverySaveGoesThrough)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-1"));
+    abre(chave);
+    abas.anexos->TabShow();
+    qTitulo.Edit();
+    auto salva = [&](const QString &arquivoNovo, const char *descricao) {
+        dialogos->answerModal([this, arquivoNovo, descricao](QDialog &w) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            TF_Titulo_Pagar_Detalhe_Anexos &a = janelaAnexo();
+            if (!arquivoNovo.isEmpty()) {
+                dialogos->answerFile(arquivoNovo);
+                a.B_Anexo->Click();
+            }
+            a.SetActiveControl(a.edtDescricao);
+            a.edtDescricao->selectAll();
+            QTest::keyClicks(a.edtDescricao, descricao);
+            a.B_Grava->Click();
+            return 0;
+        });
+    };
+    salva(arquivo(QStringLiteral("a.pdf"), "um"), "Primeira");
+    abas.anexos->B_AdicionaAnexos->Click();
+    const qint64 id = abas.anexos->Q_TituloPagarAnexos.FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).AsInteger();
+    salva({}, "Segunda");
+    abas.anexos->B_ModificaAnexos->Click();
+    salva(arquivo(QStringLiteral("b.pdf"), "dois"), "Terceira");
+    abas.anexos->B_ModificaAnexos->Click();
+    salva({}, "Quarta");
+    abas.anexos->B_ModificaAnexos->Click();
+    EXPECT_EQ(registro(QStringLiteral("SELECT descricao, nome_arquivo FROM kalvo_fin.titulo_pagar_anexos")),
+              "Quarta|b.pdf");
+    EXPECT_EQ(armazenado(id), QByteArray("dois"));
+    dialogos->answer(ModalResult::Yes);
+    abas.anexos->B_ExcluiAnexos->Click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.titulo_pagar_anexos")), "0");
+    EXPECT_TRUE(dialogos->log().filter(QStringLiteral("outro usuário")).isEmpty()) << dialogos->log().join('\n').toStdString();
+}
+
+// Two users on one attachment: the window's save over a change the other user made since it
+// was listed is refused with the message, and the window shows what is stored.
+TEST_F(AnexosTitulo_, ASaveOverAnotherUsersChangeIsRefusedAndTheListShowsWhatIsStored)
+{
+    const qint64 chave = titulo(QStringLiteral("NF-1"));
+    const qint64 id = anexoGravado(chave, QStringLiteral("boleto.pdf"), QStringLiteral("Boleto"), "conteudo");
+    abre(chave);
+    abas.anexos->TabShow();
+    kv::db::Database outra(QStringLiteral("Outra_Sessao"));
+    outra.Params().Add(kvtest::connectString());
+    outra.Open();
+    outra.Execute(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_anexos SET descricao = 'Boleto conferido' "
+                                 "WHERE id_titulo_pagar_anexos = %1").arg(id));
+    dialogos->answerModal([&](QDialog &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        TF_Titulo_Pagar_Detalhe_Anexos &a = janelaAnexo();
+        a.SetActiveControl(a.edtDescricao);
+        a.edtDescricao->selectAll();
+        QTest::keyClicks(a.edtDescricao, "Boleto pago");
+        kv::ui::runGuarded([&] { a.B_Grava->Click(); });
+        return 0;
+    });
+    abas.anexos->B_ModificaAnexos->Click();
+    EXPECT_EQ(dialogos->log().filter(QStringLiteral("Error")),
+              QStringList{"Error: O registro foi alterado por outro usuário. Os dados gravados foram recarregados."});
+    EXPECT_EQ(registro(QStringLiteral("SELECT descricao FROM kalvo_fin.titulo_pagar_anexos")), "Boleto conferido");
+    kv::db::Query &q = abas.anexos->Q_TituloPagarAnexos;
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO")).AsString(), "Boleto conferido");
+    EXPECT_FALSE(q.UpdatesPending());
 }
 
 struct CasoSemDado

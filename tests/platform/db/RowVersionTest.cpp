@@ -265,4 +265,128 @@ TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
     EXPECT_EQ(gravado(), QStringLiteral("1:um*:6.60:da outra,2:dois:2.20:x"));
 }
 
+TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
+{
+    auto valor = [](const char *v) {
+        auto u = std::make_unique<Query>();
+        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
+        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
+        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
+        return u;
+    };
+    Query direta;
+    UpdateSQL updDireta;
+    abre(direta, updDireta, true, false);
+    // Given the window's own writes of a row, each in a transaction that is then rolled back: a
+    // statement of its own, a cached save whose cache was committed before the transaction
+    // ended, and a query that writes each post at once
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 1));
+    janela->StartTransaction();
+    kv::db::ExecSQLOnRow(*valor("6.60"), q);
+    janela->Rollback();
+    altera(q, 1, "NOME", QStringLiteral("um*"));
+    janela->StartTransaction();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    janela->Rollback();
+    ASSERT_TRUE(direta.Locate(QStringLiteral("ID"), 2));
+    janela->StartTransaction();
+    altera(direta, 2, "VALOR", QStringLiteral("8"));
+    janela->Rollback();
+
+    // When it saves the rows again, alone on them
+    altera(q, 1, "NOME", QStringLiteral("um**"));
+    grava(q);
+    altera(direta, 2, "VALOR", QStringLiteral("9"));
+
+    // Then nothing is taken for another user's change
+    EXPECT_EQ(gravado(), QStringLiteral("1:um**:1.10:-,2:dois:9.00:x"));
+    // And the version of a committed transaction stands: the row saves again
+    janela->StartTransaction();
+    kv::db::ExecSQLOnRow(*valor("7.70"), q);
+    janela->Commit();
+    altera(q, 1, "NOME", QStringLiteral("um"));
+    grava(q);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:dois:9.00:x"));
+}
+
+TEST_F(RowVersionTest, RowsAJoinRepeatsAreOneRecordForTheirSaves)
+{
+    // Given a query that lists row 1 once for each of its two notes
+    kvtest::execSql("DROP TABLE IF EXISTS anotacao;"
+                    "CREATE TABLE anotacao (id integer, texto text);"
+                    "INSERT INTO anotacao VALUES (1, 'a'), (1, 'b')");
+    Query repetida;
+    UpdateSQL updRepetida;
+    repetida.SQL().Add(QStringLiteral("SELECT L.id, L.nome, L.valor, A.texto, L.xmin VERSAO_REGISTRO"
+                                      " FROM linha L JOIN anotacao A ON A.id = L.id ORDER BY A.texto"));
+    updRepetida.ModifySQL().Add(
+        QStringLiteral("UPDATE linha SET nome = :NOME, valor = :VALOR WHERE id = :OLD_ID"));
+    repetida.setCachedUpdates(true);
+    repetida.setUpdateObject(&updRepetida);
+    repetida.Open();
+    auto linhas = [&] {
+        QStringList r;
+        for (repetida.First(); !repetida.Eof(); repetida.Next())
+            r << repetida.FieldByName(QStringLiteral("NOME")).AsString() + QLatin1Char(':')
+                    + repetida.FieldByName(QStringLiteral("VALOR")).AsString();
+        return r;
+    };
+
+    // When the first listing of the row is saved, and then the second
+    repetida.First();
+    repetida.Edit();
+    repetida.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("um*"));
+    grava(repetida);
+    EXPECT_EQ(linhas(), QStringList({"um*:1,1", "um*:1,1"}));
+    repetida.Last();
+    repetida.Edit();
+    repetida.FieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("5"));
+
+    // Then the second save is no other user's change, and both listings show what is stored
+    EXPECT_NO_THROW(grava(repetida));
+    EXPECT_EQ(gravado(), QStringLiteral("1:um*:5.00:,2:dois:2.20:x"));
+    EXPECT_EQ(linhas(), QStringList({"um*:5", "um*:5"}));
+
+    // And another user's change is still refused from either listing
+    naOutraSessao("UPDATE linha SET nota = 'da outra' WHERE id = 1");
+    repetida.First();
+    repetida.Edit();
+    repetida.FieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("6"));
+    EXPECT_THROW(grava(repetida), ERecordChanged);
+}
+
+TEST_F(RowVersionTest, AWindowsOwnStatementAfterItsSaveInOneTransactionFollowsThatSave)
+{
+    auto nota = [](int id, const char *v) {
+        auto u = std::make_unique<Query>();
+        u->SQL().Add(QStringLiteral("UPDATE linha SET nota = :NOTA WHERE id = :ID"));
+        u->ParamByName(QStringLiteral("NOTA")).setAsString(QString::fromLatin1(v));
+        u->ParamByName(QStringLiteral("ID")).setAsInteger(id);
+        return u;
+    };
+    // A changed row and a new one, each saved and then given a column of their own by a
+    // statement in the same transaction, as an attachment's content follows its row
+    altera(q, 1, "NOME", QStringLiteral("um*"));
+    q.Append();
+    q.FieldByName(QStringLiteral("ID")).setAsInteger(3);
+    q.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("três"));
+    q.Post();
+    janela->StartTransaction();
+    q.ApplyUpdates();
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 1));
+    kv::db::ExecSQLOnRow(*nota(1, "n1"), q);
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 3));
+    kv::db::ExecSQLOnRow(*nota(3, "n3"), q);
+    janela->Commit();
+    q.CommitUpdates();
+
+    // Saved again, both rows go through
+    altera(q, 1, "VALOR", QStringLiteral("1"));
+    altera(q, 3, "VALOR", QStringLiteral("3"));
+    EXPECT_NO_THROW(grava(q));
+    // (the note is an expression of the fixture's modify statement, written from the window's copy)
+    EXPECT_EQ(gravado(), QStringLiteral("1:um*:1.00:-,2:dois:2.20:x,3:três:3.00:-"));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -164,6 +165,39 @@ TEST_F(GridFixture, CheckBoxColumnStoresItsValuesThroughTheDataSetsPost)
     check2.SQL().Add(QStringLiteral("SELECT string_agg(atualizado, ',' ORDER BY id) FROM grid_item"));
     check2.Open();
     EXPECT_EQ(check2.Fields(0).AsString(), QStringLiteral("1,0,0"));
+}
+
+TEST_F(GridFixture, ATextCellHoldsNoMoreThanItsColumnTakes)
+{
+    GridView &v = makeView(GridView::Kind::Table);
+    GridColumn &nome = v.addColumn(QStringLiteral("NOME"));
+    GridColumn &obs = v.addColumn(QStringLiteral("OBS"));
+    GridColumn &chave = v.addColumn(QStringLiteral("CHAVE"));
+    chave.setEditor(EditorKind::ButtonEdit);
+    query.Open();
+    v.show();
+    // The editor each column opens, and what 45 typed characters leave in it
+    auto editor = [&](GridColumn &c) {
+        QTableView *t = v.tableView();
+        const QModelIndex cell = t->model()->index(0, v.modelColumn(&c));
+        t->setCurrentIndex(cell);
+        t->edit(cell);
+        auto *line = t->findChild<QLineEdit *>();
+        EXPECT_NE(line, nullptr);
+        if (!line)
+            return QString();
+        line->selectAll();
+        line->insert(QString(45, u'x'));
+        const QString r = QString::number(line->maxLength()) + u':' + QString::number(line->text().size());
+        t->closePersistentEditor(cell);
+        t->setCurrentIndex(QModelIndex());
+        delete line;
+        return r;
+    };
+    EXPECT_EQ(editor(nome), QStringLiteral("40:40"));
+    // Text without a length and numbers keep the editor's own limit.
+    EXPECT_EQ(editor(obs), QStringLiteral("32767:45"));
+    EXPECT_EQ(editor(chave), QStringLiteral("32767:45"));
 }
 
 TEST_F(GridFixture, FooterSummariesFollowEditsAndPosts)

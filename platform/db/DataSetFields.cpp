@@ -1,0 +1,258 @@
+// The dataset's fields and their values: the field list, reads of a row as edited and as read,
+// writes to the edit buffer and the calculated fields.
+
+#include "platform/db/DataSet.h"
+
+#include "platform/db/DataSetImpl.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Values.h"
+
+#include <libpq-fe.h>
+
+namespace kv::db {
+
+namespace {
+
+EDatabaseError notEditing()
+{
+    return EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+}
+
+} // namespace
+
+// ---- fields -------------------------------------------------------------------------------
+
+int DataSet::FieldCount() const
+{
+    return int(d->fields.size());
+}
+
+Field &DataSet::Fields(int index) const
+{
+    if (index < 0 || index >= int(d->fields.size()))
+        throw EDatabaseError(QStringLiteral("Field index out of range"));
+    return *d->fields[std::size_t(index)];
+}
+
+QList<Field *> DataSet::FieldList() const
+{
+    QList<Field *> list;
+    for (auto &f : d->fields)
+        list << f.get();
+    return list;
+}
+
+Field *DataSet::FindField(const QString &name) const
+{
+    // Grids ask for their columns' fields at every cell: a look-up, not a walk.
+    if (!d->fieldIndexValid) {
+        d->fieldsByName.clear();
+        d->fieldsByFoldedName.clear();
+        for (auto &f : d->fields) {
+            const QString folded = f->m_name.toCaseFolded();
+            if (!d->fieldsByFoldedName.contains(folded))
+                d->fieldsByFoldedName.insert(folded, f.get());
+            if (!d->fieldsByName.contains(f->m_name))
+                d->fieldsByName.insert(f->m_name, d->fieldsByFoldedName.value(folded));
+        }
+        d->fieldIndexValid = true;
+    }
+    if (const auto it = d->fieldsByName.constFind(name); it != d->fieldsByName.constEnd())
+        return *it;
+    return d->fieldsByFoldedName.value(name.trimmed().toCaseFolded(), nullptr);
+}
+
+Field &DataSet::FieldByName(const QString &name) const
+{
+    if (Field *f = FindField(name))
+        return *f;
+    throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+Field &DataSet::AddField(const QString &name, FieldType type, FieldKind kind, int size)
+{
+    if (d->active)
+        throw EDatabaseError(QStringLiteral("Cannot add field '%1' to an open dataset").arg(name));
+    if (Field *f = FindField(name)) {
+        f->m_type = type;
+        f->m_kind = kind;
+        f->m_size = size;
+        f->m_declared = true;
+        return *f;
+    }
+    auto f = std::make_unique<Field>(*this, name, type, kind, size);
+    f->m_declared = true;
+    f->m_index = int(d->fields.size());
+    d->fields.push_back(std::move(f));
+    d->fieldIndexValid = false;
+    return *d->fields.back();
+}
+
+// ---- values -------------------------------------------------------------------------------
+
+QVariant readSource(const DataSet::Impl &d, const RowData &row, const Field &f)
+{
+    if (row.src < 0 || !d.result)
+        return QVariant();
+    const int c = f.Index();
+    if (PQgetisnull(d.result.get(), row.src, c))
+        return QVariant();
+    return values::fromWire(PQgetvalue(d.result.get(), row.src, c),
+                            PQgetlength(d.result.get(), row.src, c), f.DataType());
+}
+
+QVariant rowValue(const DataSet::Impl &d, const RowData &row, const Field &f)
+{
+    const int i = f.Index();
+    if (i >= d.dataCount)
+        return row.client ? row.client[std::size_t(i - d.dataCount)] : QVariant();
+    if (row.cur)
+        return row.cur[std::size_t(i)];
+    if (row.old)
+        return row.old[std::size_t(i)];
+    return readSource(d, row, f);
+}
+
+QVariant rowOldValue(const DataSet::Impl &d, const RowData &row, const Field &f)
+{
+    const int i = f.Index();
+    if (i >= d.dataCount)
+        return row.client ? row.client[std::size_t(i - d.dataCount)] : QVariant();
+    if (row.old)
+        return row.old[std::size_t(i)];
+    return readSource(d, row, f);
+}
+
+// The rows index that field reads go to, or -1.
+int targetRow(const DataSet::Impl &d)
+{
+    if (d.peekRow >= 0)
+        return d.peekRow;
+    if (d.pos < 0 || d.pos >= int(d.visible.size()))
+        return -1;
+    return d.visible[std::size_t(d.pos)];
+}
+
+bool editingTarget(const DataSet::Impl &d)
+{
+    return d.peekRow < 0
+        && (d.state == DataSetState::Edit || d.state == DataSetState::Insert);
+}
+
+QVariant DataSet::fieldValue(const Field &field) const
+{
+    if (!d->active)
+        return QVariant();
+    if (editingTarget(*d))
+        return d->editValues[std::size_t(field.Index())];
+    const int r = targetRow(*d);
+    if (r < 0)
+        return QVariant();
+    return rowValue(*d, d->rows[std::size_t(r)], field);
+}
+
+QVariant DataSet::fieldOldValue(const Field &field) const
+{
+    if (!d->active)
+        return QVariant();
+    const int r = d->peekRow >= 0 ? d->peekRow
+                                  : (d->state == DataSetState::Insert ? -1 : targetRow(*d));
+    if (r < 0)
+        return QVariant();
+    return rowOldValue(*d, d->rows[std::size_t(r)], field);
+}
+
+void recalc(DataSet &ds, DataSet::Impl &d)
+{
+    if (!ds.OnCalcFields || int(d.fields.size()) == d.dataCount)
+        return;
+    if (d.calculating)
+        return;
+    if (d.state == DataSetState::Edit || d.state == DataSetState::Insert) {
+        // While editing, the rule reads and writes the edit buffer.
+        d.calculating = true;
+        try {
+            ds.OnCalcFields(ds);
+        } catch (...) {
+            d.calculating = false;
+            throw;
+        }
+        d.calculating = false;
+        return;
+    }
+    const DataSetState saved = d.state;
+    d.state = DataSetState::CalcFields;
+    try {
+        ds.OnCalcFields(ds);
+    } catch (...) {
+        d.state = saved;
+        throw;
+    }
+    d.state = saved;
+}
+
+void DataSet::setFieldValue(Field &field, const QVariant &value)
+{
+    if (!d->active)
+        throw inactive();
+    const bool client = field.Index() >= d->dataCount;
+    if (!client && !editingTarget(*d))
+        throw notEditing();
+    if (!client && field.ReadOnly() && !d->applying)
+        throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field.m_name));
+    const QVariant v = field.convert(value);
+    if (field.OnValidate) {
+        // The handler sees the new value and may refuse it by throwing.
+        if (editingTarget(*d)) {
+            QVariant &slot = d->editValues[std::size_t(field.Index())];
+            const QVariant before = slot;
+            slot = v;
+            try {
+                field.OnValidate(field);
+            } catch (...) {
+                slot = before;
+                throw;
+            }
+        } else {
+            field.OnValidate(field);
+        }
+    }
+    if (editingTarget(*d)) {
+        d->editValues[std::size_t(field.Index())] = v;
+        if (!client)
+            d->editModified = true;
+    } else {
+        const int r = targetRow(*d);
+        if (r < 0)
+            throw EDatabaseError(QStringLiteral("Dataset has no current record"));
+        RowData &row = d->rows[std::size_t(r)];
+        if (!row.client)
+            row.client.reset(newValues(int(d->fields.size()) - d->dataCount));
+        row.client[std::size_t(field.Index() - d->dataCount)] = v;
+    }
+    if (field.DataType() == FieldType::Blob || field.DataType() == FieldType::Memo)
+        field.m_modified = true;
+    if (field.OnChange)
+        field.OnChange(field);
+    if (!client && editingTarget(*d) && d->state != DataSetState::CalcFields)
+        recalc(*this, *d);
+    if (d->peekRow < 0)
+        notify(*d, Note::Data, &field);
+}
+
+QVariant DataSet::valueAt(int row, int fieldIndex) const
+{
+    if (!d->active || row < 0 || row >= int(d->visible.size()))
+        return QVariant();
+    const Field &f = Fields(fieldIndex);
+    if (row == d->pos && (d->state == DataSetState::Edit || d->state == DataSetState::Insert))
+        return d->editValues[std::size_t(fieldIndex)];
+    return rowValue(*d, d->rows[std::size_t(d->visible[std::size_t(row)])], f);
+}
+
+int DataSet::currentRow() const
+{
+    return d->active ? d->pos : -1;
+}
+
+} // namespace kv::db

@@ -1,0 +1,196 @@
+// One user alone on the demo data, the windows wired as the module wires them: every save of
+// the usual roads goes through, however many follow one another, and none is refused as
+// another user's change.
+
+#include "tests/payables/BaseTituloPagar.h"
+
+#include "framework/C_DetailGridBase.h"
+#include "module/FabricaModalidade.h"
+#include "payables/AberturaTituloSomenteLeitura.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "platform/db/Field.h"
+#include "platform/db/Param.h"
+#include "platform/ui/Guarded.h"
+
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+using kv::ui::ModalResult;
+
+class CaminhosUmUsuario : public BaseTituloPagar
+{
+protected:
+    void SetUp() override
+    {
+        BaseTituloPagar::SetUp();
+        // The demo database as scripts/run builds it.
+        esvazia();
+        ASSERT_NO_FATAL_FAILURE(executaArquivos(
+            {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/92-demo-bancos.sql",
+             "/database/93-demo-custo.sql", "/database/94-demo-ocorrencias.sql", "/database/95-demo-recibos.sql",
+             "/database/96-demo-modalidade.sql", "/database/97-demo-historico.sql",
+             "/database/98-demo-modalidade-listas.sql", "/database/99-demo-modalidade-codbar.sql"}));
+        InstalaJanelaModalidade();
+    }
+
+    void TearDown() override
+    {
+        DefineFabricaJanelaModalidade({});
+        BaseTituloPagar::TearDown();
+        // The tests after this one in the process find the tables as the template leaves them.
+        esvazia();
+    }
+
+    static void esvazia()
+    {
+        kvtest::execSql("DO $$ DECLARE t text; BEGIN "
+                        "SELECT string_agg(format('%I.%I', schemaname, tablename), ', ') INTO t FROM pg_tables "
+                        "WHERE schemaname LIKE 'kalvo%'; EXECUTE 'TRUNCATE ' || t; END $$");
+    }
+
+    kv::db::Query &q() { return janela->Q_TituloPagar; }
+    TF_Titulo_Pagar_Detalhe *d() { return janela->F_Titulo_Pagar_Detalhe; }
+
+    // The title shown for change, as the list's change command shows it; `dentro` runs on screen.
+    void edita(qint64 chave, const std::function<void()> &dentro)
+    {
+        comoModulo();
+        cria();
+        q().Close();
+        q().ParamByName(QStringLiteral("EMPRESA")).setAsInteger(0);
+        q().ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            q().ParamByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
+        q().Open();
+        ASSERT_EQ(q().RecordCount(), 1);
+        dialogos->answerModal([&](QDialog &) {
+            dentro();
+            d()->Cancela();
+            return 0;
+        });
+        d()->AtivaOuDesativa = true;
+        d()->AlteraRegistro(q());
+    }
+
+    // Changes a column of the title being edited and saves it with the toolbar's "&Grava".
+    void grava(const char *campo, const QString &valor)
+    {
+        if (!kv::db::IsEditing(&q()))
+            q().Edit();
+        q().FieldByName(QString::fromLatin1(campo)).setAsString(valor);
+        kv::ui::runGuarded([&] { d()->B_Grava->Click(); });
+    }
+
+    QStringList conflitos() const
+    {
+        return dialogos->log().filter(QStringLiteral("alterado por outro usuário"));
+    }
+
+    QString armazenado(qint64 chave, const QString &colunas)
+    {
+        return registro(QStringLiteral("SELECT %1 FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
+                            .arg(colunas)
+                            .arg(chave));
+    }
+};
+
+// Opening a demo title to look at it writes it (its portfolio value, the zeros and "." of its
+// showing); the user's change after that is saved at the close question like any other.
+TEST_F(CaminhosUmUsuario, DemoTitlesOpenedToLookThenChangedAreSavedAtTheCloseQuestion)
+{
+    comoModulo();
+    const QDate vencimento = diaServidor().addDays(40);
+    for (qint64 chave : {1001, 1102, 1105}) {
+        SCOPED_TRACE(chave);
+        novosDialogos();
+        dialogos->answerModal([&](QDialog &w) {
+            auto &detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+            detalhe.PageControl1->SetActivePage(detalhe.TabSheet4);
+            kv::ui::runGuarded([&] { detalhe.PageControl1Change(); });
+            if (!kv::db::IsEditing(detalhe.MainTable))
+                detalhe.MainTable->Edit();
+            detalhe.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDate(vencimento);
+            dialogos->answer(ModalResult::Yes);
+            kv::ui::runGuarded([&] { detalhe.B_Sair->Click(); });
+            return 0;
+        });
+        QWidget dona;
+        AbreTituloSomenteLeitura(&dona, 1, chave);
+        EXPECT_EQ(conflitos(), QStringList());
+        EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")), vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+}
+
+// The title saved again and again, with an occurrence added and a payment line changed and
+// saved between its saves.
+TEST_F(CaminhosUmUsuario, ATitleAndItsTabsSavedInTurn)
+{
+    edita(1101, [&] {
+        grava("OBSERVACAO", QStringLiteral("PRIMEIRA"));
+        grava("DOCUMENTO", QStringLiteral("DOC-2"));
+
+        d()->PageControl1->SetActivePage(d()->TabSheet5);
+        kv::ui::runGuarded([&] { d()->PageControl1Change(); });
+        OcorrenciasTitulo *oc = d()->Abas.ocorrencias;
+        dialogos->answerModal([&](QDialog &w) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            TF_Titulo_Pagar_Detalhe_Ocorrencia &e = *oc->F_Titulo_Pagar_Detalhe_Ocorrencia;
+            e.SetActiveControl(e.DBEdit1);
+            QTest::keyClicks(e.DBEdit1, QStringLiteral("27"));
+            e.SetActiveControl(e.DBMemo1);
+            kv::ui::runGuarded([&] { e.B_Grava->Click(); });
+            return 0;
+        });
+        kv::ui::runGuarded([&] { oc->b_add_ocorrencia->Click(); });
+        grava("OBSERVACAO", QStringLiteral("DEPOIS DA OCORRENCIA"));
+
+        d()->PageControl1->SetActivePage(d()->TabSheet4);
+        kv::ui::runGuarded([&] { d()->PageControl1Change(); });
+        for (const char *valor : {"900,00", "930,00"}) {
+            dialogos->answerModal([&](QDialog &w) {
+                auto &linha = dynamic_cast<TF_DetailGridBase &>(w);
+                linha.MainTable->FieldByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(valor));
+                kv::ui::runGuarded([&] { linha.B_Grava->Click(); });
+                return 0;
+            });
+            kv::ui::runGuarded([&] { d()->Modalidades->SpeedButton2->Click(); });
+            grava("OBSERVACAO", QStringLiteral("LINHA ") + QString::fromLatin1(valor));
+        }
+    });
+    EXPECT_EQ(conflitos(), QStringList());
+    EXPECT_EQ(armazenado(1101, QStringLiteral("observacao, documento")), "LINHA 930,00|DOC-2");
+    EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM kalvo_fin.historico_ocorrencia "
+                                   "WHERE sequencial_titulo_pagar = 1101 AND id_ocorrencia_pagar = 27")),
+              "1");
+    EXPECT_EQ(valor(QStringLiteral("SELECT valor FROM kalvo_fin.titulo_pagar_modalidade "
+                                   "WHERE sequencial_titulo_pagar = 1101 ORDER BY id_titulo_pagar_modalidade LIMIT 1")),
+              "930");
+}
+
+// An invoice title's new value is written with its allocation at once; when the title is then
+// refused (a discount without its date) all of that is undone, and once the user mends it the
+// save goes through instead of being taken for another user's change.
+TEST_F(CaminhosUmUsuario, AnInvoiceTitlesValueRefusedThenMendedSaves)
+{
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET data_sistema_custo_ne = DATE '2000-01-01'"));
+    edita(1001, [&] {
+        q().FieldByName(QStringLiteral("DESCONTO")).setAsString(QStringLiteral("5"));
+        q().FieldByName(QStringLiteral("DATA_DESCONTO")).Clear();
+        q().FieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("1400"));
+        kv::ui::runGuarded([&] { d()->GeraCustoTituloPagar(); });
+        EXPECT_EQ(armazenado(1001, QStringLiteral("valor, desconto")), "1500|null");
+        if (!kv::db::IsEditing(&q()))
+            q().Edit();
+        q().FieldByName(QStringLiteral("DATA_DESCONTO")).setAsDate(diaServidor().addDays(3));
+        kv::ui::runGuarded([&] { d()->B_Grava->Click(); });
+    });
+    EXPECT_EQ(dialogos->log().filter(QStringLiteral("Error")),
+              QStringList{"Error: Foi informado Desconto para este Título mas não foi informado a Data "
+                          "Limite do Desconto. Por favor, verifique!"});
+    EXPECT_EQ(armazenado(1001, QStringLiteral("valor, desconto")), "1400|5");
+}
+
+} // namespace
