@@ -59,33 +59,8 @@ protected:
     }
 
 
-    // A title whose exchange closing is already as a national-currency title keeps it, so that
-    // showing it changes nothing.
-    qint64 tituloLimpo(const Titulo &t = {})
-    {
-        const qint64 chave = titulo(t);
-        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
-                            "WHERE sequencial_titulo_pagar = %1")
-                 .arg(chave));
-        return chave;
-    }
 
-    // The message boxes shown, without the modal runs.
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const QString &l : dialogos->log())
-            if (!l.startsWith(QLatin1String("Modal:")))
-                r << l;
-        return r;
-    }
 
-    QString armazenado(qint64 chave, const QString &coluna)
-    {
-        return valor(QStringLiteral("SELECT %1 FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
-                         .arg(coluna)
-                         .arg(chave));
-    }
 
     TF_IntegracaoDDA *dda = nullptr;
 };

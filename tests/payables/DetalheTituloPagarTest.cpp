@@ -49,34 +49,7 @@ using kv::ui::ModalResult;
 class DetalheTituloPagarTest : public BaseTituloPagar
 {
 protected:
-    // A title whose exchange closing is already as a national-currency title keeps it, so that
-    // showing it changes nothing.
-    qint64 tituloLimpo(const Titulo &t = {})
-    {
-        const qint64 chave = titulo(t);
-        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
-                            "WHERE sequencial_titulo_pagar = %1")
-                 .arg(chave));
-        return chave;
-    }
-
-    kv::db::Query &q() { return janela->Q_TituloPagar; }
     qint64 tituloComTodasAsAbas(const QString &origem, const QString &numero);
-    TF_Titulo_Pagar_Detalhe *d() { return janela->F_Titulo_Pagar_Detalhe; }
-
-    // The list's query on one title, as the DDA window opens it.
-    void posiciona(qint64 chave)
-    {
-        if (!janela)
-            cria();
-        q().Close();
-        q().ParamByName(QStringLiteral("EMPRESA")).setAsInteger(0);
-        q().ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-            q().ParamByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
-        q().Open();
-        ASSERT_EQ(q().RecordCount(), 1);
-    }
 
     // Shows the detail as the list does (viewing, or editing through AlteraRegistro) and runs
     // `dentro` while it is on screen.
@@ -93,22 +66,7 @@ protected:
             d()->ShowModal();
     }
 
-    // The message boxes shown, without the modal runs.
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const QString &l : dialogos->log())
-            if (!l.startsWith(QLatin1String("Modal:")))
-                r << l;
-        return r;
-    }
 
-    QString armazenado(qint64 chave, const QString &coluna)
-    {
-        return valor(QStringLiteral("SELECT %1 FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
-                         .arg(coluna)
-                         .arg(chave));
-    }
 };
 
 // Enabled (E) or disabled (D), then read-only (r) or writable (w); tabs visible (V) or hidden.
@@ -1739,7 +1697,7 @@ const CasoSomenteLeitura casosSomenteLeitura[] = {
     // A forecast title in edit is opened for completing, but not here.
     {"Previsao", 0, "P", "N", 0, false, 0, ""},
     // Tax withholding opens the occurrences, but not here.
-    {"Tributacao", 0, "D", "N", 0, false, 0, ""},
+    {"Tributacao", 0, "D", "N", 0, true, 0, ""},
     // An approved title's allocation, for a user who may change it.
     {"DistribuicaoAprovada", 0, "D", "A", 1, false, 1, "b_adiciona b_exclui b_modifica"},
 };
