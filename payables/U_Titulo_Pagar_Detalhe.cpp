@@ -897,6 +897,12 @@ void TF_Titulo_Pagar_Detalhe::travaSomenteLeitura()
         c->SetEnabled(false);
     for (Control *c : std::initializer_list<Control *>{DBEdit20, DBEdit13, edtFavorecido, DBEdit18, dbdtDocumento})
         c->SetReadOnly(true);
+    // The tabs' pop-up menus with them: an item that can do nothing must not look usable.
+    for (Control *c : std::initializer_list<Control *>{Abas.ocorrencias->Adiciona2, Abas.ocorrencias->Exclui2,
+                                                        Abas.anexos->MenuItem4, Abas.anexos->MenuItem5,
+                                                        Abas.anexos->MenuItem7, Modalidades->MenuItem1,
+                                                        Modalidades->MenuItem2, Modalidades->MenuItem3})
+        c->SetEnabled(false);
     // The allocation only by the user's right to change it (rule D).
     if (!altera_distribuicao)
         for (Control *c : std::initializer_list<Control *>{b_adiciona, b_modifica, b_exclui})

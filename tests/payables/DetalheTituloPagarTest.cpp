@@ -1585,13 +1585,18 @@ class SomenteLeituraTest : public DetalheTituloPagarTest, public ::testing::With
 {
 };
 
-// What can change something in the window: enabled buttons but those that only show or print,
-// and data-aware editors open for typing, on every tab.
+// What can change something in the window: enabled buttons and menu items but those that only
+// show or print, and data-aware editors open for typing, on every tab.
 QStringList escrevem(TF_Titulo_Pagar_Detalhe &d)
 {
     static const QStringList soMostram{QStringLiteral("B_Sair"), QStringLiteral("b_imprimir"),
-                                       QStringLiteral("SpeedButton6"), QStringLiteral("B_AnexosNotaEntrada")};
+                                       QStringLiteral("SpeedButton6"), QStringLiteral("B_AnexosNotaEntrada"),
+                                       QStringLiteral("Sair1"), QStringLiteral("Imprime1"), QStringLiteral("Vencimentos1")};
     QStringList r;
+    for (kv::ui::Control *c : d.components())
+        if (auto *item = dynamic_cast<kv::ui::MenuItem *>(c);
+            item && item->Enabled() && item->Visible() && !soMostram.contains(item->objectName()))
+            r << item->objectName();
     for (kv::ui::TabSheet *p : d.PageControl1->Pages()) {
         if (!p->TabVisible())
             continue;
