@@ -202,7 +202,7 @@ TEST_F(RowVersionTest, TheWindowsOwnSavesFollowOneAnother)
     EXPECT_EQ(gravado(), QStringLiteral("1:um:4.40:-,2:dois:9.00:y,3:três*::-"));
 }
 
-TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsAreSent)
+TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsThatChangeTheRowAreSent)
 {
     auto updates = [this] {
         QStringList out;
@@ -213,12 +213,31 @@ TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsAreSent)
         return out;
     };
     janela->setLogEnabled(true);
-    // An empty text is NULL to the database: no change.
+    // An empty text is NULL to the database: no change, but the default is written over the
+    // stored NULL; the other row holds its note already and sends nothing.
     altera(q, 1, "NOTA", QString(""));
     altera(q, 2, "VALOR", QStringLiteral("2,20"));
     grava(q);
-    EXPECT_EQ(updates(), QStringList(2, QStringLiteral("UPDATE linha SET nota = coalesce(:NOTA, '-') "
-                                                       "WHERE (id = :OLD_ID)")));
+    EXPECT_EQ(updates(), QStringList{QStringLiteral("UPDATE linha SET nota = coalesce(:NOTA, '-') "
+                                                    "WHERE (id = :OLD_ID)")});
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:dois:2.20:x"));
+
+    // A day written for an unchanged date is sent only where the stored value has a time.
+    kvtest::execSql("DROP TABLE IF EXISTS prazo; CREATE TABLE prazo (id integer PRIMARY KEY, dia timestamp);"
+                    "INSERT INTO prazo VALUES (1, '2026-01-05 10:30'), (2, '2026-01-05'), (3, NULL)");
+    Query prazo;
+    UpdateSQL updPrazo;
+    updPrazo.ModifySQL().Add(
+        QStringLiteral("UPDATE prazo SET dia = trunc(CAST(:DIA AS timestamp)) WHERE id = :OLD_ID"));
+    prazo.SQL().Add(QStringLiteral("SELECT P.id, P.dia FROM prazo P ORDER BY P.id"));
+    prazo.setCachedUpdates(true);
+    prazo.setUpdateObject(&updPrazo);
+    prazo.Open();
+    for (int id : {1, 2, 3})
+        altera(prazo, id, "DIA", prazo.Lookup(QStringLiteral("ID"), id, QStringLiteral("DIA")));
+    grava(prazo);
+    EXPECT_EQ(updates(), QStringList{QStringLiteral(
+                             "UPDATE prazo SET dia = trunc(CAST(:DIA AS timestamp)) WHERE id = :OLD_ID")});
 
     // A field the query computed, or read from another column, is written even unchanged: it
     // is not what the row holds there.
@@ -387,6 +406,30 @@ TEST_F(RowVersionTest, AWindowsOwnStatementAfterItsSaveInOneTransactionFollowsTh
     EXPECT_NO_THROW(grava(q));
     // (the note is an expression of the fixture's modify statement, written from the window's copy)
     EXPECT_EQ(gravado(), QStringLiteral("1:um*:1.00:-,2:dois:2.20:x,3:três:3.00:-"));
+}
+
+// A window that puts what it shows back into the record, values the row holds already, takes
+// it as the record as read without a statement, so the row keeps its version; an edit with
+// something to write is left to its save.
+TEST_F(RowVersionTest, AnEditThatWritesNothingSettlesWithoutAStatement)
+{
+    janela->setLogEnabled(true);
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 2));
+    q.Edit();
+    q.FieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("2,20"));
+    q.FieldByName(QStringLiteral("NOTA")).setAsString(QStringLiteral("x"));
+    EXPECT_TRUE(q.SettleEditWithoutWrite());
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    EXPECT_FALSE(q.Modified());
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_TRUE(janela->statementLog().isEmpty());
+
+    // A real change is not settled, and its save still proves the row.
+    q.FieldByName(QStringLiteral("NOTA")).setAsString(QStringLiteral("y"));
+    EXPECT_FALSE(q.SettleEditWithoutWrite());
+    EXPECT_TRUE(q.Modified());
+    grava(q);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:,2:dois:2.20:y"));
 }
 
 } // namespace
