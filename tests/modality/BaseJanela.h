@@ -50,6 +50,19 @@ protected:
         w().leiaute_pagfor = leiaute;
         w().MostraTabBanco();
     }
+    // A line of value 10 and payment code `codigo` written on title `chave` (its `colunas` set to
+    // `valores`), then the title's lines listed; returns the line's key.
+    qint64 linhaListada(qint64 chave, const QString &codigo, const QString &colunas, const QString &valores)
+    {
+        const qint64 id = linha(chave, 10, colunas, valores);
+        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '%1' "
+                            "WHERE id_titulo_pagar_modalidade = %2")
+                 .arg(codigo)
+                 .arg(id));
+        abreLinhas();
+        return id;
+    }
+
     // Opens the window on the current line ("modify") and runs `dentro` while it shows, once it
     // is the active window.
     void modifica(const std::function<void()> &dentro)

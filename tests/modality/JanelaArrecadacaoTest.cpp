@@ -42,11 +42,7 @@ protected:
     void linhaDoBanco(int banco)
     {
         exec(QStringLiteral("DELETE FROM kalvo_fin.titulo_pagar_modalidade"));
-        const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QString::number(banco));
-        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '11' "
-                            "WHERE id_titulo_pagar_modalidade = %1")
-                 .arg(id));
-        abreLinhas();
+        linhaListada(chave, QStringLiteral("11"), QStringLiteral("codigo_banco_modalidade"), QString::number(banco));
     }
 
     QString salva()

@@ -27,9 +27,8 @@ protected:
         exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
         const qint64 chave = titulo();
         abre(chave, {.liquido = 1000});
-        linha(chave, 10, QStringLiteral("codigo_banco_modalidade, ") + colunas, QStringLiteral("237, ") + valores);
-        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
-        abreLinhas();
+        linhaListada(chave, QStringLiteral("45"), QStringLiteral("codigo_banco_modalidade, ") + colunas,
+                     QStringLiteral("237, ") + valores);
     }
 };
 
@@ -44,10 +43,7 @@ TEST_F(JanelaCredito, AScanGoesToTheEntryFieldOfTheLinesBankWithTheLampsLit)
              .arg(NomeEstacao().toUpper(), pty.caminho()));
     const qint64 chave = titulo();
     abre(chave, {.liquido = 1000});
-    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("1"));
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31' "
-                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
-    abreLinhas();
+    linhaListada(chave, QStringLiteral("31"), QStringLiteral("codigo_banco_modalidade"), QStringLiteral("1"));
     QString lido, rotulo, rotuloPagfor;
     bool acesa = false;
     modifica([&] {
@@ -193,10 +189,7 @@ TEST_F(JanelaCredito, TheBradescoDdaPageNamesTheBankAndShowsItsPanelForOtherBank
 {
     const qint64 chave = titulo();
     abre(chave, {.liquido = 1000});
-    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '30' "
-                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
-    abreLinhas();
+    linhaListada(chave, QStringLiteral("30"), QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
     QStringList vistos;
     modifica([&] {
         for (const char *banco : {"341", "237"}) {
