@@ -64,15 +64,8 @@ QString BaseBancos::banco(int codigo, const QString &colunas)
 
 QStringList BaseBancos::layout(int codigo)
 {
-    kv::db::Query q(*db);
-    q.SQL().Add(QStringLiteral(
+    return primeiraColuna(QStringLiteral(
         "SELECT concat_ws(' ', tipo, coalesce(CAST(ordem AS text), '-'), nome_campo, posicao || '/' || tamanho, "
         "coalesce(CAST(id_tipo_codbar AS text), '-')) FROM kalvo_fin.config_boleto WHERE codigo_banco = "
-        ":B ORDER BY tipo, ordem, sequencial_config_boleto"));
-    q.ParamByName(QStringLiteral("B")).setAsInteger(codigo);
-    q.Open();
-    QStringList r;
-    for (q.First(); !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    return r;
+        "%1 ORDER BY tipo, ordem, sequencial_config_boleto").arg(codigo));
 }

@@ -161,28 +161,16 @@ QString BaseJanelaDDA::item(qint64 id)
 
 QStringList BaseJanelaDDA::chamadas()
 {
-    kv::db::Query q(*db);
-    q.SQL().Add(QStringLiteral("SELECT concat_ws(' ', rotina, sequencial_titulo_pagar, "
-                               "id_importacao_dda, codigo_banco) FROM pkg_importacao_dda_item.chamadas "
-                               "ORDER BY id"));
-    q.Open();
-    QStringList r;
-    for (q.First(); !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    return r;
+    return primeiraColuna(QStringLiteral("SELECT concat_ws(' ', rotina, sequencial_titulo_pagar, "
+                                         "id_importacao_dda, codigo_banco) FROM pkg_importacao_dda_item.chamadas "
+                                         "ORDER BY id"));
 }
 
 QStringList BaseJanelaDDA::ocorrencias()
 {
-    kv::db::Query q(*db);
-    q.SQL().Add(QStringLiteral("SELECT concat_ws('|', id_ocorrencia_pagar, sequencial_titulo_pagar, "
-                               "complemento, observacao) FROM kalvo_fin.historico_ocorrencia "
-                               "ORDER BY id_historico_ocorrencia"));
-    q.Open();
-    QStringList r;
-    for (q.First(); !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    return r;
+    return primeiraColuna(QStringLiteral("SELECT concat_ws('|', id_ocorrencia_pagar, sequencial_titulo_pagar, "
+                                         "complemento, observacao) FROM kalvo_fin.historico_ocorrencia "
+                                         "ORDER BY id_historico_ocorrencia"));
 }
 
 void BaseJanelaDDA::novosDialogos()
