@@ -46,6 +46,15 @@ void BaseBancos::vaiPara(int codigo)
     ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("CODIGO_BANCO"), codigo));
 }
 
+void BaseBancos::altera(const std::function<void(TF_BancoDetalhe &)> &passo)
+{
+    dialogos->answerModal([&](QDialog &) {
+        passo(*F_BancoDetalhe);
+        return 0;
+    });
+    lista->B_Altera->Click();
+}
+
 QString BaseBancos::banco(int codigo, const QString &colunas)
 {
     return valor(QStringLiteral("SELECT concat_ws('|', %1) FROM kalvo_fin.banco WHERE codigo_banco = %2")

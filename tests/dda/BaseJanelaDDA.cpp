@@ -1,6 +1,11 @@
 #include "tests/dda/BaseJanelaDDA.h"
 
+#include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "platform/db/Field.h"
+#include "platform/ui/Guarded.h"
+#include "tests/dda/GeradorArquivoDDA.h"
+
+#include <QFile>
 
 void BaseJanelaDDA::SetUp()
 {
@@ -123,6 +128,28 @@ void BaseJanelaDDA::vaiPara(qint64 id)
     ASSERT_TRUE(janela->Q_IntegracaoDDA.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), id));
 }
 
+QStringList BaseJanelaDDA::chavesTitulo(kv::db::Query &lista)
+{
+    QStringList chaves;
+    for (lista.First(); !lista.Eof(); lista.Next())
+        chaves << lista.FieldByName(QStringLiteral("Chave Título")).AsString();
+    return chaves;
+}
+
+QStringList BaseJanelaDDA::escolheSimilar()
+{
+    QStringList similares;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+        similares = chavesTitulo(p.Q_Similares);
+        p.grd_Similares->setFocus();
+        p.B_Sair->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    return similares;
+}
+
 QString BaseJanelaDDA::item(qint64 id)
 {
     return valor(QStringLiteral("SELECT concat_ws('|', coalesce(atualizado, 'null'), "
@@ -162,4 +189,13 @@ void BaseJanelaDDA::novosDialogos()
 {
     dialogos.reset();
     dialogos = std::make_unique<kv::ui::testing::TestDialogs>();
+}
+
+QString BaseJanelaDDA::retornoGerado()
+{
+    const QString nome = temporaria.filePath(QStringLiteral("retorno.ret"));
+    QFile f(nome);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gerador::arquivo({gerador::cabecalho500(), gerador::documento500(), gerador::trailer500()}));
+    return nome;
 }

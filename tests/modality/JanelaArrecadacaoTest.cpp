@@ -49,28 +49,6 @@ protected:
         abreLinhas();
     }
 
-    void modifica(const std::function<void()> &dentro)
-    {
-        dialogos->answerModal([&](QDialog &j) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
-            dentro();
-            return 0;
-        });
-        aba->SpeedButton2->Click();
-    }
-
-    // Saves the line; the first box shown, or an empty text.
-    QString grava()
-    {
-        const qsizetype antes = dialogos->log().size();
-        try {
-            w().Grava();
-        } catch (const kv::EAbort &) {
-            return dialogos->log().value(antes, QStringLiteral("<abort without box>"));
-        }
-        return dialogos->log().value(antes);
-    }
-
     QString salva()
     {
         return registro(QStringLiteral("SELECT codigo_barra_boleto, linha_digitavel_boleto, valor, "

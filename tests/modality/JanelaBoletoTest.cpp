@@ -125,12 +125,10 @@ TEST_F(JanelaBoleto_, ReopeningALineKeepsTheTypeItWasSavedWith)
                         "WHERE id_titulo_pagar_modalidade = %1").arg(id));
     abreLinhas();
     QString tipo, rotulo;
-    dialogos->answerModal([&](QDialog &) {
+    modifica([&] {
         tipo = f("ID_TIPO_CODBAR").AsString();
         rotulo = w().c(QStringLiteral("lblTipoCodBar")).Caption();
-        return 0;
     });
-    aba->SpeedButton2->Click();
     EXPECT_EQ(tipo, "922");
     EXPECT_EQ(rotulo, "BB OUTRO");
 }
@@ -151,12 +149,10 @@ TEST_F(JanelaBoleto_, ALineWhoseLayoutNamesAColumnItLacksStillOpens)
     exec("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31'");
     abreLinhas();
     bool aberta = false;
-    dialogos->answerModal([&](QDialog &) {
+    modifica([&] {
         aberta = true;
         EXPECT_FALSE(w().boleto().Q_Grid.Active());
-        return 0;
     });
-    aba->SpeedButton2->Click();
     EXPECT_TRUE(aberta);
     EXPECT_EQ(dialogos->log().filter(QStringLiteral("ANO_NOSSO_NUMERO")),
               QStringList(QStringLiteral("Error: Atenção! O campo \"ANO_NOSSO_NUMERO\" da parametrização do boleto "
@@ -192,8 +188,7 @@ TEST_F(JanelaBoleto_, EnterCutsOnlyACodeThatPassesItsCheck)
          "Error: Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"},
     };
     QString gravado = QStringLiteral("<not shown>");
-    dialogos->answerModal([&](QDialog &j) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+    modifica([&] {
         auto *codigo = w().findChild<QLineEdit *>(QStringLiteral("edtCodBarBB"));
         for (const Caso &c : casos) {
             SCOPED_TRACE(c.nome);
@@ -230,9 +225,7 @@ TEST_F(JanelaBoleto_, EnterCutsOnlyACodeThatPassesItsCheck)
         } catch (const kv::EAbort &) {
         }
         gravado = dialogos->log().mid(antes).join(QLatin1Char('/'));
-        return 0;
     });
-    aba->SpeedButton2->Click();
     EXPECT_EQ(gravado, QString());
     EXPECT_EQ(registro(QStringLiteral("SELECT campo_livre, fator_vencimento, valor_documento FROM "
                                       "kalvo_fin.titulo_pagar_modalidade")),

@@ -33,27 +33,6 @@ protected:
                 r << QString::fromLatin1(p.pagina);
         return r;
     }
-
-    // Opens the window on the current line ("modify") and runs `dentro` while it shows.
-    void modifica(const std::function<void()> &dentro)
-    {
-        dialogos->answerModal([&](QDialog &) {
-            dentro();
-            return 0;
-        });
-        aba->SpeedButton2->Click();
-    }
-
-    QString grava()
-    {
-        const qsizetype antes = dialogos->log().size();
-        try {
-            w().Grava();
-        } catch (const kv::EAbort &) {
-            return dialogos->log().value(antes, QStringLiteral("<abort without box>"));
-        }
-        return dialogos->log().value(antes);
-    }
 };
 
 TEST_F(JanelaModalidade_, ShowsThePageOfTheLinesBankAndLayoutOnly)

@@ -130,8 +130,7 @@ TEST(ConexaoAdotada, WithTheHostsLinesTheModuleLogsInByItself)
     std::unique_ptr<PGconn, decltype(&PQfinish)> host(kvtest::connectTestDatabase(), PQfinish);
     Database db(QStringLiteral("Adotada"));
     db.setHandle(host.get());
-    db.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    db.Params().Add(QStringLiteral("DATABASE NAME=") + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(db);
     db.Params().Add(QStringLiteral("ROLE=kalvo_user"));
     encerra(db);
     EXPECT_THROW(um(db, QStringLiteral("SELECT 1")), EConexaoPerdida);
@@ -146,8 +145,7 @@ TEST(ConexaoAdotada, WithTheHostsLinesTheModuleLogsInByItself)
 TEST(ConexaoAdotada, ALossOfAConnectionHandedOverAgainIsToldAgain)
 {
     Database db(QStringLiteral("Adotada"));
-    db.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    db.Params().Add(QStringLiteral("DATABASE NAME=") + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(db);
     db.Params().Add(QStringLiteral("ROLE=kalvo_user"));
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);

@@ -98,9 +98,7 @@ TEST(DatabaseConnect, AdoptedHandleFiresNoAfterConnectWhileALoginDoes)
     PQfinish(host);
 
     Database login;
-    login.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    login.Params().Add(QStringLiteral("DATABASE NAME=")
-                       + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(login);
     QString seenName;
     login.AfterConnect = [&](Database &sender) {
         ++connects;
@@ -160,9 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Textos, ConnectStringMalformado,
 TEST(DatabaseConnect, FailingAfterConnectLeavesNoConnection)
 {
     Database login;
-    login.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    login.Params().Add(QStringLiteral("DATABASE NAME=")
-                       + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(login);
     login.AfterConnect = [](Database &sender) {
         sender.Execute(QStringLiteral("CALL no_such_procedure()"));
     };
@@ -175,9 +171,7 @@ TEST_F(TransactionTest, SessionRowsArePrivateToEachConnection)
     exec("INSERT INTO kalvo.clausula_in (chave, numero) VALUES (0, 1)");
     exec("INSERT INTO kalvo.kalvo_session (name, c_value, n_value) VALUES ('*BDE*X', 'a', 1)");
     Database other(QStringLiteral("Second"));
-    other.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    other.Params().Add(QStringLiteral("DATABASE NAME=")
-                       + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(other);
     other.Open();
     Query q(other);
     q.SQL().Add(QStringLiteral("SELECT (SELECT count(*) FROM kalvo.clausula_in) C,"
