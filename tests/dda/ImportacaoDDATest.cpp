@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"
 #include "tests/dda/BaseImportacaoDDA.h"
+#include "tests/dda/ErroConversao.h"
 #include "tests/support/SessaoParalela.h"
 #include "tests/support/TestDatabase.h"
 
@@ -309,13 +310,11 @@ TEST_F(ImportacaoDDA, unreadableFieldStopsWithLineAndPositionAndWritesNothing)
 {
     Linha g = gerador::segmentoG();
     g.em(62, "X");
-    try {
-        importa(&ImportacaoDDABradescoCNAB240, arquivo240({gerador::segmentoG(), g}));
-        ADD_FAILURE() << "the import went on";
-    } catch (const EConversaoDDA &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Arquivo inválido: na linha 4, posições 62 a 62, era "
-                                              "esperado um número e foi encontrado \"X\". Nada foi importado."));
-    }
+    const QString erro = erroDeConversao(
+        [&] { importa(&ImportacaoDDABradescoCNAB240, arquivo240({gerador::segmentoG(), g})); });
+    EXPECT_EQ(erro,
+              QStringLiteral("Arquivo inválido: na linha 4, posições 62 a 62, era esperado um número e foi "
+                             "encontrado \"X\". Nada foi importado."));
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
 }
@@ -480,14 +479,11 @@ TEST_F(ImportacaoDDA, discountRateAboveTheWholeAmountStopsAndWritesNothing)
     };
     for (const Caso &c : casos) {
         novosDialogos();
-        try {
-            importa(&ImportacaoDDABradescoCNAB240, arquivo240(c.segmentos));
-            ADD_FAILURE() << c.nome << " was imported";
-        } catch (const EConversaoDDA &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.onde))) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(u"percentual de desconto de no máximo 100,00"))
-                << e.message().toStdString();
-        }
+        const QString erro =
+            erroDeConversao([&] { importa(&ImportacaoDDABradescoCNAB240, arquivo240(c.segmentos)); });
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.onde))) << c.nome << ": " << erro.toStdString();
+        EXPECT_TRUE(erro.contains(u"percentual de desconto de no máximo 100,00"))
+            << c.nome << ": " << erro.toStdString();
         EXPECT_EQ(dialogos->log(), QStringList{}) << c.nome; // no success message
         EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0) << c.nome;
         EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0) << c.nome;
