@@ -5,7 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"
 #include "tests/dda/BaseImportacaoDDA.h"
-#include "tests/dda/ErroConversao.h"
+#include "tests/support/ErroEsperado.h"
 #include "tests/support/SessaoParalela.h"
 #include "tests/support/TestDatabase.h"
 
@@ -310,7 +310,7 @@ TEST_F(ImportacaoDDA, unreadableFieldStopsWithLineAndPositionAndWritesNothing)
 {
     Linha g = gerador::segmentoG();
     g.em(62, "X");
-    const QString erro = erroDeConversao(
+    const QString erro = kvtest::mensagemDoErro<EConversaoDDA>(
         [&] { importa(&ImportacaoDDABradescoCNAB240, arquivo240({gerador::segmentoG(), g})); });
     EXPECT_EQ(erro,
               QStringLiteral("Arquivo inválido: na linha 4, posições 62 a 62, era esperado um número e foi "
@@ -479,8 +479,8 @@ TEST_F(ImportacaoDDA, discountRateAboveTheWholeAmountStopsAndWritesNothing)
     };
     for (const Caso &c : casos) {
         novosDialogos();
-        const QString erro =
-            erroDeConversao([&] { importa(&ImportacaoDDABradescoCNAB240, arquivo240(c.segmentos)); });
+        const QString erro = kvtest::mensagemDoErro<EConversaoDDA>(
+            [&] { importa(&ImportacaoDDABradescoCNAB240, arquivo240(c.segmentos)); });
         EXPECT_TRUE(erro.contains(QString::fromUtf8(c.onde))) << c.nome << ": " << erro.toStdString();
         EXPECT_TRUE(erro.contains(u"percentual de desconto de no máximo 100,00"))
             << c.nome << ": " << erro.toStdString();

@@ -1,8 +1,8 @@
 #include "dda/LeitorBradesco500.h"
 #include "dda/LinhaDDA.h"
-#include "tests/dda/ErroConversao.h"
 #include "tests/dda/FormatoItem.h"
 #include "tests/dda/GeradorArquivoDDA.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,8 @@ TEST(LeitorBradesco500, badNumberOrAmountNamesLinePositionsAndText)
         ASSERT_TRUE(leitor.estruturaValida());
         ItemDDA item;
         EXPECT_TRUE(leitor.proximoDocumento(item));
-        const QString erro = erroDeConversao([&] { leitor.proximoDocumento(item); });
+        const QString erro =
+            kvtest::mensagemDoErro<EConversaoDDA>([&] { leitor.proximoDocumento(item); });
         EXPECT_TRUE(erro.contains(u"na linha 3, " + c.mensagem)) << c.posicao << ": " << erro.toStdString();
     }
 }

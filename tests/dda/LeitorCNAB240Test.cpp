@@ -1,8 +1,8 @@
 #include "dda/LeitorCNAB240.h"
 #include "dda/LinhaDDA.h"
-#include "tests/dda/ErroConversao.h"
 #include "tests/dda/FormatoItem.h"
 #include "tests/dda/GeradorArquivoDDA.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <gtest/gtest.h>
 
@@ -371,7 +371,7 @@ TEST(LeitorCNAB240, badNumbersStop)
     for (const Caso &c : casos) {
         Linha g = gerador::segmentoG();
         g.em(c.posicao, c.texto);
-        const QString erro = erroDeConversao([&] { documentos({g}); });
+        const QString erro = kvtest::mensagemDoErro<EConversaoDDA>([&] { documentos({g}); });
         EXPECT_TRUE(erro.contains(QString::fromUtf8(c.fragmento))) << c.posicao << ": " << erro.toStdString();
         EXPECT_TRUE(erro.contains(u"linha 3")) << c.posicao << ": " << erro.toStdString();
     }
@@ -439,7 +439,8 @@ TEST(LeitorCNAB240, amountsBeyondTheirLimitsStop)
          "100,00 e foi encontrado \"00000000100\" e \"01\""},
     };
     for (const Caso &c : casos) {
-        const QString erro = erroDeConversao([&] { documentos(c.registros); });
+        const QString erro =
+            kvtest::mensagemDoErro<EConversaoDDA>([&] { documentos(c.registros); });
         EXPECT_TRUE(erro.contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << erro.toStdString();
     }
     // The whole amount is the largest percentage.
@@ -454,7 +455,7 @@ TEST(LeitorCNAB240, amountsBeyondTheirLimitsStop)
     LeitorCNAB240 leitor(arquivo, LeitorCNAB240::Banco::Bradesco, largo);
     ASSERT_TRUE(leitor.estruturaValida());
     ItemDDA item;
-    const QString erro = erroDeConversao([&] { leitor.proximoDocumento(item); });
+    const QString erro = kvtest::mensagemDoErro<EConversaoDDA>([&] { leitor.proximoDocumento(item); });
     EXPECT_TRUE(erro.contains(u"na linha 2, posições 27 a 43, era esperado o valor do código de barras, de no "
                               u"máximo 16 dígitos e foi encontrado \"99999999999999999\""))
         << erro.toStdString();

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/Errors.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <libpq-fe.h>
 
@@ -119,13 +120,9 @@ TEST(DatabaseConnect, FailedLoginNeverShowsThePassword)
     login.Params().Add(QStringLiteral("DATABASE NAME=no_such_database_here"));
     login.Params().Add(QStringLiteral("PASSWORD=s3cr3t-value"));
     login.setLogEnabled(true);
-    try {
-        login.Open();
-        FAIL() << "connected";
-    } catch (const EDatabaseError &e) {
-        EXPECT_FALSE(e.message().contains(QStringLiteral("s3cr3t")));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("no_such_database_here")));
-    }
+    const QString erro = kvtest::mensagemDoErro<EDatabaseError>([&] { login.Open(); });
+    EXPECT_FALSE(erro.contains(QStringLiteral("s3cr3t")));
+    EXPECT_TRUE(erro.contains(QStringLiteral("no_such_database_here"))) << erro.toStdString();
     EXPECT_FALSE(login.Connected());
     EXPECT_EQ(Database::byName(QStringLiteral("other")), &login);
 }
@@ -139,14 +136,10 @@ TEST_P(ConnectStringMalformado, IsRefusedWithoutEchoingIt)
 {
     Database login(QStringLiteral("Other"));
     login.Params().Add(QStringLiteral("CONNECT STRING=") + QString::fromUtf8(GetParam()));
-    try {
-        login.Open();
-        FAIL() << "connected";
-    } catch (const EDatabaseError &e) {
-        EXPECT_FALSE(e.message().contains(QStringLiteral("s3"))) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QStringLiteral("cr3t"))) << e.message().toStdString();
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível conectar"))) << e.message().toStdString();
-    }
+    const QString erro = kvtest::mensagemDoErro<EDatabaseError>([&] { login.Open(); });
+    EXPECT_FALSE(erro.contains(QStringLiteral("s3"))) << erro.toStdString();
+    EXPECT_FALSE(erro.contains(QStringLiteral("cr3t"))) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível conectar"))) << erro.toStdString();
     EXPECT_FALSE(login.Connected());
 }
 
