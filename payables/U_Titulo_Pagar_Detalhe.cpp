@@ -2,6 +2,7 @@
 
 #include "framework/C_Global_Form.h"
 #include "framework/GridControl.h"
+#include "framework/RolagemConteudo.h"
 #include "framework/RegistroAlterado.h"
 #include "payables/AtualizaTituloDoBanco.h"
 #include "payables/CustoTituloPagar.h"
@@ -17,12 +18,15 @@
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/RowWrite.h"
+#include "platform/db/UpdateSQL.h"
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QFormLayout>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QGridLayout>
@@ -46,10 +50,26 @@ QString s(const char *texto)
 // The short edits (codes, dates, values, the number) keep this width however wide the window.
 constexpr int LarguraCampoCurto = 150;
 // The window opens wide enough for its tabs and for the payment history's summary (its panels
-// end at 880), within a 1366x768 screen, at the height of that screen less its task bar.
+// end at 880), and as high as a 1366x768 screen less its task bar, within the screen it is on.
 constexpr int LarguraMinima = 900;
 constexpr int LarguraMaxima = 1340;
 constexpr int AlturaPadrao = 722;
+
+// A panel inside a scroll area of a page: to the walks over the window's controls (the locks of
+// the read-only road and of tax withholding) it is one of the page's.
+class PainelDaPagina : public Panel
+{
+public:
+    PainelDaPagina(QWidget *pai, const QObject *pagina, const QString &nome)
+        : Panel(pai, nome)
+        , m_pagina(pagina)
+    {
+    }
+    const QObject *container() const override { return m_pagina; }
+
+private:
+    const QObject *m_pagina;
+};
 
 GridControl *grade(QWidget *pai, const char *nome, bool simples)
 {
@@ -147,7 +167,15 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
     PageControl1 = new PageControl(this, s("PageControl1"));
     clientLayout()->addWidget(PageControl1, 1);
     TabSheet1 = new TabSheet(PageControl1, s("TabSheet1"), s("Documento"));
-    auto *g = new QGridLayout(TabSheet1);
+    // The document scrolls within its page where the screen is lower than the page: every
+    // field stays reachable on a small screen, the header and the tabs stay in view.
+    auto *rolagem = new RolagemConteudo(TabSheet1);
+    auto *pagina = new QVBoxLayout(TabSheet1);
+    pagina->setContentsMargins(0, 0, 0, 0);
+    pagina->addWidget(rolagem);
+    pnlDocumento = new PainelDaPagina(rolagem, TabSheet1, s("pnlDocumento"));
+    rolagem->setWidget(pnlDocumento);
+    auto *g = new QGridLayout(pnlDocumento);
     int n = 0;
     auto par = [&](QWidget *rotulo, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
         const int linha = n / 2, coluna = (n % 2) * 4;
@@ -159,57 +187,57 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
             g->addWidget(c, linha, coluna + 3);
         ++n;
     };
-    auto rot = [this](const char *t) { return new QLabel(s(t), TabSheet1); };
-    Label6 = new Label(TabSheet1, s("Label6"), s("Emissão"));
-    DBDateEdit1 = new DBDateEdit(TabSheet1, s("DBDateEdit1"));
+    auto rot = [this](const char *t) { return new QLabel(s(t), pnlDocumento); };
+    Label6 = new Label(pnlDocumento, s("Label6"), s("Emissão"));
+    DBDateEdit1 = new DBDateEdit(pnlDocumento, s("DBDateEdit1"));
     par(Label6, DBDateEdit1);
-    DBDateEdit2 = new DBDateEdit(TabSheet1, s("DBDateEdit2"));
+    DBDateEdit2 = new DBDateEdit(pnlDocumento, s("DBDateEdit2"));
     par(rot("Vencimento Original"), DBDateEdit2);
-    DBDateEdit3 = new DBDateEdit(TabSheet1, s("DBDateEdit3"));
+    DBDateEdit3 = new DBDateEdit(pnlDocumento, s("DBDateEdit3"));
     par(rot("Vencimento"), DBDateEdit3);
-    DBEdit4 = new DBEdit(TabSheet1, s("DBEdit4"));
-    b_indice = new SpeedButton(TabSheet1, s("b_indice"), s("..."));
-    DBTextIndice = new DBText(TabSheet1, s("DBTextIndice"));
+    DBEdit4 = new DBEdit(pnlDocumento, s("DBEdit4"));
+    b_indice = new SpeedButton(pnlDocumento, s("b_indice"), s("..."));
+    DBTextIndice = new DBText(pnlDocumento, s("DBTextIndice"));
     par(rot("Moeda"), DBEdit4, b_indice, DBTextIndice);
     DBEdit4->SetLookupButton(b_indice);
-    DBEdit7 = new DBEdit(TabSheet1, s("DBEdit7"));
+    DBEdit7 = new DBEdit(pnlDocumento, s("DBEdit7"));
     par(rot("Valor"), DBEdit7);
-    Label45 = new Label(TabSheet1, s("Label45"), s("Cotação Dia"));
-    DBText28 = new DBText(TabSheet1, s("DBText28"));
+    Label45 = new Label(pnlDocumento, s("Label45"), s("Cotação Dia"));
+    DBText28 = new DBText(pnlDocumento, s("DBText28"));
     par(Label45, DBText28);
-    AdrockDBCalcEdit4 = new DBEdit(TabSheet1, s("AdrockDBCalcEdit4"), kinds::PackDBCalcEdit);
-    DBComboBox1 = new DBComboBox(TabSheet1, s("DBComboBox1"));
+    AdrockDBCalcEdit4 = new DBEdit(pnlDocumento, s("AdrockDBCalcEdit4"), kinds::PackDBCalcEdit);
+    DBComboBox1 = new DBComboBox(pnlDocumento, s("DBComboBox1"));
     DBComboBox1->SetItems({s("%"), s("$")});
     par(rot("Desconto"), AdrockDBCalcEdit4, DBComboBox1);
-    DBDateEdit4 = new DBDateEdit(TabSheet1, s("DBDateEdit4"));
+    DBDateEdit4 = new DBDateEdit(pnlDocumento, s("DBDateEdit4"));
     par(rot("Data Limite Desconto"), DBDateEdit4);
-    DBEdit16 = new DBEdit(TabSheet1, s("DBEdit16"));
+    DBEdit16 = new DBEdit(pnlDocumento, s("DBEdit16"));
     par(rot("Desconto Diário"), DBEdit16);
-    dbMultaPerc = new DBEdit(TabSheet1, s("dbMultaPerc"));
+    dbMultaPerc = new DBEdit(pnlDocumento, s("dbMultaPerc"));
     par(rot("% Multa"), dbMultaPerc);
-    DBEdit8 = new DBEdit(TabSheet1, s("DBEdit8"));
+    DBEdit8 = new DBEdit(pnlDocumento, s("DBEdit8"));
     par(rot("Multa"), DBEdit8);
-    dbMoraPerc = new DBEdit(TabSheet1, s("dbMoraPerc"));
+    dbMoraPerc = new DBEdit(pnlDocumento, s("dbMoraPerc"));
     par(rot("% Juros"), dbMoraPerc);
-    DBEdit9 = new DBEdit(TabSheet1, s("DBEdit9"));
+    DBEdit9 = new DBEdit(pnlDocumento, s("DBEdit9"));
     par(rot("Mora Diária"), DBEdit9);
-    DBEdit12 = new DBEdit(TabSheet1, s("DBEdit12"));
+    DBEdit12 = new DBEdit(pnlDocumento, s("DBEdit12"));
     par(rot("Valor Juros"), DBEdit12);
-    DBEdit14 = new DBEdit(TabSheet1, s("DBEdit14"));
+    DBEdit14 = new DBEdit(pnlDocumento, s("DBEdit14"));
     par(rot("Despesas"), DBEdit14);
-    dbEdtTaxaBoleto = new DBEdit(TabSheet1, s("dbEdtTaxaBoleto"));
+    dbEdtTaxaBoleto = new DBEdit(pnlDocumento, s("dbEdtTaxaBoleto"));
     par(rot("Taxa Boleto"), dbEdtTaxaBoleto);
-    DBEdit11 = new DBEdit(TabSheet1, s("DBEdit11"));
+    DBEdit11 = new DBEdit(pnlDocumento, s("DBEdit11"));
     par(rot("Número Banco"), DBEdit11);
-    DBEdit10 = new DBEdit(TabSheet1, s("DBEdit10"));
-    b_Banco = new SpeedButton(TabSheet1, s("b_Banco"), s("..."));
-    DBTextBanco = new DBText(TabSheet1, s("DBTextBanco"));
+    DBEdit10 = new DBEdit(pnlDocumento, s("DBEdit10"));
+    b_Banco = new SpeedButton(pnlDocumento, s("b_Banco"), s("..."));
+    DBTextBanco = new DBText(pnlDocumento, s("DBTextBanco"));
     par(rot("Banco"), DBEdit10, b_Banco, DBTextBanco);
     DBEdit10->SetLookupButton(b_Banco);
-    DBTextLiquido = new DBText(TabSheet1, s("DBTextLiquido"));
+    DBTextLiquido = new DBText(pnlDocumento, s("DBTextLiquido"));
     par(rot("Valor Líquido"), DBTextLiquido);
 
-    pnlFechamentoCambio = new Panel(TabSheet1, s("pnlFechamentoCambio"));
+    pnlFechamentoCambio = new Panel(pnlDocumento, s("pnlFechamentoCambio"));
     auto *f = new QHBoxLayout(pnlFechamentoCambio);
     f->setContentsMargins(0, 0, 0, 0);
     f->addWidget(new QLabel(s("Fechamento Câmbio"), pnlFechamentoCambio));
@@ -229,7 +257,7 @@ void TF_Titulo_Pagar_Detalhe::criaDocumento()
              dbMultaPerc, dbMoraPerc, DBEdit9, DBEdit12, DBEdit16, DBEdit14, DBEdit11, DBEdit10, dbEdtTaxaBoleto})
         e->setMaximumWidth(LarguraCampoCurto);
 
-    pgcObservacao = new PageControl(TabSheet1, s("pgcObservacao"));
+    pgcObservacao = new PageControl(pnlDocumento, s("pgcObservacao"));
     tbsObservacao = new TabSheet(pgcObservacao, s("tbsObservacao"), s("Observação"));
     edmObservacao = new DBMemo(tbsObservacao, s("edmObservacao"));
     (new QHBoxLayout(tbsObservacao))->addWidget(edmObservacao);
@@ -258,7 +286,8 @@ void TF_Titulo_Pagar_Detalhe::criaPaginas()
     TabSheet2 = new TabSheet(PageControl1, s("TabSheet2"), s("Distribuição Financeira"));
 
     tbFavorecido = pagina("tbFavorecido", "Favorecido");
-    auto *fav = new QWidget(tbFavorecido);
+    // A panel, not a bare widget: the locks that walk the window's controls reach the payee.
+    auto *fav = new Panel(tbFavorecido, s("pnlFavorecido"));
     auto *ff = new QFormLayout(fav);
     edtFavorecido = new DBEdit(fav, s("edtFavorecido"));
     btnFavorecido = new SpeedButton(fav, s("btnFavorecido"), s("..."));
@@ -505,6 +534,8 @@ TituloPagarHospedeiro TF_Titulo_Pagar_Detalhe::hospedeiro()
         if (DBDateEdit2->isVisible() && DBDateEdit2->isEnabled())
             SetActiveControl(*DBDateEdit2);
         gerou_parcela = 1;
+        // The window goes on with another title: what the user changes is measured from it.
+        guardaRegistroMostrado();
     };
     return h;
 }
@@ -550,7 +581,7 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
     };
     l.habilitaFavorecido = [this](bool habilita) {
         edtFavorecido->SetEnabled(habilita);
-        btnFavorecido->SetEnabled(habilita);
+        btnFavorecido->SetEnabled(habilita && !SomenteLeitura);
     };
     // The tab creates the modality window when a line is first worked on.
     l.janelaCriada = [this](JanelaModalidade &janela) { F_Titulo_Pagar_Detalhe_Modalidade = &janela.registro(); };
@@ -563,6 +594,9 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas()
 {
     // The installments window is made at the first click: a title only looked at never needs it.
     b_parcela->OnClick = [this] {
+        // A title only looked at generates nothing, whoever clicks.
+        if (SomenteLeitura)
+            return;
         if (!F_GerarParcelasContasPagar)
             F_GerarParcelasContasPagar = CriaGerarParcelas(*Custo);
         b_parcelaClick(*Custo, static_cast<TF_GerarParcelasContasPagar &>(*F_GerarParcelasContasPagar));
@@ -606,6 +640,7 @@ void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciaAnexos()
     LigacaoTitulo ligacao;
     ligacao.titulo = TituloLista;
     ligacao.grava = [this] { Grava(); };
+    ligacao.somenteLeitura = [this] { return SomenteLeitura; };
     Abas = CriaAbasOcorrenciaAnexos(TabSheet5, tabAnexos, ligacao);
     b_add_ocorrencia = Abas.ocorrencias->b_add_ocorrencia;
     b_del_ocorrencia = Abas.ocorrencias->b_del_ocorrencia;
@@ -763,23 +798,128 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const bool emissao = lista && lista->habilitarDataEmissao(*MainTable);
     DBDateEdit1->SetEnabled(emissao);
     DBDateEdit1->SetColor(emissao ? colors::window() : colors::btnFace());
+    travaSomenteLeitura();
     // Every list of the window, its tabs' included, wide enough for its captions and this
     // title's rows (a tab read later widens its own).
     for (GridControl *g : findChildren<GridControl *>())
         g->widenToFit();
     leAba(PageControl1->ActivePage());
     ajustaTamanho();
+    guardaRegistroMostrado();
+}
+
+namespace {
+
+// The fields a title's save writes: those its modify statement binds as the row is now.
+QStringList camposGravados(const Query &titulo)
+{
+    QStringList campos;
+    const kv::db::UpdateSQL *upd = titulo.UpdateObject();
+    if (!upd)
+        return campos;
+    static const QRegularExpression bind(QStringLiteral("(?<![:\\w]):(\\w+)"));
+    const QString texto = upd->SQL(kv::db::UpdateKind::Modify).Text();
+    for (auto m = bind.globalMatch(texto); m.hasNext();) {
+        const QString nome = m.next().captured(1).toUpper();
+        if (!nome.startsWith(QLatin1String("OLD_")) && !campos.contains(nome))
+            campos << nome;
+    }
+    return campos;
+}
+
+QString valorDe(const Field &f, const QVariant &v)
+{
+    return f.formatValue(v, false);
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::guardaRegistroMostrado()
+{
+    m_registroMostrado.clear();
+    m_registroGuardado = false;
+    if (!MainTable || !MainTable->Active())
+        return;
+    for (const QString &nome : camposGravados(*MainTable))
+        if (const Field *f = MainTable->FindField(nome))
+            m_registroMostrado.insert(nome, {valorDe(*f, f->Value()), valorDe(*f, f->OldValue())});
+    m_registroGuardado = true;
+}
+
+bool TF_Titulo_Pagar_Detalhe::alteradoPeloUsuario() const
+{
+    // Without a picture of the showing, every change counts.
+    if (!m_registroGuardado || !MainTable)
+        return true;
+    for (auto i = m_registroMostrado.cbegin(); i != m_registroMostrado.cend(); ++i) {
+        const Field *f = MainTable->FindField(i.key());
+        if (!f)
+            continue;
+        const QString agora = valorDe(*f, f->Value());
+        const QString armazenado = valorDe(*f, f->OldValue());
+        if (agora != armazenado && std::pair(agora, armazenado) != i.value())
+            return true;
+    }
+    return false;
 }
 
 void TF_Titulo_Pagar_Detalhe::ajustaTamanho()
+{
+    if (QScreen *tela = screen())
+        AjustaTamanhoTela(tela->availableGeometry());
+}
+
+void TF_Titulo_Pagar_Detalhe::AjustaTamanhoTela(const QRect &disponivel)
 {
     // Room around the page control: the window's margins and the page frame.
     const int moldura = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 8;
     const int abas = PageControl1->tabBar()->sizeHint().width() + moldura;
     const int largura = std::clamp(abas, LarguraMinima, LarguraMaxima);
-    // Only grows: a window the user made larger stays so.
-    if (width() < largura || height() < AlturaPadrao)
-        resize(std::max(width(), largura), std::max(height(), AlturaPadrao));
+    // The window manager's frame is known once the window was on screen; before that, room
+    // for a title bar.
+    const QSize margens = (frameGeometry().size() - size()).expandedTo(QSize(16, 40));
+    // Only grows, so a window the user made larger stays so; but never higher than the screen's
+    // free height: there the document scrolls within its page.
+    QSize tamanho = size().expandedTo(QSize(largura, AlturaPadrao));
+    tamanho.setHeight(std::min(tamanho.height(), disponivel.height() - margens.height()));
+    if (tamanho != size())
+        resize(tamanho);
+}
+
+void TF_Titulo_Pagar_Detalhe::travaSomenteLeitura()
+{
+    if (!SomenteLeitura)
+        return;
+    // Off whatever the rules above opened: the installments, the company, the local company,
+    // the payee, the currency, the bank and the contract, the occurrences.
+    for (Control *c : std::initializer_list<Control *>{b_parcela, b_Empresa, B_Local, btnFavorecido, b_indice,
+                                                        b_Banco, B_Contrato, b_add_ocorrencia, b_del_ocorrencia})
+        c->SetEnabled(false);
+    for (Control *c : std::initializer_list<Control *>{DBEdit20, DBEdit13, edtFavorecido, DBEdit18, dbdtDocumento})
+        c->SetReadOnly(true);
+    // The tabs' pop-up menus with them: an item that can do nothing must not look usable.
+    for (Control *c : std::initializer_list<Control *>{Abas.ocorrencias->Adiciona2, Abas.ocorrencias->Exclui2,
+                                                        Abas.anexos->MenuItem4, Abas.anexos->MenuItem5,
+                                                        Abas.anexos->MenuItem7, Modalidades->MenuItem1,
+                                                        Modalidades->MenuItem2, Modalidades->MenuItem3})
+        c->SetEnabled(false);
+    // The allocation only by the user's right to change it (rule D).
+    if (!altera_distribuicao)
+        for (Control *c : std::initializer_list<Control *>{b_adiciona, b_modifica, b_exclui})
+            c->SetEnabled(false);
+    // Without the company's leave to change titles here, nothing of the document either, also
+    // where a forecast title's rule opened it again.
+    if (m_alteraTitulo == 0) {
+        for (Control *c : std::initializer_list<Control *>{B_Especie, b_Fornecedor, b_Matricula, DBDateEdit1,
+                                                            DBDateEdit2, DBDateEdit3, DBDateEdit4, DBComboBox1})
+            c->SetEnabled(false);
+        for (Control *c : std::initializer_list<Control *>{AdrockDBCalcEdit4, edmObservacao, edmObservacaoPagEletronico})
+            c->SetReadOnly(true);
+        DBComboBox1->SetColor(colors::menu());
+    }
+    // A locked date looks it (a colour set white would show white even when locked).
+    for (Control *c : std::initializer_list<Control *>{DBDateEdit1, DBDateEdit2, DBDateEdit3, DBDateEdit4, DBDateEdit5})
+        c->SetColor(c->Enabled() ? colors::window() : colors::btnFace());
 }
 
 void TF_Titulo_Pagar_Detalhe::coresCabecalho()
@@ -835,8 +975,14 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction &action)
         return;
     const bool prazo = AtivaOuDesativa && !aprovacao;
     bool prazoVisto = false;
-    if (!NO_Update && MainTable->CachedUpdates()
-        && (MainTable->UpdatesPending() || DatasetAlterado(MainTable))) {
+    // Esc in a field being typed into does not drop the typing unasked.
+    const bool digitadoInvalido = !NO_Update && !EscreveDigitado();
+    const bool pendente = digitadoInvalido || MainTable->UpdatesPending() || DatasetAlterado(MainTable);
+    if (!NO_Update && MainTable->CachedUpdates() && pendente && !digitadoInvalido && !alteradoPeloUsuario()) {
+        // What is pending is only what the window wrote itself while showing: no one changed
+        // anything, so nothing is asked, and the record goes back to what is stored.
+        Cancela();
+    } else if (!NO_Update && MainTable->CachedUpdates() && pendente) {
         const ModalResult r = Dialogs::confirmYesNoCancel(s("Dados alterados. Deseja gravar o registro?"));
         if (r == ModalResult::Cancel) {
             action = CloseAction::None;

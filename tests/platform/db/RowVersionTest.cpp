@@ -81,6 +81,16 @@ protected:
 
     void naOutraSessao(const char *sql) { outra->Execute(QString::fromUtf8(sql)); }
 
+    // A statement of the window's own that writes `v` into row 1's value.
+    static std::unique_ptr<Query> escreveValor(const char *v)
+    {
+        auto u = std::make_unique<Query>();
+        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
+        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
+        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
+        return u;
+    }
+
     QString gravado()
     {
         Query g(*outra);
@@ -260,15 +270,8 @@ TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsThatChangeTheRowAreSent)
 
 TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
 {
-    auto valor = [](const char *v) {
-        auto u = std::make_unique<Query>();
-        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
-        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
-        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
-        return u;
-    };
     naOutraSessao("UPDATE linha SET nota = 'da outra' WHERE id = 1");
-    EXPECT_THROW(kv::db::ExecSQLOnRow(*valor("6.60"), q), ERecordChanged);
+    EXPECT_THROW(kv::db::ExecSQLOnRow(*escreveValor("6.60"), q), ERecordChanged);
 
     // Read again, the statement and then the cached save of the same row go through in one
     // transaction.
@@ -276,7 +279,7 @@ TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
     q.Edit();
     q.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("um*"));
     janela->StartTransaction();
-    kv::db::ExecSQLOnRow(*valor("6.60"), q);
+    kv::db::ExecSQLOnRow(*escreveValor("6.60"), q);
     q.Post();
     q.ApplyUpdates();
     janela->Commit();
@@ -286,13 +289,6 @@ TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
 
 TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
 {
-    auto valor = [](const char *v) {
-        auto u = std::make_unique<Query>();
-        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
-        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
-        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
-        return u;
-    };
     Query direta;
     UpdateSQL updDireta;
     abre(direta, updDireta, true, false);
@@ -301,7 +297,7 @@ TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
     // ended, and a query that writes each post at once
     ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 1));
     janela->StartTransaction();
-    kv::db::ExecSQLOnRow(*valor("6.60"), q);
+    kv::db::ExecSQLOnRow(*escreveValor("6.60"), q);
     janela->Rollback();
     altera(q, 1, "NOME", QStringLiteral("um*"));
     janela->StartTransaction();
@@ -322,7 +318,7 @@ TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
     EXPECT_EQ(gravado(), QStringLiteral("1:um**:1.10:-,2:dois:9.00:x"));
     // And the version of a committed transaction stands: the row saves again
     janela->StartTransaction();
-    kv::db::ExecSQLOnRow(*valor("7.70"), q);
+    kv::db::ExecSQLOnRow(*escreveValor("7.70"), q);
     janela->Commit();
     altera(q, 1, "NOME", QStringLiteral("um"));
     grava(q);
