@@ -129,6 +129,12 @@ public:
     // on the failing row. The cache is kept until CommitUpdates.
     void ApplyUpdates();
     void CommitUpdates();  // forgets the cache, the edited rows become the rows as read
+    // An edit whose save would write nothing (no cached change waits, and every column the
+    // modify statement writes already holds what it would write) becomes the record as read,
+    // as such a save leaves it, without a statement and without the post events; the dataset
+    // stays in edit, unmodified. Returns false, changing nothing, when there is something to
+    // write.
+    bool SettleEditWithoutWrite();
     void CancelUpdates();  // puts every row back as read
     void RevertRecord();   // puts the current row back as read
 
