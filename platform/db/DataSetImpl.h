@@ -102,6 +102,9 @@ void recalc(DataSet &ds, DataSet::Impl &d);
 
 // DataSetEdit.cpp: dropping the row being inserted.
 void removeInsertedRow(DataSet::Impl &d);
+// The edit buffer's data values into `data` (made when missing) and its client values into the
+// row's own.
+void storeEditValues(DataSet::Impl &d, RowData &row, std::unique_ptr<QVariant[]> &data);
 
 // DataSetCachedUpdates.cpp: the row versions a save leaves.
 void keepVersionUntilCommit(DataSet &ds, DataSet::Impl &d, int r);
