@@ -45,21 +45,12 @@ protected:
                         "WHERE schemaname LIKE 'kalvo%'; EXECUTE 'TRUNCATE ' || t; END $$");
     }
 
-    kv::db::Query &q() { return janela->Q_TituloPagar; }
-    TF_Titulo_Pagar_Detalhe *d() { return janela->F_Titulo_Pagar_Detalhe; }
-
     // The title shown for change, as the list's change command shows it; `dentro` runs on screen.
     void edita(qint64 chave, const std::function<void()> &dentro)
     {
         comoModulo();
         cria();
-        q().Close();
-        q().ParamByName(QStringLiteral("EMPRESA")).setAsInteger(0);
-        q().ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-            q().ParamByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
-        q().Open();
-        ASSERT_EQ(q().RecordCount(), 1);
+        ASSERT_NO_FATAL_FAILURE(posiciona(chave));
         dialogos->answerModal([&](QDialog &) {
             dentro();
             d()->Cancela();
