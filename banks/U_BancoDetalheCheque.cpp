@@ -10,20 +10,43 @@
 
 using namespace kv::ui;
 
-TCF_BancoDetalheChequeValores::TCF_BancoDetalheChequeValores(
-    QWidget *owner, const QString &name, const QString &caption, kv::db::DataSource *banco,
-    const QString &campoLinha, const QString &campoColuna)
-    : TF_Global_Form5(owner, name)
+namespace {
+
+// Each item's dialog: its window name, its caption and the bank's columns of the item's line and
+// column, in the order of TCF_BancoDetalheChequeValores::Item.
+struct DialogoItem
 {
-    SetCaption(caption);
+    const char *nome;
+    const char *titulo;
+    const char *linha;
+    const char *coluna;
+};
+
+constexpr DialogoItem DialogosItem[] = {
+    {"F_BancoDetalheChequeValores", "Informe os valores...", "LINHA_VALOR", "COLUNA_VALOR"},
+    {"F_BancoDetalheChequeExtenso1", "Informe os Valores...", "LINHA_EXTENSO1", "COLUNA_EXTENSO1"},
+    {"F_BancoDetalheChequeExtenso2", "Informe os Valores...", "LINHA_EXTENSO2", "COLUNA_EXTENSO2"},
+    {"F_BancoDetalheChequeNominal", "Informe o Valor...", "LINHA_NOMINAL", "COLUNA_NOMINAL"},
+    {"F_BancoDetalheChequeData", "Informe os Valores...", "LINHA_DATA", "COLUNA_DATA"},
+    {"F_BancoDetalheChequeAno", "Informe os Valores...", "LINHA_ANO", "COLUNA_ANO"},
+};
+
+} // namespace
+
+TCF_BancoDetalheChequeValores::TCF_BancoDetalheChequeValores(QWidget *owner, Item item,
+                                                             kv::db::DataSource *banco)
+    : TF_Global_Form5(owner, QString::fromLatin1(DialogosItem[int(item)].nome))
+{
+    const DialogoItem &dialogo = DialogosItem[int(item)];
+    SetCaption(QString::fromLatin1(dialogo.titulo));
     auto *editores = new Panel(this, QStringLiteral("Panel1"));
     auto *grade = new QGridLayout(editores);
     AdrockDBSpinEdit1 = new DBSpinEdit(editores, QStringLiteral("AdrockDBSpinEdit1"));
     AdrockDBSpinEdit2 = new DBSpinEdit(editores, QStringLiteral("AdrockDBSpinEdit2"));
     if (!banco)
         banco = DadosDoBanco();
-    AdrockDBSpinEdit1->bind(banco, campoLinha);
-    AdrockDBSpinEdit2->bind(banco, campoColuna);
+    AdrockDBSpinEdit1->bind(banco, QString::fromLatin1(dialogo.linha));
+    AdrockDBSpinEdit2->bind(banco, QString::fromLatin1(dialogo.coluna));
     grade->addWidget(new Label(editores, QStringLiteral("Label1"), QStringLiteral("Linha")), 0, 0);
     grade->addWidget(AdrockDBSpinEdit1, 0, 1);
     grade->addWidget(new Label(editores, QStringLiteral("Label2"), QStringLiteral("Coluna")), 1, 0);
@@ -41,44 +64,32 @@ void TCF_BancoDetalheChequeValores::FormShow()
 }
 
 TF_BancoDetalheChequeValores::TF_BancoDetalheChequeValores(QWidget *owner, kv::db::DataSource *banco)
-    : TCF_BancoDetalheChequeValores(owner, QStringLiteral("F_BancoDetalheChequeValores"),
-                                    QStringLiteral("Informe os valores..."), banco,
-                                    QStringLiteral("LINHA_VALOR"), QStringLiteral("COLUNA_VALOR"))
+    : TCF_BancoDetalheChequeValores(owner, Item::Valor, banco)
 {
 }
 
 TF_BancoDetalheChequeExtenso1::TF_BancoDetalheChequeExtenso1(QWidget *owner, kv::db::DataSource *banco)
-    : TCF_BancoDetalheChequeValores(owner, QStringLiteral("F_BancoDetalheChequeExtenso1"),
-                                    QStringLiteral("Informe os Valores..."), banco,
-                                    QStringLiteral("LINHA_EXTENSO1"), QStringLiteral("COLUNA_EXTENSO1"))
+    : TCF_BancoDetalheChequeValores(owner, Item::Extenso1, banco)
 {
 }
 
 TF_BancoDetalheChequeExtenso2::TF_BancoDetalheChequeExtenso2(QWidget *owner, kv::db::DataSource *banco)
-    : TCF_BancoDetalheChequeValores(owner, QStringLiteral("F_BancoDetalheChequeExtenso2"),
-                                    QStringLiteral("Informe os Valores..."), banco,
-                                    QStringLiteral("LINHA_EXTENSO2"), QStringLiteral("COLUNA_EXTENSO2"))
+    : TCF_BancoDetalheChequeValores(owner, Item::Extenso2, banco)
 {
 }
 
 TF_BancoDetalheChequeNominal::TF_BancoDetalheChequeNominal(QWidget *owner, kv::db::DataSource *banco)
-    : TCF_BancoDetalheChequeValores(owner, QStringLiteral("F_BancoDetalheChequeNominal"),
-                                    QStringLiteral("Informe o Valor..."), banco,
-                                    QStringLiteral("LINHA_NOMINAL"), QStringLiteral("COLUNA_NOMINAL"))
+    : TCF_BancoDetalheChequeValores(owner, Item::Nominal, banco)
 {
 }
 
 TF_BancoDetalheChequeData::TF_BancoDetalheChequeData(QWidget *owner, kv::db::DataSource *banco)
-    : TCF_BancoDetalheChequeValores(owner, QStringLiteral("F_BancoDetalheChequeData"),
-                                    QStringLiteral("Informe os Valores..."), banco,
-                                    QStringLiteral("LINHA_DATA"), QStringLiteral("COLUNA_DATA"))
+    : TCF_BancoDetalheChequeValores(owner, Item::Data, banco)
 {
 }
 
 TF_BancoDetalheChequeAno::TF_BancoDetalheChequeAno(QWidget *owner, kv::db::DataSource *banco)
-    : TCF_BancoDetalheChequeValores(owner, QStringLiteral("F_BancoDetalheChequeAno"),
-                                    QStringLiteral("Informe os Valores..."), banco,
-                                    QStringLiteral("LINHA_ANO"), QStringLiteral("COLUNA_ANO"))
+    : TCF_BancoDetalheChequeValores(owner, Item::Ano, banco)
 {
 }
 

@@ -13,9 +13,10 @@ class TCF_BancoDetalheChequeValores : public TF_Global_Form5
     Q_OBJECT
 
 public:
-    TCF_BancoDetalheChequeValores(QWidget *owner, const QString &name, const QString &caption,
-                                  kv::db::DataSource *banco, const QString &campoLinha,
-                                  const QString &campoColuna);
+    // The cheque item a dialog positions.
+    enum class Item { Valor, Extenso1, Extenso2, Nominal, Data, Ano };
+
+    TCF_BancoDetalheChequeValores(QWidget *owner, Item item, kv::db::DataSource *banco);
 
     DBSpinEdit *AdrockDBSpinEdit1;
     DBSpinEdit *AdrockDBSpinEdit2;

@@ -8,6 +8,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/RowWrite.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldLink.h"
 #include "shell/U_Funcoes_Banco.h"
 
 #include <QDebug>
@@ -396,15 +397,33 @@ void TF_DetailGridBase::FormShow()
     }
 }
 
+bool TF_DetailGridBase::EscreveDigitado()
+{
+    Control *controle = Control::of(ActiveControl());
+    auto *link = controle ? controle->object()->findChild<FieldLink *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!link || !link->modified())
+        return true;
+    try {
+        link->updateRecord();
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
+
 void TF_DetailGridBase::FormClose(CloseAction &action)
 {
     if (!MainTable || NO_Update)
         return;
+    // Esc in a field being typed into does not drop the typing unasked.
+    bool digitadoInvalido = false;
     if (m_geracao.cinco && kv::db::IsEditing(MainTable))
         ExecutaOnExit();
+    else
+        digitadoInvalido = !EscreveDigitado();
     if (!MainTable->CachedUpdates())
         return;
-    if (!MainTable->UpdatesPending() && !DatasetAlterado(MainTable))
+    if (!digitadoInvalido && !MainTable->UpdatesPending() && !DatasetAlterado(MainTable))
         return;
     const ModalResult r = Dialogs::confirmYesNoCancel(
         pergunta(QStringLiteral("IDS_1"), QStringLiteral("Dados alterados. Deseja gravar o registro?")));

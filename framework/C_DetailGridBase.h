@@ -74,6 +74,10 @@ public:
     void Altera();
     void Cancela();
     void ExecutaOnExit();
+    // The text being typed into the focused data-aware control goes into its field, without its
+    // exit rule, so that the close question sees it. False when the text is no value of the
+    // field: the change stays pending in the control.
+    bool EscreveDigitado();
     // Gives the detail lines' menu (PopupMenu2) to a grid: its keys then work only there, so
     // Ins adds a line in the grid and a new record elsewhere.
     void AssociaMenuDetalhe(GridControl *grid);

@@ -2,10 +2,9 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/GridControl.h"
-#include "modality/EditArrecadacao.h"
+#include "modality/BoletoJanelaModalidadeComum.h"
 #include "modality/FiltroDigitos.h"
 #include "modality/LarguraCodigo.h"
-#include "modality/PoeNaPagina.h"
 #include "modality/RecusaNoEnter.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Field.h"
@@ -28,17 +27,11 @@
 
 using namespace kv::ui;
 using kv::db::DataSetState;
+using namespace boleto_janela;
 
 namespace {
 
 const QString Tag = QStringLiteral("/*PRG #6018 */");
-
-// Adds a control to its page, above the stretch that keeps a page's controls at its top.
-template <class W>
-W *poe(W *w)
-{
-    return PoeNaPagina(w, Qt::Vertical);
-}
 
 } // namespace
 
@@ -69,7 +62,7 @@ void PoeEmLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes)
     coluna->insertLayout(posicao, linha);
 }
 
-namespace {
+namespace boleto_janela {
 
 void emLinha(kv::ui::Window &janela, QWidget *pai, const QStringList &nomes)
 {
@@ -82,6 +75,10 @@ bool editando(const kv::db::DataSet *ds)
 }
 
 const QStringList ItensLayout = {QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")};
+
+} // namespace boleto_janela
+
+namespace {
 
 // The FGTS ticks of the collection sub-pages (the boleto-liquidation ones are the window's own).
 struct TickFGTS
@@ -336,60 +333,6 @@ void BoletoJanelaModalidade::ligaPagina(const PaginaBoleto &p)
     c(p.editValorGrid).OnExit = [this] { SetaValorCampoBoleto(false); };
 }
 
-void BoletoJanelaModalidade::criaContasTributos(const PaginaContasTributos &p)
-{
-    QWidget *pai = c(p.subPagina).widget();
-    kv::db::DataSource *ds = m_ligacao.dsLinha;
-    if (!acha(p.grupoLayout)) {
-        auto *grupo = poe(new RadioGroup(pai, p.grupoLayout, QStringLiteral(" Tipo Lay-Out ")));
-        grupo->SetItems(ItensLayout);
-        grupo->SetItemIndex(0);
-    }
-    if (!acha(p.editCodigo)) {
-        poe(new Label(pai, "lbl" + p.editCodigo, QStringLiteral("Código de Barra")));
-        poe(new EditArrecadacao(pai, p.editCodigo))->bind(ds, QStringLiteral("CODIGO_BARRA_BOLETO"));
-    }
-    LarguraParaDigitos(m_ligacao.janela->get<Edit>(p.editCodigo), 44);
-    if (!acha(p.limpaCodigo))
-        poe(new SpeedButton(pai, p.limpaCodigo, QStringLiteral("Limpar")));
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (acha(p.editBlocos[i]))
-            continue;
-        auto *bloco = poe(new DBEdit(pai, p.editBlocos[i]));
-        bloco->setMaxLength(12);
-        // The filter holds the twelve digits: the edit's own limit follows its column's size.
-        bloco->setValidator(new FiltroDigitos(bloco, 12));
-        bloco->bind(ds, QStringLiteral("LINHA_DIGITAVEL_BLOCO") + QString::number(i + 1));
-    }
-    if (!acha(p.limpaBlocos))
-        poe(new SpeedButton(pai, p.limpaBlocos, QStringLiteral("Limpar")));
-    if (!acha(p.editVencimento)) {
-        poe(new Label(pai, "lbl" + p.editVencimento, QStringLiteral("Vencimento")));
-        poe(new DBDateEdit(pai, p.editVencimento))->bind(ds, QStringLiteral("DATA_VENCIMENTO_BOLETO"));
-    }
-    if (!acha(p.editValor)) {
-        poe(new Label(pai, "lbl" + p.editValor, QStringLiteral("Valor")));
-        poe(new DBEdit(pai, p.editValor))->bind(ds, QStringLiteral("VALOR"));
-    }
-    if (c(p.grupoLayout).Caption().trimmed().isEmpty())
-        c(p.grupoLayout).SetCaption(QStringLiteral(" Tipo Lay-Out "));
-    Window &j = *m_ligacao.janela;
-    emLinha(j, pai, {"lbl" + p.editCodigo, p.editCodigo, p.limpaCodigo});
-    emLinha(j, pai, {p.editBlocos[0], p.editBlocos[1], p.editBlocos[2], p.editBlocos[3], p.limpaBlocos});
-    emLinha(j, pai, {"lbl" + p.editVencimento, p.editVencimento, "lbl" + p.editValor, p.editValor});
-}
-
-void BoletoJanelaModalidade::ligaContasTributos(const PaginaContasTributos &p)
-{
-    const PaginaContasTributos *pp = &p;
-    c(p.editCodigo).OnExit = [this, pp] { codigoArrecadacaoExit(*pp); };
-    for (int i = 0; i < 4; ++i)
-        c(p.editBlocos[std::size_t(i)]).OnExit = [this, pp, i] { blocoExit(*pp, i); };
-    c(p.limpaCodigo).OnClick = [this, pp] { limpaCodigoArrecadacaoClick(*pp); };
-    c(p.limpaBlocos).OnClick = [this, pp] { limpaBlocosClick(*pp); };
-    c(p.grupoLayout).OnClick = [this, pp] { layoutArrecadacaoClick(*pp); };
-}
-
 void BoletoJanelaModalidade::SetarCodBarraBoleto()
 {
     const PaginaBoleto *p = paginaAtual();
@@ -600,222 +543,4 @@ void BoletoJanelaModalidade::limpaCodigoClick(const PaginaBoleto &p)
     auto &codigo = m_ligacao.janela->get<Edit>(p.editCodigo);
     codigo.SetText(QString());
     m_ligacao.janela->SetActiveControl(codigo);
-}
-
-void BoletoJanelaModalidade::ConfiguraContasTributos(const QString &modo)
-{
-    const kv::db::Field &banco = linha().FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE"));
-    const PaginaContasTributos *p = PaginaContasTributosDoBanco(banco.IsNull() ? 0 : banco.AsInteger());
-    if (!p || !acha(p->editCodigo))
-        return;
-    const ModoContasTributos m = ::ConfiguraContasTributos(
-        modo, linha().FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).AsString(),
-        m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate());
-    c(p->editCodigo).SetReadOnly(m.codigoSomenteLeitura);
-    for (const QString &bloco : p->editBlocos)
-        c(bloco).SetReadOnly(m.blocosSomenteLeitura);
-    c(p->editVencimento).SetReadOnly(m.vencimentoSomenteLeitura);
-    c(p->editValor).SetReadOnly(m.valorSomenteLeitura);
-    // The group shows the mode the page is in: the screen set-up puts some pages back in
-    // bar-code mode whatever the group showed, and a group left on "Linha Digitável" over blocks
-    // that take nothing would leave the user nowhere to type.
-    auto &grupo = m_ligacao.janela->get<RadioGroup>(p->grupoLayout);
-    const int indice = m.blocosSomenteLeitura ? 0 : 1;
-    if (grupo.ItemIndex() != indice)
-        grupo.SetItemIndex(indice);
-}
-
-void BoletoJanelaModalidade::codigoArrecadacaoExit(const PaginaContasTributos &p)
-{
-    kv::db::DataSet &l = linha();
-    const QString codigo = m_ligacao.janela->get<Edit>(p.editCodigo).Text();
-    if (codigo.isEmpty() || !editando(&l))
-        return;
-    gravaArrecadacao(p, DecompoeCodBarraArrecadacao(codigo, m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate()));
-}
-
-void BoletoJanelaModalidade::gravaArrecadacao(const PaginaContasTributos &p, const TCodBarFEBRABAN &codigo)
-{
-    const bool temVencimento = GravaArrecadacaoNaLinha(linha(), codigo, p.gravaValorDocumento);
-    c(p.editVencimento).SetReadOnly(temVencimento);
-}
-
-void BoletoJanelaModalidade::blocoExit(const PaginaContasTributos &p, int indice)
-{
-    kv::db::DataSet &l = linha();
-    if (m_ligacao.janela->get<RadioGroup>(p.grupoLayout).ItemIndex() != 1 || !editando(&l))
-        return;
-    std::array<QString, 4> blocos;
-    for (std::size_t i = 0; i < 4; ++i)
-        blocos[i] = m_ligacao.janela->get<Edit>(p.editBlocos[i]).Text();
-    const SaidaBlocoArrecadacao s = SaiBlocoArrecadacao(blocos, indice);
-    using Acao = SaidaBlocoArrecadacao::Acao;
-    switch (s.acao) {
-    case Acao::Nada:
-        return;
-    case Acao::AvisoTamanho:
-        Dialogs::warning(s.mensagem);
-        kv::Abort();
-    case Acao::AvisoBloco1:
-        Dialogs::warning(s.mensagem);
-        if (p.focoNoCodigo)
-            foca(p.editCodigo);
-        kv::Abort();
-    case Acao::ErroDigito:
-        Dialogs::error(s.mensagem);
-        if (p.focoNoCodigo)
-            foca(p.editBlocos[0]);
-        kv::Abort();
-    case Acao::Completa:
-        break;
-    }
-    // The whole code is checked before the line takes any of it: a refused code leaves the line
-    // as it was.
-    const TCodBarFEBRABAN d =
-        DecompoeCodBarraArrecadacao(s.codigoBarra, m_ligacao.dataEmissao ? m_ligacao.dataEmissao() : QDate());
-    l.FieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setAsString(s.codigoBarra);
-    m_ligacao.janela->get<Edit>(p.editCodigo).SetText(s.codigoBarra);
-    gravaArrecadacao(p, d);
-}
-
-void BoletoJanelaModalidade::limpaCodigoArrecadacaoClick(const PaginaContasTributos &p)
-{
-    auto &codigo = m_ligacao.janela->get<Edit>(p.editCodigo);
-    codigo.SetText(QString());
-    LimpaCodigoBarraArrecadacao(linha());
-    m_ligacao.janela->SetActiveControl(codigo);
-}
-
-void BoletoJanelaModalidade::limpaBlocosClick(const PaginaContasTributos &p)
-{
-    for (const QString &bloco : p.editBlocos)
-        m_ligacao.janela->get<Edit>(bloco).SetText(QString());
-    LimpaLinhaDigitavelArrecadacao(linha());
-}
-
-void BoletoJanelaModalidade::layoutArrecadacaoClick(const PaginaContasTributos &p)
-{
-    ConfiguraContasTributos(m_ligacao.janela->get<RadioGroup>(p.grupoLayout).ItemIndex() == 1 ? QStringLiteral("L")
-                                                                                           : QStringLiteral("B"));
-}
-
-void BoletoJanelaModalidade::fgtsChange()
-{
-    kv::db::DataSet *l = m_ligacao.linha ? m_ligacao.linha() : nullptr;
-    if (l && MarcaPagamentoFGTS(*l) && m_ligacao.configuraTela)
-        m_ligacao.configuraTela();
-}
-
-void BoletoJanelaModalidade::criaRastreamentoDDA()
-{
-    QWidget *pai = c(QStringLiteral("TabDDA")).widget();
-    c(QStringLiteral("TabDDA")).SetCaption(QStringLiteral("Rastreamento de Títulos (DDA)"));
-    kv::db::DataSource *ds = m_ligacao.dsLinha;
-    const auto edit = [&](QWidget *onde, const QString &nome, const char *campo, const char *legenda, int tamanho) {
-        if (acha(nome))
-            return;
-        poe(new Label(onde, "lbl" + nome, QString::fromUtf8(legenda)));
-        auto *e = poe(new DBEdit(onde, nome));
-        if (tamanho > 0)
-            e->setMaxLength(tamanho);
-        e->bind(ds, QString::fromLatin1(campo));
-    };
-    edit(pai, QStringLiteral("DBEdit115"), "CODIGO_BANCO_FORNECEDOR", "Banco", 0);
-    if (!acha(QStringLiteral("SpeedButton4")))
-        poe(new SpeedButton(pai, QStringLiteral("SpeedButton4"), QStringLiteral("...")))
-            ->SetHint(QStringLiteral("Pesquisa Banco"));
-    if (!acha(QStringLiteral("dbtBancoCreditoDDA")))
-        poe(new DBText(pai, QStringLiteral("dbtBancoCreditoDDA")))->bind(ds, QStringLiteral("BANCO_CREDITO"));
-    edit(pai, QStringLiteral("dbeAgenciaDDA"), "CODIGO_AGENCIA_FORNECEDOR", "Agência", 0);
-    edit(pai, QStringLiteral("dbeDigitoAgenciaDDA"), "DIGITO_AGENCIA_FORNECEDOR", "Dígito", 0);
-    edit(pai, QStringLiteral("dbeContaDDA"), "CONTA_CORRENTE_FORNECEDOR", "Conta", 0);
-    edit(pai, QStringLiteral("dbeDigitoContaDDA"), "DIGITO_CONTA_FORNECEDOR", "Dígito", 0);
-    if (!acha(QStringLiteral("cxDBRadioGroup10"))) {
-        auto *conta = poe(new DBRadioGroup(pai, QStringLiteral("cxDBRadioGroup10"), QStringLiteral("Tipo Conta")));
-        conta->SetItems({QStringLiteral("1 - Conta Corrente"), QStringLiteral("2 - Poupança")});
-        conta->Values = {QStringLiteral("1"), QStringLiteral("2")};
-        conta->bind(ds, QStringLiteral("TIPO_CONTA"));
-    }
-    if (!acha(QStringLiteral("cxDBRadioGroup18"))) {
-        auto *documento =
-            poe(new DBRadioGroup(pai, QStringLiteral("cxDBRadioGroup18"), QStringLiteral("Tipo de Documento")));
-        documento->SetItems({QStringLiteral("01- Nota Fiscal / Fatura"), QStringLiteral("02 - Fatura"),
-                             QStringLiteral("03 - Nota Fiscal"), QStringLiteral("04 - Duplicata"),
-                             QStringLiteral("05 - Outros")});
-        documento->Values = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
-                             QStringLiteral("05")};
-        documento->bind(ds, QStringLiteral("TIPO_DOCUMENTO"));
-    }
-    edit(pai, QStringLiteral("dbeCodigoRastreamento"), "CODIGO_RASTREAMENTO", "Código de Rastreamento", 0);
-    if (!acha(QStringLiteral("Panel14")))
-        poe(new Panel(pai, QStringLiteral("Panel14")));
-    QWidget *painel = c(QStringLiteral("Panel14")).widget();
-    edit(painel, QStringLiteral("dbeMoedaDDA"), "MOEDA", "Moeda", 1);
-    edit(painel, QStringLiteral("dbeCampoLivreDDA"), "CAMPO_LIVRE", "Campo Livre", 25);
-    edit(painel, QStringLiteral("dbeDigitoCodigoBarraDDA"), "DIGITO_CODIGO_BARRA", "Dígito", 1);
-    edit(painel, QStringLiteral("dbeReconhecimentoDividaDDA"), "RECONHECIMENTO_DIVIDA", "Reconhecimento da Dívida", 2);
-    edit(painel, QStringLiteral("dbeMotivoAlegacaoDDA"), "CODIGO_MOTIVO_ALEGACAO", "Motivo da Alegação", 4);
-
-    // Rows: the bank with its look-up and name, the account, the boleto data last.
-    Window &j = *m_ligacao.janela;
-    PoeEmLinha(j, pai, {"lblDBEdit115", "DBEdit115", "SpeedButton4", "dbtBancoCreditoDDA"});
-    PoeEmLinha(j, pai, {"lbldbeAgenciaDDA", "dbeAgenciaDDA", "lbldbeDigitoAgenciaDDA", "dbeDigitoAgenciaDDA",
-                        "lbldbeContaDDA", "dbeContaDDA", "lbldbeDigitoContaDDA", "dbeDigitoContaDDA"});
-    PoeEmLinha(j, pai, {"lbldbeCodigoRastreamento", "dbeCodigoRastreamento"});
-    if (auto *coluna = qobject_cast<QBoxLayout *>(pai->layout())) {
-        coluna->removeWidget(painel);
-        const int n = coluna->count();
-        coluna->insertWidget(n > 0 && coluna->itemAt(n - 1)->spacerItem() ? n - 1 : n, painel);
-    }
-    for (const char *par : {"dbeMoedaDDA", "dbeCampoLivreDDA", "dbeDigitoCodigoBarraDDA", "dbeReconhecimentoDividaDDA",
-                            "dbeMotivoAlegacaoDDA"})
-        PoeEmLinha(j, painel, {"lbl" + QString::fromLatin1(par), QString::fromLatin1(par)});
-
-    Control &banco = c(QStringLiteral("DBEdit115"));
-    banco.SetLookupButton(&c(QStringLiteral("SpeedButton4")));
-    banco.OnExit = [this] { bancoDDAExit(); };
-    c(QStringLiteral("SpeedButton4")).OnClick = [this] { pesquisaBancoDDAClick(); };
-    c(QStringLiteral("cxDBRadioGroup10")).OnExit = [this] { tipoContaDDAExit(); };
-}
-
-void BoletoJanelaModalidade::bancoDDAExit()
-{
-    kv::db::DataSet &l = linha();
-    const kv::db::Field &banco = l.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-    try {
-        if (editando(&l)) {
-            const QVariant nome =
-                banco.IsNull() ? QVariant()
-                               : BuscaValorCampo(QStringLiteral("KALVO_FIN.BANCO"), QStringLiteral("NOME"),
-                                                 QStringLiteral("CODIGO_BANCO"), QString(), banco.AsInteger());
-            l.FieldByName(QStringLiteral("BANCO_CREDITO")).setValue(nome);
-        }
-    } catch (const kv::EAbort &) {
-        throw;
-    } catch (...) { // NOLINT(bugprone-empty-catch): the name is shown when it can be read
-    }
-    // The bar-code details are the other banks' business; Bradesco's own titles need none.
-    c(QStringLiteral("Panel14")).SetVisible(!banco.IsNull() && banco.AsInteger() != 237);
-}
-
-void BoletoJanelaModalidade::pesquisaBancoDDAClick()
-{
-    m_ligacao.janela->SetActiveControl(c(QStringLiteral("DBEdit115")));
-    const QString escolhido = pesquisaBanco();
-    if (escolhido.isEmpty() || !editando(&linha()))
-        return;
-    linha().FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setAsString(escolhido);
-    bancoDDAExit();
-}
-
-void BoletoJanelaModalidade::tipoContaDDAExit()
-{
-    Control &documento = c(QStringLiteral("cxDBRadioGroup18"));
-    if (!documento.Visible())
-        return;
-    kv::db::DataSet &l = linha();
-    kv::db::Field &tipo = l.FieldByName(QStringLiteral("TIPO_DOCUMENTO"));
-    if (editando(&l) && tipo.AsString().isEmpty())
-        tipo.setAsString(QStringLiteral("01"));
-    foca(QStringLiteral("cxDBRadioGroup18"));
 }

@@ -9,8 +9,8 @@
 
 #include "banks/U_Banco.h"
 #include "framework/C_Global_Form.h"
+#include "framework/RolagemConteudo.h"
 #include "modality/PoeNaPagina.h"
-#include "modality/RolagemConteudo.h"
 #include "modality/TamanhoJanela.h"
 #include "payables/ModalidadesTitulo.h"
 #include "platform/core/Errors.h"

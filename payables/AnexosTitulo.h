@@ -58,6 +58,7 @@ public:
 private:
     void reabre();
     void estadoBotoes();
+    bool somenteLeitura() const;
     void gravaTituloInserido();
 
     LigacaoTitulo m_ligacao;

@@ -508,7 +508,10 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeAfterOpen()
                 m_ligacao.calculaValorLiquido();
             const bool grava = t->State() == DataSetState::Edit
                 && (!semLinhas || (m_ligacao.atualizaModalidade && m_ligacao.atualizaModalidade()));
-            if (grava) {
+            // A showing whose values are what is stored already writes nothing: a save
+            // would still leave the row a new version and refuse the save of another user
+            // who has the title open.
+            if (grava && !t->SettleEditWithoutWrite()) {
                 try {
                     gravaEEdita();
                 } catch (const ERegistroRecarregado &) {

@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -43,6 +44,10 @@ public:
     bool AtivaOuDesativa = false;
     // The origin "Adiantamento" may be chosen.
     bool AdiantamentoFornecedorDetalhe = false;
+    // Opened only to be looked at (the DDA window's road): of what writes, only what the
+    // company's parameter opens for changing (saved through the close question) and the
+    // allocation the user's right opens stay usable.
+    bool SomenteLeitura = false;
     // The workstation's day the net value is computed for (tests fix it).
     std::function<QDate()> Hoje = [] { return QDate::currentDate(); };
 
@@ -72,8 +77,9 @@ public:
     kv::ui::SpeedButton *b_Matricula;
 
     kv::ui::PageControl *PageControl1;
-    // "Documento".
+    // "Documento": its fields on a panel that scrolls within the page.
     kv::ui::TabSheet *TabSheet1;
+    kv::ui::Panel *pnlDocumento;
     kv::ui::Label *Label6;
     kv::ui::DBDateEdit *DBDateEdit1;
     kv::ui::DBDateEdit *DBDateEdit2;
@@ -264,6 +270,8 @@ public:
     void ReabreTotal(const QVariant &chave);
     // Reloads the title from the database after the database's rules changed it.
     void AtualizaTituloDoBanco();
+    // Sized for its tabs and the screen's free area (tests give a screen of their own).
+    void AjustaTamanhoTela(const QRect &disponivel);
 
 private:
     void criaCabecalho();
@@ -289,8 +297,20 @@ private:
     void regraEmpresa();     // R
     void regraDistribuicao(); // D
     void coresCabecalho();
+    // The lock of a title only looked at, after every rule of the showing.
+    void travaSomenteLeitura();
+    // The company's ALTERA_TITULO_PAGAR as AtivaDesativaControle read it.
+    qint64 m_alteraTitulo = 0;
     // The size of each showing: wide enough for the tabs, never smaller than the user made it.
     void ajustaTamanho();
+    // The record as the show sequence left it, in the columns the title's save writes, each
+    // with the value stored then: a pending change at close is the user's unless it is one the
+    // window made itself while showing (the exchange closing, the portfolio value...) on the
+    // row as it was stored then.
+    void guardaRegistroMostrado();
+    bool alteradoPeloUsuario() const;
+    QHash<QString, std::pair<QString, QString>> m_registroMostrado;
+    bool m_registroGuardado = false;
 
     int oldOrigem = 0;
     QString sql_baixa;

@@ -97,6 +97,9 @@ public:
     // The current row's values as read are the database's, not what this dataset wrote since:
     // an unchanged value then needs no writing back.
     bool RowAsRead() const;
+    // Changes whenever the fields change (a new result, a field added), and differs between
+    // datasets: what holds a Field pointer knows from it when to find the field again.
+    quint64 FieldsGeneration() const;
     // Writes values into the current row and into the row as read, logging no change (a
     // refresh of what the database now holds, e.g. after a stored procedure changed the row).
     void SetFieldsWithoutChange(const QList<QPair<QString, QVariant>> &values);
@@ -129,6 +132,12 @@ public:
     // on the failing row. The cache is kept until CommitUpdates.
     void ApplyUpdates();
     void CommitUpdates();  // forgets the cache, the edited rows become the rows as read
+    // An edit whose save would write nothing (no cached change waits, and every column the
+    // modify statement writes already holds what it would write) becomes the record as read,
+    // as such a save leaves it, without a statement and without the post events; the dataset
+    // stays in edit, unmodified. Returns false, changing nothing, when there is something to
+    // write.
+    bool SettleEditWithoutWrite();
     void CancelUpdates();  // puts every row back as read
     void RevertRecord();   // puts the current row back as read
 

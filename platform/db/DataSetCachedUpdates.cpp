@@ -316,6 +316,23 @@ void DataSet::CommitUpdates()
         f->setModified(false);
 }
 
+bool DataSet::SettleEditWithoutWrite()
+{
+    if (!d->active || !d->cached || !d->updateObject || d->state != DataSetState::Edit)
+        return false;
+    const int r = targetRow(*d);
+    if (r < 0)
+        return false;
+    RowData &row = d->rows[std::size_t(r)];
+    if (row.status != UpdateStatus::Unmodified || d->updateObject->writes(UpdateKind::Modify))
+        return false;
+    storeEditValues(*d, row, row.old);
+    d->editModified = false;
+    for (auto &f : d->fields)
+        f->setModified(false);
+    return true;
+}
+
 static void revertRow(DataSet::Impl &d, int r)
 {
     RowData &row = d.rows[std::size_t(r)];

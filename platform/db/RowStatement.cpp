@@ -1,5 +1,7 @@
 #include "platform/db/RowStatement.h"
 
+#include <QRegularExpression>
+
 namespace kv::db {
 
 namespace {
@@ -112,6 +114,27 @@ bool isWord(const Token &t, const char *upper)
     return t.kind == Token::Kind::Word && t.depth == 0 && t.upper == QLatin1String(upper);
 }
 
+// The two expressions the stand-in's statements wrap a field in to write a default for an empty
+// value or a whole day; anything else (a comment inside included) is left an expression.
+void readForm(RowStatement::Assignment &a, const QString &expression)
+{
+    using Form = RowStatement::Assignment::Form;
+    static const QRegularExpression orLiteral(
+        QStringLiteral(R"(^coalesce\s*\(\s*:(\w+)\s*,\s*('[^']*'|-?\d+(\.\d+)?)\s*\)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression day(
+        QStringLiteral(R"(^trunc\s*\(\s*cast\s*\(\s*:(\w+)\s+as\s+timestamp\s*\)\s*\)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const auto &[re, form] : {std::pair{&orLiteral, Form::OrLiteral}, std::pair{&day, Form::Day}}) {
+        const QRegularExpressionMatch m = re->match(expression.trimmed());
+        if (m.hasMatch() && !m.captured(1).startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+            a.form = form;
+            a.bind = m.captured(1);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 RowStatement RowStatement::parse(const QString &sql)
@@ -175,8 +198,14 @@ RowStatement RowStatement::parse(const QString &sql)
                 && sql.at(tk[start + 2].begin) == QLatin1Char(':')) {
                 const QString name = sql.mid(tk[start + 2].begin + 1,
                                              tk[start + 2].end - tk[start + 2].begin - 1);
-                if (!name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive))
+                if (!name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
                     a.bareBind = name;
+                    a.bind = name;
+                    a.form = Assignment::Form::Bare;
+                }
+            } else if (stop - start > 3 && tk[start + 1].kind == Token::Kind::Other
+                       && sql.mid(tk[start + 1].begin, 1) == QLatin1String("=")) {
+                readForm(a, sql.mid(tk[start + 2].begin, a.end - tk[start + 2].begin));
             }
             st.m_assignments.push_back(a);
             st.m_setEnd = a.end;

@@ -26,6 +26,13 @@ public:
         qsizetype end = 0;
         QString column;   // the column assigned, as written
         QString bareBind; // NAME of "column = :NAME", empty for any other expression
+        // The forms whose write is the field's own value but for a marked case:
+        //   Bare       column = :NAME
+        //   OrLiteral  column = coalesce(:NAME, literal)          (the literal for an empty field)
+        //   Day        column = trunc(CAST(:NAME AS timestamp))    (the day of a field with a time)
+        enum class Form { Other, Bare, OrLiteral, Day };
+        Form form = Form::Other;
+        QString bind; // NAME in each form but Other
     };
 
     static RowStatement parse(const QString &sql);

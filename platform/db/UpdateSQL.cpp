@@ -8,6 +8,7 @@
 #include "platform/db/RowStatement.h"
 #include "platform/db/SqlText.h"
 
+#include <QDateTime>
 #include <QHash>
 
 #include <libpq-fe.h>
@@ -38,6 +39,25 @@ bool sameValue(const QVariant &a, const QVariant &b)
     if (empty(a) || empty(b))
         return empty(a) && empty(b);
     return a == b;
+}
+
+// Whether an unchanged field written through its assignment's form leaves the column as it is
+// stored: a default replaces an empty value, a day drops the time the stored value has.
+bool writesWhatIsStored(RowStatement::Assignment::Form form, const QVariant &stored)
+{
+    using Form = RowStatement::Assignment::Form;
+    switch (form) {
+    case Form::Bare:
+        return true;
+    case Form::OrLiteral:
+        return !stored.isNull() && !(stored.typeId() == QMetaType::QString && stored.toString().isEmpty());
+    case Form::Day:
+        return stored.isNull() || stored.typeId() == QMetaType::QDate
+            || (stored.typeId() == QMetaType::QDateTime && stored.toDateTime().time() == QTime(0, 0));
+    case Form::Other:
+        break;
+    }
+    return false;
 }
 
 // A column name as the catalog keeps it: folded to lower case unless quoted.
@@ -108,7 +128,8 @@ bool UpdateSQL::bindRow(UpdateKind kind, BoundRow &row)
         && ((kind == UpdateKind::Insert && st.verb() == Verb::Insert)
             || (kind == UpdateKind::Modify && st.verb() == Verb::Update));
 
-    // A modify writes the columns whose value changed, and every expression. A field that is not
+    // A modify writes the columns whose value changed, and every expression but the two forms
+    // that write the field itself where it already holds what they would. A field that is not
     // the very column it is assigned to (a default from another table, a cut, another column)
     // is always written: what it shows is not what the row holds; so is every field of a row
     // this dataset saved before, whose values as read are what it sent, not what the
@@ -121,12 +142,13 @@ bool UpdateSQL::bindRow(UpdateKind kind, BoundRow &row)
         keep.assign(std::size_t(st.assignments().size()), true);
         for (qsizetype i = 0; i < st.assignments().size(); ++i) {
             const RowStatement::Assignment &a = st.assignments()[i];
-            const Field *field = a.bareBind.isEmpty() ? nullptr : m_dataSet->FindField(a.bareBind);
+            const Field *field = a.bind.isEmpty() ? nullptr : m_dataSet->FindField(a.bind);
             // The field must be this very column as the row was read.
             const bool sameColumn = field && field->Kind() == FieldKind::Data && written.oid != 0
                 && field->SourceTable() == written.oid
                 && field->SourceColumn() == written.attnums.value(catalogName(a.column), -1);
-            if (sameColumn && sameValue(field->Value(), field->OldValue())) {
+            if (sameColumn && sameValue(field->Value(), field->OldValue())
+                && writesWhatIsStored(a.form, field->OldValue())) {
                 keep[std::size_t(i)] = false;
                 dropped = true;
             }
@@ -189,6 +211,12 @@ bool UpdateSQL::bindRow(UpdateKind kind, BoundRow &row)
     row.checksRow = kind != UpdateKind::Insert && st.writesOneRow();
     row.returnsVersion = returnVersion;
     return true;
+}
+
+bool UpdateSQL::writes(UpdateKind kind)
+{
+    BoundRow row;
+    return bindRow(kind, row);
 }
 
 QVariant UpdateSQL::Apply(UpdateKind kind)

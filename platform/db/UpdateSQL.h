@@ -58,6 +58,8 @@ public:
     // Binds the statement to the dataset's current row without running it. False when there is
     // nothing to send: the statement is only comments, or a modify finds no column changed.
     bool bindRow(UpdateKind kind, BoundRow &row);
+    // Whether the statement would send anything for the dataset's current row.
+    bool writes(UpdateKind kind);
 
 private:
     friend class DataSet;

@@ -6,6 +6,7 @@
 #include "platform/grid/GridDelegate.h"
 #include "platform/grid/GridLocalizer.h"
 #include "platform/grid/GridModel.h"
+#include "platform/grid/GridViewHelpers.h"
 #include "platform/grid/Guard.h"
 
 #include "platform/core/Errors.h"
@@ -22,13 +23,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <vector>
 
 namespace kv::grid {
-
-namespace {
 
 bool isEditing(const kv::db::DataSet *ds)
 {
@@ -39,8 +37,6 @@ QString formatMoney(const kv::Money &m, const QString &format)
 {
     return m.format(format);
 }
-
-} // namespace
 
 GridView::GridView(Kind kind, QWidget *parent)
     : QWidget(parent)
@@ -271,99 +267,6 @@ void GridView::setColumnAutoWidth(bool on)
 {
     m_autoWidth = on;
     updateLayout();
-}
-
-namespace {
-
-// Widths of texts in one font: laid out (shaped) when asked exactly, or estimated cheaply as the
-// sum of their characters' advances, which a laid-out text differs from only by kerning.
-class FontWidths
-{
-public:
-    explicit FontWidths(const QFont &font)
-        : m_fm(font)
-    {
-        m_latin.fill(-1);
-    }
-    int exact(const QString &text) const { return m_fm.horizontalAdvance(text); }
-    int estimate(const QString &text)
-    {
-        int w = 0;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u < 256) {
-                if (m_latin[u] < 0)
-                    m_latin[u] = m_fm.horizontalAdvance(c);
-                w += m_latin[u];
-            } else {
-                w += m_fm.horizontalAdvance(c);
-            }
-        }
-        return w;
-    }
-    // What kerning may add to an estimate, generously.
-    int slack() const { return m_fm.averageCharWidth(); }
-
-private:
-    QFontMetrics m_fm;
-    std::array<int, 256> m_latin;
-};
-
-} // namespace
-
-void GridView::bestFit(GridColumn &column, int maxRows)
-{
-    const QFontMetrics headerFm(m_table->horizontalHeader()->font());
-    int width = headerFm.horizontalAdvance(column.caption()) + 24;
-    const int rows = maxRows < 0 ? rowCount() : std::min(rowCount(), maxRows);
-    // Each value in the font its cell is drawn with (a custom-draw handler may embolden a row).
-    // Laying text out is what a long listing's fit costs: the values are taken widest first by
-    // their estimate, and laid out only while one could still be wider than the column is.
-    struct Cell
-    {
-        QString text;
-        FontWidths *widths;
-        int estimate;
-    };
-    std::vector<std::pair<QFont, std::unique_ptr<FontWidths>>> fonts;
-    const auto widthsOf = [&fonts](const QFont &font) {
-        for (auto &f : fonts)
-            if (f.first == font)
-                return f.second.get();
-        fonts.emplace_back(font, std::make_unique<FontWidths>(font));
-        return fonts.back().second.get();
-    };
-    std::vector<Cell> cells;
-    cells.reserve(std::size_t(std::max(rows, 0)));
-    for (int r = 0; r < rows; ++r) {
-        FontWidths *w = widthsOf(cellStyle(r, column, false, m_table->font()).font);
-        QString text = displayText(r, column);
-        const int estimate = w->estimate(text);
-        cells.push_back({std::move(text), w, estimate});
-    }
-    std::stable_sort(cells.begin(), cells.end(),
-                     [](const Cell &a, const Cell &b) { return a.estimate > b.estimate; });
-    for (const Cell &c : cells) {
-        if (c.estimate + c.widths->slack() + 12 <= width)
-            break;
-        width = std::max(width, c.widths->exact(c.text) + 12);
-    }
-    column.setWidth(width);
-}
-
-void GridView::bestFit()
-{
-    for (GridColumn *c : visibleColumns())
-        bestFit(*c);
-}
-
-void GridView::widenToFit(int limit, int maxRows)
-{
-    for (GridColumn *c : visibleColumns()) {
-        const int atual = c->width();
-        bestFit(*c, maxRows);
-        c->setWidth(std::max(atual, std::min(c->width(), limit)));
-    }
 }
 
 int GridView::rowCount() const
@@ -607,91 +510,6 @@ void GridView::resort()
 {
     const GridColumn *sorted = sortedColumn();
     m_model->sortBy(sorted, sorted && sorted->sortOrder() == SortOrder::Descending);
-}
-
-void GridView::invalidateFooter()
-{
-    m_footerValid = false;
-    if (m_footerBar)
-        m_footerBar->update();
-}
-
-QVariant GridView::footerValue(const GridColumn &column) const
-{
-    if (!m_footerValid) {
-        m_footerCache.assign(m_columns.size(), QVariant());
-        const kv::db::DataSet *ds = dataSet();
-        const int rows = rowCount();
-        for (size_t i = 0; i < m_columns.size(); ++i) {
-            const GridColumn &c = *m_columns[i];
-            const kv::db::Field *field = c.field();
-            if (c.summary() == SummaryKind::None || !field || !ds)
-                continue;
-            const bool editing = isEditing(ds);
-            const int current = ds->currentRow();
-            const auto valueOf = [&](int r) {
-                return editing && r == current ? field->Value() : ds->valueAt(r, field->Index());
-            };
-            if (c.summary() == SummaryKind::Count) {
-                qint64 count = 0;
-                for (int r = 0; r < rows; ++r)
-                    count += valueOf(r).isNull() ? 0 : 1;
-                m_footerCache[i] = count;
-                continue;
-            }
-            switch (field->DataType()) {
-            case kv::db::FieldType::Currency: {
-                kv::Money sum;
-                for (int r = 0; r < rows; ++r) {
-                    const QVariant v = valueOf(r);
-                    if (!v.isNull())
-                        sum += v.value<kv::Money>();
-                }
-                m_footerCache[i] = QVariant::fromValue(sum);
-                break;
-            }
-            case kv::db::FieldType::SmallInt:
-            case kv::db::FieldType::Integer:
-            case kv::db::FieldType::LargeInt: {
-                qint64 sum = 0;
-                for (int r = 0; r < rows; ++r)
-                    sum += valueOf(r).toLongLong();
-                m_footerCache[i] = sum;
-                break;
-            }
-            case kv::db::FieldType::Float: {
-                double sum = 0;
-                for (int r = 0; r < rows; ++r)
-                    sum += valueOf(r).toDouble();
-                m_footerCache[i] = sum;
-                break;
-            }
-            default:
-                break;
-            }
-        }
-        m_footerValid = true;
-    }
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].get() == &column)
-            return m_footerCache[i];
-    }
-    return {};
-}
-
-QString GridView::footerText(const GridColumn &column) const
-{
-    const QVariant v = footerValue(column);
-    if (v.isNull())
-        return {};
-    const QString &format = column.summaryFormat();
-    if (v.metaType() == QMetaType::fromType<kv::Money>())
-        return formatMoney(v.value<kv::Money>(), format);
-    if (v.metaType().id() == QMetaType::Double)
-        return format.isEmpty() ? QLocale().toString(v.toDouble())
-                                : DisplayFormat(format).formatDouble(v.toDouble());
-    return format.isEmpty() ? QString::number(v.toLongLong())
-                            : DisplayFormat(format).formatDecimal(QString::number(v.toLongLong()));
 }
 
 void GridView::toggleCheck(GridColumn &column)

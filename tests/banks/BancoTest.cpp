@@ -68,8 +68,7 @@ TEST_P(ContaDoBanco, AccountNumberMapsToAnAccountOfTheSameBank)
     abreLista();
     vaiPara(237);
     QString mostrado;
-    dialogos->answerModal([&](QDialog &) {
-        TF_BancoDetalhe &d = *F_BancoDetalhe;
+    altera([&](TF_BancoDetalhe &d) {
         d.SetActiveControl(d.DBEdit4);
         d.DBEdit4->selectAll();
         QTest::keyClicks(d.DBEdit4, GetParam().numero);
@@ -77,9 +76,7 @@ TEST_P(ContaDoBanco, AccountNumberMapsToAnAccountOfTheSameBank)
         mostrado = d.DBText3->text();
         dialogos->answerModal([](QDialog &) { return 0; });
         d.B_Grava->Click();
-        return 0;
     });
-    lista->B_Altera->Click();
     EXPECT_EQ(mostrado, GetParam().nomeMostrado);
     EXPECT_EQ(banco(237, "sequencial_conta_corrente"), GetParam().sequencialGravado);
 }
@@ -98,8 +95,7 @@ TEST_F(BancoTest, AccountLookUpListsOnlyTheBanksAccounts)
     abreLista();
     vaiPara(237);
     QStringList contas;
-    dialogos->answerModal([&](QDialog &) {
-        TF_BancoDetalhe &d = *F_BancoDetalhe;
+    altera([&](TF_BancoDetalhe &d) {
         dialogos->answerModal([&](QDialog &) {
             kv::db::Query &q = F_PesquisaGlobal5->Query;
             for (q.First(); !q.Eof(); q.Next())
@@ -112,9 +108,7 @@ TEST_F(BancoTest, AccountLookUpListsOnlyTheBanksAccounts)
         EXPECT_EQ(d.DBText3->text(), "BRADESCO COBRANCA");
         dialogos->answer(ModalResult::No); // the close question: not saved
         d.B_Sair->Click();
-        return 0;
     });
-    lista->B_Altera->Click();
     contas.sort();
     EXPECT_EQ(contas, QStringList({"12345-6", "98765-4"}));
 }
@@ -163,8 +157,7 @@ TEST_F(BancoTest, KeyChangeUpdatesTheBankAndADuplicateCodeKeepsTheRecordInEdit)
     abreLista();
     vaiPara(341);
     bool emEdicao = false;
-    dialogos->answerModal([&](QDialog &) {
-        TF_BancoDetalhe &d = *F_BancoDetalhe;
+    altera([&](TF_BancoDetalhe &d) {
         d.SetActiveControl(d.DBEdit1);
         d.DBEdit1->selectAll();
         QTest::keyClicks(d.DBEdit1, "237");
@@ -176,9 +169,7 @@ TEST_F(BancoTest, KeyChangeUpdatesTheBankAndADuplicateCodeKeepsTheRecordInEdit)
         QTest::keyClicks(d.DBEdit1, "342");
         dialogos->answerModal([](QDialog &) { return 0; });
         d.B_Grava->Click();
-        return 0;
     });
-    lista->B_Altera->Click();
     EXPECT_TRUE(emEdicao);
     EXPECT_EQ(valor("SELECT string_agg(codigo_banco || ' ' || nome, ',' ORDER BY codigo_banco) FROM kalvo_fin.banco"),
               "237 BRADESCO,342 ITAU");
@@ -205,10 +196,9 @@ TEST_F(BancoTest, WithoutTheUpdateRightTheLayoutButtonsOnTheirPageAreLocked)
     abreLista();
     vaiPara(237);
     QStringList travados;
-    dialogos->answerModal([&](QDialog &w) {
-        TF_BancoDetalhe &d = *F_BancoDetalhe;
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    altera([&](TF_BancoDetalhe &d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         for (Control *c : {static_cast<Control *>(d.SpeedButton2), static_cast<Control *>(d.SpeedButton3),
                            static_cast<Control *>(d.SpeedButton4), static_cast<Control *>(d.B_Grava),
                            static_cast<Control *>(d.B_Sair)}) {
@@ -217,9 +207,7 @@ TEST_F(BancoTest, WithoutTheUpdateRightTheLayoutButtonsOnTheirPageAreLocked)
         }
         EXPECT_TRUE(d.DBGrid1->isReadOnly());
         d.B_Sair->Click();
-        return 0;
     });
-    lista->B_Altera->Click();
     EXPECT_EQ(travados, QStringList({"SpeedButton2", "SpeedButton3", "SpeedButton4", "B_Grava"}));
 }
 

@@ -46,6 +46,15 @@ void BaseBancos::vaiPara(int codigo)
     ASSERT_TRUE(lista->MainTable.Locate(QStringLiteral("CODIGO_BANCO"), codigo));
 }
 
+void BaseBancos::altera(const std::function<void(TF_BancoDetalhe &)> &passo)
+{
+    dialogos->answerModal([&](QDialog &) {
+        passo(*F_BancoDetalhe);
+        return 0;
+    });
+    lista->B_Altera->Click();
+}
+
 QString BaseBancos::banco(int codigo, const QString &colunas)
 {
     return valor(QStringLiteral("SELECT concat_ws('|', %1) FROM kalvo_fin.banco WHERE codigo_banco = %2")
@@ -55,15 +64,8 @@ QString BaseBancos::banco(int codigo, const QString &colunas)
 
 QStringList BaseBancos::layout(int codigo)
 {
-    kv::db::Query q(*db);
-    q.SQL().Add(QStringLiteral(
+    return primeiraColuna(QStringLiteral(
         "SELECT concat_ws(' ', tipo, coalesce(CAST(ordem AS text), '-'), nome_campo, posicao || '/' || tamanho, "
         "coalesce(CAST(id_tipo_codbar AS text), '-')) FROM kalvo_fin.config_boleto WHERE codigo_banco = "
-        ":B ORDER BY tipo, ordem, sequencial_config_boleto"));
-    q.ParamByName(QStringLiteral("B")).setAsInteger(codigo);
-    q.Open();
-    QStringList r;
-    for (q.First(); !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    return r;
+        "%1 ORDER BY tipo, ordem, sequencial_config_boleto").arg(codigo));
 }

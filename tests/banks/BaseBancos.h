@@ -9,6 +9,7 @@
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "tests/shell/BancoTeste.h"
 
+#include <functional>
 #include <memory>
 
 class BaseBancos : public kvtest::BancoTeste
@@ -21,6 +22,9 @@ protected:
     void abreLista();
     // Moves the list to a bank.
     void vaiPara(int banco);
+    // Opens the record window of the list's current bank ("Altera") and runs `passo` while it
+    // shows; `passo` ends it (save, "Sair"), or the window ends when `passo` returns.
+    void altera(const std::function<void(TF_BancoDetalhe &)> &passo);
     // A bank's stored row: the columns given, joined by '|'.
     QString banco(int codigo, const QString &colunas);
     // A bank's layout rows, one per line: "tipo ordem nome posicao/tamanho tipocodbar".

@@ -101,8 +101,7 @@ TEST_F(ChequeTest, PositionsTypedAfterTheSaveAreStoredThroughTheCloseQuestion)
 {
     abreLista();
     vaiPara(237);
-    dialogos->answerModal([&](QDialog &) {
-        TF_BancoDetalhe &d = *F_BancoDetalhe;
+    altera([&](TF_BancoDetalhe &d) {
         dialogos->answerModal([&](QDialog &w) {
             auto &c = static_cast<TF_BancoDetalheCheque &>(w);
             c.SetActiveControl(c.DBEdit2);
@@ -113,9 +112,7 @@ TEST_F(ChequeTest, PositionsTypedAfterTheSaveAreStoredThroughTheCloseQuestion)
             return 0;
         });
         d.B_Cheque->Click();
-        return 0;
     });
-    lista->B_Altera->Click();
     EXPECT_EQ(banco(237, "largura"), "88");
     EXPECT_EQ(dialogos->log(),
               QStringList({"Modal: TF_BancoDetalhe", "Modal: TF_BancoDetalheCheque",

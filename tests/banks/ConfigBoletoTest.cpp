@@ -34,13 +34,11 @@ protected:
     {
         abreLista();
         vaiPara(codigo);
-        dialogos->answerModal([&](QDialog &) {
-            passo(*F_BancoDetalhe);
-            if (F_BancoDetalhe->isVisible())
-                F_BancoDetalhe->B_Sair->Click();
-            return 0;
+        altera([&](TF_BancoDetalhe &d) {
+            passo(d);
+            if (d.isVisible())
+                d.B_Sair->Click();
         });
-        lista->B_Altera->Click();
     }
 };
 

@@ -50,7 +50,7 @@ protected:
     {
         abreLista();
         vaiPara(237);
-        dialogos->answerModal([&](QDialog &) {
+        altera([&](TF_BancoDetalhe &d) {
             dialogos->answerModal([&](QDialog &w) {
                 auto &c = static_cast<TF_BancoCopiaConfigBoleto &>(w);
                 EXPECT_EQ(c.L_BancoOrigem->Caption(), "237");
@@ -59,11 +59,9 @@ protected:
                 c.B_Cancel->Click();
                 return 0;
             });
-            F_BancoDetalhe->SpeedButton6->Click();
-            F_BancoDetalhe->B_Sair->Click();
-            return 0;
+            d.SpeedButton6->Click();
+            d.B_Sair->Click();
         });
-        lista->B_Altera->Click();
     }
 };
 

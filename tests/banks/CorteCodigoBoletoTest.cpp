@@ -3,6 +3,7 @@
 #include "banks/CorteCodigoBoleto.h"
 #include "banks/LayoutBoletoBanco.h"
 #include "tests/shell/BancoTeste.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,11 @@ TEST(CorteCodigoBoleto, joinsAColumnNamedTwiceInOrdemOrder)
 TEST(CorteCodigoBoleto, refusesACodeShorterThanTheLayoutNeeds)
 {
     const CorteCodigoBoleto corte({campo("FATOR_VENCIMENTO", 6, 4, 1), campo("CAMPO_LIVRE", 20, 28, 2)});
-    try {
-        corte.corta(CodigoBarras);
-        ADD_FAILURE() << "a 44-character code was cut up to position 47";
-    } catch (const ECodigoBoletoCurto &e) {
-        EXPECT_EQ(e.message(),
-                  "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
-                  "parametrização desse banco!\rExistem campos parametrizados que vão até a "
-                  "posição 47 e o código de barras informado possui apenas 44 posições.");
-    }
+    // A 44-character code is not cut up to position 47.
+    EXPECT_EQ(kvtest::mensagemDoErro<ECodigoBoletoCurto>([&] { corte.corta(CodigoBarras); }),
+              "Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a "
+              "parametrização desse banco!\rExistem campos parametrizados que vão até a "
+              "posição 47 e o código de barras informado possui apenas 44 posições.");
     // Without rows nothing is needed and nothing is cut.
     EXPECT_TRUE(CorteCodigoBoleto({}).corta(QString()).isEmpty());
 }

@@ -41,8 +41,7 @@ TEST_F(TelaBancoTest, RecordWindowWithItsLayoutGridOnTheDemoDataToPng)
     vaiPara(237);
     int linhas = 0;
     QString conta;
-    dialogos->answerModal([&](QDialog &) {
-        TF_BancoDetalhe &d = *F_BancoDetalhe;
+    altera([&](TF_BancoDetalhe &d) {
         linhas = d.DBGrid1->rowCount();
         conta = d.DBText3->text();
         d.resize(760, 520);
@@ -51,9 +50,7 @@ TEST_F(TelaBancoTest, RecordWindowWithItsLayoutGridOnTheDemoDataToPng)
         EXPECT_TRUE(d.grab().save(arquivo));
         EXPECT_FALSE(QImage(arquivo).isNull());
         d.B_Sair->Click();
-        return 0;
     });
-    lista->B_Altera->Click();
     // Four bar-code rows and Bradesco's five typed-line rows.
     EXPECT_EQ(linhas, 9);
     EXPECT_EQ(conta, "BRADESCO MOVIMENTO");
@@ -63,8 +60,7 @@ TEST_F(TelaBancoTest, BoletoProcedureNameStaysInTheBankBeingEdited)
 {
     abreLista();
     vaiPara(341);
-    dialogos->answerModal([&](QDialog &) {
-        TF_BancoDetalhe &d = *F_BancoDetalhe;
+    altera([&](TF_BancoDetalhe &d) {
         dialogos->answerModal([&](QDialog &w) {
             auto &p = static_cast<TF_BancoNomeProcedureBoleto &>(w);
             QTest::keyClicks(p.DBEdit1, "kalvo_fin.imprime_boleto_itau");
@@ -79,9 +75,7 @@ TEST_F(TelaBancoTest, BoletoProcedureNameStaysInTheBankBeingEdited)
         EXPECT_EQ(banco(341, "procedure_imprime_boleto"), "");
         dialogos->answer(ModalResult::Yes);
         d.B_Sair->Click();
-        return 0;
     });
-    lista->B_Altera->Click();
     EXPECT_EQ(banco(341, "procedure_imprime_boleto"), "kalvo_fin.imprime_boleto_itau");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "tests/support/SessaoParalela.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
@@ -76,12 +77,7 @@ int BaseImportacaoDDA::conta(const QString &tabela)
 
 int BaseImportacaoDDA::contaComitado(const QString &tabela)
 {
-    PGconn *outra = kvtest::connectTestDatabase();
-    PGresult *r = PQexec(outra, (QStringLiteral("SELECT count(*) FROM ") + tabela).toUtf8().constData());
-    const int n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
-    PQclear(r);
-    PQfinish(outra);
-    return n;
+    return kvtest::SessaoParalela().roda(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt();
 }
 
 void BaseImportacaoDDA::novosDialogos()

@@ -1,6 +1,11 @@
 #include "tests/dda/BaseJanelaDDA.h"
 
+#include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "platform/db/Field.h"
+#include "platform/ui/Guarded.h"
+#include "tests/dda/GeradorArquivoDDA.h"
+
+#include <QFile>
 
 void BaseJanelaDDA::SetUp()
 {
@@ -123,6 +128,28 @@ void BaseJanelaDDA::vaiPara(qint64 id)
     ASSERT_TRUE(janela->Q_IntegracaoDDA.Locate(QStringLiteral("ID_IMPORTACAO_DDA_ITEM"), id));
 }
 
+QStringList BaseJanelaDDA::chavesTitulo(kv::db::Query &lista)
+{
+    QStringList chaves;
+    for (lista.First(); !lista.Eof(); lista.Next())
+        chaves << lista.FieldByName(QStringLiteral("Chave Título")).AsString();
+    return chaves;
+}
+
+QStringList BaseJanelaDDA::escolheSimilar()
+{
+    QStringList similares;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
+        similares = chavesTitulo(p.Q_Similares);
+        p.grd_Similares->setFocus();
+        p.B_Sair->Click();
+        return 0;
+    });
+    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
+    return similares;
+}
+
 QString BaseJanelaDDA::item(qint64 id)
 {
     return valor(QStringLiteral("SELECT concat_ws('|', coalesce(atualizado, 'null'), "
@@ -134,32 +161,29 @@ QString BaseJanelaDDA::item(qint64 id)
 
 QStringList BaseJanelaDDA::chamadas()
 {
-    kv::db::Query q(*db);
-    q.SQL().Add(QStringLiteral("SELECT concat_ws(' ', rotina, sequencial_titulo_pagar, "
-                               "id_importacao_dda, codigo_banco) FROM pkg_importacao_dda_item.chamadas "
-                               "ORDER BY id"));
-    q.Open();
-    QStringList r;
-    for (q.First(); !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    return r;
+    return primeiraColuna(QStringLiteral("SELECT concat_ws(' ', rotina, sequencial_titulo_pagar, "
+                                         "id_importacao_dda, codigo_banco) FROM pkg_importacao_dda_item.chamadas "
+                                         "ORDER BY id"));
 }
 
 QStringList BaseJanelaDDA::ocorrencias()
 {
-    kv::db::Query q(*db);
-    q.SQL().Add(QStringLiteral("SELECT concat_ws('|', id_ocorrencia_pagar, sequencial_titulo_pagar, "
-                               "complemento, observacao) FROM kalvo_fin.historico_ocorrencia "
-                               "ORDER BY id_historico_ocorrencia"));
-    q.Open();
-    QStringList r;
-    for (q.First(); !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    return r;
+    return primeiraColuna(QStringLiteral("SELECT concat_ws('|', id_ocorrencia_pagar, sequencial_titulo_pagar, "
+                                         "complemento, observacao) FROM kalvo_fin.historico_ocorrencia "
+                                         "ORDER BY id_historico_ocorrencia"));
 }
 
 void BaseJanelaDDA::novosDialogos()
 {
     dialogos.reset();
     dialogos = std::make_unique<kv::ui::testing::TestDialogs>();
+}
+
+QString BaseJanelaDDA::retornoGerado()
+{
+    const QString nome = temporaria.filePath(QStringLiteral("retorno.ret"));
+    QFile f(nome);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gerador::arquivo({gerador::cabecalho500(), gerador::documento500(), gerador::trailer500()}));
+    return nome;
 }

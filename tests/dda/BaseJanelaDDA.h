@@ -10,6 +10,7 @@
 #include "tests/shell/BancoTeste.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -37,13 +38,22 @@ protected:
     QStringList listagem(const QStringList &campos);
     // Moves the listing to a document.
     void vaiPara(qint64 item);
+    // The title keys ("Chave Título") a list of the title picker shows, in its order.
+    static QStringList chavesTitulo(kv::db::Query &lista);
+    // Opens the title picker from the current document's title cell and picks with "&OK" from
+    // the similar titles, which have the focus; returns the keys that list showed.
+    QStringList escolheSimilar();
     // Stored columns of a document and the package calls made, one per line.
     QString item(qint64 id);
     QStringList chamadas();
     QStringList ocorrencias();
     // A fresh script; the old one goes first, as each puts back the responder it found.
     void novosDialogos();
+    // A Bradesco 500 return file of one document, dated 15/03/2024 for company 1's CNPJ, written
+    // to a folder of the test; returns its path.
+    QString retornoGerado();
 
     std::unique_ptr<kv::ui::testing::TestDialogs> dialogos;
     TF_IntegracaoDDA *janela = nullptr;
+    QTemporaryDir temporaria; // what retornoGerado writes
 };

@@ -5,12 +5,12 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"
 #include "tests/dda/BaseImportacaoDDA.h"
+#include "tests/support/ErroEsperado.h"
+#include "tests/support/SessaoParalela.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QScopeGuard>
 #include <QThread>
-
-#include <libpq-fe.h>
 
 #include <atomic>
 #include <functional>
@@ -310,13 +310,11 @@ TEST_F(ImportacaoDDA, unreadableFieldStopsWithLineAndPositionAndWritesNothing)
 {
     Linha g = gerador::segmentoG();
     g.em(62, "X");
-    try {
-        importa(&ImportacaoDDABradescoCNAB240, arquivo240({gerador::segmentoG(), g}));
-        ADD_FAILURE() << "the import went on";
-    } catch (const EConversaoDDA &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Arquivo inválido: na linha 4, posições 62 a 62, era "
-                                              "esperado um número e foi encontrado \"X\". Nada foi importado."));
-    }
+    const QString erro = kvtest::mensagemDoErro<EConversaoDDA>(
+        [&] { importa(&ImportacaoDDABradescoCNAB240, arquivo240({gerador::segmentoG(), g})); });
+    EXPECT_EQ(erro,
+              QStringLiteral("Arquivo inválido: na linha 4, posições 62 a 62, era esperado um número e foi "
+                             "encontrado \"X\". Nada foi importado."));
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
 }
@@ -481,14 +479,11 @@ TEST_F(ImportacaoDDA, discountRateAboveTheWholeAmountStopsAndWritesNothing)
     };
     for (const Caso &c : casos) {
         novosDialogos();
-        try {
-            importa(&ImportacaoDDABradescoCNAB240, arquivo240(c.segmentos));
-            ADD_FAILURE() << c.nome << " was imported";
-        } catch (const EConversaoDDA &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.onde))) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(u"percentual de desconto de no máximo 100,00"))
-                << e.message().toStdString();
-        }
+        const QString erro = kvtest::mensagemDoErro<EConversaoDDA>(
+            [&] { importa(&ImportacaoDDABradescoCNAB240, arquivo240(c.segmentos)); });
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.onde))) << c.nome << ": " << erro.toStdString();
+        EXPECT_TRUE(erro.contains(u"percentual de desconto de no máximo 100,00"))
+            << c.nome << ": " << erro.toStdString();
         EXPECT_EQ(dialogos->log(), QStringList{}) << c.nome; // no success message
         EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0) << c.nome;
         EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0) << c.nome;
@@ -521,15 +516,22 @@ protected:
         dialogos = std::make_unique<DialogosDeDuasLinhas>();
     }
 
-    // Whether an import of this database waits for another's lock.
-    static bool esperaTrava(PGconn *observador)
+    // The second user: a connection of its own and the import window on it, reading `arquivo`.
+    struct OutroUsuario
     {
-        PGresult *r = PQexec(observador, "SELECT count(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "
-                                         "WHERE d.datname = current_database() AND NOT l.granted");
-        const bool espera = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) > 0;
-        PQclear(r);
-        return espera;
-    }
+        explicit OutroUsuario(const QString &arquivo)
+        {
+            base.setHandle(sessao.conexao());
+            janela.nomeArquivo = arquivo;
+        }
+        ~OutroUsuario() { base.setHandle(nullptr); }
+        OutroUsuario(const OutroUsuario &) = delete;
+        OutroUsuario &operator=(const OutroUsuario &) = delete;
+
+        kvtest::SessaoParalela sessao;
+        kv::db::Database base{QStringLiteral("Outro_Usuario")};
+        JanelaImportacaoDDA janela{base};
+    };
 
     // The first file is imported on the shared connection; held just before its commit, the
     // second is imported whole on another connection, in a thread of its own, as far as it gets
@@ -537,12 +539,8 @@ protected:
     // second completed (false: it stopped after a message).
     bool importaDuas(const QByteArray &primeiro, const QByteArray &segundo)
     {
-        std::unique_ptr<PGconn, decltype(&PQfinish)> observador(kvtest::connectTestDatabase(), PQfinish);
-        std::unique_ptr<PGconn, decltype(&PQfinish)> conexao2(kvtest::connectTestDatabase(), PQfinish);
-        kv::db::Database outra(QStringLiteral("Outro_Usuario"));
-        outra.setHandle(conexao2.get());
-        JanelaImportacaoDDA j2(outra);
-        j2.nomeArquivo = grava(segundo, QStringLiteral("segundo.ret"));
+        kvtest::SessaoParalela observador(kvtest::SessaoParalela::Papel::Dono);
+        OutroUsuario outro(grava(segundo, QStringLiteral("segundo.ret")));
 
         std::atomic<bool> terminou{false};
         bool completou = false;
@@ -552,7 +550,7 @@ protected:
         j1.aplicaAtualizacoes = [&] {
             segunda = std::thread([&] {
                 try {
-                    ImportacaoDDABradesco(j2);
+                    ImportacaoDDABradesco(outro.janela);
                     completou = true;
                 } catch (const kv::EAbort &) {
                 } catch (...) {
@@ -560,7 +558,7 @@ protected:
                 }
                 terminou = true;
             });
-            for (int i = 0; i < 400 && !terminou && !esperaTrava(observador.get()); ++i)
+            for (int i = 0; i < 400 && !terminou && !kvtest::alguemEsperaTrava(observador); ++i)
                 QThread::msleep(25);
         };
         try {
@@ -568,12 +566,10 @@ protected:
         } catch (...) {
             if (segunda.joinable())
                 segunda.join();
-            outra.setHandle(nullptr);
             throw;
         }
         if (segunda.joinable())
             segunda.join();
-        outra.setHandle(nullptr);
         if (erro)
             std::rethrow_exception(erro);
         return completou;
@@ -638,19 +634,15 @@ protected:
         dialogos = std::move(proprios);
         responde();
 
-        std::unique_ptr<PGconn, decltype(&PQfinish)> observador(kvtest::connectTestDatabase(), PQfinish);
-        std::unique_ptr<PGconn, decltype(&PQfinish)> conexao2(kvtest::connectTestDatabase(), PQfinish);
-        kv::db::Database outra(QStringLiteral("Outro_Usuario"));
-        outra.setHandle(conexao2.get());
-        JanelaImportacaoDDA j2(outra);
-        j2.nomeArquivo = grava(segundo, QStringLiteral("segundo.ret"));
+        kvtest::SessaoParalela observador(kvtest::SessaoParalela::Papel::Dono);
+        OutroUsuario outro(grava(segundo, QStringLiteral("segundo.ret")));
         std::atomic<bool> terminou{false};
         bool antes = false;
         std::thread segunda;
         d.aoPerguntar = [&] {
             segunda = std::thread([&] {
                 try {
-                    ImportacaoDDABradesco(j2);
+                    ImportacaoDDABradesco(outro.janela);
                 } catch (...) {
                 }
                 terminou = true;
@@ -658,7 +650,7 @@ protected:
             // Until it ends, or is seen waiting for a lock for a while
             int esperando = 0;
             while (!terminou && esperando < 20) {
-                esperando = esperaTrava(observador.get()) ? esperando + 1 : 0;
+                esperando = kvtest::alguemEsperaTrava(observador) ? esperando + 1 : 0;
                 QThread::msleep(25);
             }
             antes = terminou;
@@ -666,7 +658,6 @@ protected:
         const auto fim = qScopeGuard([&] {
             if (segunda.joinable())
                 segunda.join();
-            outra.setHandle(nullptr);
         });
         JanelaImportacaoDDA j1 = janela(grava(primeiro, QStringLiteral("primeiro.ret")));
         try {
@@ -725,30 +716,15 @@ TEST_F(ImportacoesAoMesmoTempo, ReplacingWaitsForAFlagInProgressAndUndoesIt)
     const QString importacao = linhas(QStringLiteral("SELECT id_importacao_dda FROM kalvo_fin.importacao_dda")).value(0);
 
     // The other user's flag, as the window writes it, not yet committed
-    std::unique_ptr<PGconn, decltype(&PQfinish)> outro(kvtest::connectTestDatabase(), PQfinish);
-    std::unique_ptr<PGconn, decltype(&PQfinish)> dono(kvtest::connectTestDatabaseAsOwner(), PQfinish);
-    const auto roda = [](PGconn *c, const QString &sql) {
-        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c, sql.toUtf8().constData()), PQclear);
-        const auto estado = PQresultStatus(r.get());
-        EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << PQerrorMessage(c);
-        return QString::fromUtf8(PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "");
-    };
-    roda(outro.get(), QStringLiteral("BEGIN"));
-    roda(outro.get(), QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, "
-                                     "id_ocorrencia_pagar, sequencial_titulo_pagar, complemento) VALUES (77, 11, 900, '30')"));
-    roda(outro.get(), QStringLiteral("CALL pkg_importacao_dda_item.atualiza_titulo_dda(900, %1, 237)").arg(importacao));
-    roda(outro.get(), QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET atualizado = '1', "
-                                     "id_historico_ocorrencia = 77 WHERE sequencial_titulo_pagar = 900"));
+    kvtest::SessaoParalela outro;
+    outro.roda(QStringLiteral("BEGIN"));
+    outro.roda(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, "
+                              "id_ocorrencia_pagar, sequencial_titulo_pagar, complemento) VALUES (77, 11, 900, '30')"));
+    outro.roda(QStringLiteral("CALL pkg_importacao_dda_item.atualiza_titulo_dda(900, %1, 237)").arg(importacao));
+    outro.roda(QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET atualizado = '1', "
+                              "id_historico_ocorrencia = 77 WHERE sequencial_titulo_pagar = 900"));
     // ...committed once the replacing waits for it
-    std::thread confirma([&] {
-        for (int i = 0; i < 400; ++i) {
-            if (roda(dono.get(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
-                                                "current_database() AND wait_event_type = 'Lock'")) != "0")
-                break;
-            QThread::msleep(25);
-        }
-        roda(outro.get(), QStringLiteral("COMMIT"));
-    });
+    std::thread confirma = kvtest::quandoAlguemEsperar([&] { outro.roda(QStringLiteral("COMMIT")); });
     novosDialogos();
     dialogos->answer(ModalResult::Yes);
     const bool importou = importa(&ImportacaoDDABradesco, arquivo);
@@ -769,13 +745,8 @@ TEST_F(ImportacoesAoMesmoTempo, TheKeysRefuseASecondStoredFileAndASecondLink)
     ASSERT_TRUE(importa(&ImportacaoDDABradescoCNAB240,
                         arquivo240({gerador::segmentoG()}, Linha(gerador::cabecalho240()).em(33, "  CONV123   ")),
                         0));
-    std::unique_ptr<PGconn, decltype(&PQfinish)> outro(kvtest::connectTestDatabase(), PQfinish);
-    const auto falha = [&](const char *sql) {
-        PGresult *r = PQexec(outro.get(), sql);
-        const QString estado = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        PQclear(r);
-        return estado;
-    };
+    kvtest::SessaoParalela outro;
+    const auto falha = [&](const char *sql) { return outro.estadoDe(QString::fromUtf8(sql)); };
     // The 500 file again, and the CNAB 240 one with its agreement code spaced otherwise
     EXPECT_EQ(falha("INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_banco, codigo_comunicacao, "
                     "numero_retorno_banco, data_arquivo) SELECT 900, codigo_banco, codigo_comunicacao, "

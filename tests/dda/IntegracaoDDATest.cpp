@@ -5,10 +5,6 @@
 #include "platform/db/Field.h"
 #include "platform/ui/Guarded.h"
 #include "tests/dda/BaseJanelaDDA.h"
-#include "tests/dda/GeradorArquivoDDA.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 using kv::ui::ModalResult;
 
@@ -200,13 +196,7 @@ TEST_F(IntegracaoDDATest, TitleButtonNeedsALinkedTitle)
 
 TEST_F(IntegracaoDDATest, ImportFromTheWindowListsTheNewFile)
 {
-    // The generated 500 file is dated 15/03/2024 for company 1's CNPJ.
-    QTemporaryDir pasta;
-    const QString nome = pasta.filePath(QStringLiteral("retorno.ret"));
-    QFile f(nome);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(gerador::arquivo({gerador::cabecalho500(), gerador::documento500(), gerador::trailer500()}));
-    f.close();
+    const QString nome = retornoGerado();
     abre();
     janela->AdtInicialInstrucao->SetDate(QDate(2024, 3, 1));
     janela->AdtFinalInstrucao->SetDate(QDate(2024, 3, 31));

@@ -8,7 +8,6 @@
 #include "platform/grid/GridColumn.h"
 #include "platform/ui/Guarded.h"
 #include "tests/dda/BaseJanelaDDA.h"
-#include "tests/dda/GeradorArquivoDDA.h"
 #include "tests/platform/grid/WorkbookReader.h"
 
 #include <QApplication>
@@ -285,12 +284,7 @@ TEST_F(JanelaUsuarioDDATest, DisabledToolbarButtonsLookDisabled)
 // Enter in the re-import question answers "Não": an earlier import is never overwritten by it.
 TEST_F(JanelaUsuarioDDATest, ReimportQuestionDefaultsToNo)
 {
-    QTemporaryDir pasta;
-    const QString nome = pasta.filePath(QStringLiteral("retorno.ret"));
-    QFile f(nome);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(gerador::arquivo({gerador::cabecalho500(), gerador::documento500(), gerador::trailer500()}));
-    f.close();
+    const QString nome = retornoGerado();
     abre();
     dialogos->answerFile(nome);
     janela->Importar1->Click();

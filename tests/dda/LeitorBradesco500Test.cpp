@@ -2,6 +2,7 @@
 #include "dda/LinhaDDA.h"
 #include "tests/dda/FormatoItem.h"
 #include "tests/dda/GeradorArquivoDDA.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <gtest/gtest.h>
 
@@ -160,13 +161,9 @@ TEST(LeitorBradesco500, badNumberOrAmountNamesLinePositionsAndText)
         ASSERT_TRUE(leitor.estruturaValida());
         ItemDDA item;
         EXPECT_TRUE(leitor.proximoDocumento(item));
-        try {
-            leitor.proximoDocumento(item);
-            ADD_FAILURE() << "no error for position " << c.posicao;
-        } catch (const EConversaoDDA &e) {
-            EXPECT_TRUE(e.message().contains(u"na linha 3, " + c.mensagem))
-                << e.message().toStdString();
-        }
+        const QString erro =
+            kvtest::mensagemDoErro<EConversaoDDA>([&] { leitor.proximoDocumento(item); });
+        EXPECT_TRUE(erro.contains(u"na linha 3, " + c.mensagem)) << c.posicao << ": " << erro.toStdString();
     }
 }
 

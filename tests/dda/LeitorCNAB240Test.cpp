@@ -2,6 +2,7 @@
 #include "dda/LinhaDDA.h"
 #include "tests/dda/FormatoItem.h"
 #include "tests/dda/GeradorArquivoDDA.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <gtest/gtest.h>
 
@@ -370,14 +371,9 @@ TEST(LeitorCNAB240, badNumbersStop)
     for (const Caso &c : casos) {
         Linha g = gerador::segmentoG();
         g.em(c.posicao, c.texto);
-        try {
-            documentos({g});
-            ADD_FAILURE() << "no error at " << c.posicao;
-        } catch (const EConversaoDDA &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.fragmento)))
-                << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(u"linha 3")) << e.message().toStdString();
-        }
+        const QString erro = kvtest::mensagemDoErro<EConversaoDDA>([&] { documentos({g}); });
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.fragmento))) << c.posicao << ": " << erro.toStdString();
+        EXPECT_TRUE(erro.contains(u"linha 3")) << c.posicao << ": " << erro.toStdString();
     }
 }
 
@@ -443,13 +439,9 @@ TEST(LeitorCNAB240, amountsBeyondTheirLimitsStop)
          "100,00 e foi encontrado \"00000000100\" e \"01\""},
     };
     for (const Caso &c : casos) {
-        try {
-            documentos(c.registros);
-            ADD_FAILURE() << c.nome << " was read";
-        } catch (const EConversaoDDA &e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.mensagem)))
-                << c.nome << ": " << e.message().toStdString();
-        }
+        const QString erro =
+            kvtest::mensagemDoErro<EConversaoDDA>([&] { documentos(c.registros); });
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << erro.toStdString();
     }
     // The whole amount is the largest percentage.
     EXPECT_EQ(valorTexto(umDocumento(gComDesconto('5', 10000)).valorDesconto), "1234.5600");
@@ -463,15 +455,10 @@ TEST(LeitorCNAB240, amountsBeyondTheirLimitsStop)
     LeitorCNAB240 leitor(arquivo, LeitorCNAB240::Banco::Bradesco, largo);
     ASSERT_TRUE(leitor.estruturaValida());
     ItemDDA item;
-    try {
-        leitor.proximoDocumento(item);
-        ADD_FAILURE() << "the wide amount was read";
-    } catch (const EConversaoDDA &e) {
-        EXPECT_TRUE(e.message().contains(
-            u"na linha 2, posições 27 a 43, era esperado o valor do código de barras, de no máximo "
-            u"16 dígitos e foi encontrado \"99999999999999999\""))
-            << e.message().toStdString();
-    }
+    const QString erro = kvtest::mensagemDoErro<EConversaoDDA>([&] { leitor.proximoDocumento(item); });
+    EXPECT_TRUE(erro.contains(u"na linha 2, posições 27 a 43, era esperado o valor do código de barras, de no "
+                              u"máximo 16 dígitos e foi encontrado \"99999999999999999\""))
+        << erro.toStdString();
     // Sixteen digits are read.
     largo.linhas[{237, "VALOR_DOCUMENTO"}] = {10, 16, 3};
     Linha cabe = gerador::segmentoG();

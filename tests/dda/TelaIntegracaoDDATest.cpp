@@ -86,8 +86,7 @@ TEST_F(TelaIntegracaoDDATest, DemoWalkImportLinkFlagExport)
     dialogos->answerModal([&](QDialog &w) {
         auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
         EXPECT_TRUE(p.Q_Correspondentes.IsEmpty());
-        for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
-            similares << p.Q_Similares.FieldByName("Chave Título").AsString();
+        similares = chavesTitulo(p.Q_Similares);
         // "&OK" is on the bar from the start, first, uncovered.
         p.show();
         QCoreApplication::processEvents();
@@ -161,8 +160,7 @@ TEST_F(TelaIntegracaoDDATest, DemoAutomaticLinkAsTheSamplesSay)
     QStringList similares;
     dialogos->answerModal([&](QDialog &w) {
         auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
-        for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
-            similares << p.Q_Similares.FieldByName("Chave Título").AsString();
+        similares = chavesTitulo(p.Q_Similares);
         p.b_detalhe->Click();
         return 0;
     });
@@ -326,17 +324,7 @@ TEST_F(TelaIntegracaoDDATest, ReimportWithSimUndoesTheFlaggedTitle)
     // The Transportes Rápidos document linked to title 1009 through the picker, and ticked
     const auto vinculaEMarca = [&] {
         linhaDe(QStringLiteral("98765432000110"));
-        QStringList similares;
-        dialogos->answerModal([&](QDialog &w) {
-            auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
-            for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
-                similares << p.Q_Similares.FieldByName("Chave Título").AsString();
-            p.grd_Similares->setFocus();
-            p.B_Sair->Click();
-            return 0;
-        });
-        kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
-        EXPECT_EQ(similares, QStringList{"1009"});
+        EXPECT_EQ(escolheSimilar(), QStringList{"1009"});
         kv::ui::runGuarded([&] { janela->cxGridDDA->toggleCheck(*janela->cxGridATUALIZADO); });
     };
     const QString titulo1009 = QStringLiteral(

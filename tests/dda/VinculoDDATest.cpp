@@ -8,13 +8,11 @@
 #include "platform/db/Field.h"
 #include "platform/ui/Guarded.h"
 #include "tests/dda/BaseJanelaDDA.h"
+#include "tests/support/SessaoParalela.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QTableView>
-#include <QThread>
-
-#include <libpq-fe.h>
 
 #include <memory>
 #include <thread>
@@ -239,10 +237,8 @@ TEST_F(VinculoDDATest, PickerChoiceLinksTheTitle)
     QStringList superior, inferior;
     dialogos->answerModal([&](QDialog &w) {
         auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
-        for (p.Q_Correspondentes.First(); !p.Q_Correspondentes.Eof(); p.Q_Correspondentes.Next())
-            superior << p.Q_Correspondentes.FieldByName("Chave Título").AsString();
-        for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
-            inferior << p.Q_Similares.FieldByName("Chave Título").AsString();
+        superior = chavesTitulo(p.Q_Correspondentes);
+        inferior = chavesTitulo(p.Q_Similares);
         QFocusEvent foco(QEvent::FocusIn);
         QCoreApplication::sendEvent(p.grd_Similares->tableView(), &foco);
         p.B_Sair->Click();
@@ -408,28 +404,12 @@ TEST_F(VinculoDDATest, TheSecondUserToLinkATitleIsToldAndNothingIsWritten)
     abre();
 
     // The other user's link is written but not yet committed when this one checks the title
-    std::unique_ptr<PGconn, decltype(&PQfinish)> outro(kvtest::connectTestDatabase(), PQfinish);
-    // (the owner sees what the module's sessions wait for)
-    std::unique_ptr<PGconn, decltype(&PQfinish)> observador(kvtest::connectTestDatabaseAsOwner(), PQfinish);
-    const auto roda = [](PGconn *c, const QString &sql) {
-        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c, sql.toUtf8().constData()), PQclear);
-        const auto estado = PQresultStatus(r.get());
-        EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << PQerrorMessage(c);
-        return QString::fromUtf8(PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "");
-    };
-    roda(outro.get(), QStringLiteral("BEGIN"));
-    roda(outro.get(), QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET sequencial_titulo_pagar = %1 "
-                                     "WHERE id_importacao_dda_item = %2").arg(t).arg(deOutro));
+    kvtest::SessaoParalela outro;
+    outro.roda(QStringLiteral("BEGIN"));
+    outro.roda(QStringLiteral("UPDATE kalvo_fin.importacao_dda_item SET sequencial_titulo_pagar = %1 "
+                              "WHERE id_importacao_dda_item = %2").arg(t).arg(deOutro));
     // ...and is committed while this one's save waits for it
-    std::thread confirma([&] {
-        for (int i = 0; i < 400; ++i) {
-            if (roda(observador.get(), QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
-                                                      "current_database() AND wait_event_type = 'Lock'")) != "0")
-                break;
-            QThread::msleep(25);
-        }
-        roda(outro.get(), QStringLiteral("COMMIT"));
-    });
+    std::thread confirma = kvtest::quandoAlguemEsperar([&] { outro.roda(QStringLiteral("COMMIT")); });
     kv::ui::RecordingExceptionHandler erros;
     digita(meu, QString::number(t));
     confirma.join();
@@ -501,17 +481,7 @@ TEST_F(VinculoDDATest, MarginWithDecimals)
     const qint64 d = documento(a, QStringLiteral("100"));
     abre();
     vaiPara(d);
-    QStringList inferior;
-    dialogos->answerModal([&](QDialog &w) {
-        auto &p = dynamic_cast<TF_PesquisaTitulosComSimilaridade &>(w);
-        for (p.Q_Similares.First(); !p.Q_Similares.Eof(); p.Q_Similares.Next())
-            inferior << p.Q_Similares.FieldByName("Chave Título").AsString();
-        p.grd_Similares->setFocus();
-        p.B_Sair->Click();
-        return 0;
-    });
-    kv::ui::runGuarded([&] { janela->cxGridDDA->clickButton(*janela->cxGridCHAVE_TIT); });
-    EXPECT_EQ(inferior, QStringList{QString::number(dentro)});
+    EXPECT_EQ(escolheSimilar(), QStringList{QString::number(dentro)});
     EXPECT_EQ(dialogos->log(), QStringList{"Modal: TF_PesquisaTitulosComSimilaridade"});
     EXPECT_EQ(item(d), "0|" + QString::number(dentro) + "|null");
 }

@@ -4,6 +4,10 @@
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 using namespace kvtest;
 
 namespace {
@@ -137,6 +141,42 @@ const Fecho2 Fechos2[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Registro2, Fecho2ComAlteracao, ::testing::ValuesIn(Fechos2),
                          [](const auto &caso) { return std::string(caso.param.nome); });
+
+// Esc in a field still being typed into: the typing is a change the question asks about (Yes
+// stores it), also a text that is no value of its field (No drops it).
+TEST_F(DetailGrid2Test, TypingLeftByEscIsAskedAbout)
+{
+    struct Caso
+    {
+        const char *campo;
+        const char *digitado;
+        ModalResult resposta;
+        const char *gravado;
+    };
+    const Caso casos[] = {
+        {"E_Nome", "DIGITADO", ModalResult::Yes, "1 DIGITADO, 2 BETA"},
+        {"E_Codigo", "abc", ModalResult::No, "1 DIGITADO, 2 BETA"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        const qsizetype antes = dialogs.log().size();
+        dialogs.answerModal([&](QDialog &) {
+            QApplication::setActiveWindow(&janela);
+            auto *campo = janela.findChild<QLineEdit *>(QString::fromLatin1(c.campo));
+            janela.SetActiveControl(campo);
+            campo->selectAll();
+            QTest::keyClicks(campo, QString::fromLatin1(c.digitado));
+            dialogs.answer(c.resposta);
+            QTest::keyClick(campo, Qt::Key_Escape);
+            return 0;
+        });
+        janela.AlteraRegistro(q);
+        EXPECT_EQ(dialogs.log().value(antes + 1), "Confirmation: Dados alterados. Deseja gravar o registro?");
+        EXPECT_EQ(banco(), c.gravado);
+        q.Close();
+        q.Open();
+    }
+}
 
 TEST_F(DetailGrid2Test, DeleteAlwaysAsksInPortuguese)
 {

@@ -4,8 +4,13 @@
 // installs, over the tab fixture of the payables tests.
 
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/core/Errors.h"
 #include "platform/db/Field.h"
 #include "tests/payables/BaseModalidade.h"
+
+#include <QTest>
+
+#include <functional>
 
 namespace kvtest {
 
@@ -45,6 +50,43 @@ protected:
         w().leiaute_pagfor = leiaute;
         w().MostraTabBanco();
     }
+    // A line of value 10 and payment code `codigo` written on title `chave` (its `colunas` set to
+    // `valores`), then the title's lines listed; returns the line's key.
+    qint64 linhaListada(qint64 chave, const QString &codigo, const QString &colunas, const QString &valores)
+    {
+        const qint64 id = linha(chave, 10, colunas, valores);
+        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '%1' "
+                            "WHERE id_titulo_pagar_modalidade = %2")
+                 .arg(codigo)
+                 .arg(id));
+        abreLinhas();
+        return id;
+    }
+
+    // Opens the window on the current line ("modify") and runs `dentro` while it shows, once it
+    // is the active window.
+    void modifica(const std::function<void()> &dentro)
+    {
+        dialogos->answerModal([&](QDialog &mostrada) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&mostrada));
+            dentro();
+            return 0;
+        });
+        aba->SpeedButton2->Click();
+    }
+
+    // Saves the line; the first box shown, or an empty text.
+    QString grava()
+    {
+        const qsizetype antes = dialogos->log().size();
+        try {
+            w().Grava();
+        } catch (const kv::EAbort &) {
+            return dialogos->log().value(antes, QStringLiteral("<abort without box>"));
+        }
+        return dialogos->log().value(antes);
+    }
+
     // Changes the code of the line on screen, as a modality list's change does.
     void muda(const QString &codigo)
     {

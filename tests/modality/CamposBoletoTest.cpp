@@ -7,6 +7,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/testing/ScriptedDialogsTest.h"
 #include "tests/shell/BancoTeste.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <gtest/gtest.h>
 
@@ -197,12 +198,9 @@ TEST_F(CamposBoletoTeste, aLayoutRowOfAColumnTheLineLacksLeavesTheGridClosedWith
 
     // A value piece that is no number is refused in Portuguese.
     tipo(908);
-    try {
-        campos.SetarCodBarraBoleto(QString(Barra).replace(22, 3, QStringLiteral("ABC")), 0);
-        ADD_FAILURE() << "the split took letters as a value";
-    } catch (const kv::db::EDatabaseError &e) {
-        EXPECT_EQ(e.message(), "'338ABC0007' não é um valor válido para o campo 'VALOR_DOCUMENTO'");
-    }
+    EXPECT_EQ(kvtest::mensagemDoErro<kv::db::EDatabaseError>(
+                  [&] { campos.SetarCodBarraBoleto(QString(Barra).replace(22, 3, QStringLiteral("ABC")), 0); }),
+              "'338ABC0007' não é um valor válido para o campo 'VALOR_DOCUMENTO'");
 }
 
 TEST_F(CamposBoletoTeste, nothingToCut)

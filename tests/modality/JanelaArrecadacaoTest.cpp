@@ -42,33 +42,7 @@ protected:
     void linhaDoBanco(int banco)
     {
         exec(QStringLiteral("DELETE FROM kalvo_fin.titulo_pagar_modalidade"));
-        const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QString::number(banco));
-        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '11' "
-                            "WHERE id_titulo_pagar_modalidade = %1")
-                 .arg(id));
-        abreLinhas();
-    }
-
-    void modifica(const std::function<void()> &dentro)
-    {
-        dialogos->answerModal([&](QDialog &j) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
-            dentro();
-            return 0;
-        });
-        aba->SpeedButton2->Click();
-    }
-
-    // Saves the line; the first box shown, or an empty text.
-    QString grava()
-    {
-        const qsizetype antes = dialogos->log().size();
-        try {
-            w().Grava();
-        } catch (const kv::EAbort &) {
-            return dialogos->log().value(antes, QStringLiteral("<abort without box>"));
-        }
-        return dialogos->log().value(antes);
+        linhaListada(chave, QStringLiteral("11"), QStringLiteral("codigo_banco_modalidade"), QString::number(banco));
     }
 
     QString salva()

@@ -38,14 +38,22 @@ protected:
              "VALUES (922, 1, 'BB OUTRO', 0)");
     }
     kv::ui::Edit &edit(const char *nome) { return w().get<kv::ui::Edit>(QString::fromLatin1(nome)); }
+
+    // A title of 1000 with its lines listed, and a new line of `banco` with `codigo` put on the
+    // window without showing it; returns the title's key.
+    qint64 novaLinha(int banco, const QString &codigo)
+    {
+        const qint64 chave = titulo();
+        abre(chave, {.liquido = 1000});
+        abreLinhas();
+        prepara(banco, QString(), codigo);
+        return chave;
+    }
 };
 
 TEST_F(JanelaBoleto_, TypedLineCutIntoTheLineAndSavedWithIt)
 {
-    const qint64 chave = titulo();
-    abre(chave, {.liquido = 1000});
-    abreLinhas();
-    prepara(1, QString(), QStringLiteral("31"));
+    const qint64 chave = novaLinha(1, QStringLiteral("31"));
     f("VALOR").setAsFloat(10);
     f("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
     w().NovoCodBanco = 0;
@@ -93,10 +101,7 @@ TEST_F(JanelaBoleto_, TypedLineCutIntoTheLineAndSavedWithIt)
 
 TEST_F(JanelaBoleto_, ATypedLineBeforeTheBarCodeTypeSaysTheTypeIsMissing)
 {
-    const qint64 chave = titulo();
-    abre(chave, {.liquido = 1000});
-    abreLinhas();
-    prepara(1, QString(), QStringLiteral("31"));
+    novaLinha(1, QStringLiteral("31"));
     f("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
     ASSERT_TRUE(f("ID_TIPO_CODBAR").IsNull());
     w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutBB")).SetItemIndex(1);
@@ -119,18 +124,14 @@ TEST_F(JanelaBoleto_, ReopeningALineKeepsTheTypeItWasSavedWith)
     exec("UPDATE kalvo_fin.banco SET leiaute_pagfor = NULL WHERE codigo_banco = 237");
     const qint64 chave = titulo();
     abre(chave, {.liquido = 1000});
-    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar"),
-                            QStringLiteral("237, 1, 922"));
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31' "
-                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
-    abreLinhas();
+    linhaListada(chave, QStringLiteral("31"),
+                 QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar"),
+                 QStringLiteral("237, 1, 922"));
     QString tipo, rotulo;
-    dialogos->answerModal([&](QDialog &) {
+    modifica([&] {
         tipo = f("ID_TIPO_CODBAR").AsString();
         rotulo = w().c(QStringLiteral("lblTipoCodBar")).Caption();
-        return 0;
     });
-    aba->SpeedButton2->Click();
     EXPECT_EQ(tipo, "922");
     EXPECT_EQ(rotulo, "BB OUTRO");
 }
@@ -146,17 +147,14 @@ TEST_F(JanelaBoleto_, ALineWhoseLayoutNamesAColumnItLacksStillOpens)
          "(1, 923, 0, 2, 'ANO_NOSSO_NUMERO', 20, 2, 'ANO DO NOSSO NÚMERO')");
     const qint64 chave = titulo();
     abre(chave, {.liquido = 1000});
-    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar"),
-          QStringLiteral("1, 1, 923"));
-    exec("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31'");
-    abreLinhas();
+    linhaListada(chave, QStringLiteral("31"),
+                 QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar"),
+                 QStringLiteral("1, 1, 923"));
     bool aberta = false;
-    dialogos->answerModal([&](QDialog &) {
+    modifica([&] {
         aberta = true;
         EXPECT_FALSE(w().boleto().Q_Grid.Active());
-        return 0;
     });
-    aba->SpeedButton2->Click();
     EXPECT_TRUE(aberta);
     EXPECT_EQ(dialogos->log().filter(QStringLiteral("ANO_NOSSO_NUMERO")),
               QStringList(QStringLiteral("Error: Atenção! O campo \"ANO_NOSSO_NUMERO\" da parametrização do boleto "
@@ -172,11 +170,10 @@ TEST_F(JanelaBoleto_, EnterCutsOnlyACodeThatPassesItsCheck)
 {
     const qint64 chave = titulo();
     abre(chave, {.valor = 1234.56, .aberto = 1234.56, .atualizado = 1234.56, .liquido = 1234.56});
-    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar, campo_livre, "
-                                    "fator_vencimento"),
-          QStringLiteral("1, 1, 921, '3381260007827136950000633', '9876'"));
-    exec("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31'");
-    abreLinhas();
+    linhaListada(chave, QStringLiteral("31"),
+                 QStringLiteral("codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar, campo_livre, "
+                                "fator_vencimento"),
+                 QStringLiteral("1, 1, 921, '3381260007827136950000633', '9876'"));
     struct Caso
     {
         const char *nome;
@@ -192,8 +189,7 @@ TEST_F(JanelaBoleto_, EnterCutsOnlyACodeThatPassesItsCheck)
          "Error: Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"},
     };
     QString gravado = QStringLiteral("<not shown>");
-    dialogos->answerModal([&](QDialog &j) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&j));
+    modifica([&] {
         auto *codigo = w().findChild<QLineEdit *>(QStringLiteral("edtCodBarBB"));
         for (const Caso &c : casos) {
             SCOPED_TRACE(c.nome);
@@ -230,9 +226,7 @@ TEST_F(JanelaBoleto_, EnterCutsOnlyACodeThatPassesItsCheck)
         } catch (const kv::EAbort &) {
         }
         gravado = dialogos->log().mid(antes).join(QLatin1Char('/'));
-        return 0;
     });
-    aba->SpeedButton2->Click();
     EXPECT_EQ(gravado, QString());
     EXPECT_EQ(registro(QStringLiteral("SELECT campo_livre, fator_vencimento, valor_documento FROM "
                                       "kalvo_fin.titulo_pagar_modalidade")),
@@ -243,10 +237,7 @@ TEST_F(JanelaBoleto_, EnterCutsOnlyACodeThatPassesItsCheck)
 // taken whole: the code edits keep the digits (up to the 47 of a typed line) and drop the rest.
 TEST_F(JanelaBoleto_, ATypedLinePastedWithItsDotsAndBlanksIsTakenWhole)
 {
-    const qint64 chave = titulo();
-    abre(chave, {.liquido = 1000});
-    abreLinhas();
-    prepara(1, QString(), QStringLiteral("31"));
+    novaLinha(1, QStringLiteral("31"));
     f("CODIGO_BANCO_FORNECEDOR").setAsInteger(1);
     f("ID_TIPO_CODBAR").setAsInteger(921);
     w().get<kv::ui::RadioGroup>(QStringLiteral("rgTipoLayoutBB")).SetItemIndex(1);
@@ -263,10 +254,7 @@ TEST_F(JanelaBoleto_, ATypedLinePastedWithItsDotsAndBlanksIsTakenWhole)
 
 TEST_F(JanelaBoleto_, CollectionCodeOnTheSantanderPage)
 {
-    const qint64 chave = titulo();
-    abre(chave, {.liquido = 1000});
-    abreLinhas();
-    prepara(33, QString(), QStringLiteral("11"));
+    novaLinha(33, QStringLiteral("11"));
     EXPECT_FALSE(w().c(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra")).ReadOnly());
     EXPECT_TRUE(w().c(QStringLiteral("edtLinDig1SantanderCtaTriComCodigoBarra")).ReadOnly());
     edit("edtCodBarraSantanderCtaTriComCodigoBarra").SetText(Arrecadacao);

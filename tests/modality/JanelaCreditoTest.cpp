@@ -19,14 +19,16 @@ namespace {
 class JanelaCredito : public kvtest::BaseJanela
 {
 protected:
-    void modifica(const std::function<void()> &dentro)
+    // A PIX line (modality 45) of Bradesco on CNAB 240 with `colunas` set to `valores`, on a
+    // title of 1000, listed on the tab; no reader on the workstation.
+    void linhaPix(const QString &colunas, const QString &valores)
     {
-        dialogos->answerModal([&](QDialog &w) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-            dentro();
-            return 0;
-        });
-        aba->SpeedButton2->Click();
+        exec("DELETE FROM kalvo_pcp.parametro_balanca");
+        exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
+        const qint64 chave = titulo();
+        abre(chave, {.liquido = 1000});
+        linhaListada(chave, QStringLiteral("45"), QStringLiteral("codigo_banco_modalidade, ") + colunas,
+                     QStringLiteral("237, ") + valores);
     }
 };
 
@@ -41,10 +43,7 @@ TEST_F(JanelaCredito, AScanGoesToTheEntryFieldOfTheLinesBankWithTheLampsLit)
              .arg(NomeEstacao().toUpper(), pty.caminho()));
     const qint64 chave = titulo();
     abre(chave, {.liquido = 1000});
-    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("1"));
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '31' "
-                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
-    abreLinhas();
+    linhaListada(chave, QStringLiteral("31"), QStringLiteral("codigo_banco_modalidade"), QStringLiteral("1"));
     QString lido, rotulo, rotuloPagfor;
     bool acesa = false;
     modifica([&] {
@@ -105,15 +104,8 @@ TEST_F(JanelaCredito, SupplierBankLookUpKeyTypeAndWriteBackFromTheWindow)
 TEST_F(JanelaCredito, APixCpfCnpjKeyWrittenWithItsMarksIsSavedThroughGrava)
 {
     // The demo supplier's key: the line's save counts its digits, and so does "&Grava".
-    exec("DELETE FROM kalvo_pcp.parametro_balanca");
-    exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
-    const qint64 chave = titulo();
-    abre(chave, {.liquido = 1000});
-    linha(chave, 10,
-          QStringLiteral("codigo_banco_modalidade, tipo_chave, chave_pix, tipo_conta, finalidade_doc"),
-          QStringLiteral("237, '03', '45.678.901/0001-23', '01', '01'"));
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
-    abreLinhas();
+    linhaPix(QStringLiteral("tipo_chave, chave_pix, tipo_conta, finalidade_doc"),
+             QStringLiteral("'03', '45.678.901/0001-23', '01', '01'"));
     modifica([&] { w().B_Grava->Click(); });
     EXPECT_EQ(dialogos->log().filter(QStringLiteral("Error")), QStringList());
     EXPECT_EQ(registro(QStringLiteral("SELECT tipo_chave, chave_pix, valor FROM kalvo_fin.titulo_pagar_modalidade")),
@@ -123,14 +115,8 @@ TEST_F(JanelaCredito, APixCpfCnpjKeyWrittenWithItsMarksIsSavedThroughGrava)
 
 TEST_F(JanelaCredito, CtrlASelectsThePixKeysText)
 {
-    exec("DELETE FROM kalvo_pcp.parametro_balanca");
-    exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
-    const qint64 chave = titulo();
-    abre(chave, {.liquido = 1000});
-    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, tipo_chave, chave_pix, tipo_conta, finalidade_doc"),
-          QStringLiteral("237, '03', '45678901000123', '01', '01'"));
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
-    abreLinhas();
+    linhaPix(QStringLiteral("tipo_chave, chave_pix, tipo_conta, finalidade_doc"),
+             QStringLiteral("'03', '45678901000123', '01', '01'"));
     QString selecionado;
     modifica([&] {
         auto &memo = w().get<kv::ui::Memo>(QStringLiteral("DBM_chave_pix"));
@@ -148,14 +134,7 @@ TEST_F(JanelaCredito, CtrlASelectsThePixKeysText)
 // CPF/CNPJ or a phone key, whose filter drops everything but digits, Enter did nothing at all).
 TEST_F(JanelaCredito, EnterInAPixKeyOrQrCodeMovesOnAndAddsNoLineBreak)
 {
-    exec("DELETE FROM kalvo_pcp.parametro_balanca");
-    exec(QStringLiteral("UPDATE kalvo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237"));
-    const qint64 chave = titulo();
-    abre(chave, {.liquido = 1000});
-    linha(chave, 10, QStringLiteral("codigo_banco_modalidade, tipo_conta, finalidade_doc"),
-          QStringLiteral("237, '01', '01'"));
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '45'"));
-    abreLinhas();
+    linhaPix(QStringLiteral("tipo_conta, finalidade_doc"), QStringLiteral("'01', '01'"));
     struct Caso
     {
         int banco;
@@ -210,10 +189,7 @@ TEST_F(JanelaCredito, TheBradescoDdaPageNamesTheBankAndShowsItsPanelForOtherBank
 {
     const qint64 chave = titulo();
     abre(chave, {.liquido = 1000});
-    const qint64 id = linha(chave, 10, QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar_modalidade SET modalidade_pagamento = '30' "
-                        "WHERE id_titulo_pagar_modalidade = %1").arg(id));
-    abreLinhas();
+    linhaListada(chave, QStringLiteral("30"), QStringLiteral("codigo_banco_modalidade"), QStringLiteral("237"));
     QStringList vistos;
     modifica([&] {
         for (const char *banco : {"341", "237"}) {

@@ -34,25 +34,17 @@ protected:
         return r;
     }
 
-    // Opens the window on the current line ("modify") and runs `dentro` while it shows.
-    void modifica(const std::function<void()> &dentro)
+    // Sets the line on the open window to `banco`, `leiaute` and `codigo` and lays the window out
+    // as showing it does on a 1366x768 screen.
+    void mostraEm1366x768(int banco, const char *leiaute, const char *codigo)
     {
-        dialogos->answerModal([&](QDialog &) {
-            dentro();
-            return 0;
-        });
-        aba->SpeedButton2->Click();
-    }
-
-    QString grava()
-    {
-        const qsizetype antes = dialogos->log().size();
-        try {
-            w().Grava();
-        } catch (const kv::EAbort &) {
-            return dialogos->log().value(antes, QStringLiteral("<abort without box>"));
-        }
-        return dialogos->log().value(antes);
+        f("CODIGO_BANCO_MODALIDADE").setAsInteger(banco);
+        f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(codigo));
+        w().leiaute_pagfor = QString::fromLatin1(leiaute);
+        w().MostraTabBanco();
+        w().ConfiguraAberturaPagforHSBC();
+        w().ConfiguraTela();
+        w().AjustaTamanhoTela(QRect(0, 0, 1366, 768));
     }
 };
 
@@ -313,14 +305,7 @@ TEST_F(JanelaModalidade_, FitsA1366x768ScreenWithItsLowestControlInsideToPng)
     modifica([&] {
         for (const Tela &t : telas) {
             SCOPED_TRACE(t.arquivo);
-            f("CODIGO_BANCO_MODALIDADE").setAsInteger(t.banco);
-            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(t.codigo));
-            w().leiaute_pagfor = QString::fromLatin1(t.leiaute);
-            w().MostraTabBanco();
-            w().ConfiguraAberturaPagforHSBC();
-            w().ConfiguraTela();
-            // As each show sizes it, for a 1366x768 screen.
-            w().AjustaTamanhoTela(tela);
+            mostraEm1366x768(t.banco, t.leiaute, t.codigo);
             w().move(tela.topLeft());
             QCoreApplication::processEvents();
             EXPECT_TRUE(tela.contains(w().frameGeometry())) << w().frameGeometry().width() << "x"
@@ -442,13 +427,7 @@ TEST_F(JanelaModalidade_, CodeEditsShowAWholeCode)
     modifica([&] {
         for (const Caso &c : casos) {
             SCOPED_TRACE(c.edit);
-            f("CODIGO_BANCO_MODALIDADE").setAsInteger(c.banco);
-            f("MODALIDADE_PAGAMENTO").setAsString(QString::fromLatin1(c.codigo));
-            w().leiaute_pagfor = QString::fromLatin1(c.leiaute);
-            w().MostraTabBanco();
-            w().ConfiguraAberturaPagforHSBC();
-            w().ConfiguraTela();
-            w().AjustaTamanhoTela(QRect(0, 0, 1366, 768));
+            mostraEm1366x768(c.banco, c.leiaute, c.codigo);
             QCoreApplication::processEvents();
             auto *edit = w().findChild<QLineEdit *>(QString::fromLatin1(c.edit));
             ASSERT_NE(edit, nullptr);

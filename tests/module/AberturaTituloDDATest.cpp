@@ -10,8 +10,12 @@
 #include "platform/db/Field.h"
 #include "platform/ui/MenuItem.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -55,33 +59,8 @@ protected:
     }
 
 
-    // A title whose exchange closing is already as a national-currency title keeps it, so that
-    // showing it changes nothing.
-    qint64 tituloLimpo(const Titulo &t = {})
-    {
-        const qint64 chave = titulo(t);
-        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
-                            "WHERE sequencial_titulo_pagar = %1")
-                 .arg(chave));
-        return chave;
-    }
 
-    // The message boxes shown, without the modal runs.
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const QString &l : dialogos->log())
-            if (!l.startsWith(QLatin1String("Modal:")))
-                r << l;
-        return r;
-    }
 
-    QString armazenado(qint64 chave, const QString &coluna)
-    {
-        return valor(QStringLiteral("SELECT %1 FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
-                         .arg(coluna)
-                         .arg(chave));
-    }
 
     TF_IntegracaoDDA *dda = nullptr;
 };
@@ -152,6 +131,98 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(F_Titulo_Pagar.isNull());
     EXPECT_TRUE(dda->findChildren<TF_Titulo_Pagar *>().isEmpty());
+}
+
+// A title opened to look at closes on Esc asking nothing when the user changed nothing: the
+// window's own writes while showing (the exchange closing of a national title, the portfolio
+// value of a title without modality lines, the day's quotation of a settled one) are no change
+// of the user's, and they are not stored. A change of the user's is asked about, unless it was
+// put back; so is a date still being typed when Esc is pressed.
+TEST_F(DDATituloTest, EscClosesWithoutAQuestionWhenTheUserChangedNothing)
+{
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
+    struct Caso
+    {
+        const char *nome;
+        bool liquidado;
+        std::function<void(TF_Titulo_Pagar_Detalhe &)> usuario;
+        QStringList mensagens;
+        int diasVencimento; // the due date stored afterwards, from the one it had
+    };
+    const auto vencimento = [](TF_Titulo_Pagar_Detalhe &d) -> kv::db::Field & {
+        return d.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO"));
+    };
+    const Caso casos[] = {
+        {"nada", false, [](TF_Titulo_Pagar_Detalhe &) {}, {}, 0},
+        {"abas", true,
+         [](TF_Titulo_Pagar_Detalhe &d) {
+             for (kv::ui::TabSheet *p : d.PageControl1->Pages())
+                 if (p->TabVisible() && p->Enabled())
+                     d.PageControl1->SetActivePage(p);
+         },
+         {}, 0},
+        {"desfeito", false,
+         [&](TF_Titulo_Pagar_Detalhe &d) {
+             const QDate antes = vencimento(d).AsDate();
+             vencimento(d).setAsDate(antes.addDays(7));
+             vencimento(d).setAsDate(antes);
+         },
+         {}, 0},
+        // Typed into the field and left by Esc at once: the typing is a change too.
+        {"digitado", false,
+         [&](TF_Titulo_Pagar_Detalhe &d) {
+             QApplication::setActiveWindow(&d);
+             d.SetActiveControl(d.DBDateEdit3);
+             QWidget *campo = QApplication::focusWidget();
+             const QDate nova = vencimento(d).AsDate().addDays(7);
+             QTest::keyClick(campo, Qt::Key_End);
+             for (int i = 0; i < 10; ++i)
+                 QTest::keyClick(campo, Qt::Key_Backspace);
+             QTest::keyClicks(campo, nova.toString(QStringLiteral("ddMMyyyy")));
+             dialogos->answer(ModalResult::Yes);
+         },
+         {QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")}, 7},
+        {"alterado", false,
+         [&](TF_Titulo_Pagar_Detalhe &d) {
+             vencimento(d).setAsDate(vencimento(d).AsDate().addDays(7));
+             dialogos->answer(ModalResult::Yes);
+         },
+         {QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")}, 7},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("RESET ROLE"));
+        Titulo t;
+        t.numero = QString::fromLatin1(c.nome);
+        if (c.liquidado)
+            t.baixa = QDate::currentDate().addDays(-1);
+        // A national title with its exchange closing still empty and no modality line.
+        const qint64 chave = titulo(t);
+        const QString venceu = armazenado(chave, QStringLiteral("data_vencimento"));
+        exec(QStringLiteral("TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item"));
+        if (dda) {
+            delete dda;
+            dda = nullptr;
+        }
+        abreDDA(chave);
+        novosDialogos();
+        bool fechou = false;
+        dialogos->answerModal([&](QDialog &w) {
+            auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+            c.usuario(d);
+            QWidget *foco = QApplication::focusWidget();
+            QTest::keyClick(foco && w.isAncestorOf(foco) ? foco : &w, Qt::Key_Escape);
+            fechou = d.ModalResultValue() != 0;
+            return 0;
+        });
+        dda->b_detalhe->Click();
+        EXPECT_TRUE(fechou);
+        EXPECT_EQ(mensagens(), c.mensagens);
+        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), c.mensagens.isEmpty() ? "" : "0");
+        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_carteira")), c.mensagens.isEmpty() || c.liquidado ? "" : "100");
+        EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")),
+                  QDate::fromString(venceu, QStringLiteral("dd/MM/yyyy")).addDays(c.diasVencimento).toString(QStringLiteral("dd/MM/yyyy")));
+    }
 }
 
 TEST_F(DDATituloTest, TitleHiddenByTheUsersRestrictionsIsNotIdentified)

@@ -1,5 +1,6 @@
 #include "tests/payables/BaseTituloPagar.h"
 
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Field.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void BaseTituloPagar::SetUp()
         "kalvo_fin.agencia, kalvo_fin.conta_corrente_entidade, kalvo_fin.contrato, "
         "kalvo_fin.tipo_contrato, kalvo_fin.contrato_cambio, kalvo_mat.fornecedor, kalvo_fis.empresa, "
         "kalvo_fis.parametro_contabil, kalvo_rh.funcionario, kalvo.config_kalvo, kalvo_ven.entidade, "
-        "kalvo_ven.ordem_venda, kalvo_ven.invoice, kalvo_mat.nota_entrada_invoice, "
+        "kalvo_ven.ordem_venda, kalvo_ven.invoice, kalvo_mat.nota_entrada_invoice, kalvo_fin.parametro_local_cobranca, "
         "kalvo_mat.vencimentos_nota, kalvo_acad.matricula, kalvo_acad.serie, kalvo_acad.curso"));
     exec(QStringLiteral("INSERT INTO kalvo.config_kalvo (id_config, moeda_nacional, aprovacao_pagamento) "
                         "VALUES (1, 1, 0)"));
@@ -91,6 +92,59 @@ qint64 BaseTituloPagar::titulo(const QString &numero, const QDate &vencimento, c
 void BaseTituloPagar::comoModulo()
 {
     exec(QStringLiteral("SET ROLE kalvo_user"));
+}
+
+qint64 BaseTituloPagar::tituloLimpo(const Titulo &t)
+{
+    const qint64 chave = titulo(t);
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
+                        "WHERE sequencial_titulo_pagar = %1")
+             .arg(chave));
+    return chave;
+}
+
+qint64 BaseTituloPagar::tituloLimpo()
+{
+    return tituloLimpo(Titulo{});
+}
+
+QString BaseTituloPagar::armazenado(qint64 chave, const QString &coluna)
+{
+    return valor(QStringLiteral("SELECT %1 FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
+                     .arg(coluna)
+                     .arg(chave));
+}
+
+QStringList BaseTituloPagar::mensagens() const
+{
+    QStringList r;
+    for (const QString &l : dialogos->log())
+        if (!l.startsWith(QLatin1String("Modal:")))
+            r << l;
+    return r;
+}
+
+kv::db::Query &BaseTituloPagar::q()
+{
+    return janela->Q_TituloPagar;
+}
+
+TF_Titulo_Pagar_Detalhe *BaseTituloPagar::d()
+{
+    return janela->F_Titulo_Pagar_Detalhe;
+}
+
+void BaseTituloPagar::posiciona(qint64 chave)
+{
+    if (!janela)
+        cria();
+    q().Close();
+    q().ParamByName(QStringLiteral("EMPRESA")).setAsInteger(0);
+    q().ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+    for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q().ParamByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
+    q().Open();
+    ASSERT_EQ(q().RecordCount(), 1);
 }
 
 void BaseTituloPagar::cria()

@@ -36,6 +36,12 @@ protected:
     // Inserts a title and returns its key.
     qint64 titulo(const Titulo &t);
     qint64 titulo(const QString &numero, const QDate &vencimento, const QDate &baixa = {});
+    // A title whose exchange closing is already as a national-currency title keeps it, so that
+    // showing it changes nothing.
+    qint64 tituloLimpo(const Titulo &t);
+    qint64 tituloLimpo();
+    // One column of a stored title, as text.
+    QString armazenado(qint64 chave, const QString &coluna);
 
     // Switches to the module's role; fixture rows must be written before.
     void comoModulo();
@@ -46,6 +52,14 @@ protected:
     // The listed titles' numbers in key order.
     QStringList numeros();
     void novosDialogos();
+    // The message boxes shown, without the modal runs.
+    QStringList mensagens() const;
+
+    kv::db::Query &q();
+    TF_Titulo_Pagar_Detalhe *d();
+    // The list's query on one title, as the DDA window opens it (the list window made first
+    // when there is none).
+    void posiciona(qint64 chave);
 
     std::unique_ptr<kv::ui::testing::TestDialogs> dialogos;
     TF_Titulo_Pagar *janela = nullptr;

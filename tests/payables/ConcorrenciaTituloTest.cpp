@@ -37,20 +37,7 @@ protected:
         BaseTituloPagar::TearDown();
     }
 
-    kv::db::Query &q() { return janela->Q_TituloPagar; }
-    TF_Titulo_Pagar_Detalhe *d() { return janela->F_Titulo_Pagar_Detalhe; }
 
-    // The list's query on one title, as the DDA window opens it.
-    void posiciona(qint64 chave)
-    {
-        q().Close();
-        q().ParamByName(QStringLiteral("EMPRESA")).setAsInteger(0);
-        q().ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-            q().ParamByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
-        q().Open();
-        ASSERT_EQ(q().RecordCount(), 1);
-    }
 
     void naOutraSessao(const QString &sql) { outra->Execute(sql); }
 
@@ -61,14 +48,6 @@ protected:
                             .arg(chave));
     }
 
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const QString &l : dialogos->log())
-            if (!l.startsWith(QLatin1String("Modal:")))
-                r << l;
-        return r;
-    }
 
     std::unique_ptr<kv::db::Database> outra;
 };

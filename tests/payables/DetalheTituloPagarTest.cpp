@@ -33,6 +33,8 @@
 #include <QTableView>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTabBar>
 #include <QToolButton>
@@ -47,33 +49,7 @@ using kv::ui::ModalResult;
 class DetalheTituloPagarTest : public BaseTituloPagar
 {
 protected:
-    // A title whose exchange closing is already as a national-currency title keeps it, so that
-    // showing it changes nothing.
-    qint64 tituloLimpo(const Titulo &t = {})
-    {
-        const qint64 chave = titulo(t);
-        exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
-                            "WHERE sequencial_titulo_pagar = %1")
-                 .arg(chave));
-        return chave;
-    }
-
-    kv::db::Query &q() { return janela->Q_TituloPagar; }
-    TF_Titulo_Pagar_Detalhe *d() { return janela->F_Titulo_Pagar_Detalhe; }
-
-    // The list's query on one title, as the DDA window opens it.
-    void posiciona(qint64 chave)
-    {
-        if (!janela)
-            cria();
-        q().Close();
-        q().ParamByName(QStringLiteral("EMPRESA")).setAsInteger(0);
-        q().ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-            q().ParamByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
-        q().Open();
-        ASSERT_EQ(q().RecordCount(), 1);
-    }
+    qint64 tituloComTodasAsAbas(const QString &origem, const QString &numero);
 
     // Shows the detail as the list does (viewing, or editing through AlteraRegistro) and runs
     // `dentro` while it is on screen.
@@ -90,22 +66,7 @@ protected:
             d()->ShowModal();
     }
 
-    // The message boxes shown, without the modal runs.
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const QString &l : dialogos->log())
-            if (!l.startsWith(QLatin1String("Modal:")))
-                r << l;
-        return r;
-    }
 
-    QString armazenado(qint64 chave, const QString &coluna)
-    {
-        return valor(QStringLiteral("SELECT %1 FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %2")
-                         .arg(coluna)
-                         .arg(chave));
-    }
 };
 
 // Enabled (E) or disabled (D), then read-only (r) or writable (w); tabs visible (V) or hidden.
@@ -184,20 +145,20 @@ TEST_P(ControlesTituloTest, StatesAfterTheShowSequence)
 const CasoControle casosControle[] = {
     // An other-expenses title shows no invoice tab (the origin group's change rule), unless an
     // approval rule shows it.
-    // The DDA road: edits stay read-only but the company field; the company's parameter opens
-    // the due dates, the discount type and the observation.
+    // The DDA road: edits stay read-only, the company's too, and no installments are made
+    // there; the company's parameter opens the due dates, the discount type and the observation.
     {"DDASemAlteracao", Caminho::DDA, 0, 0, 0, "N", "D", false, false,
-     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Dr DBEdit1=Dr DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
+     "RG_Origem=Dr DBEdit20=Er DBEdit15=Dr DBEdit1=Dr DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
      "DBComboBox1=Dw AdrockDBCalcEdit4=Dr DBEdit4=Dr edmObservacao=Er edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     {"DDAComAlteracao", Caminho::DDA, 0, 0, 1, "N", "D", false, false,
-     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
+     "RG_Origem=Dr DBEdit20=Er DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     {"DDAReplicacao", Caminho::DDA, 0, 1, 1, "N", "D", false, false,
      "RG_Origem=Dr DBEdit20=Dr DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     // Tax withholding locks header and pages again; the observation and occurrences stay open.
     {"DDATributacao", Caminho::DDA, 0, 0, 1, "N", "D", true, false,
      "RG_Origem=Dr DBEdit20=Er DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
@@ -945,7 +906,7 @@ TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompan
     mostra(true, [&] {
         d()->gerou_parcela = 1;
         d()->numero = QStringLiteral("NF-1");
-        dialogos->answer(ModalResult::No);
+        // Nothing changed by the user: nothing is asked.
         d()->B_Sair->Click();
     });
     EXPECT_TRUE(janela->CheckBox1->Checked());
@@ -1348,84 +1309,120 @@ TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
     EXPECT_EQ(estreitas, QStringList());
 }
 
-// At the size the window opens with, on a dollar invoice title that shows every tab, each tab
-// is reached with the mouse (its tab, or the tab bar's scroll arrow first) and becomes current;
-// the payment history's summary shows its values inside the window. The history tab is written
-// to TituloPagarHistorico.png beside the test.
-TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
+// A dollar title of origin `origem` that shows every tab: a payment, a cancelled electronic
+// payment, a conversion, an advance compensation and two approvals.
+qint64 DetalheTituloPagarTest::tituloComTodasAsAbas(const QString &origem, const QString &numero)
 {
-    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET moeda_estrangeira1 = 2"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, current_date, 5.1)"));
+    DetalheTituloPagarTest &f = *this;
+    f.exec(QStringLiteral("UPDATE kalvo.config_kalvo SET moeda_estrangeira1 = 2"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.cotacao_indice (codigo_indice, data, valor) VALUES (2, current_date, 5.1) "
+                          "ON CONFLICT DO NOTHING"));
     Titulo t;
-    t.origem = QStringLiteral("M");
+    t.origem = origem;
     t.indice = 2;
     t.valor = QStringLiteral("2210.00");
-    t.numero = QStringLiteral("ABAS-1");
-    const qint64 chave = tituloLimpo(t);
-    t.numero = QStringLiteral("ABAS-2");
-    const qint64 outro = tituloLimpo(t);
-    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_bruto, "
-                        "valor_liquido, moeda_pagamento) VALUES (%1, current_date, 10, 10, 2)")
-             .arg(chave));
-    exec(QStringLiteral("DELETE FROM kalvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 950"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data_pagamento) "
-                        "VALUES (950, current_date)"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
-                        "sequencial_titulo_pagar, descricao_modalidade) VALUES (950, %1, 'BOLETO')")
-             .arg(chave));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, "
-                        "sequencial_pagamento, id_titulo_pagar_modalidade, retorno, usuario) "
-                        "VALUES (%1, 950, 950, 'R', 'CHEFE')")
-             .arg(chave));
-    exec(QStringLiteral("DELETE FROM kalvo_fin.item_conversao_pagar WHERE sequencial_conversao = 950"));
-    exec(QStringLiteral("DELETE FROM kalvo_fin.conversao_titulo_pagar WHERE sequencial_conversao = 950"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.conversao_titulo_pagar (sequencial_conversao, data, codigo_empresa) "
-                        "VALUES (950, current_date, 1)"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, "
-                        "sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (950, 950, %1, %2, 100)")
-             .arg(chave)
-             .arg(outro));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, "
-                        "sequencial_titulo_adiantamento, valor_pago) VALUES (%1, %2, 50)")
-             .arg(chave)
-             .arg(outro));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    t.numero = numero + QStringLiteral("-1");
+    const qint64 chave = f.titulo(t);
+    t.numero = numero + QStringLiteral("-2");
+    const qint64 outro = f.titulo(t);
+    for (const qint64 c : {chave, outro})
+        f.exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_fechamento_cambio = 0 "
+                              "WHERE sequencial_titulo_pagar = %1").arg(c));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor_bruto, "
+                          "valor_liquido, moeda_pagamento) VALUES (%1, current_date, 10, 10, 2)")
+               .arg(chave));
+    f.exec(QStringLiteral("DELETE FROM kalvo_fin.pagamento_eletronico WHERE sequencial_pagamento = 950"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data_pagamento) "
+                          "VALUES (950, current_date)"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                          "sequencial_titulo_pagar, descricao_modalidade) VALUES (950, %1, 'BOLETO')")
+               .arg(chave));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, "
+                          "sequencial_pagamento, id_titulo_pagar_modalidade, retorno, usuario) "
+                          "VALUES (%1, 950, 950, 'R', 'CHEFE')")
+               .arg(chave));
+    f.exec(QStringLiteral("DELETE FROM kalvo_fin.item_conversao_pagar WHERE sequencial_conversao = 950"));
+    f.exec(QStringLiteral("DELETE FROM kalvo_fin.conversao_titulo_pagar WHERE sequencial_conversao = 950"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.conversao_titulo_pagar (sequencial_conversao, data, codigo_empresa) "
+                          "VALUES (950, current_date, 1)"));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, "
+                          "sequencial_titulo_origem, sequencial_titulo_destino, valor) VALUES (950, 950, %1, %2, 100)")
+               .arg(chave)
+               .arg(outro));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, "
+                          "sequencial_titulo_adiantamento, valor_pago) VALUES (%1, %2, 50)")
+               .arg(chave)
+               .arg(outro));
+    f.exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    return chave;
+}
+
+// What a user reaches of the window as it is now: each visible tab, made current with the
+// mouse (its tab, or the tab bar's scroll arrow first), and the payment history's summary values
+// that show inside the window.
+struct Alcance
+{
+    QStringList esperadas, alcancadas, foraDaJanela;
+    bool setaUsada = false;
+};
+
+Alcance alcance(TF_Titulo_Pagar_Detalhe &d)
+{
+    Alcance a;
+    QTabBar *barra = d.PageControl1->tabBar();
+    QToolButton *direita = nullptr;
+    for (QToolButton *b : barra->findChildren<QToolButton *>())
+        if (b->objectName() == QLatin1String("ScrollRightButton"))
+            direita = b;
+    for (kv::ui::TabSheet *pagina : d.PageControl1->Pages()) {
+        if (!pagina->TabVisible())
+            continue;
+        a.esperadas << pagina->Caption();
+        const int indice = d.PageControl1->indexOf(pagina);
+        // The arrow scrolls until the whole tab shows left of the arrows.
+        const int limite = direita && direita->isVisible() ? direita->x() - direita->width() : barra->width();
+        for (int i = 0; i < 20 && barra->tabRect(indice).right() > limite; ++i) {
+            if (!direita || !direita->isEnabled())
+                break;
+            QTest::mouseClick(direita, Qt::LeftButton);
+            a.setaUsada = true;
+        }
+        const QRect r = barra->tabRect(indice);
+        if (r.right() > limite || r.left() < 0)
+            continue;
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, r.center());
+        if (d.PageControl1->ActivePage() == pagina)
+            a.alcancadas << pagina->Caption();
+    }
+    d.PageControl1->SetActivePage(d.TabSheet3);
+    QCoreApplication::processEvents();
+    HistoricoPagamentoTitulo &h = *d.Historico.historico;
+    for (kv::ui::DBText *valor : {h.DBTextLiquidadoN, h.DBTextLiquidado1E, h.DBText11}) {
+        const QRect onde(valor->mapTo(&d, QPoint(0, 0)), valor->size());
+        if (!valor->isVisible() || valor->text().isEmpty() || !d.rect().contains(onde))
+            a.foraDaJanela << valor->objectName();
+    }
+    return a;
+}
+
+// At the size the window opens with, on a dollar invoice title that shows every tab, each tab
+// is reached with the mouse and the payment history's summary shows its values inside the
+// window. The history tab is written to TituloPagarHistorico.png beside the test.
+TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
+{
+    const qint64 chave = tituloComTodasAsAbas(QStringLiteral("M"), QStringLiteral("ABAS"));
     comoModulo();
 
-    QStringList alcancadas, esperadas, foraDaJanela, larguras;
+    Alcance a;
+    QStringList larguras;
     QSize tamanho;
-    bool setaUsada = false;
     const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarHistorico.png");
     QWidget dona;
     dialogos->answerModal([&](QDialog &w) {
         auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
         QCoreApplication::processEvents();
         tamanho = w.size();
-        QTabBar *barra = d.PageControl1->tabBar();
-        QToolButton *direita = nullptr;
-        for (QToolButton *b : barra->findChildren<QToolButton *>())
-            if (b->objectName() == QLatin1String("ScrollRightButton"))
-                direita = b;
-        for (kv::ui::TabSheet *pagina : d.PageControl1->Pages()) {
-            if (!pagina->TabVisible())
-                continue;
-            esperadas << pagina->Caption();
-            const int indice = d.PageControl1->indexOf(pagina);
-            // The arrow scrolls until the whole tab shows left of the arrows.
-            const int limite = direita && direita->isVisible() ? direita->x() - direita->width() : barra->width();
-            for (int i = 0; i < 20 && barra->tabRect(indice).right() > limite; ++i) {
-                if (!direita || !direita->isEnabled())
-                    break;
-                QTest::mouseClick(direita, Qt::LeftButton);
-                setaUsada = true;
-            }
-            const QRect r = barra->tabRect(indice);
-            if (r.right() > limite || r.left() < 0)
-                continue;
-            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, r.center());
-            if (d.PageControl1->ActivePage() == pagina)
-                alcancadas << pagina->Caption();
-        }
+        a = alcance(d);
         // Widened, the codes keep their width.
         for (kv::ui::DBEdit *curto : {d.DBEdit20, d.DBEdit13, d.DBEdit1})
             if (curto->width() > 150)
@@ -1435,31 +1432,73 @@ TEST_F(DetalheTituloPagarTest, EveryTabIsReachedAtTheSizeTheWindowOpensWith)
         w.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarDocumento.png"));
         d.PageControl1->SetActivePage(d.TabSheet3);
         QCoreApplication::processEvents();
-        HistoricoPagamentoTitulo &h = *d.Historico.historico;
-        for (kv::ui::DBText *valor : {h.DBTextLiquidadoN, h.DBTextLiquidado1E, h.DBText11}) {
-            const QRect onde(valor->mapTo(&w, QPoint(0, 0)), valor->size());
-            if (!valor->isVisible() || valor->text().isEmpty() || !w.rect().contains(onde))
-                foraDaJanela << valor->objectName();
-        }
         EXPECT_TRUE(w.grab().save(arquivo));
         return 0;
     });
     AbreTituloSomenteLeitura(&dona, 1, chave);
     // Every tab this title has, at a size a 1366x768 screen holds.
-    EXPECT_EQ(esperadas.size(), 13);
-    EXPECT_EQ(alcancadas, esperadas);
-    EXPECT_TRUE(setaUsada);
+    EXPECT_EQ(a.esperadas.size(), 13);
+    EXPECT_EQ(a.alcancadas, a.esperadas);
+    EXPECT_TRUE(a.setaUsada);
     EXPECT_LE(tamanho.width(), 1366);
     EXPECT_LE(tamanho.height(), 722);
-    EXPECT_EQ(foraDaJanela, QStringList());
+    EXPECT_EQ(a.foraDaJanela, QStringList());
     EXPECT_EQ(larguras, QStringList());
     EXPECT_FALSE(QImage(arquivo).isNull());
+}
+
+// On a 1366x768 screen whose task bar leaves 728 pixels, the window with its title bar fits, also
+// for a contract title in dollars, whose header and document show every row: every tab is
+// reached, the history's summary values show, and the document's last fields scroll into view. The document is written to TituloPagarTela1366.png beside the test.
+TEST_F(DetalheTituloPagarTest, FitsA1366x768ScreenWithItsTaskBar)
+{
+    const qint64 chave = tituloComTodasAsAbas(QStringLiteral("T"), QStringLiteral("TELA"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.tipo_contrato VALUES (1, 'FO', 'FORNECIMENTO', NULL)"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, "
+                        "codigo_empresa) VALUES (5, 1, 10, 1)"));
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET id_contrato = 5 WHERE sequencial_titulo_pagar = %1").arg(chave));
+    comoModulo();
+    const QRect livre(0, 0, 1366, 728);
+    const int barraDeTitulo = 40;
+    Alcance a;
+    QSize tamanho;
+    QStringList escondidos;
+    const QString arquivo = QCoreApplication::applicationDirPath() + QStringLiteral("/TituloPagarTela1366.png");
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        d.AjustaTamanhoTela(livre);
+        QCoreApplication::processEvents();
+        tamanho = w.size();
+        a = alcance(d);
+        d.PageControl1->SetActivePage(d.TabSheet1);
+        QCoreApplication::processEvents();
+        // The page's scroll bar taken to its end, as a user would.
+        if (auto *rolagem = d.TabSheet1->findChild<QScrollArea *>())
+            rolagem->verticalScrollBar()->setValue(rolagem->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        for (QWidget *ultimo : std::initializer_list<QWidget *>{d.DBEdit3, d.edmObservacao}) {
+            const QRect onde(ultimo->mapTo(&w, QPoint(0, 0)), ultimo->size());
+            if (!ultimo->isVisible() || !w.rect().contains(onde))
+                escondidos << ultimo->objectName();
+        }
+        EXPECT_TRUE(w.grab().save(arquivo));
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    EXPECT_LE(tamanho.height() + barraDeTitulo, livre.height());
+    EXPECT_LE(tamanho.width(), livre.width());
+    EXPECT_EQ(a.esperadas.size(), 13);
+    EXPECT_EQ(a.alcancadas, a.esperadas);
+    EXPECT_EQ(a.foraDaJanela, QStringList());
+    EXPECT_EQ(escondidos, QStringList());
 }
 
 
 // The read-only road: a field that refuses typing looks read-only (the local company of an
 // invoice title, which the collection rule leaves white), and the attachment grid, though the
-// window is locked, lets the user choose the second attachment, open its link, and change it.
+// window is locked, lets the user choose the second attachment and open its link; changing it
+// is for the editing road, where the button acts on the row chosen.
 TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachmentsBeChosen)
 {
     Titulo t;
@@ -1476,36 +1515,200 @@ TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachme
     const AbridorArquivo anterior = TrocaAbridorArquivo([&](const QString &caminho) { abertos << QFileInfo(caminho).fileName(); });
     QString localBase, localCor, descricaoModificada;
     bool gradeHabilitada = false;
+    QString botoes;
+    // The second row chosen by a click on its link, in the window shown as each road shows it.
+    const auto escolheSegundo = [&](TF_Titulo_Pagar_Detalhe &d) {
+        QTabBar *barra = d.PageControl1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(d.PageControl1->indexOf(d.tabAnexos)).center());
+        EXPECT_EQ(d.PageControl1->ActivePage(), d.tabAnexos);
+        QTableView *tabela = d.cxGridAnexos->tableView();
+        QCoreApplication::processEvents();
+        const QRect link = tabela->visualRect(tabela->model()->index(1, 1));
+        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
+        QCoreApplication::processEvents();
+    };
     QWidget dona;
     dialogos->answerModal([&](QDialog &w) {
         auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
         QCoreApplication::processEvents();
         localBase = d.DBEdit13->palette().color(QPalette::Base).name();
         localCor = d.DBEdit13->Color().rgb.name() + (d.DBEdit13->ReadOnly() ? QStringLiteral(" read-only") : QString());
-        QTabBar *barra = d.PageControl1->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(d.PageControl1->indexOf(d.tabAnexos)).center());
-        EXPECT_EQ(d.PageControl1->ActivePage(), d.tabAnexos);
+        escolheSegundo(d);
         gradeHabilitada = d.cxGridAnexos->isEnabled();
-        QTableView *tabela = d.cxGridAnexos->tableView();
-        QCoreApplication::processEvents();
-        const QRect link = tabela->visualRect(tabela->model()->index(1, 1));
-        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, Qt::NoModifier, link.center());
-        QCoreApplication::processEvents();
-        dialogos->answerModal([&](QDialog &anexo) {
-            descricaoModificada = anexo.findChild<kv::ui::DBMemo *>(QStringLiteral("edtDescricao"))->Text();
-            return 0;
-        });
-        d.Abas.anexos->B_ModificaAnexos->Click();
+        AnexosTitulo &a = *d.Abas.anexos;
+        for (kv::ui::SpeedButton *b : {a.B_AdicionaAnexos, a.B_ModificaAnexos, a.B_ExcluiAnexos})
+            botoes += b->Enabled() ? QLatin1Char('E') : QLatin1Char('D');
+        // Nothing opens by a click of the locked buttons either.
+        a.B_ModificaAnexos->Click();
         return 0;
     });
     AbreTituloSomenteLeitura(&dona, 1, chave);
-    TrocaAbridorArquivo(anterior);
     EXPECT_EQ(localCor, "#ffffff read-only");
     EXPECT_EQ(localBase, kv::ui::colors::menu().rgb.name());
     EXPECT_TRUE(gradeHabilitada);
     EXPECT_EQ(abertos, QStringList{"segundo.txt"});
+    EXPECT_EQ(botoes, "DDD");
+
+    novosDialogos();
+    posiciona(chave);
+    mostra(true, [&] {
+        escolheSegundo(*d());
+        dialogos->answerModal([&](QDialog &anexo) {
+            descricaoModificada = anexo.findChild<kv::ui::DBMemo *>(QStringLiteral("edtDescricao"))->Text();
+            return 0;
+        });
+        d()->Abas.anexos->B_ModificaAnexos->Click();
+        d()->Cancela();
+    });
+    TrocaAbridorArquivo(anterior);
     EXPECT_EQ(descricaoModificada, "Anexo segundo");
 }
+
+// On the road of a title only looked at nothing writes but what the company's parameter opens
+// (the due dates, the discount, the observation and the species look-up, saved through the close
+// question) and the allocation the user's right opens: not the installments, the company, the
+// local company, the payee, the occurrences or the attachments, by button, menu or short-cut,
+// whatever rule of the showing opened them (a forecast title being completed, tax withholding).
+struct CasoSomenteLeitura
+{
+    const char *nome;
+    int alteraTitulo;
+    const char *origem;
+    const char *situacao;
+    int aprovacaoPagamento;
+    bool tributacao;
+    int alterarDistribuicao;
+    const char *escrevem;
+};
+
+class SomenteLeituraTest : public DetalheTituloPagarTest, public ::testing::WithParamInterface<CasoSomenteLeitura>
+{
+};
+
+// What can change something in the window: enabled buttons and menu items but those that only
+// show or print, and data-aware editors open for typing, on every tab.
+QStringList escrevem(TF_Titulo_Pagar_Detalhe &d)
+{
+    static const QStringList soMostram{QStringLiteral("B_Sair"), QStringLiteral("b_imprimir"),
+                                       QStringLiteral("SpeedButton6"), QStringLiteral("B_AnexosNotaEntrada"),
+                                       QStringLiteral("Sair1"), QStringLiteral("Imprime1"), QStringLiteral("Vencimentos1")};
+    QStringList r;
+    for (kv::ui::Control *c : d.components())
+        if (auto *item = dynamic_cast<kv::ui::MenuItem *>(c);
+            item && item->Enabled() && item->Visible() && !soMostram.contains(item->objectName()))
+            r << item->objectName();
+    for (kv::ui::TabSheet *p : d.PageControl1->Pages()) {
+        if (!p->TabVisible())
+            continue;
+        d.PageControl1->SetActivePage(p);
+        QCoreApplication::processEvents();
+        for (kv::ui::Control *c : d.components()) {
+            QWidget *w = c->widget();
+            if (!w || !w->isVisible() || !w->isEnabled() || r.contains(w->objectName()))
+                continue;
+            const bool botao = dynamic_cast<kv::ui::SpeedButton *>(c) && !soMostram.contains(w->objectName());
+            const bool editor = (dynamic_cast<kv::ui::DBEdit *>(c) || dynamic_cast<kv::ui::DBMemo *>(c)
+                                 || dynamic_cast<kv::ui::DBComboBox *>(c) || dynamic_cast<kv::ui::DBRadioGroup *>(c))
+                && !c->ReadOnly();
+            if (botao || editor)
+                r << w->objectName();
+        }
+    }
+    r.sort();
+    return r;
+}
+
+TEST_P(SomenteLeituraTest, NothingWritesButWhatTheCompanyOrTheUsersRightOpens)
+{
+    const CasoSomenteLeitura &c = GetParam();
+    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET aprovacao_pagamento = %1").arg(c.aprovacaoPagamento));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, %1)")
+             .arg(c.alteraTitulo));
+    Titulo t;
+    t.origem = QString::fromLatin1(c.origem);
+    // The exchange closing still empty: showing puts the title into edit, as on most titles.
+    const qint64 chave = titulo(t);
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET situacao_aprovacao = '%1', sequencial_tributacao_entrada = %2 "
+                        "WHERE sequencial_titulo_pagar = %3")
+             .arg(QString::fromLatin1(c.situacao), c.tributacao ? QStringLiteral("77") : QStringLiteral("NULL"))
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) "
+                        "VALUES (91, 'DESPESAS', 'D') ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
+                        "codigo_grupo_empenho) VALUES (910, 'MATERIAL', 1, 1, 91) ON CONFLICT DO NOTHING"));
+    exec(QStringLiteral("INSERT INTO kalvo_rh.funcionario (codigo_funcionario, nome, username, permite_excluir_distrib_fin, "
+                        "alterar_distribuicao, permite_excluir_ocorrencia) VALUES (7, 'USUARIO', session_user, 1, %1, 1)")
+             .arg(c.alterarDistribuicao));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
+                        "codigo_empenho, valor) VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), %1, 910, 100)")
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (1, 'OBS')"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+                        "sequencial_titulo_pagar, complemento) VALUES (1, 1, %1, 'UMA')")
+             .arg(chave));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, "
+                        "descricao, nome_arquivo, arquivo) VALUES (nextval('kalvo_fin.sq_titulo_pagar_anexos'), %1, "
+                        "'Anexo', 'a.txt', convert_to('a', 'UTF8'))")
+             .arg(chave));
+    const QString contagem = QStringLiteral(
+        "SELECT concat_ws('/', (SELECT count(*) FROM kalvo_fin.titulo_pagar), "
+        "(SELECT count(*) FROM kalvo_fin.custo_titulo_pagar), (SELECT count(*) FROM kalvo_fin.historico_ocorrencia), "
+        "(SELECT count(*) FROM kalvo_fin.titulo_pagar_anexos)) FROM dual");
+    const QString antes = valor(contagem);
+    comoModulo();
+    QStringList visto;
+    bool fechou = false;
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        d.activateWindow();
+        if (!d.isActiveWindow())
+            QApplication::setActiveWindow(&d);
+        visto = escrevem(d);
+        // The short-cuts of every grid open nothing (a window or a question would fail the
+        // test: none is scripted), nor does a click of the installments that reaches the button.
+        for (GridControl *g : d.findChildren<GridControl *>()) {
+            if (g == d.Custo->DBGrid2 && c.alterarDistribuicao != 0)
+                continue;
+            auto *pagina = qobject_cast<kv::ui::TabSheet *>(g->parentWidget());
+            if (pagina && d.PageControl1->indexOf(pagina) >= 0)
+                d.PageControl1->SetActivePage(pagina);
+            QCoreApplication::processEvents();
+            if (!g->tableView()->isVisible() || !g->tableView()->isEnabled())
+                continue;
+            d.SetActiveControl(g->tableView());
+            for (const QKeyCombination tecla : {QKeyCombination(Qt::Key_Insert), QKeyCombination(Qt::ALT, Qt::Key_Return),
+                                                QKeyCombination(Qt::CTRL, Qt::Key_Delete)})
+                QTest::keyClick(g->tableView(), tecla.key(), tecla.keyboardModifiers());
+        }
+        d.b_parcela->Click();
+        d.B_Sair->Click();
+        fechou = d.ModalResultValue() != 0;
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    EXPECT_EQ(visto.join(QLatin1Char(' ')).toStdString(), std::string(c.escrevem));
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(mensagens(), QStringList());
+    EXPECT_EQ(valor(contagem), antes);
+}
+
+const CasoSomenteLeitura casosSomenteLeitura[] = {
+    // An invoice title whose user has no collection place (the local company's look-up opens
+    // by that rule) and no modality line (nor does the payee's).
+    {"Nota", 0, "M", "N", 0, false, 0, ""},
+    {"NotaComAlteracao", 1, "M", "N", 0, false, 0,
+     "B_Especie DBComboBox1 DBDateEdit2 DBDateEdit3 DBDateEdit4 edmObservacao"},
+    // A forecast title in edit is opened for completing, but not here.
+    {"Previsao", 0, "P", "N", 0, false, 0, ""},
+    // Tax withholding opens the occurrences, but not here.
+    {"Tributacao", 0, "D", "N", 0, true, 0, ""},
+    // An approved title's allocation, for a user who may change it.
+    {"DistribuicaoAprovada", 0, "D", "A", 1, false, 1, "b_adiciona b_exclui b_modifica"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, SomenteLeituraTest, ::testing::ValuesIn(casosSomenteLeitura),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
 {

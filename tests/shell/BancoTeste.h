@@ -64,6 +64,18 @@ protected:
         return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields(0).AsString();
     }
 
+    // The first column of each row of a query, in its order.
+    QStringList primeiraColuna(const QString &sql)
+    {
+        kv::db::Query q(*db);
+        q.SQL().Add(sql);
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.Fields(0).AsString();
+        return r;
+    }
+
     // Values of the first row of a query joined by '|' (null for a null), or "<none>".
     QString registro(const QString &sql)
     {

@@ -5,6 +5,7 @@
 
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <libpq-fe.h>
 
@@ -61,12 +62,9 @@ TEST_F(ConexaoPerdida, WhileIdleTheUserIsToldOnceThenTheNextStatementLogsInAgain
     lista.Open();
     encerra(*db);
 
-    try {
-        um(*db, QStringLiteral("SELECT 1"));
-        FAIL() << "a statement ran on a new session as though nothing had happened";
-    } catch (const EConexaoPerdida &e) {
-        EXPECT_EQ(e.message(), NadaGravado + QStringLiteral(" A conexão será refeita na próxima operação."));
-    }
+    // The statement does not run on a new session as though nothing had happened.
+    EXPECT_EQ(kvtest::mensagemDoErro<EConexaoPerdida>([&] { um(*db, QStringLiteral("SELECT 1")); }),
+              NadaGravado + QStringLiteral(" A conexão será refeita na próxima operação."));
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(um(*db, QStringLiteral("SELECT concat(current_user, '|', current_setting('application_name'))")),
               "kalvo_user|sessao do modulo");
@@ -86,17 +84,16 @@ TEST_P(PerdaNaTransacao, NothingIsStoredTheUserIsToldAndTheNextStatementWorks)
     db->StartTransaction();
     exec("INSERT INTO item (id, name) VALUES (1, 'primeiro')");
     encerra(*db);
-    try {
+    const std::optional<EConexaoPerdida> erro = kvtest::erroDe<EConexaoPerdida>([&] {
         if (noCommit)
             db->Commit();
         else
             exec("INSERT INTO item (id, name) VALUES (2, 'segundo')");
-        FAIL() << "the statement ran on a connection that is gone";
-    } catch (const EConexaoPerdida &e) {
-        EXPECT_EQ(e.message(), NadaGravado + QStringLiteral(" A conexão será refeita na próxima operação."));
-        EXPECT_FALSE(e.tecnica().isEmpty());
-        EXPECT_EQ(e.sqlState(), "08006");
-    }
+    });
+    ASSERT_TRUE(erro) << "the statement ran on a connection that is gone";
+    EXPECT_EQ(erro->message(), NadaGravado + QStringLiteral(" A conexão será refeita na próxima operação."));
+    EXPECT_FALSE(erro->tecnica().isEmpty());
+    EXPECT_EQ(erro->sqlState(), "08006");
     EXPECT_FALSE(db->InTransaction());
     EXPECT_EQ(um(*db, QStringLiteral("SELECT count(*) FROM item")), "0");
     EXPECT_EQ(um(*db, QStringLiteral("SELECT current_user")), "kalvo_user");
@@ -112,13 +109,8 @@ TEST(ConexaoAdotada, WithoutLoginLinesTheUserIsToldToRestart)
     db.setHandle(host.get());
     encerra(db);
     for (int vez = 0; vez < 2; ++vez) {
-        try {
-            um(db, QStringLiteral("SELECT 1"));
-            FAIL() << "a statement ran on a connection that is gone";
-        } catch (const EConexaoPerdida &e) {
-            EXPECT_EQ(e.message(), NadaGravado + QStringLiteral(" Feche o sistema e abra-o novamente para "
-                                                                "restabelecer a conexão."));
-        }
+        EXPECT_EQ(kvtest::mensagemDoErro<EConexaoPerdida>([&] { um(db, QStringLiteral("SELECT 1")); }),
+                  NadaGravado + QStringLiteral(" Feche o sistema e abra-o novamente para restabelecer a conexão."));
     }
     db.setHandle(nullptr);
 }
@@ -130,8 +122,7 @@ TEST(ConexaoAdotada, WithTheHostsLinesTheModuleLogsInByItself)
     std::unique_ptr<PGconn, decltype(&PQfinish)> host(kvtest::connectTestDatabase(), PQfinish);
     Database db(QStringLiteral("Adotada"));
     db.setHandle(host.get());
-    db.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    db.Params().Add(QStringLiteral("DATABASE NAME=") + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(db);
     db.Params().Add(QStringLiteral("ROLE=kalvo_user"));
     encerra(db);
     EXPECT_THROW(um(db, QStringLiteral("SELECT 1")), EConexaoPerdida);
@@ -146,8 +137,7 @@ TEST(ConexaoAdotada, WithTheHostsLinesTheModuleLogsInByItself)
 TEST(ConexaoAdotada, ALossOfAConnectionHandedOverAgainIsToldAgain)
 {
     Database db(QStringLiteral("Adotada"));
-    db.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    db.Params().Add(QStringLiteral("DATABASE NAME=") + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(db);
     db.Params().Add(QStringLiteral("ROLE=kalvo_user"));
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);

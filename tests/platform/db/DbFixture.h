@@ -2,7 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/platform/db/LoginTeste.h"
 
 #include <QString>
 
@@ -16,11 +16,7 @@ class DbTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db = std::make_unique<kv::db::Database>();
-        db->Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-        db->Params().Add(QStringLiteral("DATABASE NAME=")
-                         + QString::fromStdString(kvtest::testDatabaseName()));
-        db->Open();
+        db = kvtest::openTestLogin();
         db->Execute(QStringLiteral(
             "DROP TABLE IF EXISTS item; "
             "CREATE TABLE item (id integer PRIMARY KEY, name varchar(40), price numeric(15,2),"

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/Errors.h"
+#include "tests/support/ErroEsperado.h"
 
 using kv::Money;
 using kv::db::EDatabaseError;
@@ -107,14 +108,11 @@ TEST_F(ParamsTest, UnknownBindAndBadStatementsAreErrors)
 
     Query bad;
     bad.SQL().Add(QStringLiteral("SELECT * FROM no_such_table"));
-    try {
-        bad.Open();
-        FAIL() << "no error";
-    } catch (const EDatabaseError &e) {
-        EXPECT_EQ(e.sqlState(), QStringLiteral("42P01"));
-        EXPECT_TRUE(e.sql().contains(QStringLiteral("no_such_table")));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("no_such_table")));
-    }
+    const std::optional<EDatabaseError> erro = kvtest::erroDe<EDatabaseError>([&] { bad.Open(); });
+    ASSERT_TRUE(erro) << "no error";
+    EXPECT_EQ(erro->sqlState(), QStringLiteral("42P01"));
+    EXPECT_TRUE(erro->sql().contains(QStringLiteral("no_such_table")));
+    EXPECT_TRUE(erro->message().contains(QStringLiteral("no_such_table")));
     EXPECT_FALSE(bad.Active());
 }
 

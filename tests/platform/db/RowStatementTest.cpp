@@ -67,6 +67,22 @@ TEST(RowStatement, ReadsVerbAssignmentsAndWhetherItNamesOneRow)
     for (const auto &a : upd.assignments())
         binds << a.bareBind;
     EXPECT_EQ(binds, QStringList({"A", "", "", "d_1"}));
+    using Form = RowStatement::Assignment::Form;
+    QList<std::pair<Form, QString>> forms;
+    const RowStatement normalised = RowStatement::parse(QStringLiteral(
+        "UPDATE T SET A = coalesce(:A, 0), B = COALESCE( :B , '.' ), C = trunc(CAST(:C AS timestamp)),"
+        " D = coalesce(:D, :E), E = trunc(:E), F = coalesce(:OLD_F, 0), G = coalesce(:G /* x */, 0),"
+        " H = :H WHERE K = :OLD_K"));
+    for (const auto &a : normalised.assignments())
+        forms << std::pair{a.form, a.bind};
+    EXPECT_EQ(forms, (QList<std::pair<Form, QString>>{{Form::OrLiteral, "A"},
+                                                      {Form::OrLiteral, "B"},
+                                                      {Form::Day, "C"},
+                                                      {Form::Other, ""},
+                                                      {Form::Other, ""},
+                                                      {Form::Other, ""},
+                                                      {Form::Other, ""},
+                                                      {Form::Bare, "H"}}));
     EXPECT_TRUE(upd.writesOneRow());
 
     EXPECT_FALSE(RowStatement::parse(QStringLiteral("UPDATE T SET A = 1")).writesOneRow());

@@ -81,6 +81,16 @@ protected:
 
     void naOutraSessao(const char *sql) { outra->Execute(QString::fromUtf8(sql)); }
 
+    // A statement of the window's own that writes `v` into row 1's value.
+    static std::unique_ptr<Query> escreveValor(const char *v)
+    {
+        auto u = std::make_unique<Query>();
+        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
+        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
+        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
+        return u;
+    }
+
     QString gravado()
     {
         Query g(*outra);
@@ -202,7 +212,7 @@ TEST_F(RowVersionTest, TheWindowsOwnSavesFollowOneAnother)
     EXPECT_EQ(gravado(), QStringLiteral("1:um:4.40:-,2:dois:9.00:y,3:três*::-"));
 }
 
-TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsAreSent)
+TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsThatChangeTheRowAreSent)
 {
     auto updates = [this] {
         QStringList out;
@@ -213,12 +223,31 @@ TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsAreSent)
         return out;
     };
     janela->setLogEnabled(true);
-    // An empty text is NULL to the database: no change.
+    // An empty text is NULL to the database: no change, but the default is written over the
+    // stored NULL; the other row holds its note already and sends nothing.
     altera(q, 1, "NOTA", QString(""));
     altera(q, 2, "VALOR", QStringLiteral("2,20"));
     grava(q);
-    EXPECT_EQ(updates(), QStringList(2, QStringLiteral("UPDATE linha SET nota = coalesce(:NOTA, '-') "
-                                                       "WHERE (id = :OLD_ID)")));
+    EXPECT_EQ(updates(), QStringList{QStringLiteral("UPDATE linha SET nota = coalesce(:NOTA, '-') "
+                                                    "WHERE (id = :OLD_ID)")});
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:-,2:dois:2.20:x"));
+
+    // A day written for an unchanged date is sent only where the stored value has a time.
+    kvtest::execSql("DROP TABLE IF EXISTS prazo; CREATE TABLE prazo (id integer PRIMARY KEY, dia timestamp);"
+                    "INSERT INTO prazo VALUES (1, '2026-01-05 10:30'), (2, '2026-01-05'), (3, NULL)");
+    Query prazo;
+    UpdateSQL updPrazo;
+    updPrazo.ModifySQL().Add(
+        QStringLiteral("UPDATE prazo SET dia = trunc(CAST(:DIA AS timestamp)) WHERE id = :OLD_ID"));
+    prazo.SQL().Add(QStringLiteral("SELECT P.id, P.dia FROM prazo P ORDER BY P.id"));
+    prazo.setCachedUpdates(true);
+    prazo.setUpdateObject(&updPrazo);
+    prazo.Open();
+    for (int id : {1, 2, 3})
+        altera(prazo, id, "DIA", prazo.Lookup(QStringLiteral("ID"), id, QStringLiteral("DIA")));
+    grava(prazo);
+    EXPECT_EQ(updates(), QStringList{QStringLiteral(
+                             "UPDATE prazo SET dia = trunc(CAST(:DIA AS timestamp)) WHERE id = :OLD_ID")});
 
     // A field the query computed, or read from another column, is written even unchanged: it
     // is not what the row holds there.
@@ -241,15 +270,8 @@ TEST_F(RowVersionTest, OnlyChangedColumnsAndExpressionsAreSent)
 
 TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
 {
-    auto valor = [](const char *v) {
-        auto u = std::make_unique<Query>();
-        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
-        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
-        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
-        return u;
-    };
     naOutraSessao("UPDATE linha SET nota = 'da outra' WHERE id = 1");
-    EXPECT_THROW(kv::db::ExecSQLOnRow(*valor("6.60"), q), ERecordChanged);
+    EXPECT_THROW(kv::db::ExecSQLOnRow(*escreveValor("6.60"), q), ERecordChanged);
 
     // Read again, the statement and then the cached save of the same row go through in one
     // transaction.
@@ -257,7 +279,7 @@ TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
     q.Edit();
     q.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("um*"));
     janela->StartTransaction();
-    kv::db::ExecSQLOnRow(*valor("6.60"), q);
+    kv::db::ExecSQLOnRow(*escreveValor("6.60"), q);
     q.Post();
     q.ApplyUpdates();
     janela->Commit();
@@ -267,13 +289,6 @@ TEST_F(RowVersionTest, AWindowsOwnStatementOnTheRowChecksAndCarriesTheVersion)
 
 TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
 {
-    auto valor = [](const char *v) {
-        auto u = std::make_unique<Query>();
-        u->SQL().Add(QStringLiteral("UPDATE linha SET valor = :VALOR WHERE id = :ID"));
-        u->ParamByName(QStringLiteral("VALOR")).setAsString(QString::fromLatin1(v));
-        u->ParamByName(QStringLiteral("ID")).setAsInteger(1);
-        return u;
-    };
     Query direta;
     UpdateSQL updDireta;
     abre(direta, updDireta, true, false);
@@ -282,7 +297,7 @@ TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
     // ended, and a query that writes each post at once
     ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 1));
     janela->StartTransaction();
-    kv::db::ExecSQLOnRow(*valor("6.60"), q);
+    kv::db::ExecSQLOnRow(*escreveValor("6.60"), q);
     janela->Rollback();
     altera(q, 1, "NOME", QStringLiteral("um*"));
     janela->StartTransaction();
@@ -303,7 +318,7 @@ TEST_F(RowVersionTest, AVersionLearntInATransactionThatRolledBackIsGivenBack)
     EXPECT_EQ(gravado(), QStringLiteral("1:um**:1.10:-,2:dois:9.00:x"));
     // And the version of a committed transaction stands: the row saves again
     janela->StartTransaction();
-    kv::db::ExecSQLOnRow(*valor("7.70"), q);
+    kv::db::ExecSQLOnRow(*escreveValor("7.70"), q);
     janela->Commit();
     altera(q, 1, "NOME", QStringLiteral("um"));
     grava(q);
@@ -387,6 +402,30 @@ TEST_F(RowVersionTest, AWindowsOwnStatementAfterItsSaveInOneTransactionFollowsTh
     EXPECT_NO_THROW(grava(q));
     // (the note is an expression of the fixture's modify statement, written from the window's copy)
     EXPECT_EQ(gravado(), QStringLiteral("1:um*:1.00:-,2:dois:2.20:x,3:três:3.00:-"));
+}
+
+// A window that puts what it shows back into the record, values the row holds already, takes
+// it as the record as read without a statement, so the row keeps its version; an edit with
+// something to write is left to its save.
+TEST_F(RowVersionTest, AnEditThatWritesNothingSettlesWithoutAStatement)
+{
+    janela->setLogEnabled(true);
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 2));
+    q.Edit();
+    q.FieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("2,20"));
+    q.FieldByName(QStringLiteral("NOTA")).setAsString(QStringLiteral("x"));
+    EXPECT_TRUE(q.SettleEditWithoutWrite());
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    EXPECT_FALSE(q.Modified());
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_TRUE(janela->statementLog().isEmpty());
+
+    // A real change is not settled, and its save still proves the row.
+    q.FieldByName(QStringLiteral("NOTA")).setAsString(QStringLiteral("y"));
+    EXPECT_FALSE(q.SettleEditWithoutWrite());
+    EXPECT_TRUE(q.Modified());
+    grava(q);
+    EXPECT_EQ(gravado(), QStringLiteral("1:um:1.10:,2:dois:2.20:y"));
 }
 
 } // namespace

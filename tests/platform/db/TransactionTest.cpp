@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "platform/db/Errors.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <libpq-fe.h>
 
@@ -98,9 +99,7 @@ TEST(DatabaseConnect, AdoptedHandleFiresNoAfterConnectWhileALoginDoes)
     PQfinish(host);
 
     Database login;
-    login.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    login.Params().Add(QStringLiteral("DATABASE NAME=")
-                       + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(login);
     QString seenName;
     login.AfterConnect = [&](Database &sender) {
         ++connects;
@@ -121,13 +120,9 @@ TEST(DatabaseConnect, FailedLoginNeverShowsThePassword)
     login.Params().Add(QStringLiteral("DATABASE NAME=no_such_database_here"));
     login.Params().Add(QStringLiteral("PASSWORD=s3cr3t-value"));
     login.setLogEnabled(true);
-    try {
-        login.Open();
-        FAIL() << "connected";
-    } catch (const EDatabaseError &e) {
-        EXPECT_FALSE(e.message().contains(QStringLiteral("s3cr3t")));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("no_such_database_here")));
-    }
+    const QString erro = kvtest::mensagemDoErro<EDatabaseError>([&] { login.Open(); });
+    EXPECT_FALSE(erro.contains(QStringLiteral("s3cr3t")));
+    EXPECT_TRUE(erro.contains(QStringLiteral("no_such_database_here"))) << erro.toStdString();
     EXPECT_FALSE(login.Connected());
     EXPECT_EQ(Database::byName(QStringLiteral("other")), &login);
 }
@@ -141,14 +136,10 @@ TEST_P(ConnectStringMalformado, IsRefusedWithoutEchoingIt)
 {
     Database login(QStringLiteral("Other"));
     login.Params().Add(QStringLiteral("CONNECT STRING=") + QString::fromUtf8(GetParam()));
-    try {
-        login.Open();
-        FAIL() << "connected";
-    } catch (const EDatabaseError &e) {
-        EXPECT_FALSE(e.message().contains(QStringLiteral("s3"))) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QStringLiteral("cr3t"))) << e.message().toStdString();
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível conectar"))) << e.message().toStdString();
-    }
+    const QString erro = kvtest::mensagemDoErro<EDatabaseError>([&] { login.Open(); });
+    EXPECT_FALSE(erro.contains(QStringLiteral("s3"))) << erro.toStdString();
+    EXPECT_FALSE(erro.contains(QStringLiteral("cr3t"))) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível conectar"))) << erro.toStdString();
     EXPECT_FALSE(login.Connected());
 }
 
@@ -160,9 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Textos, ConnectStringMalformado,
 TEST(DatabaseConnect, FailingAfterConnectLeavesNoConnection)
 {
     Database login;
-    login.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    login.Params().Add(QStringLiteral("DATABASE NAME=")
-                       + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(login);
     login.AfterConnect = [](Database &sender) {
         sender.Execute(QStringLiteral("CALL no_such_procedure()"));
     };
@@ -175,9 +164,7 @@ TEST_F(TransactionTest, SessionRowsArePrivateToEachConnection)
     exec("INSERT INTO kalvo.clausula_in (chave, numero) VALUES (0, 1)");
     exec("INSERT INTO kalvo.kalvo_session (name, c_value, n_value) VALUES ('*BDE*X', 'a', 1)");
     Database other(QStringLiteral("Second"));
-    other.Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-    other.Params().Add(QStringLiteral("DATABASE NAME=")
-                       + QString::fromStdString(kvtest::testDatabaseName()));
+    kvtest::addTestLoginLines(other);
     other.Open();
     Query q(other);
     q.SQL().Add(QStringLiteral("SELECT (SELECT count(*) FROM kalvo.clausula_in) C,"

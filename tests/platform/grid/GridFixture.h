@@ -5,7 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/grid/GridView.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/platform/db/LoginTeste.h"
 
 #include <QStringList>
 
@@ -20,11 +20,7 @@ class GridFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db = std::make_unique<kv::db::Database>();
-        db->Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-        db->Params().Add(QStringLiteral("DATABASE NAME=")
-                         + QString::fromStdString(kvtest::testDatabaseName()));
-        db->Open();
+        db = kvtest::openTestLogin();
         db->Execute(QStringLiteral(
             "DROP TABLE IF EXISTS grid_item; "
             "CREATE TABLE grid_item (id integer PRIMARY KEY, nome varchar(40), qtd integer,"

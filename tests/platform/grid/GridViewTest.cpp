@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/grid/GridView.h"
+#include "tests/support/ErroEsperado.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -332,12 +333,8 @@ TEST_F(GridFixture, ValidationHandlerSeesTheEditedRowAndMayRefuse)
 
     v.commitText(chave, QStringLiteral("4"));
     EXPECT_EQ(query.FieldByName(QStringLiteral("CHAVE")).AsInteger(), 40);
-    try {
-        v.commitText(chave, QStringLiteral("13"));
-        ADD_FAILURE() << "refused value was stored";
-    } catch (const kv::Error &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Título não encontrado"));
-    }
+    EXPECT_EQ(kvtest::mensagemDoErro<kv::Error>([&] { v.commitText(chave, QStringLiteral("13")); }),
+              QStringLiteral("Título não encontrado"));
     EXPECT_EQ(query.FieldByName(QStringLiteral("CHAVE")).AsInteger(), 40);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/platform/db/LoginTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,7 @@ class ReportFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db = std::make_unique<kv::db::Database>();
-        db->Params().Add(QStringLiteral("SERVER NAME=") + QString::fromStdString(kvtest::pgHost()));
-        db->Params().Add(QStringLiteral("DATABASE NAME=")
-                         + QString::fromStdString(kvtest::testDatabaseName()));
-        db->Open();
+        db = kvtest::openTestLogin();
     }
 
     void TearDown() override

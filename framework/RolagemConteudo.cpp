@@ -1,4 +1,4 @@
-#include "modality/RolagemConteudo.h"
+#include "framework/RolagemConteudo.h"
 
 #include <QApplication>
 #include <QScrollBar>
