@@ -276,8 +276,10 @@ ALTER TABLE kalvo_fin.pagamento_titulo
     ADD COLUMN IF NOT EXISTS moeda_pagamento numeric(5),
     ADD COLUMN IF NOT EXISTS usuario varchar(30),
     ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) DEFAULT oracle.sysdate();
+-- A title's payments up to a day, and what they settled, straight from the index: the open
+-- value of every title the DDA listing shows is summed from it.
 CREATE INDEX IF NOT EXISTS pagamento_titulo_titulo
-    ON kalvo_fin.pagamento_titulo (sequencial_titulo_pagar);
+    ON kalvo_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento) INCLUDE (valor_liquido);
 -- The modality lines' totals ask, per line, whether a payment settled it.
 CREATE INDEX IF NOT EXISTS pagamento_titulo_modalidade
     ON kalvo_fin.pagamento_titulo (id_titulo_pagar_modalidade);

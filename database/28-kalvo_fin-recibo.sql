@@ -69,8 +69,9 @@ ALTER TABLE kalvo_fin.pagamento_fatura
     ADD COLUMN IF NOT EXISTS valor_liquido numeric(17,2),
     ADD COLUMN IF NOT EXISTS observacao varchar(1024),
     ADD COLUMN IF NOT EXISTS data_criacao timestamp(0);
+-- As the title's payments: the open value sums these from the index alone.
 CREATE INDEX IF NOT EXISTS pagamento_fatura_titulo
-    ON kalvo_fin.pagamento_fatura (sequencial_titulo_pagar);
+    ON kalvo_fin.pagamento_fatura (sequencial_titulo_pagar, data_pagamento) INCLUDE (valor_liquido);
 
 -- A reversal moves the reversed payment of a title here: the row keeps the movement that was
 -- reversed, the reversal the movement it generated.

@@ -3,22 +3,23 @@
 -- The open value of a title on a day: nothing once settled by then, else its value less
 -- abatement with expenses added, less what its payments and invoice payments up to that day
 -- settled. A reversed payment has left the payments for the reversals, so it counts no more.
--- Written once, over the title's row: a query that already holds the title (the DDA listing
--- joins thousands) takes it as a lateral join, which the planner inlines into its own plan
--- instead of calling a function per row; a null row (an outer join that found no title) gives
--- null, as a key without a title does below.
+-- Written once, over the columns of the title's row it needs: a query that already holds the
+-- title (the DDA listing joins thousands) takes it as a lateral join, which the planner inlines
+-- into its own plan instead of calling a function per row. The columns, not the whole row: a
+-- whole-row value would be built anew for every row of such a query. A null key (an outer join
+-- that found no title) gives null, as a key without a title does below.
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto_titulo(
-    p_titulo kalvo_fin.titulo_pagar, p_data date) RETURNS TABLE (valor_aberto numeric)
+    p_sequencial_titulo_pagar numeric, p_data_baixa date, p_valor numeric, p_abatimento numeric,
+    p_despesas numeric, p_data date) RETURNS TABLE (valor_aberto numeric)
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN (p_titulo).sequencial_titulo_pagar IS NULL THEN NULL
-                WHEN (p_titulo).data_baixa IS NOT NULL AND (p_titulo).data_baixa <= p_data THEN 0
-                ELSE coalesce((p_titulo).valor, 0) - coalesce((p_titulo).abatimento, 0)
-                     + coalesce((p_titulo).despesas, 0)
+    SELECT CASE WHEN p_sequencial_titulo_pagar IS NULL THEN NULL
+                WHEN p_data_baixa IS NOT NULL AND p_data_baixa <= p_data THEN 0
+                ELSE coalesce(p_valor, 0) - coalesce(p_abatimento, 0) + coalesce(p_despesas, 0)
                      - coalesce((SELECT sum(p.valor_liquido) FROM kalvo_fin.pagamento_titulo p
-                                  WHERE p.sequencial_titulo_pagar = (p_titulo).sequencial_titulo_pagar
+                                  WHERE p.sequencial_titulo_pagar = p_sequencial_titulo_pagar
                                     AND p.data_pagamento <= p_data), 0)
                      - coalesce((SELECT sum(f.valor_liquido) FROM kalvo_fin.pagamento_fatura f
-                                  WHERE f.sequencial_titulo_pagar = (p_titulo).sequencial_titulo_pagar
+                                  WHERE f.sequencial_titulo_pagar = p_sequencial_titulo_pagar
                                     AND f.data_pagamento <= p_data), 0) END
 $$;
 
@@ -28,6 +29,7 @@ CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto(
 LANGUAGE sql STABLE AS $$
     SELECT a.valor_aberto
       FROM kalvo_fin.titulo_pagar t
-     CROSS JOIN LATERAL pkg_titulo_pagar.valor_aberto_titulo(t, p_data) a
+     CROSS JOIN LATERAL pkg_titulo_pagar.valor_aberto_titulo(t.sequencial_titulo_pagar, t.data_baixa, t.valor,
+                                                     t.abatimento, t.despesas, p_data) a
      WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;

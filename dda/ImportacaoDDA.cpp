@@ -128,16 +128,39 @@ void ImportadorDDA::gravaArquivo(kv::db::Database &db, qint64 importacao)
     // read.
     db.Execute(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_ARQUIVO (N integer, PARTE text) ON COMMIT DROP"));
     db.Execute(QStringLiteral("ALTER TABLE KV_DDA_ARQUIVO ALTER COLUMN PARTE SET STORAGE EXTERNAL"));
+    // In COPY's binary form: each piece goes as its bytes, where the text form would escape
+    // every line break of the file on the way out and take it apart again on the server.
     ArquivoDDA::PartesUtf8 partes(m_arquivo);
     QByteArray parte;
-    int n = 0;
-    db.copyIn(QStringLiteral("COPY KV_DDA_ARQUIVO (N, PARTE) FROM STDIN"), [&](QByteArray &linhas) {
-        if (!partes.proxima(parte, ParteArquivo))
+    qint32 n = 0;
+    bool inicio = true;
+    bool fim = false;
+    const auto inteiro = [](QByteArray &out, qint32 v) {
+        const char bytes[] = {char(quint32(v) >> 24), char(quint32(v) >> 16), char(quint32(v) >> 8),
+                              char(quint32(v))};
+        out.append(bytes, sizeof bytes);
+    };
+    db.copyIn(QStringLiteral("COPY KV_DDA_ARQUIVO (N, PARTE) FROM STDIN (FORMAT binary)"), [&](QByteArray &linhas) {
+        if (fim)
             return false;
-        linhas += QByteArray::number(++n);
-        linhas += '\t';
-        kv::db::appendCopyUtf8(linhas, parte);
-        linhas += '\n';
+        if (inicio) {
+            // Signature, flags and header extension length.
+            linhas.append("PGCOPY\n\xff\r\n\0", 11);
+            inteiro(linhas, 0);
+            inteiro(linhas, 0);
+            inicio = false;
+        }
+        if (!partes.proxima(parte, ParteArquivo)) {
+            // The trailer: a tuple of -1 fields.
+            linhas.append("\xff\xff", 2);
+            fim = true;
+            return true;
+        }
+        linhas.append("\0\2", 2);
+        inteiro(linhas, 4);
+        inteiro(linhas, ++n);
+        inteiro(linhas, qint32(parte.size()));
+        linhas += parte;
         return true;
     });
 

@@ -184,8 +184,9 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
             }
             return !fim;
         });
-    // The planner sizes the matching's joins and groups from these.
-    m_db.Execute(QStringLiteral("ANALYZE KV_DDA_DOCUMENTO"));
+    // The planner sizes the matching's joins and groups from these: the row count and the
+    // columns the matching reads (the others only pass through to the items).
+    m_db.Execute(QStringLiteral("ANALYZE KV_DDA_DOCUMENTO (ORDEM, RAIZ, VALOR_DOC, DATA_VENCIMENTO)"));
 }
 
 QString ItensImportacaoDDA::sqlFornecedores()

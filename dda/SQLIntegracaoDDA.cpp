@@ -87,9 +87,10 @@ QStringList Listagem()
         "  JOIN KALVO_FIN.IMPORTACAO_DDA_ITEM II ON II.ID_IMPORTACAO_DDA = I.ID_IMPORTACAO_DDA",
         "  LEFT JOIN KALVO_FIN.TITULO_PAGAR T",
         "         ON T.SEQUENCIAL_TITULO_PAGAR = II.SEQUENCIAL_TITULO_PAGAR",
-        // The open value over the title's row already joined: the planner inlines it, where
+        // The open value over the title's columns already joined: the planner inlines it, where
         // PKG_TITULO_PAGAR.VALOR_ABERTO would be a function call and a title look-up per row.
-        "  LEFT JOIN LATERAL PKG_TITULO_PAGAR.VALOR_ABERTO_TITULO(T, trunc(oracle.sysdate())) VA ON TRUE",
+        "  LEFT JOIN LATERAL PKG_TITULO_PAGAR.VALOR_ABERTO_TITULO(T.SEQUENCIAL_TITULO_PAGAR, T.DATA_BAIXA,",
+        "                    T.VALOR, T.ABATIMENTO, T.DESPESAS, trunc(oracle.sysdate())) VA ON TRUE",
         "  LEFT JOIN KALVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR",
         "  LEFT JOIN KALVO_MAT.NOTA_ENTRADA NE",
         "         ON NE.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA",

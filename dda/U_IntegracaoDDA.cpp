@@ -177,8 +177,8 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
     AdtFinalInstrucao = new EditData(filtro, QStringLiteral("AdtFinalInstrucao"));
     // A date needs no more than its ten characters: the room the dates do not take is left to
     // the company's name.
-    for (EditData *data : {AdtInicialInstrucao, AdtFinalInstrucao})
-        data->setMaximumWidth(data->minimumWidth());
+    for (EditData *edit : {AdtInicialInstrucao, AdtFinalInstrucao})
+        edit->setMaximumWidth(edit->minimumWidth());
     Label_Layout = new Label(filtro, QStringLiteral("Label_Layout"), QStringLiteral("Layout"));
     lbl_Layout = new DBText(filtro, QStringLiteral("lbl_Layout"));
     b_SelecionarTodosEtqOV = new SpeedButton(filtro, QStringLiteral("b_SelecionarTodosEtqOV"),

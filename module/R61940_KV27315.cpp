@@ -7,12 +7,15 @@
 #include "module/FabricaIntegracaoDDA.h"
 #include "module/FabricaModalidade.h"
 #include "payables/UDeDadosParaJSON.h"
+#include "platform/core/Money.h"
+#include "platform/db/Field.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/KeyRouter.h"
 #include "shell/R61940_KV27315.h"
 #include "shell/U_Erro.h"
 
 #include <QCoreApplication>
+#include <QMetaType>
 #include <QVariant>
 
 #include <cstdio>
@@ -94,6 +97,16 @@ __attribute__((constructor)) void aoCarregar()
     }
 }
 
+// Qt's type registry keeps a registered type by the description this library holds in its own
+// data. Left there at unload, it points into unmapped memory, and the next load of the library
+// at another address reads it on its first registration and crashes. These are the types of
+// ours that the module's code registers (by name for signal arguments, by id for values).
+void retiraTiposDoRegistroQt()
+{
+    QMetaType::unregisterMetaType(QMetaType::fromType<kv::Money>());
+    QMetaType::unregisterMetaType(QMetaType::fromType<kv::db::Field *>());
+}
+
 // Whatever the module still owns goes while its code is loaded: non-modal DDA windows, and the
 // globals themselves when the host skipped LibExit.
 __attribute__((destructor)) void aoDescarregar()
@@ -118,6 +131,8 @@ __attribute__((destructor)) void aoDescarregar()
         LiberaImpressaoInconsistencias();
         LiberaListaInconsistencias();
         R61940_KV27315::LiberaEstadoBiblioteca();
+        // Nothing of ours uses the types any more.
+        retiraTiposDoRegistroQt();
     } catch (...) {
         std::fprintf(stderr, "R61940_KV27315: unload failed\n");
     }

@@ -166,6 +166,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget *owner)
     UpdateSQL1.DeleteSQL().SetText(SQLTituloPagar::Exclui().join(QLatin1Char('\n')));
     Q_TituloPagar.setCachedUpdates(true);
     Q_TituloPagar.setUpdateObject(&UpdateSQL1);
+    // The list's query joins some twenty tables, and planning it costs more than running it for
+    // one title: prepared once per session, the server settles on a plan it reuses for every
+    // title the session opens (a search whose best plan depends on its values keeps its own).
+    Q_TituloPagar.setPrepared(true);
     DS_TituloPagar.setDataSet(&Q_TituloPagar);
     Q_Empresa.SQL().SetText(SQLTituloPagar::Empresas().join(QLatin1Char('\n')));
     DS_Empresa.setDataSet(&Q_Empresa);

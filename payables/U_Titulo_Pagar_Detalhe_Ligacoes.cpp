@@ -45,9 +45,12 @@ TituloPagarHospedeiro TF_Titulo_Pagar_Detalhe::hospedeiro()
     h.AtivaOuDesativa = [this] { return AtivaOuDesativa; };
     h.plano_contas_unificado = [this] { return plano_contas_unificado; };
     h.desabilita_origem_avulso = [this] { desabilita_origem_avulso(); };
+    // The value being typed reaches its field where the focus is: moving the focus to post it
+    // would take Enter to "% Multa" where Tab goes to the discount, or nowhere when "% Multa"
+    // is locked (a title only looked at).
     h.PostaValorDigitado = [this] {
         if (ActiveControl() == DBEdit7)
-            SetActiveControl(*dbMultaPerc);
+            DBEdit7->link().updateRecord();
     };
     h.DataVencimentoTela = [this] { return DBDateEdit3->Date(); };
     h.DataVencimentoOriginalTela = [this] { return DBDateEdit2->Date(); };

@@ -14,28 +14,6 @@ namespace bench {
 
 namespace {
 
-std::string literal(const std::string &s)
-{
-    std::string out = "'";
-    for (char c : s) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
-}
-
-pg_conn *conecta(const std::string &conninfo)
-{
-    pg_conn *c = PQconnectdb(conninfo.c_str());
-    if (PQstatus(c) != CONNECTION_OK) {
-        const std::string erro = PQerrorMessage(c);
-        PQfinish(c);
-        throw std::runtime_error("cannot connect: " + erro);
-    }
-    return c;
-}
-
 std::string texto(const char *arquivo)
 {
     std::ifstream in(arquivo);
@@ -46,17 +24,24 @@ std::string texto(const char *arquivo)
     return s.str();
 }
 
+// A single-quoted word of the shell: psql gets the connection string as it is.
+std::string paraShell(const std::string &s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
 } // namespace
 
 void executa(pg_conn *conexao, const std::string &sql)
 {
-    PGresult *r = PQexec(conexao, sql.c_str());
-    const auto st = PQresultStatus(r);
-    const bool ok = st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
-    const std::string erro = ok ? std::string() : PQerrorMessage(conexao);
-    PQclear(r);
-    if (!ok)
-        throw std::runtime_error(erro + " in: " + sql.substr(0, 200));
+    kvtest::runSql(conexao, sql);
 }
 
 std::string valor(pg_conn *conexao, const std::string &sql)
@@ -107,7 +92,7 @@ bool psql(const std::string &conexao, const std::string &sql)
         return false;
     }
     close(fd);
-    const std::string cmd = "psql -X -q -v ON_ERROR_STOP=1 " + literal(conexao) + " -f " + nome;
+    const std::string cmd = "psql -X -q -v ON_ERROR_STOP=1 " + paraShell(conexao) + " -f " + nome;
     FILE *pipe = popen(cmd.c_str(), "r");
     bool ok = false;
     if (pipe) {
@@ -125,19 +110,9 @@ BaseEmpresa::BaseEmpresa(int titulos, int documentos)
     , m_titulos(titulos)
 {
     const auto inicio = Relogio::now();
-    const std::string servidor = "host=" + literal(kvtest::pgHost());
-    pg_conn *admin = conecta(servidor + " dbname=postgres");
-    try {
-        executa(admin, "DROP DATABASE IF EXISTS \"" + m_nome + "\" WITH (FORCE)");
-        executa(admin, "CREATE DATABASE \"" + m_nome + "\" TEMPLATE kalvo_template");
-    } catch (...) {
-        PQfinish(admin);
-        throw;
-    }
-    PQfinish(admin);
+    kvtest::cloneTemplate(m_nome);
     pg_conn *dono = conectaDono();
     try {
-        executa(dono, "CALL public.kv_apply_database_settings()");
         executa(dono, "SET bench.titulos = " + std::to_string(titulos));
         executa(dono, "SET bench.documentos = " + std::to_string(documentos));
         executa(dono, texto(KV_BENCH_EMPRESA_SQL));
@@ -155,9 +130,7 @@ BaseEmpresa::BaseEmpresa(int titulos, int documentos)
 BaseEmpresa::~BaseEmpresa()
 {
     try {
-        pg_conn *admin = conecta("host=" + literal(kvtest::pgHost()) + " dbname=postgres");
-        PQclear(PQexec(admin, ("DROP DATABASE IF EXISTS \"" + m_nome + "\" WITH (FORCE)").c_str()));
-        PQfinish(admin);
+        kvtest::dropDatabase(m_nome);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s not dropped: %s\n", m_nome.c_str(), e.what());
     }
@@ -165,12 +138,12 @@ BaseEmpresa::~BaseEmpresa()
 
 std::string BaseEmpresa::conexaoDono() const
 {
-    return "host=" + literal(kvtest::pgHost()) + " dbname=" + literal(m_nome);
+    return kvtest::ownerConnectionStringFor(m_nome);
 }
 
 pg_conn *BaseEmpresa::conectaDono() const
 {
-    return conecta(conexaoDono());
+    return kvtest::connectAsOwnerTo(m_nome);
 }
 
 pg_conn *BaseEmpresa::conectaModulo() const

@@ -26,7 +26,7 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Window.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -312,13 +312,3 @@ void BM_ListagemDDA(benchmark::State &state)
 BENCHMARK(BM_AberturaTitulo)->Iterations(20)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AbaModalidade)->Iterations(40)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_ListagemDDA)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "platform/grid/GridView.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -178,14 +177,3 @@ void BM_PlainArrayToXlsx(benchmark::State &state)
 BENCHMARK(BM_PlainArrayToXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

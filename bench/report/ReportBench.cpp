@@ -9,7 +9,6 @@
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -107,14 +106,3 @@ void BM_ViewerFirstPage10kRows(benchmark::State &state)
 BENCHMARK(BM_ViewerFirstPage10kRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

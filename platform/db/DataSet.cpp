@@ -235,7 +235,7 @@ void DataSet::setResult(pg_result *result)
     std::vector<std::unique_ptr<Field>> client;
     std::vector<std::unique_ptr<Field>> old = std::move(d->fields);
     d->fields.clear();
-    d->fieldIndexValid = false;
+    d->fieldsChanged();
     auto takeOld = [&](const QString &name) -> std::unique_ptr<Field> {
         for (auto &f : old)
             if (f && f->m_name.compare(name, Qt::CaseInsensitive) == 0)
@@ -286,7 +286,7 @@ void DataSet::setResult(pg_result *result)
     }
     for (int i = 0; i < int(d->fields.size()); ++i)
         d->fields[std::size_t(i)]->m_index = i;
-    d->fieldIndexValid = false;
+    d->fieldsChanged();
 
     const int nrows = result ? PQntuples(result) : 0;
     d->rows.resize(std::size_t(nrows));

@@ -97,6 +97,9 @@ public:
     // The current row's values as read are the database's, not what this dataset wrote since:
     // an unchanged value then needs no writing back.
     bool RowAsRead() const;
+    // Changes whenever the fields change (a new result, a field added), and differs between
+    // datasets: what holds a Field pointer knows from it when to find the field again.
+    quint64 FieldsGeneration() const;
     // Writes values into the current row and into the row as read, logging no change (a
     // refresh of what the database now holds, e.g. after a stored procedure changed the row).
     void SetFieldsWithoutChange(const QList<QPair<QString, QVariant>> &values);

@@ -333,17 +333,7 @@ bool DataSet::SettleEditWithoutWrite()
     RowData &row = d->rows[std::size_t(r)];
     if (d->state != DataSetState::Edit || targetRow(*d) != r || d->updateObject->writes(UpdateKind::Modify))
         return false;
-    if (!row.old)
-        row.old.reset(newValues(d->dataCount));
-    for (int i = 0; i < d->dataCount; ++i)
-        row.old[std::size_t(i)] = d->editValues[std::size_t(i)];
-    const int clientCount = int(d->fields.size()) - d->dataCount;
-    if (clientCount > 0) {
-        if (!row.client)
-            row.client.reset(newValues(clientCount));
-        for (int i = 0; i < clientCount; ++i)
-            row.client[std::size_t(i)] = d->editValues[std::size_t(d->dataCount + i)];
-    }
+    storeEditValues(*d, row, row.old);
     d->editModified = false;
     for (auto &f : d->fields)
         f->setModified(false);

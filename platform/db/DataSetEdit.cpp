@@ -21,6 +21,21 @@ static void loadEditBuffer(DataSet::Impl &d, const RowData &row)
     d.editModified = false;
 }
 
+void storeEditValues(DataSet::Impl &d, RowData &row, std::unique_ptr<QVariant[]> &data)
+{
+    if (!data)
+        data.reset(newValues(d.dataCount));
+    for (int i = 0; i < d.dataCount; ++i)
+        data[std::size_t(i)] = d.editValues[std::size_t(i)];
+    const int clientCount = int(d.fields.size()) - d.dataCount;
+    if (clientCount > 0) {
+        if (!row.client)
+            row.client.reset(newValues(clientCount));
+        for (int i = 0; i < clientCount; ++i)
+            row.client[std::size_t(i)] = d.editValues[std::size_t(d.dataCount + i)];
+    }
+}
+
 static void checkCanModify(const DataSet &ds, const DataSet::Impl &d)
 {
     if (!d.active)
@@ -154,17 +169,7 @@ void DataSet::Post()
         previous.reset(newValues(d->dataCount));
         std::copy(row.cur.get(), row.cur.get() + d->dataCount, previous.get());
     }
-    if (!row.cur)
-        row.cur.reset(newValues(d->dataCount));
-    for (int i = 0; i < d->dataCount; ++i)
-        row.cur[std::size_t(i)] = d->editValues[std::size_t(i)];
-    const int clientCount = int(d->fields.size()) - d->dataCount;
-    if (clientCount > 0) {
-        if (!row.client)
-            row.client.reset(newValues(clientCount));
-        for (int i = 0; i < clientCount; ++i)
-            row.client[std::size_t(i)] = d->editValues[std::size_t(d->dataCount + i)];
-    }
+    storeEditValues(*d, row, row.cur);
     const kv::db::UpdateStatus previousStatus = row.status;
     if (!inserting && row.status == UpdateStatus::Unmodified)
         row.status = UpdateStatus::Modified;

@@ -42,6 +42,11 @@ QList<Field *> DataSet::FieldList() const
     return list;
 }
 
+quint64 DataSet::FieldsGeneration() const
+{
+    return d->fieldsGeneration;
+}
+
 Field *DataSet::FindField(const QString &name) const
 {
     // Grids ask for their columns' fields at every cell: a look-up, not a walk.
@@ -84,7 +89,7 @@ Field &DataSet::AddField(const QString &name, FieldType type, FieldKind kind, in
     f->m_declared = true;
     f->m_index = int(d->fields.size());
     d->fields.push_back(std::move(f));
-    d->fieldIndexValid = false;
+    d->fieldsChanged();
     return *d->fields.back();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,14 @@ struct DataSet::Impl
     mutable QHash<QString, Field *> fieldsByName;
     mutable QHash<QString, Field *> fieldsByFoldedName;
     mutable bool fieldIndexValid = false;
+    // Changes whenever the fields do (a new result, a field added), unique across datasets.
+    quint64 fieldsGeneration = 0;
+    void fieldsChanged()
+    {
+        static std::atomic<quint64> next{0};
+        fieldIndexValid = false;
+        fieldsGeneration = ++next;
+    }
     int dataCount = 0;                          // fields bound to result columns
     PgResultPtr result;
     std::vector<RowData> rows;                  // every row, deleted ones included
@@ -93,6 +102,9 @@ void recalc(DataSet &ds, DataSet::Impl &d);
 
 // DataSetEdit.cpp: dropping the row being inserted.
 void removeInsertedRow(DataSet::Impl &d);
+// The edit buffer's data values into `data` (made when missing) and its client values into the
+// row's own.
+void storeEditValues(DataSet::Impl &d, RowData &row, std::unique_ptr<QVariant[]> &data);
 
 // DataSetCachedUpdates.cpp: the row versions a save leaves.
 void keepVersionUntilCommit(DataSet &ds, DataSet::Impl &d, int r);

@@ -17,6 +17,7 @@ GridColumn::GridColumn(GridView &view, const QString &fieldName, const QString &
 void GridColumn::setFieldName(const QString &fieldName)
 {
     m_fieldName = fieldName;
+    m_fieldOf = nullptr;
     m_view.columnChanged();
 }
 
@@ -25,7 +26,14 @@ kv::db::Field *GridColumn::field() const
     const kv::db::DataSet *ds = m_view.dataSet();
     if (!ds || m_fieldName.isEmpty())
         return nullptr;
-    return ds->FindField(m_fieldName);
+    // Asked at every cell a grid draws, fits or sums: found again only when the fields change.
+    const quint64 generation = ds->FieldsGeneration();
+    if (ds != m_fieldOf || generation != m_fieldGeneration || generation == 0) {
+        m_field = ds->FindField(m_fieldName);
+        m_fieldOf = ds;
+        m_fieldGeneration = generation;
+    }
+    return m_field;
 }
 
 QString GridColumn::caption() const

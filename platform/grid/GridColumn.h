@@ -7,6 +7,7 @@
 #include <functional>
 
 namespace kv::db {
+class DataSet;
 class Field;
 }
 
@@ -95,6 +96,10 @@ private:
     GridView &m_view;
     QString m_name;
     QString m_fieldName;
+    // The field found for m_fieldName, while the dataset and its fields stay the same.
+    mutable const kv::db::DataSet *m_fieldOf = nullptr;
+    mutable quint64 m_fieldGeneration = 0;
+    mutable kv::db::Field *m_field = nullptr;
     QString m_caption;
     int m_width = 80;
     bool m_visible = true;

@@ -10,6 +10,8 @@
 
 #include <QLocale>
 
+#include <vector>
+
 // The footer's summaries: counts and sums over every row, kept until the rows change.
 
 namespace kv::grid {
@@ -26,51 +28,74 @@ QVariant GridView::footerValue(const GridColumn &column) const
     if (!m_footerValid) {
         m_footerCache.assign(m_columns.size(), QVariant());
         const kv::db::DataSet *ds = dataSet();
-        const int rows = rowCount();
-        for (size_t i = 0; i < m_columns.size(); ++i) {
+        const int rows = ds ? rowCount() : 0;
+        // Every summary in one pass over the rows: a long listing's values are read row by
+        // row, as they lie in memory, rather than once per summed column.
+        struct Summary
+        {
+            size_t column;
+            const kv::db::Field *field;
+            SummaryKind kind;
+            kv::db::FieldType type;
+            kv::Money money;
+            qint64 integer = 0;
+            double real = 0;
+        };
+        std::vector<Summary> summaries;
+        for (size_t i = 0; ds && i < m_columns.size(); ++i) {
             const GridColumn &c = *m_columns[i];
             const kv::db::Field *field = c.field();
-            if (c.summary() == SummaryKind::None || !field || !ds)
-                continue;
+            if (c.summary() != SummaryKind::None && field)
+                summaries.push_back({i, field, c.summary(), field->DataType(), {}});
+        }
+        if (!summaries.empty()) {
             const bool editing = isEditing(ds);
             const int current = ds->currentRow();
-            const auto valueOf = [&](int r) {
-                return editing && r == current ? field->Value() : ds->valueAt(r, field->Index());
-            };
-            if (c.summary() == SummaryKind::Count) {
-                qint64 count = 0;
-                for (int r = 0; r < rows; ++r)
-                    count += valueOf(r).isNull() ? 0 : 1;
-                m_footerCache[i] = count;
+            for (int r = 0; r < rows; ++r) {
+                for (Summary &s : summaries) {
+                    const QVariant v =
+                        editing && r == current ? s.field->Value() : ds->valueAt(r, s.field->Index());
+                    if (s.kind == SummaryKind::Count) {
+                        s.integer += v.isNull() ? 0 : 1;
+                        continue;
+                    }
+                    switch (s.type) {
+                    case kv::db::FieldType::Currency:
+                        if (!v.isNull())
+                            s.money += v.value<kv::Money>();
+                        break;
+                    case kv::db::FieldType::SmallInt:
+                    case kv::db::FieldType::Integer:
+                    case kv::db::FieldType::LargeInt:
+                        s.integer += v.toLongLong();
+                        break;
+                    case kv::db::FieldType::Float:
+                        s.real += v.toDouble();
+                        break;
+                    default:
+                        break;
+                    }
+                }
+            }
+        }
+        for (const Summary &s : summaries) {
+            QVariant &out = m_footerCache[s.column];
+            if (s.kind == SummaryKind::Count) {
+                out = s.integer;
                 continue;
             }
-            switch (field->DataType()) {
-            case kv::db::FieldType::Currency: {
-                kv::Money sum;
-                for (int r = 0; r < rows; ++r) {
-                    const QVariant v = valueOf(r);
-                    if (!v.isNull())
-                        sum += v.value<kv::Money>();
-                }
-                m_footerCache[i] = QVariant::fromValue(sum);
+            switch (s.type) {
+            case kv::db::FieldType::Currency:
+                out = QVariant::fromValue(s.money);
                 break;
-            }
             case kv::db::FieldType::SmallInt:
             case kv::db::FieldType::Integer:
-            case kv::db::FieldType::LargeInt: {
-                qint64 sum = 0;
-                for (int r = 0; r < rows; ++r)
-                    sum += valueOf(r).toLongLong();
-                m_footerCache[i] = sum;
+            case kv::db::FieldType::LargeInt:
+                out = s.integer;
                 break;
-            }
-            case kv::db::FieldType::Float: {
-                double sum = 0;
-                for (int r = 0; r < rows; ++r)
-                    sum += valueOf(r).toDouble();
-                m_footerCache[i] = sum;
+            case kv::db::FieldType::Float:
+                out = s.real;
                 break;
-            }
             default:
                 break;
             }

@@ -243,9 +243,19 @@ void Window::SetActiveControl(QWidget *target)
     }
     if (current == target)
         return;
+    const auto usable = [this](const QWidget *w) { return w && w->isEnabled() && w->isVisibleTo(this); };
+    const bool targetUsable = usable(target);
     if (Control *leaving = Control::of(current)) {
         if (runExit(*leaving)) // throws: focus stays where it is
             return;            // the rule put the focus where it wanted it
+    }
+    // The rule locked or hid the control the focus was going to: it goes on to the next usable
+    // one, as Qt sends it on from a control locked while it has the focus (so Enter, which
+    // chose its target before the rule ran, ends where Tab does).
+    if (targetUsable && !usable(target)) {
+        target = nextInTabOrder(target, true);
+        if (!target || target == current)
+            return;
     }
     moveFocus(current, target);
     if (Control *entering = Control::of(target))

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QLibrary>
+#include <QMetaType>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
 #include <libpq-fe.h>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,25 @@ QWidget *janela(const char *nome)
 QString erroDoModulo()
 {
     return qApp->property("kvModuleError").toString();
+}
+
+void semAviso(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// The custom types in Qt's registry whose description lies in no loaded object: what an
+// unloaded library left registered. Qt warns for every id that names no type; the scan passes
+// over those in silence.
+std::vector<int> tiposSemBiblioteca()
+{
+    const QtMessageHandler anterior = qInstallMessageHandler(semAviso);
+    std::vector<int> ids;
+    for (int id = QMetaType::User; id < QMetaType::User + 4096; ++id) {
+        QMetaType tipo(id);
+        Dl_info info{};
+        if (tipo.isValid() && dladdr(tipo.iface(), &info) == 0)
+            ids.push_back(id);
+    }
+    qInstallMessageHandler(anterior);
+    return ids;
 }
 
 class Modulo : public ::testing::Test
@@ -161,6 +183,32 @@ TEST_F(Modulo, ErrorsReachTheHost)
     EXPECT_NE(erroDoModulo(), "");
     libExit();
     EXPECT_EQ(erroDoModulo(), "");
+}
+
+TEST_F(Modulo, UnloadTakesItsTypesOutOfQtAndTheLibraryLoadsAgain)
+{
+    Conexao host;
+    dbSync(nullptr, host.conn.get(), nullptr);
+    ASSERT_EQ(erroDoModulo(), "");
+    exDDA(nullptr, 0);
+    ASSERT_EQ(erroDoModulo(), "");
+    libExit();
+    biblioteca.unload();
+    // Qt reads a registered type where the library described it: a type left behind would
+    // crash the next load of the library at another address.
+    EXPECT_EQ(tiposSemBiblioteca(), std::vector<int>{});
+
+    ASSERT_TRUE(biblioteca.load()) << biblioteca.errorString().toStdString();
+    dbSync = reinterpret_cast<DBSyncFn>(biblioteca.resolve("DBSync"));
+    exDDA = reinterpret_cast<ExFn>(biblioteca.resolve("Ex_F_IntegracaoDDA"));
+    libExit = reinterpret_cast<LibExitFn>(biblioteca.resolve("LibExit"));
+    ASSERT_TRUE(dbSync && exDDA && libExit);
+    dbSync(nullptr, host.conn.get(), nullptr);
+    EXPECT_EQ(erroDoModulo(), "");
+    exDDA(nullptr, 0);
+    EXPECT_EQ(erroDoModulo(), "");
+    EXPECT_NE(janela("F_IntegracaoDDA"), nullptr);
+    libExit();
 }
 
 } // namespace

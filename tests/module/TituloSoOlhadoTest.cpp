@@ -4,50 +4,15 @@
 // nothing, so the first user's save goes through; a look that does change the title still
 // makes the first user's stale copy a refused save.
 
-#include "tests/payables/BaseTituloPagar.h"
+#include "tests/module/BaseDemoTitulos.h"
 
-#include "module/FabricaModalidade.h"
 #include "payables/AberturaTituloSomenteLeitura.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
-#include "platform/db/Field.h"
-#include "platform/db/Param.h"
-#include "platform/ui/Guarded.h"
-
-#include <QDialog>
 
 namespace {
 
-class TituloSoOlhado : public BaseTituloPagar
+class TituloSoOlhado : public BaseDemoTitulos
 {
 protected:
-    void SetUp() override
-    {
-        BaseTituloPagar::SetUp();
-        esvazia();
-        ASSERT_NO_FATAL_FAILURE(executaArquivos(
-            {"/database/90-demo.sql", "/database/91-demo-titulos.sql", "/database/92-demo-bancos.sql",
-             "/database/93-demo-custo.sql", "/database/94-demo-ocorrencias.sql", "/database/95-demo-recibos.sql",
-             "/database/96-demo-modalidade.sql", "/database/97-demo-historico.sql"}));
-        InstalaJanelaModalidade();
-    }
-
-    void TearDown() override
-    {
-        DefineFabricaJanelaModalidade({});
-        BaseTituloPagar::TearDown();
-        esvazia();
-    }
-
-    static void esvazia()
-    {
-        kvtest::execSql("DO $$ DECLARE t text; BEGIN "
-                        "SELECT string_agg(format('%I.%I', schemaname, tablename), ', ') INTO t FROM pg_tables "
-                        "WHERE schemaname LIKE 'kalvo%'; EXECUTE 'TRUNCATE ' || t; END $$");
-    }
-
-    kv::db::Query &q() { return janela->Q_TituloPagar; }
-    TF_Titulo_Pagar_Detalhe *d() { return janela->F_Titulo_Pagar_Detalhe; }
-
     // The other user, in a session of the module's role of its own, opens the title as the DDA
     // window's "&Título" does and closes it. Its connection stands in as "Data_Base" while it
     // lives; the statements it sent are returned.
@@ -72,49 +37,10 @@ protected:
             enviadas << s.sql;
         return enviadas;
     }
-
-    // The title shown for change as the list's change command shows it; `dentro` runs on screen.
-    void edita(qint64 chave, const std::function<void()> &dentro)
-    {
-        cria();
-        q().Close();
-        q().ParamByName(QStringLiteral("EMPRESA")).setAsInteger(0);
-        q().ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-        for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-            q().ParamByName(QString::fromLatin1(p)).setAsString(QStringLiteral("S"));
-        q().Open();
-        ASSERT_EQ(q().RecordCount(), 1);
-        dialogos->answerModal([&](QDialog &) {
-            dentro();
-            d()->Cancela();
-            return 0;
-        });
-        d()->AtivaOuDesativa = true;
-        d()->AlteraRegistro(q());
-        delete janela;
-        janela = nullptr;
-    }
-
-    void grava(const QString &observacao)
-    {
-        if (!kv::db::IsEditing(&q()))
-            q().Edit();
-        q().FieldByName(QStringLiteral("OBSERVACAO")).setAsString(observacao);
-        kv::ui::runGuarded([&] { d()->B_Grava->Click(); });
-    }
-
-    QStringList conflitos() const { return dialogos->log().filter(QStringLiteral("alterado por outro usuário")); }
-
-    QString observacao(qint64 chave)
-    {
-        return valor(QStringLiteral("SELECT observacao FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
-                         .arg(chave));
-    }
 };
 
 TEST_F(TituloSoOlhado, AnotherUsersLookThatChangesNothingWritesNothingAndTheEditorSaves)
 {
-    comoModulo();
     // Titles with no modality line, with lines, and one with no bank number yet.
     for (qint64 chave : {1001, 1102, 1105}) {
         SCOPED_TRACE(chave);
@@ -125,19 +51,20 @@ TEST_F(TituloSoOlhado, AnotherUsersLookThatChangesNothingWritesNothingAndTheEdit
             // when the other user opens it only to look and closes it
             daOlhada = outroUsuarioOlha(chave);
             // and this user then changes the title and saves
-            grava(QStringLiteral("DEPOIS DA OLHADA"));
+            grava("OBSERVACAO", QStringLiteral("DEPOIS DA OLHADA"));
         });
+        delete janela;
+        janela = nullptr;
         // Then the look sent no write, and the save went through.
         EXPECT_EQ(daOlhada.filter(QStringLiteral("UPDATE KALVO_FIN.TITULO_PAGAR")), QStringList());
         EXPECT_EQ(daOlhada.filter(QStringLiteral("COMMIT"), Qt::CaseInsensitive), QStringList());
         EXPECT_EQ(conflitos(), QStringList());
-        EXPECT_EQ(observacao(chave), "DEPOIS DA OLHADA");
+        EXPECT_EQ(armazenado(chave, QStringLiteral("observacao")), "DEPOIS DA OLHADA");
     }
 }
 
 TEST_F(TituloSoOlhado, AnotherUsersLookThatDoesChangeTheTitleStillRefusesTheStaleSave)
 {
-    comoModulo();
     edita(1105, [&] {
         // Given the title's modality line changed since this user read it, so that the other
         // user's showing computes another portfolio value and writes it
@@ -146,11 +73,11 @@ TEST_F(TituloSoOlhado, AnotherUsersLookThatDoesChangeTheTitleStillRefusesTheStal
         const QStringList daOlhada = outroUsuarioOlha(1105);
         EXPECT_EQ(daOlhada.filter(QStringLiteral("UPDATE KALVO_FIN.TITULO_PAGAR")).size(), 1);
         // When this user saves its stale copy
-        grava(QStringLiteral("COPIA VELHA"));
+        grava("OBSERVACAO", QStringLiteral("COPIA VELHA"));
     });
     // Then it is refused and the other user's write stands.
     EXPECT_EQ(conflitos().size(), 1);
-    EXPECT_NE(observacao(1105), "COPIA VELHA");
+    EXPECT_NE(armazenado(1105, QStringLiteral("observacao")), "COPIA VELHA");
 }
 
 // The look's save is the title's save: what the title's own rules derive as it is posted (the

@@ -1166,7 +1166,9 @@ TEST_P(SaidaCampoTest, EnterAndTabStoreTheSame)
         EXPECT_EQ(enter.foco.toStdString(), c.campo);
         EXPECT_EQ(tab.foco.toStdString(), c.campo);
     } else {
+        // Enter goes on where Tab goes.
         EXPECT_NE(enter.foco.toStdString(), c.campo);
+        EXPECT_EQ(enter.foco.toStdString(), tab.foco.toStdString());
     }
 }
 
@@ -1562,6 +1564,69 @@ TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachme
     });
     TrocaAbridorArquivo(anterior);
     EXPECT_EQ(descricaoModificada, "Anexo segundo");
+}
+
+// A title only looked at, with the company's leave to change it: Enter leaves the value and the
+// discount where Tab goes, though "% Multa", where the value used to be posted from, is locked,
+// and the discount's rule locks the discount type Enter was going to.
+TEST_F(DetalheTituloPagarTest, EnterGoesWhereTabGoesOnTheReadOnlyRoad)
+{
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    for (const char *campo : {"DBEdit7", "AdrockDBCalcEdit4"}) {
+        QString foco[2];
+        for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
+            novosDialogos();
+            QWidget dona;
+            dialogos->answerModal([&](QDialog &w) {
+                auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+                QApplication::setActiveWindow(&d);
+                EXPECT_FALSE(d.dbMultaPerc->isEnabled());
+                d.SetActiveControl(d.control(QString::fromLatin1(campo)).widget());
+                QTest::keyClick(QApplication::focusWidget(), tecla);
+                foco[tecla == Qt::Key_Tab] = d.ActiveControl() ? d.ActiveControl()->objectName() : QString();
+                d.B_Sair->Click();
+                return 0;
+            });
+            AbreTituloSomenteLeitura(&dona, 1, chave);
+            EXPECT_EQ(mensagens(), QStringList());
+        }
+        EXPECT_NE(foco[0].toStdString(), campo);
+        EXPECT_EQ(foco[0].toStdString(), foco[1].toStdString()) << campo;
+    }
+}
+
+// The window shows each title with the focus on its first field, the origin group when it is
+// open (on its chosen item), also when the last title shown was left in another field, whose
+// exit rule does not run on the title shown next.
+TEST_F(DetalheTituloPagarTest, ShowPutsTheFocusOnTheOriginGroup)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    QStringList focos;
+    int saidas = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        posiciona(chave);
+        if (vez == 1) {
+            auto regra = d()->DBEdit7->OnExit;
+            d()->DBEdit7->OnExit = [&saidas, regra] {
+                ++saidas;
+                regra();
+            };
+        }
+        mostra(true, [&] {
+            QApplication::setActiveWindow(d());
+            QWidget *foco = QApplication::focusWidget();
+            EXPECT_TRUE(d()->RG_Origem->isEnabled());
+            focos << (foco && d()->RG_Origem->isAncestorOf(foco) ? QStringLiteral("RG_Origem")
+                                                                   : foco ? foco->objectName() : QString());
+            d()->SetActiveControl(d()->DBEdit7);
+            d()->Cancela();
+        });
+    }
+    EXPECT_EQ(focos, (QStringList{"RG_Origem", "RG_Origem"}));
+    EXPECT_EQ(saidas, 0);
 }
 
 // On the road of a title only looked at nothing writes but what the company's parameter opens

@@ -37,8 +37,7 @@ std::string quoteLiteral(const std::string &s)
 
 ConnPtr connectTo(const std::string &dbname)
 {
-    const std::string conninfo = "host=" + quoteLiteral(pgHost()) + " dbname=" + quoteLiteral(dbname);
-    ConnPtr conn(PQconnectdb(conninfo.c_str()));
+    ConnPtr conn(PQconnectdb(ownerConnectionStringFor(dbname).c_str()));
     if (PQstatus(conn.get()) != CONNECTION_OK)
         throw std::runtime_error("cannot connect to " + dbname + ": " + PQerrorMessage(conn.get())
                                  + " (is the private cluster running? scripts/pg start)");
@@ -49,8 +48,9 @@ void run(PGconn *conn, const std::string &sql)
 {
     std::unique_ptr<PGresult, ResultDeleter> res(PQexec(conn, sql.c_str()));
     const auto status = PQresultStatus(res.get());
+    // A generator's script is long: its start says which it was.
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw std::runtime_error("SQL failed: " + sql + ": " + PQerrorMessage(conn));
+        throw std::runtime_error("SQL failed: " + sql.substr(0, 300) + ": " + PQerrorMessage(conn));
 }
 
 std::string g_name;
@@ -61,8 +61,7 @@ void dropAtExit()
     if (g_name.empty())
         return;
     try {
-        auto conn = connectTo("postgres");
-        run(conn.get(), "DROP DATABASE IF EXISTS \"" + g_name + "\" WITH (FORCE)");
+        dropDatabase(g_name);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "test database %s not dropped: %s\n", g_name.c_str(), e.what());
     }
@@ -92,24 +91,10 @@ const std::string &testDatabaseName()
 {
     std::call_once(g_created, [] {
         std::string name = "kvt_" + std::to_string(getpid());
-        auto admin = connectTo("postgres");
-        run(admin.get(), "DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)");
-        // Cloning fails while another session is connected to the template; that only
-        // happens for a moment while scripts/pg rebuilds it, so try a few times.
-        for (int attempt = 0;; ++attempt) {
-            try {
-                run(admin.get(), "CREATE DATABASE \"" + name + "\" TEMPLATE kalvo_template");
-                break;
-            } catch (const std::runtime_error &) {
-                if (attempt >= 20)
-                    throw;
-                usleep(200 * 1000);
-            }
-        }
+        cloneTemplate(name);
         g_name = name;
         std::atexit(dropAtExit);
         auto conn = connectTo(name);
-        run(conn.get(), "CALL public.kv_apply_database_settings()");
         // Scratch tables of the tests live in public; the module's own objects never do, so
         // this opens nothing that the module relies on.
         run(conn.get(), std::string("GRANT CREATE ON SCHEMA public TO ") + moduleRole);
@@ -126,9 +111,50 @@ const std::string &testDatabaseName()
     return g_name;
 }
 
+std::string ownerConnectionStringFor(const std::string &dbname)
+{
+    return "host=" + quoteLiteral(pgHost()) + " dbname=" + quoteLiteral(dbname);
+}
+
+pg_conn *connectAsOwnerTo(const std::string &dbname)
+{
+    return connectTo(dbname).release();
+}
+
+void runSql(pg_conn *conn, const std::string &sql)
+{
+    run(conn, sql);
+}
+
+void cloneTemplate(const std::string &name)
+{
+    auto admin = connectTo("postgres");
+    run(admin.get(), "DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)");
+    // Cloning fails while another session is connected to the template; that only happens for
+    // a moment while scripts/pg rebuilds it, so try a few times.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            run(admin.get(), "CREATE DATABASE \"" + name + "\" TEMPLATE kalvo_template");
+            break;
+        } catch (const std::runtime_error &) {
+            if (attempt >= 20)
+                throw;
+            usleep(200 * 1000);
+        }
+    }
+    auto conn = connectTo(name);
+    run(conn.get(), "CALL public.kv_apply_database_settings()");
+}
+
+void dropDatabase(const std::string &name)
+{
+    auto conn = connectTo("postgres");
+    run(conn.get(), "DROP DATABASE IF EXISTS \"" + name + "\" WITH (FORCE)");
+}
+
 std::string ownerConnectionString()
 {
-    return "host=" + quoteLiteral(pgHost()) + " dbname=" + quoteLiteral(testDatabaseName());
+    return ownerConnectionStringFor(testDatabaseName());
 }
 
 std::string testConnectionString()

@@ -42,4 +42,18 @@ pg_conn *connectTestDatabaseAsOwner();
 // std::runtime_error on failure. Tables it creates in public are usable by the module role.
 void execSql(const std::string &sql);
 
+// The pieces the above are made of, for tools that keep databases of their own on the private
+// cluster (the benchmarks' company-sized ones).
+// "host=... dbname=..." of the owner's login to a database of the cluster.
+std::string ownerConnectionStringFor(const std::string &dbname);
+// A connection of the owner to that database; throws std::runtime_error when it fails.
+pg_conn *connectAsOwnerTo(const std::string &dbname);
+// Runs SQL whose rows, if any, nobody reads; throws std::runtime_error on failure.
+void runSql(pg_conn *conn, const std::string &sql);
+// A new database of that name cloned from kalvo_template (one of the name is dropped first),
+// with the database settings applied.
+void cloneTemplate(const std::string &name);
+// Drops the database, its sessions closed.
+void dropDatabase(const std::string &name);
+
 } // namespace kvtest

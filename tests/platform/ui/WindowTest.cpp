@@ -414,6 +414,22 @@ TEST(Window, ExitRuleThatPlacesTheFocusRunsOnceHoweverTheFieldIsLeft)
     }
 }
 
+// An exit rule that locks the field the focus was going to: Enter goes on to the next usable
+// one, as Tab does (Qt sends the focus on from a field locked while it has it).
+TEST(Window, ExitRuleThatLocksTheNextFieldSendsEnterWhereTabGoes)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+        TestDialogs dialogs;
+        SampleWindow w;
+        w.showActive();
+        w.SetActiveControl(w.E_Codigo);
+        w.E_Codigo->OnExit = [&] { w.M_Obs->SetEnabled(false); };
+        QTest::keyClick(w.E_Codigo, key);
+        EXPECT_EQ(QApplication::focusWidget(), w.E_Nome) << int(key);
+        EXPECT_EQ(w.ActiveControl(), w.E_Nome) << int(key);
+    }
+}
+
 // A stored text shown through an input mask.
 TEST(Format, MaskTextPlacesTheLiteralsBetweenTheStoredCharacters)
 {
