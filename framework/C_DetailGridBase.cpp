@@ -11,6 +11,7 @@
 #include "platform/ui/FieldLink.h"
 #include "shell/U_Funcoes_Banco.h"
 
+#include <QAbstractButton>
 #include <QDebug>
 
 #include <optional>
@@ -382,11 +383,36 @@ void TF_DetailGridBase::FormCreate()
     siLang->apply();
 }
 
+namespace {
+
+// A group of choices takes no focus itself: the focus goes to its chosen item, else its first
+// item that takes it.
+QWidget *itemFocavel(QWidget *grupo)
+{
+    QWidget *primeiro = nullptr;
+    for (auto *item : grupo->findChildren<QAbstractButton *>()) {
+        if (!item->isEnabled() || !(item->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (item->isChecked())
+            return item;
+        if (!primeiro)
+            primeiro = item;
+    }
+    return primeiro;
+}
+
+} // namespace
+
 void TF_DetailGridBase::FormShow()
 {
     QWidget *campo = FirstTabField;
+    if (campo && campo->isEnabled() && campo->focusPolicy() == Qt::NoFocus)
+        campo = itemFocavel(campo);
     if (!campo || !campo->isEnabled() || campo->focusPolicy() == Qt::NoFocus)
         return;
+    // The field a former showing left the focus in is not being left by the user: its exit
+    // rule does not run on the record shown now.
+    ExitScope semSaida(*this);
     if (m_geracao.cinco) {
         SetActiveControl(campo);
         return;

@@ -1597,6 +1597,38 @@ TEST_F(DetalheTituloPagarTest, EnterGoesWhereTabGoesOnTheReadOnlyRoad)
     }
 }
 
+// The window shows each title with the focus on its first field, the origin group when it is
+// open (on its chosen item), also when the last title shown was left in another field, whose
+// exit rule does not run on the title shown next.
+TEST_F(DetalheTituloPagarTest, ShowPutsTheFocusOnTheOriginGroup)
+{
+    const qint64 chave = tituloLimpo();
+    comoModulo();
+    QStringList focos;
+    int saidas = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        posiciona(chave);
+        if (vez == 1) {
+            auto regra = d()->DBEdit7->OnExit;
+            d()->DBEdit7->OnExit = [&saidas, regra] {
+                ++saidas;
+                regra();
+            };
+        }
+        mostra(true, [&] {
+            QApplication::setActiveWindow(d());
+            QWidget *foco = QApplication::focusWidget();
+            EXPECT_TRUE(d()->RG_Origem->isEnabled());
+            focos << (foco && d()->RG_Origem->isAncestorOf(foco) ? QStringLiteral("RG_Origem")
+                                                                   : foco ? foco->objectName() : QString());
+            d()->SetActiveControl(d()->DBEdit7);
+            d()->Cancela();
+        });
+    }
+    EXPECT_EQ(focos, (QStringList{"RG_Origem", "RG_Origem"}));
+    EXPECT_EQ(saidas, 0);
+}
+
 // On the road of a title only looked at nothing writes but what the company's parameter opens
 // (the due dates, the discount, the observation and the species look-up, saved through the close
 // question) and the allocation the user's right opens: not the installments, the company, the
