@@ -8,6 +8,7 @@
 #include "payables/RegrasTituloDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Comum.h"
 #include "platform/core/Errors.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
@@ -20,15 +21,7 @@ using namespace kv::ui;
 using kv::db::DataSetState;
 using kv::db::Field;
 using kv::db::Query;
-
-namespace {
-
-QString s(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
-} // namespace
+using DetalheTituloComum::s;
 
 void TF_Titulo_Pagar_Detalhe::FormCreate()
 {

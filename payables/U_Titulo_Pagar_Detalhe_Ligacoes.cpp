@@ -9,6 +9,7 @@
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Comum.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/db/Field.h"
@@ -18,15 +19,7 @@
 using namespace kv::ui;
 using kv::db::Field;
 using kv::db::Query;
-
-namespace {
-
-QString s(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
-
-} // namespace
+using DetalheTituloComum::s;
 
 LigacaoTitulo TF_Titulo_Pagar_Detalhe::ligacao()
 {

@@ -8,6 +8,7 @@
 #include "payables/RegrasTituloDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
 #include "payables/U_GerarParcelasContasPagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Comum.h"
 #include "platform/db/Field.h"
 #include "shell/U_Funcoes_Banco.h"
 
@@ -19,13 +20,9 @@
 using namespace kv::ui;
 using kv::db::Field;
 using kv::db::Query;
+using DetalheTituloComum::s;
 
 namespace {
-
-QString s(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
 
 // The short edits (codes, dates, values, the number) keep this width however wide the window.
 constexpr int LarguraCampoCurto = 150;

@@ -8,6 +8,7 @@
 #include "payables/RegrasTituloDetalhe.h"
 #include "payables/SQLTituloDetalhe.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Comum.h"
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
 #include "platform/db/UpdateSQL.h"
@@ -24,13 +25,9 @@
 using namespace kv::ui;
 using kv::db::Field;
 using kv::db::Query;
+using DetalheTituloComum::s;
 
 namespace {
-
-QString s(const char *texto)
-{
-    return QString::fromUtf8(texto);
-}
 
 // The window opens wide enough for its tabs and for the payment history's summary (its panels
 // end at 880), and as high as a 1366x768 screen less its task bar, within the screen it is on.
