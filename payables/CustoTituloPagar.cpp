@@ -427,21 +427,10 @@ void CustoTituloPagar::GeraCustoTituloPagar()
 {
     if (m_host.PostaValorDigitado)
         m_host.PostaValorDigitado();
+    if (!GeraCustoPendente())
+        return;
     const QVariant nota = CampoTitulo(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
-    if (nota.isNull())
-        return;
     const qint64 chave = ChaveTitulo();
-    kv::db::Query linhas(QStringLiteral("Data_Base"));
-    linhas.SQL().Add(QStringLiteral("SELECT COUNT(*) QTDE FROM KALVO_FIN.CUSTO_TITULO_PAGAR"));
-    linhas.SQL().Add(QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
-    linhas.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(chave);
-    linhas.OpenSingleRow();
-    if (linhas.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0 && !ValorAlterado())
-        return;
-    const QVariant inicio = BuscaConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
-    const QDate emissao = CampoTitulo(QStringLiteral("DATA_EMISSAO")).toDate();
-    if (inicio.isNull() || !emissao.isValid() || inicio.toDate() > emissao)
-        return;
 
     QDate vencimento = m_host.DataVencimentoTela ? m_host.DataVencimentoTela() : QDate();
     if (!vencimento.isValid())
@@ -469,6 +458,22 @@ void CustoTituloPagar::GeraCustoTituloPagar()
         throw;
     }
     AbreCustos(chave);
+}
+
+bool CustoTituloPagar::GeraCustoPendente() const
+{
+    if (CampoTitulo(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).isNull())
+        return false;
+    kv::db::Query linhas(QStringLiteral("Data_Base"));
+    linhas.SQL().Add(QStringLiteral("SELECT COUNT(*) QTDE FROM KALVO_FIN.CUSTO_TITULO_PAGAR"));
+    linhas.SQL().Add(QStringLiteral(" WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+    linhas.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsInteger(ChaveTitulo());
+    linhas.OpenSingleRow();
+    if (linhas.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0 && !ValorAlterado())
+        return false;
+    const QVariant inicio = BuscaConfiguracao(QStringLiteral("Data_Sistema_Custo_NE"));
+    const QDate emissao = CampoTitulo(QStringLiteral("DATA_EMISSAO")).toDate();
+    return !inicio.isNull() && emissao.isValid() && inicio.toDate() <= emissao;
 }
 
 std::vector<std::pair<QString, QVariant>> CustoTituloPagar::alteracoesDoTitulo() const

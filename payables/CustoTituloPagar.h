@@ -83,6 +83,9 @@ public:
     void VerificaPermissaoDistribuicao(Acao acao);
     void Verifica_Rateio();
     void GeraCustoTituloPagar();
+    // Whether GeraCustoTituloPagar would generate the invoice's allocation now: an invoice
+    // title without lines or whose value changed, issued since the company allocates invoices.
+    bool GeraCustoPendente() const;
 
     void b_adicionaClick();
     void b_modificaClick();

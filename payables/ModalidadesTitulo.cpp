@@ -510,8 +510,9 @@ void ModalidadesTitulo::Q_Titulo_ModalidadeAfterOpen()
                 && (!semLinhas || (m_ligacao.atualizaModalidade && m_ligacao.atualizaModalidade()));
             // A showing whose values are what is stored already writes nothing: a save
             // would still leave the row a new version and refuse the save of another user
-            // who has the title open.
-            if (grava && !t->SettleEditWithoutWrite()) {
+            // who has the title open. A save that writes more than the row still runs.
+            const bool alemDoTitulo = grava && m_ligacao.gravaAlemDoTitulo && m_ligacao.gravaAlemDoTitulo();
+            if (grava && (alemDoTitulo || !t->SettleEditWithoutWrite())) {
                 try {
                     gravaEEdita();
                 } catch (const ERegistroRecarregado &) {

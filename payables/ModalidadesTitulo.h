@@ -34,6 +34,9 @@ struct LigacaoModalidade : LigacaoTitulo
     std::function<bool()> atualizaModalidade;
     std::function<void()> reabrePagamentos;
     std::function<void(bool)> habilitaFavorecido;
+    // True when the title's save writes more than its row (its post generates the invoice's
+    // allocation): such a save is never skipped for a row that already holds what it shows.
+    std::function<bool()> gravaAlemDoTitulo;
     // Told when the modality window has been created.
     std::function<void(JanelaModalidade &)> janelaCriada;
 };

@@ -124,6 +124,8 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
         edtFavorecido->SetEnabled(habilita);
         btnFavorecido->SetEnabled(habilita && !SomenteLeitura);
     };
+    // The title's post generates an invoice's allocation that is due.
+    l.gravaAlemDoTitulo = [this] { return Custo && Custo->GeraCustoPendente(); };
     // The tab creates the modality window when a line is first worked on.
     l.janelaCriada = [this](JanelaModalidade &janela) { F_Titulo_Pagar_Detalhe_Modalidade = &janela.registro(); };
     Modalidades = new ModalidadesTitulo(TabSheet4, l);

@@ -108,4 +108,23 @@ TEST_F(TituloSoOlhado, ALookStillWritesWhatTheTitlesSaveDerives)
               QStringLiteral("25.50|00|null"));
 }
 
+// The look's save also generates an invoice title's allocation when the title has none, as the
+// title's save does after its post, even where its row is stored as shown.
+TEST_F(TituloSoOlhado, ALookStillGeneratesTheInvoiceAllocationTheSaveWould)
+{
+    kvtest::execSql("UPDATE kalvo.config_kalvo SET data_sistema_custo_ne = DATE '2000-01-01'");
+    kvtest::execSql("INSERT INTO kalvo_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_empenho, "
+                    "codigo_objeto_custo, valor) VALUES (501, 3102, 30, 1500.00)");
+    comoModulo();
+    const QString linhas = QStringLiteral("SELECT count(*) FROM kalvo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 1001");
+    // Given the invoice title looked at once, its row as its showing computes it
+    outroUsuarioOlha(1001);
+    // and its allocation since taken away
+    kvtest::execSql("DELETE FROM kalvo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 1001");
+    // When the title is looked at again
+    outroUsuarioOlha(1001);
+    // Then the invoice's allocation is the title's again.
+    EXPECT_EQ(valor(linhas), QStringLiteral("1"));
+}
+
 } // namespace
