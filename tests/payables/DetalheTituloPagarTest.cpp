@@ -1279,6 +1279,58 @@ TEST_F(DetalheTituloPagarTest, ShowReadsEachThingOnceAndTabsWhenShown)
               "config=1 login=1 relogio=2 baixas=2 ocorrencias=0 ocorrencias=1 linhas=1");
 }
 
+// The window is made once and shows title after title: each tab read when first shown holds the
+// title on screen, whichever tab the former showing left read, on the read-only road and on the
+// editing one.
+TEST_F(DetalheTituloPagarTest, TabsReadWhenShownHoldTheTitleOnScreen)
+{
+    Titulo t;
+    t.numero = QStringLiteral("COM-TUDO");
+    const qint64 comTudo = tituloLimpo(t);
+    t.numero = QStringLiteral("SEM-NADA");
+    const qint64 semNada = tituloLimpo(t);
+    exec(QStringLiteral("INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (1, 'OBS')"));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+                        "sequencial_titulo_pagar, complemento) VALUES (1, 1, %1, 'UMA')")
+             .arg(comTudo));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, "
+                        "descricao, nome_arquivo) VALUES (1, %1, 'BOLETO', 'b.txt')")
+             .arg(comTudo));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, "
+                        "sequencial_titulo_pagar, tipo, usuario, data) VALUES (1, %1, 'V', 'GERENTE', current_date)")
+             .arg(comTudo));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_cancelamento_liquida (tipo, id_documento, usuario, valor) "
+                        "VALUES ('P', %1, 'GERENTE', 10)")
+             .arg(comTudo));
+    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, qtde_aprovacao_financeira) VALUES (1, 2)"));
+    comoModulo();
+    // Rows of the occurrences, attachments, approval history and cancelled settlements, each
+    // tab shown in turn.
+    const auto abas = [this] {
+        QStringList r;
+        for (kv::ui::TabSheet *aba : {d()->TabSheet5, d()->tabAnexos, d()->tbsHistoricoAprovacao,
+                                      d()->tbHistoricoCancelamentoBaixa}) {
+            d()->PageControl1->SetActivePage(aba);
+            d()->PageControl1->SetActivePage(d()->TabSheet1);
+        }
+        r << QString::number(d()->Abas.ocorrencias->Q_HistoricoOcorrencia.RecordCount())
+          << QString::number(d()->Abas.anexos->Q_TituloPagarAnexos.RecordCount())
+          << QString::number(d()->Q_HistoricoAprovacao.RecordCount())
+          << QString::number(d()->Q_HistoricoCancelamento.RecordCount());
+        return r.join(QLatin1Char(' '));
+    };
+    QStringList vistos;
+    for (const auto &[chave, edita] : {std::pair{comTudo, false}, std::pair{semNada, false},
+                                       std::pair{comTudo, true}, std::pair{semNada, true}}) {
+        posiciona(chave);
+        mostra(edita, [&] {
+            vistos << abas();
+            d()->Cancela();
+        });
+    }
+    EXPECT_EQ(vistos, QStringList({"1 1 2 1", "0 0 1 0", "1 1 2 1", "0 0 1 0"}));
+}
+
 TEST_F(DetalheTituloPagarTest, GridCaptionsAreNotCut)
 {
     exec(QStringLiteral("INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, especie, serie, "
