@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,6 +42,14 @@ const QStringList ColunasDocumento = {
 // import's memory does not grow with the file.
 constexpr qsizetype TamanhoParte = 64 * 1024;
 
+// An integer's digits straight into the row: the import writes hundreds of thousands of them.
+void inteiro(QByteArray &linha, std::int64_t valor)
+{
+    char digitos[24];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
+    linha.append(digitos, fim - digitos);
+}
+
 void campoTexto(QByteArray &linha, const QString &valor)
 {
     // The texts are bound trimmed; an empty one is stored as null, as the ERP's database does.
@@ -54,7 +63,7 @@ void campoTexto(QByteArray &linha, const QString &valor)
 void campoNumero(QByteArray &linha, const std::optional<qint64> &valor)
 {
     if (valor)
-        linha += QByteArray::number(*valor);
+        inteiro(linha, *valor);
     else
         kv::db::appendCopyNull(linha);
     linha += '\t';
@@ -71,7 +80,7 @@ void campoValor(QByteArray &linha, const std::optional<kv::Money> &valor)
             linha += '-';
         const std::uint64_t absoluto =
             bruto < 0 ? std::uint64_t(0) - std::uint64_t(bruto) : std::uint64_t(bruto);
-        linha += QByteArray::number(quint64(absoluto / std::uint64_t(kv::Money::One)));
+        inteiro(linha, std::int64_t(absoluto / std::uint64_t(kv::Money::One)));
         const auto fracao = int(absoluto % std::uint64_t(kv::Money::One));
         const char casas[] = {'.', char('0' + fracao / 1000), char('0' + fracao / 100 % 10),
                               char('0' + fracao / 10 % 10), char('0' + fracao % 10)};
@@ -101,7 +110,7 @@ void campoData(QByteArray &linha, const QDate &valor)
 // columns in the order of ColunasDocumento.
 void acrescentaDocumento(QByteArray &linha, int ordem, const ItemDDA &d)
 {
-    linha += QByteArray::number(ordem);
+    inteiro(linha, ordem);
     linha += '\t';
     campoTexto(linha, d.raizCnpj);
     campoNumero(linha, d.tipoInscricaoFornecedor);

@@ -136,6 +136,24 @@ std::optional<qint64> LinhaDDA::numeroOuNulo(int posicao, int tamanho,
 
 kv::Money LinhaDDA::valor(int posicaoInteiros, int tamanhoInteiros, int posicaoDecimais) const
 {
+    // Digits only, as a bank writes nearly every amount: read straight from the bytes, with the
+    // same limits as the text below, which the rest (and every refusal) still goes through.
+    {
+        const QByteArrayView inteiros = aparaBytes(fatia(posicaoInteiros, tamanhoInteiros));
+        const QByteArrayView decimais = fatia(posicaoDecimais, 2);
+        const auto digitos = [](QByteArrayView b) {
+            return std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!inteiros.isEmpty() && inteiros.size() + 2 <= 17 && decimais.size() == 2 && digitos(inteiros)
+            && digitos(decimais)) {
+            qint64 centavos = 0;
+            for (const char c : inteiros)
+                centavos = centavos * 10 + (c - '0');
+            centavos = centavos * 100 + (decimais[0] - '0') * 10 + (decimais[1] - '0');
+            if (centavos <= MaiorValorCentavos)
+                return kv::Money::fromCents(centavos);
+        }
+    }
     const QString inteiros = texto(posicaoInteiros, tamanhoInteiros);
     const QString decimais = bruto(posicaoDecimais, 2);
     const auto v = inteiros.isEmpty() ? std::nullopt : valorCentavosDDA(inteiros + decimais);

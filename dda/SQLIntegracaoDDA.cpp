@@ -84,13 +84,17 @@ QStringList Listagem()
         "       CASE A.RETORNO WHEN 'O' THEN 'OK' WHEN 'R' THEN 'RECUSADO' END RETORNO,",
         "       to_char(P.DATA, 'DD/MM/YYYY HH24:MI') DATA, P.DATA_PAGAMENTO",
         "  FROM KALVO_FIN.IMPORTACAO_DDA I",
+        // The server's day, read once (OFFSET 0 keeps it a row of its own): written into the
+        // open value, the clock would be read and cut to the day again for every row and every
+        // payment probe.
+        "  CROSS JOIN (SELECT trunc(oracle.sysdate()) HOJE OFFSET 0) H",
         "  JOIN KALVO_FIN.IMPORTACAO_DDA_ITEM II ON II.ID_IMPORTACAO_DDA = I.ID_IMPORTACAO_DDA",
         "  LEFT JOIN KALVO_FIN.TITULO_PAGAR T",
         "         ON T.SEQUENCIAL_TITULO_PAGAR = II.SEQUENCIAL_TITULO_PAGAR",
         // The open value over the title's columns already joined: the planner inlines it, where
         // PKG_TITULO_PAGAR.VALOR_ABERTO would be a function call and a title look-up per row.
         "  LEFT JOIN LATERAL PKG_TITULO_PAGAR.VALOR_ABERTO_TITULO(T.SEQUENCIAL_TITULO_PAGAR, T.DATA_BAIXA,",
-        "                    T.VALOR, T.ABATIMENTO, T.DESPESAS, trunc(oracle.sysdate())) VA ON TRUE",
+        "                    T.VALOR, T.ABATIMENTO, T.DESPESAS, H.HOJE) VA ON TRUE",
         "  LEFT JOIN KALVO_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR",
         "  LEFT JOIN KALVO_MAT.NOTA_ENTRADA NE",
         "         ON NE.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA",

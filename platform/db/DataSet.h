@@ -133,10 +133,11 @@ public:
     void ApplyUpdates();
     void CommitUpdates();  // forgets the cache, the edited rows become the rows as read
     // An edit whose save would write nothing (no cached change waits, and every column the
-    // modify statement writes already holds what it would write) becomes the record as read,
-    // as such a save leaves it, without a statement and without the post events; the dataset
-    // stays in edit, unmodified. Returns false, changing nothing, when there is something to
-    // write.
+    // modify statement writes already holds what it would write once the before-post event
+    // has run, as a post runs it first) becomes the record as read, as such a save leaves it,
+    // without a statement and without the after-post event; the dataset stays in edit,
+    // unmodified. Returns false when there is something to write, the record as the
+    // before-post event left it, for the save to post.
     bool SettleEditWithoutWrite();
     void CancelUpdates();  // puts every row back as read
     void RevertRecord();   // puts the current row back as read

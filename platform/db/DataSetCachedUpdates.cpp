@@ -323,8 +323,15 @@ bool DataSet::SettleEditWithoutWrite()
     const int r = targetRow(*d);
     if (r < 0)
         return false;
+    if (d->rows[std::size_t(r)].status != UpdateStatus::Unmodified)
+        return false;
+    // What a save would write is what the record holds once its post's own rules have run:
+    // values they derive (a default, a sum of other rows) are written even where nothing on
+    // screen changed. A refusal of theirs ends this as it would end the save.
+    notify(*d, Note::UpdateData);
+    fire(BeforePost, *this);
     RowData &row = d->rows[std::size_t(r)];
-    if (row.status != UpdateStatus::Unmodified || d->updateObject->writes(UpdateKind::Modify))
+    if (d->state != DataSetState::Edit || targetRow(*d) != r || d->updateObject->writes(UpdateKind::Modify))
         return false;
     storeEditValues(*d, row, row.old);
     d->editModified = false;

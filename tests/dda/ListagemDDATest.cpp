@@ -120,7 +120,9 @@ INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, id_modelo_documento
     especie, serie, valor_total) VALUES (500, 1, 123, 'NF', '1', 999.99);
 -- 1 open with abatement, expenses, a payment of yesterday and one of tomorrow, an invoice
 --   payment of today; 2 settled yesterday; 3 settled tomorrow, paid in part; 4 without value,
---   abatement or expenses; 5 two modality lines, one paid electronically, one refused.
+--   abatement or expenses; 5 two modality lines, one paid electronically, one refused; 6 settled
+--   today in the afternoon (a settlement with its time of day is not yet one at the day's start),
+--   paid in part this morning.
 INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
     codigo_fornecedor, numero_titulo, data_emissao, data_vencimento, valor, abatimento, despesas,
     data_baixa, sequencial_nota_entrada) VALUES
@@ -128,11 +130,13 @@ INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
     (2, 1, 1, 10, 'T2', current_date - 9, current_date - 1, 200.00, NULL, NULL, current_date - 1, NULL),
     (3, 2, 2, 20, 'T3', current_date - 9, current_date + 1, 300.00, NULL, 1.00, current_date + 1, NULL),
     (4, 1, 1, 20, 'T4', current_date - 9, current_date + 9, NULL, NULL, NULL, NULL, NULL),
-    (5, 1, 1, 10, 'T5', current_date - 9, current_date + 9, 50.25, NULL, NULL, NULL, NULL);
+    (5, 1, 1, 10, 'T5', current_date - 9, current_date + 9, 50.25, NULL, NULL, NULL, NULL),
+    (6, 1, 1, 20, 'T6', current_date - 9, current_date, 80.00, NULL, NULL,
+     CAST(current_date AS timestamp) + interval '15 hours', NULL);
 INSERT INTO kalvo_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,
     data_pagamento, valor_liquido) VALUES
     (1, 1, current_date - 1, 20.00), (2, 1, current_date + 1, 30.00), (3, 3, current_date, 100.00),
-    (4, 5, current_date, 0.25);
+    (4, 5, current_date, 0.25), (5, 6, CAST(current_date AS timestamp) + interval '9 hours', 30.00);
 INSERT INTO kalvo_fin.pagamento_fatura (sequencial_pagamento_fatura, sequencial_titulo_pagar,
     data_pagamento, valor_liquido) VALUES (1, 1, current_date, 7.00), (2, 3, current_date + 5, 9.00);
 INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,
@@ -163,7 +167,8 @@ INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao
     (1007, 103, NULL, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 2.00, '31', '0'),
     (1008, 104, NULL, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 3.00, '31', '0'),
     (1009, 105, NULL, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 4.00, '31', '0'),
-    (1010, 106, NULL, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 5.00, '31', '0');
+    (1010, 106, NULL, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 5.00, '31', '0'),
+    (1011, 101, 6, 20, '98765432000110', 'VINTE', NULL, NULL, NULL, NULL, 80.00, '30', '0');
 )");
     }
 
@@ -209,11 +214,11 @@ TEST_F(ListagemDDATest, SameRowsOrderAndValuesAsBefore)
         int linhas;
     };
     const Caso casos[] = {
-        {"DefaultPeriod", 1, 1, 0, 237, "CNAB500", 7},
-        {"AllCompanies", 0, 1, 0, 237, "CNAB500", 8},
-        {"TodayOnly", 1, 0, 0, 237, "CNAB240", 3},
+        {"DefaultPeriod", 1, 1, 0, 237, "CNAB500", 8},
+        {"AllCompanies", 0, 1, 0, 237, "CNAB500", 9},
+        {"TodayOnly", 1, 0, 0, 237, "CNAB240", 4},
         {"YesterdayOnly", 1, 1, 1, 237, "CNAB500", 4},
-        {"WiderPeriodWithTomorrow", 0, 5, -1, 237, "CNAB240", 10},
+        {"WiderPeriodWithTomorrow", 0, 5, -1, 237, "CNAB240", 11},
         {"Santander", 0, 1, 0, 33, "CNAB500", 1},
         {"EmptyPeriod", 1, 0, 1, 237, "CNAB500", 0},
     };
@@ -240,19 +245,23 @@ TEST_F(ListagemDDATest, OpenValueByKeyKeepsItsAnswers)
     const QString sql = QStringLiteral(
         "SELECT string_agg(concat(k, '@', d, '=', coalesce(CAST(pkg_titulo_pagar.valor_aberto(k, current_date + d) "
         "AS text), 'null'), '/', coalesce(CAST(valor_aberto_anterior(k, current_date + d) AS text), 'null')), ' ' "
-        "ORDER BY k, d) FROM generate_series(1, 6) k, generate_series(-2, 6) d");
+        "ORDER BY k, d) FROM generate_series(1, 7) k, generate_series(-2, 6) d");
     const QString r = valor(sql);
     for (const QString &par : r.split(QLatin1Char(' '))) {
         const QString valores = par.section(QLatin1Char('='), 1);
         EXPECT_EQ(valores.section(QLatin1Char('/'), 0, 0), valores.section(QLatin1Char('/'), 1, 1)) << par.toStdString();
     }
-    // Two known answers: title 1 today owes 100 - 10 + 5.50 - 20 - 7; title 2 nothing.
+    // Known answers: title 1 today owes 100 - 10 + 5.50 - 20 - 7; title 2 nothing; title 6,
+    // paid and settled today at a time of day, owes its whole value at the day's start.
     EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_aberto(1, CAST(trunc(oracle.sysdate()) "
                                    "AS date)) AS text)")),
               QStringLiteral("68.50"));
     EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_aberto(2, CAST(trunc(oracle.sysdate()) "
                                    "AS date)) AS text)")),
               QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CAST(pkg_titulo_pagar.valor_aberto(6, CAST(trunc(oracle.sysdate()) "
+                                   "AS date)) AS text)")),
+              QStringLiteral("80.00"));
 }
 
 } // namespace

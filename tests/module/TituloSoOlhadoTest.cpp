@@ -80,4 +80,32 @@ TEST_F(TituloSoOlhado, AnotherUsersLookThatDoesChangeTheTitleStillRefusesTheStal
     EXPECT_NE(armazenado(1105, QStringLiteral("observacao")), "COPIA VELHA");
 }
 
+// The look's save is the title's save: what the title's own rules derive as it is posted (the
+// modality code, the abatement summed from the occurrences, the payee's account) is part of
+// what it writes, even where the values on screen are all as stored.
+TEST_F(TituloSoOlhado, ALookStillWritesWhatTheTitlesSaveDerives)
+{
+    comoModulo();
+    // Given the title looked at once, so that what its showing computes is stored
+    outroUsuarioOlha(1105);
+    // and since then an abatement occurrence recorded, the modality code and the payee cleared
+    // while the payee's account stayed
+    kvtest::execSql("INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, "
+                    "tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) "
+                    "VALUES (31, 'ABATIMENTO', 1, 'N', 'A', 'A', 1)");
+    kvtest::execSql("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
+                    "sequencial_titulo_pagar, data, usuario, complemento) "
+                    "VALUES (9501, 31, 1105, current_date, 'kalvo_demo', '25,50')");
+    kvtest::execSql("UPDATE kalvo_fin.titulo_pagar SET modalidade_pagamento = NULL, codigo_favorecido = NULL, "
+                    "id_conta_corrente_entidade = 77 WHERE sequencial_titulo_pagar = 1105");
+    // When the title is looked at again
+    const QStringList daOlhada = outroUsuarioOlha(1105);
+    // Then its save wrote what the title's rules derive.
+    EXPECT_EQ(daOlhada.filter(QStringLiteral("UPDATE KALVO_FIN.TITULO_PAGAR")).size(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT concat_ws('|', abatimento, modalidade_pagamento, "
+                                   "coalesce(CAST(id_conta_corrente_entidade AS text), 'null')) "
+                                   "FROM kalvo_fin.titulo_pagar WHERE sequencial_titulo_pagar = 1105")),
+              QStringLiteral("25.50|00|null"));
+}
+
 } // namespace
