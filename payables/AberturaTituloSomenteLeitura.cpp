@@ -37,7 +37,6 @@ void AbreTituloSomenteLeitura(QWidget *dona, const QVariant &empresa, const QVar
     TF_Titulo_Pagar_Detalhe *d = F_Titulo_Pagar->F_Titulo_Pagar_Detalhe;
     HabilitaControles(*d, false);
     d->AtivaOuDesativa = false;
-    d->SomenteLeitura = true;
     d->altera_distribuicao = false;
     d->aprovacao = true;
     d->B_Sair->SetEnabled(true);

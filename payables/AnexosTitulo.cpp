@@ -154,23 +154,16 @@ void AnexosTitulo::reabre()
     estadoBotoes();
 }
 
-bool AnexosTitulo::somenteLeitura() const
-{
-    return m_ligacao.somenteLeitura && m_ligacao.somenteLeitura();
-}
-
 void AnexosTitulo::estadoBotoes()
 {
-    // A title only looked at keeps its attachments as they are: they are chosen and opened
-    // from the grid's link, never added, changed or deleted.
-    const bool temAnexo = Q_TituloPagarAnexos.Active() && !Q_TituloPagarAnexos.IsEmpty() && !somenteLeitura();
+    const bool temAnexo = Q_TituloPagarAnexos.Active() && !Q_TituloPagarAnexos.IsEmpty();
     B_ModificaAnexos->SetEnabled(temAnexo);
     B_ExcluiAnexos->SetEnabled(temAnexo);
 }
 
 void AnexosTitulo::TabShow()
 {
-    B_AdicionaAnexos->SetEnabled(!somenteLeitura());
+    B_AdicionaAnexos->SetEnabled(true);
     // A window locked for reading still lets the user choose an attachment and open its link:
     // the grid takes no typing in any case (read-only), so it is never locked any further.
     cxGridAnexosDBTV->SetEnabled(true);

@@ -58,7 +58,6 @@ public:
 private:
     void reabre();
     void estadoBotoes();
-    bool somenteLeitura() const;
     void gravaTituloInserido();
 
     LigacaoTitulo m_ligacao;

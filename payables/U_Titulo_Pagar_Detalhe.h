@@ -44,10 +44,6 @@ public:
     bool AtivaOuDesativa = false;
     // The origin "Adiantamento" may be chosen.
     bool AdiantamentoFornecedorDetalhe = false;
-    // Opened only to be looked at (the DDA window's road): of what writes, only what the
-    // company's parameter opens for changing (saved through the close question) and the
-    // allocation the user's right opens stay usable.
-    bool SomenteLeitura = false;
     // The workstation's day the net value is computed for (tests fix it).
     std::function<QDate()> Hoje = [] { return QDate::currentDate(); };
 
@@ -297,10 +293,6 @@ private:
     void regraEmpresa();     // R
     void regraDistribuicao(); // D
     void coresCabecalho();
-    // The lock of a title only looked at, after every rule of the showing.
-    void travaSomenteLeitura();
-    // The company's ALTERA_TITULO_PAGAR as AtivaDesativaControle read it.
-    qint64 m_alteraTitulo = 0;
     // The size of each showing: wide enough for the tabs, never smaller than the user made it.
     void ajustaTamanho();
     // The record as the show sequence left it, in the columns the title's save writes, each

@@ -122,7 +122,7 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaModalidade()
     };
     l.habilitaFavorecido = [this](bool habilita) {
         edtFavorecido->SetEnabled(habilita);
-        btnFavorecido->SetEnabled(habilita && !SomenteLeitura);
+        btnFavorecido->SetEnabled(habilita);
     };
     // The title's post generates an invoice's allocation that is due.
     l.gravaAlemDoTitulo = [this] { return Custo && Custo->GeraCustoPendente(); };
@@ -137,9 +137,6 @@ void TF_Titulo_Pagar_Detalhe::criaJanelaParcelas()
 {
     // The installments window is made at the first click: a title only looked at never needs it.
     b_parcela->OnClick = [this] {
-        // A title only looked at generates nothing, whoever clicks.
-        if (SomenteLeitura)
-            return;
         if (!F_GerarParcelasContasPagar)
             F_GerarParcelasContasPagar = CriaGerarParcelas(*Custo);
         b_parcelaClick(*Custo, static_cast<TF_GerarParcelasContasPagar &>(*F_GerarParcelasContasPagar));
@@ -183,7 +180,6 @@ void TF_Titulo_Pagar_Detalhe::criaAbasOcorrenciaAnexos()
     LigacaoTitulo ligacao;
     ligacao.titulo = TituloLista;
     ligacao.grava = [this] { Grava(); };
-    ligacao.somenteLeitura = [this] { return SomenteLeitura; };
     Abas = CriaAbasOcorrenciaAnexos(TabSheet5, tabAnexos, ligacao);
     b_add_ocorrencia = Abas.ocorrencias->b_add_ocorrencia;
     b_del_ocorrencia = Abas.ocorrencias->b_del_ocorrencia;

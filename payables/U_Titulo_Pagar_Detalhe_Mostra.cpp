@@ -143,7 +143,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const bool emissao = lista && lista->habilitarDataEmissao(*MainTable);
     DBDateEdit1->SetEnabled(emissao);
     DBDateEdit1->SetColor(emissao ? colors::window() : colors::btnFace());
-    travaSomenteLeitura();
     // Every list of the window, its tabs' included, wide enough for its captions and this
     // title's rows (a tab read later widens its own).
     for (GridControl *g : findChildren<GridControl *>())
@@ -229,42 +228,6 @@ void TF_Titulo_Pagar_Detalhe::AjustaTamanhoTela(const QRect &disponivel)
     tamanho.setHeight(std::min(tamanho.height(), disponivel.height() - margens.height()));
     if (tamanho != size())
         resize(tamanho);
-}
-
-void TF_Titulo_Pagar_Detalhe::travaSomenteLeitura()
-{
-    if (!SomenteLeitura)
-        return;
-    // Off whatever the rules above opened: the installments, the company, the local company,
-    // the payee, the currency, the bank and the contract, the occurrences.
-    for (Control *c : std::initializer_list<Control *>{b_parcela, b_Empresa, B_Local, btnFavorecido, b_indice,
-                                                        b_Banco, B_Contrato, b_add_ocorrencia, b_del_ocorrencia})
-        c->SetEnabled(false);
-    for (Control *c : std::initializer_list<Control *>{DBEdit20, DBEdit13, edtFavorecido, DBEdit18, dbdtDocumento})
-        c->SetReadOnly(true);
-    // The tabs' pop-up menus with them: an item that can do nothing must not look usable.
-    for (Control *c : std::initializer_list<Control *>{Abas.ocorrencias->Adiciona2, Abas.ocorrencias->Exclui2,
-                                                        Abas.anexos->MenuItem4, Abas.anexos->MenuItem5,
-                                                        Abas.anexos->MenuItem7, Modalidades->MenuItem1,
-                                                        Modalidades->MenuItem2, Modalidades->MenuItem3})
-        c->SetEnabled(false);
-    // The allocation only by the user's right to change it (rule D).
-    if (!altera_distribuicao)
-        for (Control *c : std::initializer_list<Control *>{b_adiciona, b_modifica, b_exclui})
-            c->SetEnabled(false);
-    // Without the company's leave to change titles here, nothing of the document either, also
-    // where a forecast title's rule opened it again.
-    if (m_alteraTitulo == 0) {
-        for (Control *c : std::initializer_list<Control *>{B_Especie, b_Fornecedor, b_Matricula, DBDateEdit1,
-                                                            DBDateEdit2, DBDateEdit3, DBDateEdit4, DBComboBox1})
-            c->SetEnabled(false);
-        for (Control *c : std::initializer_list<Control *>{AdrockDBCalcEdit4, edmObservacao, edmObservacaoPagEletronico})
-            c->SetReadOnly(true);
-        DBComboBox1->SetColor(colors::menu());
-    }
-    // A locked date looks it (a colour set white would show white even when locked).
-    for (Control *c : std::initializer_list<Control *>{DBDateEdit1, DBDateEdit2, DBDateEdit3, DBDateEdit4, DBDateEdit5})
-        c->SetColor(c->Enabled() ? colors::window() : colors::btnFace());
 }
 
 void TF_Titulo_Pagar_Detalhe::coresCabecalho()

@@ -138,7 +138,6 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
         if (b.Active() && !b.IsEmpty())
             alteraTitulo = b.Fields(0).AsInteger();
     }
-    m_alteraTitulo = alteraTitulo;
     regraEmpresa();
     const Controles documento{DBEdit15, B_Especie, DBEdit2, b_Fornecedor, DBDateEdit2, DBDateEdit3, DBEdit7,
                           AdrockDBCalcEdit4, DBComboBox1, DBDateEdit4, DBEdit1, b_Matricula};

@@ -145,20 +145,20 @@ TEST_P(ControlesTituloTest, StatesAfterTheShowSequence)
 const CasoControle casosControle[] = {
     // An other-expenses title shows no invoice tab (the origin group's change rule), unless an
     // approval rule shows it.
-    // The DDA road: edits stay read-only, the company's too, and no installments are made
-    // there; the company's parameter opens the due dates, the discount type and the observation.
+    // The DDA road: edits stay read-only but the company field; the company's parameter opens
+    // the due dates, the discount type and the observation.
     {"DDASemAlteracao", Caminho::DDA, 0, 0, 0, "N", "D", false, false,
-     "RG_Origem=Dr DBEdit20=Er DBEdit15=Dr DBEdit1=Dr DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Dr DBEdit1=Dr DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
      "DBComboBox1=Dw AdrockDBCalcEdit4=Dr DBEdit4=Dr edmObservacao=Er edmObservacaoPagEletronico=Er "
-     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     {"DDAComAlteracao", Caminho::DDA, 0, 0, 1, "N", "D", false, false,
-     "RG_Origem=Dr DBEdit20=Er DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     {"DDAReplicacao", Caminho::DDA, 0, 1, 1, "N", "D", false, false,
      "RG_Origem=Dr DBEdit20=Dr DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
     // Tax withholding locks header and pages again; the observation and occurrences stay open.
     {"DDATributacao", Caminho::DDA, 0, 0, 1, "N", "D", true, false,
      "RG_Origem=Dr DBEdit20=Er DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
@@ -1551,8 +1551,8 @@ TEST_F(DetalheTituloPagarTest, FitsA1366x768ScreenWithItsTaskBar)
 
 // The read-only road: a field that refuses typing looks read-only (the local company of an
 // invoice title, which the collection rule leaves white), and the attachment grid, though the
-// window is locked, lets the user choose the second attachment and open its link; changing it
-// is for the editing road, where the button acts on the row chosen.
+// window is locked, lets the user choose the second attachment, open its link and change it;
+// on the editing road too the button acts on the row chosen.
 TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachmentsBeChosen)
 {
     Titulo t;
@@ -1567,7 +1567,7 @@ TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachme
     comoModulo();
     QStringList abertos;
     const AbridorArquivo anterior = TrocaAbridorArquivo([&](const QString &caminho) { abertos << QFileInfo(caminho).fileName(); });
-    QString localBase, localCor, descricaoModificada;
+    QString localBase, localCor, descricaoModificada, descricaoSomenteLeitura;
     bool gradeHabilitada = false;
     QString botoes;
     // The second row chosen by a click on its link, in the window shown as each road shows it.
@@ -1592,7 +1592,11 @@ TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachme
         AnexosTitulo &a = *d.Abas.anexos;
         for (kv::ui::SpeedButton *b : {a.B_AdicionaAnexos, a.B_ModificaAnexos, a.B_ExcluiAnexos})
             botoes += b->Enabled() ? QLatin1Char('E') : QLatin1Char('D');
-        // Nothing opens by a click of the locked buttons either.
+        // The button acts on the row chosen.
+        dialogos->answerModal([&](QDialog &anexo) {
+            descricaoSomenteLeitura = anexo.findChild<kv::ui::DBMemo *>(QStringLiteral("edtDescricao"))->Text();
+            return 0;
+        });
         a.B_ModificaAnexos->Click();
         return 0;
     });
@@ -1601,7 +1605,8 @@ TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachme
     EXPECT_EQ(localBase, kv::ui::colors::menu().rgb.name());
     EXPECT_TRUE(gradeHabilitada);
     EXPECT_EQ(abertos, QStringList{"segundo.txt"});
-    EXPECT_EQ(botoes, "DDD");
+    EXPECT_EQ(botoes, "EEE");
+    EXPECT_EQ(descricaoSomenteLeitura, "Anexo segundo");
 
     novosDialogos();
     posiciona(chave);
@@ -1680,152 +1685,6 @@ TEST_F(DetalheTituloPagarTest, ShowPutsTheFocusOnTheOriginGroup)
     EXPECT_EQ(focos, (QStringList{"RG_Origem", "RG_Origem"}));
     EXPECT_EQ(saidas, 0);
 }
-
-// On the road of a title only looked at nothing writes but what the company's parameter opens
-// (the due dates, the discount, the observation and the species look-up, saved through the close
-// question) and the allocation the user's right opens: not the installments, the company, the
-// local company, the payee, the occurrences or the attachments, by button, menu or short-cut,
-// whatever rule of the showing opened them (a forecast title being completed, tax withholding).
-struct CasoSomenteLeitura
-{
-    const char *nome;
-    int alteraTitulo;
-    const char *origem;
-    const char *situacao;
-    int aprovacaoPagamento;
-    bool tributacao;
-    int alterarDistribuicao;
-    const char *escrevem;
-};
-
-class SomenteLeituraTest : public DetalheTituloPagarTest, public ::testing::WithParamInterface<CasoSomenteLeitura>
-{
-};
-
-// What can change something in the window: enabled buttons and menu items but those that only
-// show or print, and data-aware editors open for typing, on every tab.
-QStringList escrevem(TF_Titulo_Pagar_Detalhe &d)
-{
-    static const QStringList soMostram{QStringLiteral("B_Sair"), QStringLiteral("b_imprimir"),
-                                       QStringLiteral("SpeedButton6"), QStringLiteral("B_AnexosNotaEntrada"),
-                                       QStringLiteral("Sair1"), QStringLiteral("Imprime1"), QStringLiteral("Vencimentos1")};
-    QStringList r;
-    for (kv::ui::Control *c : d.components())
-        if (auto *item = dynamic_cast<kv::ui::MenuItem *>(c);
-            item && item->Enabled() && item->Visible() && !soMostram.contains(item->objectName()))
-            r << item->objectName();
-    for (kv::ui::TabSheet *p : d.PageControl1->Pages()) {
-        if (!p->TabVisible())
-            continue;
-        d.PageControl1->SetActivePage(p);
-        QCoreApplication::processEvents();
-        for (kv::ui::Control *c : d.components()) {
-            QWidget *w = c->widget();
-            if (!w || !w->isVisible() || !w->isEnabled() || r.contains(w->objectName()))
-                continue;
-            const bool botao = dynamic_cast<kv::ui::SpeedButton *>(c) && !soMostram.contains(w->objectName());
-            const bool editor = (dynamic_cast<kv::ui::DBEdit *>(c) || dynamic_cast<kv::ui::DBMemo *>(c)
-                                 || dynamic_cast<kv::ui::DBComboBox *>(c) || dynamic_cast<kv::ui::DBRadioGroup *>(c))
-                && !c->ReadOnly();
-            if (botao || editor)
-                r << w->objectName();
-        }
-    }
-    r.sort();
-    return r;
-}
-
-TEST_P(SomenteLeituraTest, NothingWritesButWhatTheCompanyOrTheUsersRightOpens)
-{
-    const CasoSomenteLeitura &c = GetParam();
-    exec(QStringLiteral("UPDATE kalvo.config_kalvo SET aprovacao_pagamento = %1").arg(c.aprovacaoPagamento));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, %1)")
-             .arg(c.alteraTitulo));
-    Titulo t;
-    t.origem = QString::fromLatin1(c.origem);
-    // The exchange closing still empty: showing puts the title into edit, as on most titles.
-    const qint64 chave = titulo(t);
-    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET situacao_aprovacao = '%1', sequencial_tributacao_entrada = %2 "
-                        "WHERE sequencial_titulo_pagar = %3")
-             .arg(QString::fromLatin1(c.situacao), c.tributacao ? QStringLiteral("77") : QStringLiteral("NULL"))
-             .arg(chave));
-    exec(QStringLiteral("INSERT INTO kalvo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) "
-                        "VALUES (91, 'DESPESAS', 'D') ON CONFLICT DO NOTHING"));
-    exec(QStringLiteral("INSERT INTO kalvo_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, "
-                        "codigo_grupo_empenho) VALUES (910, 'MATERIAL', 1, 1, 91) ON CONFLICT DO NOTHING"));
-    exec(QStringLiteral("INSERT INTO kalvo_rh.funcionario (codigo_funcionario, nome, username, permite_excluir_distrib_fin, "
-                        "alterar_distribuicao, permite_excluir_ocorrencia) VALUES (7, 'USUARIO', session_user, 1, %1, 1)")
-             .arg(c.alterarDistribuicao));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, "
-                        "codigo_empenho, valor) VALUES (nextval('kalvo_fin.sq_custo_titulo_pagar'), %1, 910, 100)")
-             .arg(chave));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (1, 'OBS')"));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, "
-                        "sequencial_titulo_pagar, complemento) VALUES (1, 1, %1, 'UMA')")
-             .arg(chave));
-    exec(QStringLiteral("INSERT INTO kalvo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, "
-                        "descricao, nome_arquivo, arquivo) VALUES (nextval('kalvo_fin.sq_titulo_pagar_anexos'), %1, "
-                        "'Anexo', 'a.txt', convert_to('a', 'UTF8'))")
-             .arg(chave));
-    const QString contagem = QStringLiteral(
-        "SELECT concat_ws('/', (SELECT count(*) FROM kalvo_fin.titulo_pagar), "
-        "(SELECT count(*) FROM kalvo_fin.custo_titulo_pagar), (SELECT count(*) FROM kalvo_fin.historico_ocorrencia), "
-        "(SELECT count(*) FROM kalvo_fin.titulo_pagar_anexos)) FROM dual");
-    const QString antes = valor(contagem);
-    comoModulo();
-    QStringList visto;
-    bool fechou = false;
-    QWidget dona;
-    dialogos->answerModal([&](QDialog &w) {
-        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
-        d.activateWindow();
-        if (!d.isActiveWindow())
-            QApplication::setActiveWindow(&d);
-        visto = escrevem(d);
-        // The short-cuts of every grid open nothing (a window or a question would fail the
-        // test: none is scripted), nor does a click of the installments that reaches the button.
-        for (GridControl *g : d.findChildren<GridControl *>()) {
-            if (g == d.Custo->DBGrid2 && c.alterarDistribuicao != 0)
-                continue;
-            auto *pagina = qobject_cast<kv::ui::TabSheet *>(g->parentWidget());
-            if (pagina && d.PageControl1->indexOf(pagina) >= 0)
-                d.PageControl1->SetActivePage(pagina);
-            QCoreApplication::processEvents();
-            if (!g->tableView()->isVisible() || !g->tableView()->isEnabled())
-                continue;
-            d.SetActiveControl(g->tableView());
-            for (const QKeyCombination tecla : {QKeyCombination(Qt::Key_Insert), QKeyCombination(Qt::ALT, Qt::Key_Return),
-                                                QKeyCombination(Qt::CTRL, Qt::Key_Delete)})
-                QTest::keyClick(g->tableView(), tecla.key(), tecla.keyboardModifiers());
-        }
-        d.b_parcela->Click();
-        d.B_Sair->Click();
-        fechou = d.ModalResultValue() != 0;
-        return 0;
-    });
-    AbreTituloSomenteLeitura(&dona, 1, chave);
-    EXPECT_EQ(visto.join(QLatin1Char(' ')).toStdString(), std::string(c.escrevem));
-    EXPECT_TRUE(fechou);
-    EXPECT_EQ(mensagens(), QStringList());
-    EXPECT_EQ(valor(contagem), antes);
-}
-
-const CasoSomenteLeitura casosSomenteLeitura[] = {
-    // An invoice title whose user has no collection place (the local company's look-up opens
-    // by that rule) and no modality line (nor does the payee's).
-    {"Nota", 0, "M", "N", 0, false, 0, ""},
-    {"NotaComAlteracao", 1, "M", "N", 0, false, 0,
-     "B_Especie DBComboBox1 DBDateEdit2 DBDateEdit3 DBDateEdit4 edmObservacao"},
-    // A forecast title in edit is opened for completing, but not here.
-    {"Previsao", 0, "P", "N", 0, false, 0, ""},
-    // Tax withholding opens the occurrences, but not here.
-    {"Tributacao", 0, "D", "N", 0, true, 0, ""},
-    // An approved title's allocation, for a user who may change it.
-    {"DistribuicaoAprovada", 0, "D", "A", 1, false, 1, "b_adiciona b_exclui b_modifica"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Casos, SomenteLeituraTest, ::testing::ValuesIn(casosSomenteLeitura),
-                         [](const auto &caso) { return std::string(caso.param.nome); });
 
 TEST_F(DetalheTituloPagarTest, WindowOnADemoTitleToPng)
 {
