@@ -80,9 +80,11 @@ QString estados(TF_Titulo_Pagar_Detalhe &d)
         r << QString::fromLatin1(nome) + QLatin1Char('=') + (c.Enabled() ? QLatin1Char('E') : QLatin1Char('D'))
                 + (c.ReadOnly() ? QLatin1Char('r') : QLatin1Char('w'));
     }
-    for (const char *nome : {"b_parcela", "b_adiciona", "B_Novo", "TabSheet5"})
+    for (const char *nome : {"DBDateEdit2", "B_Especie", "b_Fornecedor", "b_Matricula", "b_parcela", "b_adiciona",
+                             "b_modifica", "B_Novo", "TabSheet5", "b_add_ocorrencia", "SpeedButton2", "SpeedButton3"})
         r << QString::fromLatin1(nome) + QLatin1Char('=')
                 + (d.control(QString::fromLatin1(nome)).Enabled() ? QLatin1Char('E') : QLatin1Char('D'));
+    r << QStringLiteral("b_imprimir=") + (d.Historico.historico->b_imprimir->Enabled() ? QLatin1Char('E') : QLatin1Char('D'));
     r << QStringLiteral("TabSheet6=") + (d.TabSheet6->TabVisible() ? QLatin1Char('V') : QLatin1Char('H'));
     return r.join(QLatin1Char(' '));
 }
@@ -101,6 +103,10 @@ struct CasoControle
     bool tributacao;
     bool baixa;
     const char *esperado;
+    // The user's ALTERAR_DISTRIBUICAO; below 0, no row of the user.
+    int distribuicao = -1;
+    // The exchange closing stored empty: the show's clearing puts the title into edit.
+    bool fechamentoVazio = false;
 };
 
 class ControlesTituloTest : public DetalheTituloPagarTest, public ::testing::WithParamInterface<CasoControle>
@@ -115,9 +121,13 @@ TEST_P(ControlesTituloTest, StatesAfterTheShowSequence)
              .arg(c.replicacao));
     exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, %1)")
              .arg(c.alteraTitulo));
+    if (c.distribuicao >= 0)
+        exec(QStringLiteral("INSERT INTO kalvo_rh.funcionario (codigo_funcionario, nome, username, alterar_distribuicao) "
+                            "VALUES (7, 'USUARIO', session_user, %1)")
+                 .arg(c.distribuicao));
     Titulo t;
     t.origem = QString::fromLatin1(c.origem);
-    const qint64 chave = tituloLimpo(t);
+    const qint64 chave = c.fechamentoVazio ? titulo(t) : tituloLimpo(t);
     exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET situacao_aprovacao = '%1', "
                         "sequencial_tributacao_entrada = %2 WHERE sequencial_titulo_pagar = %3")
              .arg(QString::fromLatin1(c.situacao), c.tributacao ? QStringLiteral("77") : QStringLiteral("NULL"))
@@ -146,48 +156,105 @@ const CasoControle casosControle[] = {
     // An other-expenses title shows no invoice tab (the origin group's change rule), unless an
     // approval rule shows it.
     // The DDA road: edits stay read-only but the company field; the company's parameter opens
-    // the due dates, the discount type and the observation.
+    // the due dates, the discount type, the observation and the species, supplier and
+    // enrolment look-ups; "G&erar Parcelas" stays open, the allocation without the user's right
+    // does not.
     {"DDASemAlteracao", Caminho::DDA, 0, 0, 0, "N", "D", false, false,
      "RG_Origem=Dr DBEdit20=Ew DBEdit15=Dr DBEdit1=Dr DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
      "DBComboBox1=Dw AdrockDBCalcEdit4=Dr DBEdit4=Dr edmObservacao=Er edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "DBDateEdit2=D B_Especie=D b_Fornecedor=D b_Matricula=D b_parcela=E b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=H"},
     {"DDAComAlteracao", Caminho::DDA, 0, 0, 1, "N", "D", false, false,
      "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=H"},
     {"DDAReplicacao", Caminho::DDA, 0, 1, 1, "N", "D", false, false,
      "RG_Origem=Dr DBEdit20=Dr DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
-    // Tax withholding locks header and pages again; the observation and occurrences stay open.
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=H"},
+    // Tax withholding locks header and pages again; the observation, the occurrences and their
+    // buttons, the allocation's and the modality lines' change stay open.
     {"DDATributacao", Caminho::DDA, 0, 0, 1, "N", "D", true, false,
      "RG_Origem=Dr DBEdit20=Er DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
-     "b_parcela=D b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=H"},
+     "DBDateEdit2=D B_Especie=D b_Fornecedor=D b_Matricula=D b_parcela=D b_adiciona=D b_modifica=E "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=E SpeedButton2=E SpeedButton3=E b_imprimir=D TabSheet6=H"},
+    // A payroll title locks what the company's parameter opened, the electronic-payment
+    // observation excepted, and the company field.
+    {"DDAFolha", Caminho::DDA, 0, 0, 1, "N", "L", false, false,
+     "RG_Origem=Dr DBEdit20=Dw DBEdit15=Dr DBEdit1=Dr DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
+     "DBComboBox1=Dw AdrockDBCalcEdit4=Dr DBEdit4=Dr edmObservacao=Dw edmObservacaoPagEletronico=Ew "
+     "DBDateEdit2=D B_Especie=D b_Fornecedor=D b_Matricula=D b_parcela=E b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=H"},
+    // An advance title generates no installments and keeps its supplier.
+    {"DDAAdiantamento", Caminho::DDA, 0, 0, 1, "N", "A", false, false,
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=D b_Matricula=E b_parcela=D b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=V"},
+    // An invoice title keeps its company and supplier; without a collection place of the user
+    // the local company stays open (still refusing typing).
+    {"DDANota", Caminho::DDA, 0, 0, 1, "N", "M", false, false,
+     "RG_Origem=Dr DBEdit20=Dw DBEdit15=Er DBEdit1=Er DBEdit13=Er DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=D b_Matricula=E b_parcela=E b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=V"},
+    // An approved title: the allocation opens only by the user's own right to change it.
+    {"DDAAprovadoSemFuncionario", Caminho::DDA, 1, 0, 1, "A", "D", false, false,
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=V"},
+    {"DDAAprovadoComDireito", Caminho::DDA, 1, 0, 1, "A", "D", false, false,
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=E b_modifica=E "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=V", 1},
+    // A provisional title the show put into edit (its empty exchange closing cleared) opens its
+    // dates, species look-up and allocation for completing it, the parameter off; the origin
+    // group opens but still refuses a change.
+    {"DDAPrevisaoEditada", Caminho::DDA, 0, 0, 0, "N", "P", false, false,
+     "RG_Origem=Er DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Dw "
+     "DBComboBox1=Dw AdrockDBCalcEdit4=Dr DBEdit4=Dr edmObservacao=Er edmObservacaoPagEletronico=Er "
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=D b_Matricula=D b_parcela=E b_adiciona=E b_modifica=E "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=H", -1, true},
+    // With settlements the history's print is open.
+    {"DDAComBaixa", Caminho::DDA, 0, 0, 1, "N", "D", false, true,
+     "RG_Origem=Dr DBEdit20=Ew DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Ew DBDateEdit4=Ew "
+     "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=E TabSheet6=H"},
     // A provisional title only seen: S4 hides the invoice tab, and once the show has put it in
     // edit its dates, value, number and species open again for completing it.
     {"VistoPrevisao", Caminho::ListaConsulta, 1, 0, 0, "V", "P", false, false,
      "RG_Origem=Er DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Dw DBDateEdit3=Ew DBDateEdit4=Dw "
      "DBComboBox1=Dw AdrockDBCalcEdit4=Dw DBEdit4=Dw edmObservacao=Er edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=E B_Novo=D TabSheet5=E TabSheet6=H"},
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=D b_Matricula=D b_parcela=E b_adiciona=E b_modifica=E "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=E SpeedButton2=E SpeedButton3=E b_imprimir=D TabSheet6=H"},
     {"VistoOutrasDespesas", Caminho::ListaConsulta, 1, 0, 0, "V", "D", false, false,
      "RG_Origem=Dr DBEdit20=Ew DBEdit15=Dw DBEdit1=Dw DBEdit13=Dw DBDateEdit3=Dw DBDateEdit4=Dw "
      "DBComboBox1=Dw AdrockDBCalcEdit4=Dw DBEdit4=Dw edmObservacao=Er edmObservacaoPagEletronico=Er "
-     "b_parcela=E b_adiciona=D B_Novo=D TabSheet5=E TabSheet6=V"},
+     "DBDateEdit2=D B_Especie=D b_Fornecedor=D b_Matricula=D b_parcela=E b_adiciona=D b_modifica=D "
+     "B_Novo=D TabSheet5=E b_add_ocorrencia=E SpeedButton2=E SpeedButton3=E b_imprimir=D TabSheet6=V"},
     {"Edicao", Caminho::ListaEdicao, 0, 0, 0, "N", "D", false, false,
      "RG_Origem=Ew DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Ew edmObservacao=Ew edmObservacaoPagEletronico=Ew "
-     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=E b_modifica=E "
+     "B_Novo=E TabSheet5=E b_add_ocorrencia=E SpeedButton2=E SpeedButton3=E b_imprimir=D TabSheet6=H"},
     // Replication keeps the company closed on the editing road too.
     {"EdicaoReplicacao", Caminho::ListaEdicao, 0, 1, 0, "N", "D", false, false,
      "RG_Origem=Ew DBEdit20=Dr DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Ew edmObservacao=Ew edmObservacaoPagEletronico=Ew "
-     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=E b_modifica=E "
+     "B_Novo=E TabSheet5=E b_add_ocorrencia=E SpeedButton2=E SpeedButton3=E b_imprimir=D TabSheet6=H"},
     // A title with settlements keeps its currency.
     {"EdicaoComBaixa", Caminho::ListaEdicao, 0, 0, 0, "N", "D", false, true,
      "RG_Origem=Ew DBEdit20=Ew DBEdit15=Ew DBEdit1=Ew DBEdit13=Ew DBDateEdit3=Ew DBDateEdit4=Ew "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Ew DBEdit4=Dw edmObservacao=Ew edmObservacaoPagEletronico=Ew "
-     "b_parcela=E b_adiciona=E B_Novo=E TabSheet5=E TabSheet6=H"},
+     "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=E b_modifica=E "
+     "B_Novo=E TabSheet5=E b_add_ocorrencia=E SpeedButton2=E SpeedButton3=E b_imprimir=E TabSheet6=H"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ControlesTituloTest, ::testing::ValuesIn(casosControle),
@@ -1621,6 +1688,37 @@ TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachme
     });
     TrocaAbridorArquivo(anterior);
     EXPECT_EQ(descricaoModificada, "Anexo segundo");
+}
+
+// A locked editor looks locked (grey), whatever colour its rules gave it while it was open: on
+// the read-only road without the company's leave to change titles, the dates of a dollar title,
+// its exchange closing included, are all locked and none of them shows white.
+TEST_F(DetalheTituloPagarTest, LockedDatesLookLockedOnTheReadOnlyRoad)
+{
+    Titulo t;
+    t.indice = 2;
+    const qint64 chave = tituloLimpo(t);
+    comoModulo();
+    QStringList brancas;
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.pnlFechamentoCambio->isVisible());
+        for (const char *nome : {"DBDateEdit1", "DBDateEdit2", "DBDateEdit3", "DBDateEdit4", "DBDateEdit5"}) {
+            QWidget *campo = d.control(QString::fromLatin1(nome)).widget();
+            EXPECT_FALSE(campo->isEnabled()) << nome;
+            // The editor's face beside its frame, clear of the text.
+            const QImage face = campo->grab().toImage();
+            if (face.pixelColor(face.width() - 6, face.height() / 2) == QColor(Qt::white))
+                brancas << QString::fromLatin1(nome);
+        }
+        w.hide();
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    EXPECT_EQ(brancas, QStringList());
 }
 
 // A title only looked at, with the company's leave to change it: Enter leaves the value and the
