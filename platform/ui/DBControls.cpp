@@ -68,9 +68,15 @@ void mostraSeRecusa(QWidget &w, bool recusa, const UiColor &cor)
     QColor base = recusa ? colors::menu().rgb : cor.rgb;
     if (!base.isValid())
         base = QApplication::palette(&w).color(QPalette::Base);
-    if (p.color(QPalette::Base) == base)
+    // A locked editor looks locked whatever colour its rules gave it while it was open: white
+    // is for what takes typing.
+    const QColor travado = QApplication::palette(&w).color(QPalette::Disabled, QPalette::Base);
+    if (p.color(QPalette::Active, QPalette::Base) == base && p.color(QPalette::Inactive, QPalette::Base) == base
+        && p.color(QPalette::Disabled, QPalette::Base) == travado)
         return;
-    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Active, QPalette::Base, base);
+    p.setColor(QPalette::Inactive, QPalette::Base, base);
+    p.setColor(QPalette::Disabled, QPalette::Base, travado);
     w.setPalette(p);
 }
 
