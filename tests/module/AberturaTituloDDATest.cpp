@@ -5,7 +5,14 @@
 
 #include "dda/U_IntegracaoDDA.h"
 #include "module/FabricaIntegracaoDDA.h"
+#include "payables/AbasHistoricoTitulo.h"
+#include "payables/AnexosTitulo.h"
+#include "payables/ConversaoAdiantamentoTitulo.h"
+#include "payables/CustoTituloPagar.h"
 #include "payables/HistoricoPagamentoTitulo.h"
+#include "payables/ModalidadesTitulo.h"
+#include "payables/NotaEntradaTitulo.h"
+#include "payables/OcorrenciasTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/db/Field.h"
 #include "platform/ui/MenuItem.h"
@@ -67,8 +74,12 @@ protected:
 
 TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThroughTheQuestion)
 {
-    // The exchange closing of this national title is still empty.
+    // The exchange closing of this national title is still empty, but for a date left from
+    // when it was in another currency.
     const qint64 chave = titulo(Titulo{});
+    exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET data_fechamento_cambio = current_date - 3 "
+                        "WHERE sequencial_titulo_pagar = %1")
+             .arg(chave));
     exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
     abreDDA(chave);
     struct Visto
@@ -78,6 +89,9 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
         bool aprovacao = true;
         bool grava = true;
         bool gravaMenu = true;
+        bool novoMenu = true;
+        bool painelCambio = true;
+        QString cambio;
         bool modalidade = true;
         bool sair = false;
         DataSetState estado = DataSetState::Inactive;
@@ -93,13 +107,27 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
         v.aprovacao = detalhe.aprovacao;
         v.grava = detalhe.B_Grava->Enabled();
         v.gravaMenu = detalhe.Grava1->Visible();
+        v.novoMenu = detalhe.Novo1->Visible();
+        v.painelCambio = detalhe.pnlFechamentoCambio->isVisibleTo(&detalhe);
+        v.cambio = detalhe.MainTable->FieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).AsString() + QLatin1Char('|')
+            + detalhe.MainTable->FieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).AsString();
         v.modalidade = detalhe.TabSheet4->Enabled();
         v.sair = detalhe.B_Sair->Enabled();
         v.estado = detalhe.MainTable->State();
         v.primeiro = detalhe.FirstTabField ? detalhe.FirstTabField->objectName() : QString();
-        // Plain grids stay readable; the pack's grids are locked.
-        v.gradesSimples = detalhe.Historico.historico->DBGrid1->Enabled() && detalhe.DBGrid6->Enabled();
-        v.gradesDoPacote = detalhe.cxGridAprovacao->Enabled() || detalhe.cxGridCancelamentoBaixa->Enabled();
+        // Plain grids stay readable; the pack's grids are locked (the attachments' until its tab
+        // shows).
+        v.gradesSimples = true;
+        for (const GridControl *g : {detalhe.Historico.historico->DBGrid1, detalhe.Custo->DBGrid2,
+                                     detalhe.Modalidades->DBGrid3, detalhe.Abas.ocorrencias->DBGrid4, detalhe.DBGrid6,
+                                     detalhe.Historico.conversao->dbg_Origem, detalhe.Historico.conversao->dbg_Destino,
+                                     detalhe.Historico.titulosAdiantamento->DBGrid7})
+            v.gradesSimples = v.gradesSimples && g->Enabled();
+        v.gradesDoPacote = false;
+        for (const GridControl *g : {detalhe.cxGridAnexos, detalhe.Historico.notaEntrada->cxGridDBTableView2,
+                                     detalhe.Historico.notaEntrada->cxGridDBTableView1, detalhe.cxGridCancelamentoBaixa,
+                                     detalhe.cxGridAprovacao})
+            v.gradesDoPacote = v.gradesDoPacote || g->Enabled();
         // F3 in the locked currency field opens nothing (no look-up dialog exists here).
         detalhe.DBEdit4->LookupButton()->Click();
         // The company allows changing the due date.
@@ -115,6 +143,10 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
     EXPECT_FALSE(v.aprovacao);
     EXPECT_FALSE(v.grava);
     EXPECT_FALSE(v.gravaMenu);
+    EXPECT_FALSE(v.novoMenu);
+    // A national title shows no exchange closing and leaves the show with none.
+    EXPECT_FALSE(v.painelCambio);
+    EXPECT_EQ(v.cambio, "|0");
     EXPECT_FALSE(v.modalidade);
     EXPECT_TRUE(v.sair);
     EXPECT_EQ(v.primeiro, "DBEdit13");
@@ -127,6 +159,7 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
     EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")),
               QDate::currentDate().addDays(20).toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), "0");
+    EXPECT_EQ(armazenado(chave, QStringLiteral("data_fechamento_cambio")), "");
     // The list window lived only for the showing.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(F_Titulo_Pagar.isNull());
