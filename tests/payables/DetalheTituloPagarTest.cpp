@@ -175,7 +175,8 @@ const CasoControle casosControle[] = {
      "DBDateEdit2=E B_Especie=E b_Fornecedor=E b_Matricula=E b_parcela=E b_adiciona=D b_modifica=D "
      "B_Novo=D TabSheet5=E b_add_ocorrencia=D SpeedButton2=D SpeedButton3=D b_imprimir=D TabSheet6=H"},
     // Tax withholding locks header and pages again; the observation, the occurrences and their
-    // buttons, the allocation's and the modality lines' change stay open.
+    // buttons, the allocation's and the modality lines' change stay open. The discount type box,
+    // which that lock does not reach, stays as the company's parameter left it.
     {"DDATributacao", Caminho::DDA, 0, 0, 1, "N", "D", true, false,
      "RG_Origem=Dr DBEdit20=Er DBEdit15=Er DBEdit1=Er DBEdit13=Dr DBDateEdit3=Dw DBDateEdit4=Dw "
      "DBComboBox1=Ew AdrockDBCalcEdit4=Er DBEdit4=Dr edmObservacao=Ew edmObservacaoPagEletronico=Er "
