@@ -88,7 +88,7 @@ void TF_Titulo_Pagar_Detalhe::ReabreTotal(const QVariant &chave)
 
 bool TF_Titulo_Pagar_Detalhe::prazoVencimentoAceito()
 {
-    const bool alterado = MainTable->UpdatesPending() || DatasetAlterado(MainTable);
+    const bool alterado = MainTable->CachedRowsPending() || DatasetAlterado(MainTable);
     Query p(QStringLiteral("Data_Base"));
     p.SQL().SetText(SQLTituloDetalhe::PrazoMinimo());
     p.ParamByName(s("EMPRESA_LOCAL")).setValue(campo("CODIGO_EMPRESA_LOCAL").Value());
@@ -134,7 +134,10 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction &action)
     bool prazoVisto = false;
     // Esc in a field being typed into does not drop the typing unasked.
     const bool digitadoInvalido = !NO_Update && !EscreveDigitado();
-    const bool pendente = digitadoInvalido || MainTable->UpdatesPending() || DatasetAlterado(MainTable);
+    // Saves posted to the cache, or values that differ from the stored ones: the show's own
+    // writes of values the title already holds (its exchange closing, its portfolio value) are
+    // no change to ask about.
+    const bool pendente = digitadoInvalido || MainTable->CachedRowsPending() || DatasetAlterado(MainTable);
     if (!NO_Update && MainTable->CachedUpdates() && pendente) {
         const ModalResult r = Dialogs::confirmYesNoCancel(s("Dados alterados. Deseja gravar o registro?"));
         if (r == ModalResult::Cancel) {

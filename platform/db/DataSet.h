@@ -126,6 +126,9 @@ public:
     UpdateSQL *UpdateObject() const;
     void setUpdateObject(UpdateSQL *updateObject);
     bool UpdatesPending() const;
+    // Rows posted to the cache and not yet applied; a record in edit whose fields were only
+    // given the values they hold is not among them.
+    bool CachedRowsPending() const;
     kv::db::UpdateStatus UpdateStatus() const; // of the current row
     // Runs the statements for every changed row in change order, inside the database's
     // transaction when one is open. On failure throws, the cache stays and the position is

@@ -175,6 +175,16 @@ bool DataSet::UpdatesPending() const
     return d->state == DataSetState::Insert || (d->state == DataSetState::Edit && d->editModified);
 }
 
+bool DataSet::CachedRowsPending() const
+{
+    if (!d->active)
+        return false;
+    for (const auto &row : d->rows)
+        if (row.status != UpdateStatus::Unmodified)
+            return true;
+    return false;
+}
+
 UpdateStatus DataSet::UpdateStatus() const
 {
     const int r = d->active ? targetRow(*d) : -1;

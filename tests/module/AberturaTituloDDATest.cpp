@@ -168,7 +168,8 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
 
 // A national title whose exchange closing was stored empty has it cleared to 0 by the show, so
 // Esc asks the save question even when the user changed nothing: "Não" stores nothing of the
-// showing, "Sim" stores it with the user's changes, a date still being typed included.
+// showing, "Sim" stores it with the user's changes, a date still being typed included. One whose
+// closing and portfolio value were stored as the show computes them is left by Esc unasked.
 TEST_F(DDATituloTest, EscAfterTheShowClearedTheExchangeClosingAsksTheSaveQuestion)
 {
     exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
@@ -179,6 +180,8 @@ TEST_F(DDATituloTest, EscAfterTheShowClearedTheExchangeClosingAsksTheSaveQuestio
         std::function<void(TF_Titulo_Pagar_Detalhe &)> usuario;
         ModalResult resposta;
         int diasVencimento; // the due date stored afterwards, from the one it had
+        // The closing value stored as 0 and the portfolio value as the show computes it already.
+        bool fechamentoGuardado = false;
     };
     const auto vencimento = [](TF_Titulo_Pagar_Detalhe &d) -> kv::db::Field & {
         return d.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO"));
@@ -218,6 +221,7 @@ TEST_F(DDATituloTest, EscAfterTheShowClearedTheExchangeClosingAsksTheSaveQuestio
              vencimento(d).setAsDate(vencimento(d).AsDate().addDays(7));
          },
          ModalResult::Yes, 7},
+        {"nadaJaGuardado", false, [](TF_Titulo_Pagar_Detalhe &) {}, ModalResult::No, 0, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -227,7 +231,10 @@ TEST_F(DDATituloTest, EscAfterTheShowClearedTheExchangeClosingAsksTheSaveQuestio
         if (c.liquidado)
             t.baixa = QDate::currentDate().addDays(-1);
         // A national title with its exchange closing still empty and no modality line.
-        const qint64 chave = titulo(t);
+        const qint64 chave = c.fechamentoGuardado ? tituloLimpo(t) : titulo(t);
+        if (c.fechamentoGuardado)
+            exec(QStringLiteral("UPDATE kalvo_fin.titulo_pagar SET valor_carteira = valor WHERE sequencial_titulo_pagar = %1")
+                     .arg(chave));
         const QString venceu = armazenado(chave, QStringLiteral("data_vencimento"));
         exec(QStringLiteral("TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item"));
         if (dda) {
@@ -240,7 +247,8 @@ TEST_F(DDATituloTest, EscAfterTheShowClearedTheExchangeClosingAsksTheSaveQuestio
         dialogos->answerModal([&](QDialog &w) {
             auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
             c.usuario(d);
-            dialogos->answer(c.resposta);
+            if (!c.fechamentoGuardado)
+                dialogos->answer(c.resposta);
             QWidget *foco = QApplication::focusWidget();
             QTest::keyClick(foco && w.isAncestorOf(foco) ? foco : &w, Qt::Key_Escape);
             fechou = d.ModalResultValue() != 0;
@@ -249,9 +257,12 @@ TEST_F(DDATituloTest, EscAfterTheShowClearedTheExchangeClosingAsksTheSaveQuestio
         dda->b_detalhe->Click();
         EXPECT_TRUE(fechou);
         const bool gravou = c.resposta == ModalResult::Yes;
-        EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")});
-        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), gravou ? "0" : "");
-        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_carteira")), !gravou || c.liquidado ? "" : "100");
+        EXPECT_EQ(mensagens(), c.fechamentoGuardado
+                      ? QStringList()
+                      : QStringList{QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")});
+        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), gravou || c.fechamentoGuardado ? "0" : "");
+        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_carteira")),
+                  c.fechamentoGuardado || (gravou && !c.liquidado) ? "100" : "");
         EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")),
                   QDate::fromString(venceu, QStringLiteral("dd/MM/yyyy")).addDays(c.diasVencimento).toString(QStringLiteral("dd/MM/yyyy")));
     }
