@@ -135,11 +135,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction &action)
     // Esc in a field being typed into does not drop the typing unasked.
     const bool digitadoInvalido = !NO_Update && !EscreveDigitado();
     const bool pendente = digitadoInvalido || MainTable->UpdatesPending() || DatasetAlterado(MainTable);
-    if (!NO_Update && MainTable->CachedUpdates() && pendente && !digitadoInvalido && !alteradoPeloUsuario()) {
-        // What is pending is only what the window wrote itself while showing: no one changed
-        // anything, so nothing is asked, and the record goes back to what is stored.
-        Cancela();
-    } else if (!NO_Update && MainTable->CachedUpdates() && pendente) {
+    if (!NO_Update && MainTable->CachedUpdates() && pendente) {
         const ModalResult r = Dialogs::confirmYesNoCancel(s("Dados alterados. Deseja gravar o registro?"));
         if (r == ModalResult::Cancel) {
             action = CloseAction::None;

@@ -295,14 +295,6 @@ private:
     void coresCabecalho();
     // The size of each showing: wide enough for the tabs, never smaller than the user made it.
     void ajustaTamanho();
-    // The record as the show sequence left it, in the columns the title's save writes, each
-    // with the value stored then: a pending change at close is the user's unless it is one the
-    // window made itself while showing (the exchange closing, the portfolio value...) on the
-    // row as it was stored then.
-    void guardaRegistroMostrado();
-    bool alteradoPeloUsuario() const;
-    QHash<QString, std::pair<QString, QString>> m_registroMostrado;
-    bool m_registroGuardado = false;
 
     int oldOrigem = 0;
     QString sql_baixa;

@@ -75,8 +75,6 @@ TituloPagarHospedeiro TF_Titulo_Pagar_Detalhe::hospedeiro()
         if (DBDateEdit2->isVisible() && DBDateEdit2->isEnabled())
             SetActiveControl(*DBDateEdit2);
         gerou_parcela = 1;
-        // The window goes on with another title: what the user changes is measured from it.
-        guardaRegistroMostrado();
     };
     return h;
 }

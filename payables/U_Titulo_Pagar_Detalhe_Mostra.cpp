@@ -11,11 +11,9 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Comum.h"
 #include "platform/db/Field.h"
 #include "platform/db/Param.h"
-#include "platform/db/UpdateSQL.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Funcoes_Banco.h"
 
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
@@ -149,62 +147,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         g->widenToFit();
     leAba(PageControl1->ActivePage());
     ajustaTamanho();
-    guardaRegistroMostrado();
-}
-
-namespace {
-
-// The fields a title's save writes: those its modify statement binds as the row is now.
-QStringList camposGravados(const Query &titulo)
-{
-    QStringList campos;
-    const kv::db::UpdateSQL *upd = titulo.UpdateObject();
-    if (!upd)
-        return campos;
-    static const QRegularExpression bind(QStringLiteral("(?<![:\\w]):(\\w+)"));
-    const QString texto = upd->SQL(kv::db::UpdateKind::Modify).Text();
-    for (auto m = bind.globalMatch(texto); m.hasNext();) {
-        const QString nome = m.next().captured(1).toUpper();
-        if (!nome.startsWith(QLatin1String("OLD_")) && !campos.contains(nome))
-            campos << nome;
-    }
-    return campos;
-}
-
-QString valorDe(const Field &f, const QVariant &v)
-{
-    return f.formatValue(v, false);
-}
-
-} // namespace
-
-void TF_Titulo_Pagar_Detalhe::guardaRegistroMostrado()
-{
-    m_registroMostrado.clear();
-    m_registroGuardado = false;
-    if (!MainTable || !MainTable->Active())
-        return;
-    for (const QString &nome : camposGravados(*MainTable))
-        if (const Field *f = MainTable->FindField(nome))
-            m_registroMostrado.insert(nome, {valorDe(*f, f->Value()), valorDe(*f, f->OldValue())});
-    m_registroGuardado = true;
-}
-
-bool TF_Titulo_Pagar_Detalhe::alteradoPeloUsuario() const
-{
-    // Without a picture of the showing, every change counts.
-    if (!m_registroGuardado || !MainTable)
-        return true;
-    for (auto i = m_registroMostrado.cbegin(); i != m_registroMostrado.cend(); ++i) {
-        const Field *f = MainTable->FindField(i.key());
-        if (!f)
-            continue;
-        const QString agora = valorDe(*f, f->Value());
-        const QString armazenado = valorDe(*f, f->OldValue());
-        if (agora != armazenado && std::pair(agora, armazenado) != i.value())
-            return true;
-    }
-    return false;
 }
 
 void TF_Titulo_Pagar_Detalhe::ajustaTamanho()

@@ -133,12 +133,10 @@ TEST_F(DDATituloTest, TitleOpensReadOnlyAndItsChangesReachTheDatabaseOnlyThrough
     EXPECT_TRUE(dda->findChildren<TF_Titulo_Pagar *>().isEmpty());
 }
 
-// A title opened to look at closes on Esc asking nothing when the user changed nothing: the
-// window's own writes while showing (the exchange closing of a national title, the portfolio
-// value of a title without modality lines, the day's quotation of a settled one) are no change
-// of the user's, and they are not stored. A change of the user's is asked about, unless it was
-// put back; so is a date still being typed when Esc is pressed.
-TEST_F(DDATituloTest, EscClosesWithoutAQuestionWhenTheUserChangedNothing)
+// A national title whose exchange closing was stored empty has it cleared to 0 by the show, so
+// Esc asks the save question even when the user changed nothing: "Não" stores nothing of the
+// showing, "Sim" stores it with the user's changes, a date still being typed included.
+TEST_F(DDATituloTest, EscAfterTheShowClearedTheExchangeClosingAsksTheSaveQuestion)
 {
     exec(QStringLiteral("INSERT INTO kalvo_fin.parametros (codigo_empresa, altera_titulo_pagar) VALUES (1, 1)"));
     struct Caso
@@ -146,28 +144,29 @@ TEST_F(DDATituloTest, EscClosesWithoutAQuestionWhenTheUserChangedNothing)
         const char *nome;
         bool liquidado;
         std::function<void(TF_Titulo_Pagar_Detalhe &)> usuario;
-        QStringList mensagens;
+        ModalResult resposta;
         int diasVencimento; // the due date stored afterwards, from the one it had
     };
     const auto vencimento = [](TF_Titulo_Pagar_Detalhe &d) -> kv::db::Field & {
         return d.MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO"));
     };
     const Caso casos[] = {
-        {"nada", false, [](TF_Titulo_Pagar_Detalhe &) {}, {}, 0},
+        {"nada", false, [](TF_Titulo_Pagar_Detalhe &) {}, ModalResult::No, 0},
+        {"nadaGravado", false, [](TF_Titulo_Pagar_Detalhe &) {}, ModalResult::Yes, 0},
         {"abas", true,
          [](TF_Titulo_Pagar_Detalhe &d) {
              for (kv::ui::TabSheet *p : d.PageControl1->Pages())
                  if (p->TabVisible() && p->Enabled())
                      d.PageControl1->SetActivePage(p);
          },
-         {}, 0},
+         ModalResult::No, 0},
         {"desfeito", false,
          [&](TF_Titulo_Pagar_Detalhe &d) {
              const QDate antes = vencimento(d).AsDate();
              vencimento(d).setAsDate(antes.addDays(7));
              vencimento(d).setAsDate(antes);
          },
-         {}, 0},
+         ModalResult::No, 0},
         // Typed into the field and left by Esc at once: the typing is a change too.
         {"digitado", false,
          [&](TF_Titulo_Pagar_Detalhe &d) {
@@ -179,15 +178,13 @@ TEST_F(DDATituloTest, EscClosesWithoutAQuestionWhenTheUserChangedNothing)
              for (int i = 0; i < 10; ++i)
                  QTest::keyClick(campo, Qt::Key_Backspace);
              QTest::keyClicks(campo, nova.toString(QStringLiteral("ddMMyyyy")));
-             dialogos->answer(ModalResult::Yes);
          },
-         {QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")}, 7},
+         ModalResult::Yes, 7},
         {"alterado", false,
          [&](TF_Titulo_Pagar_Detalhe &d) {
              vencimento(d).setAsDate(vencimento(d).AsDate().addDays(7));
-             dialogos->answer(ModalResult::Yes);
          },
-         {QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")}, 7},
+         ModalResult::Yes, 7},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -210,6 +207,7 @@ TEST_F(DDATituloTest, EscClosesWithoutAQuestionWhenTheUserChangedNothing)
         dialogos->answerModal([&](QDialog &w) {
             auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
             c.usuario(d);
+            dialogos->answer(c.resposta);
             QWidget *foco = QApplication::focusWidget();
             QTest::keyClick(foco && w.isAncestorOf(foco) ? foco : &w, Qt::Key_Escape);
             fechou = d.ModalResultValue() != 0;
@@ -217,9 +215,10 @@ TEST_F(DDATituloTest, EscClosesWithoutAQuestionWhenTheUserChangedNothing)
         });
         dda->b_detalhe->Click();
         EXPECT_TRUE(fechou);
-        EXPECT_EQ(mensagens(), c.mensagens);
-        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), c.mensagens.isEmpty() ? "" : "0");
-        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_carteira")), c.mensagens.isEmpty() || c.liquidado ? "" : "100");
+        const bool gravou = c.resposta == ModalResult::Yes;
+        EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")});
+        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_fechamento_cambio")), gravou ? "0" : "");
+        EXPECT_EQ(armazenado(chave, QStringLiteral("valor_carteira")), !gravou || c.liquidado ? "" : "100");
         EXPECT_EQ(armazenado(chave, QStringLiteral("data_vencimento")),
                   QDate::fromString(venceu, QStringLiteral("dd/MM/yyyy")).addDays(c.diasVencimento).toString(QStringLiteral("dd/MM/yyyy")));
     }

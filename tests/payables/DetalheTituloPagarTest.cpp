@@ -906,7 +906,7 @@ TEST_F(DetalheTituloPagarTest, CloseAfterInstallmentsListsTheNumberInEveryCompan
     mostra(true, [&] {
         d()->gerou_parcela = 1;
         d()->numero = QStringLiteral("NF-1");
-        // Nothing changed by the user: nothing is asked.
+        dialogos->answer(ModalResult::No);
         d()->B_Sair->Click();
     });
     EXPECT_TRUE(janela->CheckBox1->Checked());
@@ -1643,11 +1643,13 @@ TEST_F(DetalheTituloPagarTest, EnterGoesWhereTabGoesOnTheReadOnlyRoad)
                 d.SetActiveControl(d.control(QString::fromLatin1(campo)).widget());
                 QTest::keyClick(QApplication::focusWidget(), tecla);
                 foco[tecla == Qt::Key_Tab] = d.ActiveControl() ? d.ActiveControl()->objectName() : QString();
+                // The show cleared the empty exchange closing: the close asks, and "Não" keeps it.
+                dialogos->answer(ModalResult::No);
                 d.B_Sair->Click();
                 return 0;
             });
             AbreTituloSomenteLeitura(&dona, 1, chave);
-            EXPECT_EQ(mensagens(), QStringList());
+            EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Confirmation: Dados alterados. Deseja gravar o registro?")});
         }
         EXPECT_NE(foco[0].toStdString(), campo);
         EXPECT_EQ(foco[0].toStdString(), foco[1].toStdString()) << campo;

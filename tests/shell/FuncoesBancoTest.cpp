@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <libpq-fe.h>
+
 namespace {
 
 using kvtest::BancoTeste;
@@ -149,6 +151,18 @@ TEST_F(FuncoesBanco, UsuarioAtualOncePerSession)
     db->clearStatementLog();
     EXPECT_EQ(UsuarioAtual(), usuario);
     EXPECT_TRUE(db->statementLog().isEmpty());
+
+    // A connection the host hands over is another session, maybe of another user: asked again,
+    // and again once the module logs in by itself.
+    pg_conn *outro = PQconnectdb(kvtest::userLoginConnectionString().c_str());
+    ASSERT_EQ(PQstatus(outro), CONNECTION_OK);
+    PQclear(PQexec(outro, "SET ROLE kalvo_user"));
+    db->setHandle(outro);
+    EXPECT_EQ(UsuarioAtual(), QStringLiteral("kalvo_demo"));
+    db->setHandle(nullptr);
+    PQfinish(outro);
+    db->Open();
+    EXPECT_EQ(UsuarioAtual(), usuario);
 }
 
 // Within an operation the server's clock is read once; outside one, at every call.
