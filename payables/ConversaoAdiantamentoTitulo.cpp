@@ -142,6 +142,10 @@ ConversaoTitulo::ConversaoTitulo(TabSheet *aba)
 {
     Q_ConversaoOrigem.SQL().SetText(sqlConversao(false));
     Q_ConversaoDestino.SQL().SetText(sqlConversao(true));
+    // Read for every title shown: prepared once per session, its plan is made once (see
+    // Q_TituloPagar).
+    Q_ConversaoOrigem.setPrepared(true);
+    Q_ConversaoDestino.setPrepared(true);
     for (auto [q, ds] : {std::pair{&Q_ConversaoOrigem, &DS_ConversaoOrigem}, std::pair{&Q_ConversaoDestino, &DS_ConversaoDestino}})
         q->AfterOpen = [ds = ds](kv::db::DataSet &d) {
             d.FieldByName(QStringLiteral("VALOR")).setDisplayFormat(FormatoSinal);

@@ -235,6 +235,9 @@ HistoricoPagamentoTitulo::HistoricoPagamentoTitulo(QWidget *aba, const LigacaoTi
     , m_ligacao(ligacao)
 {
     Q_Baixa.SQL().SetText(sqlBaixa());
+    // Read for every title shown: prepared once per session, its plan is made once (see
+    // Q_TituloPagar).
+    Q_Baixa.setPrepared(true);
     // Formats given once the fields exist; the controls then show the formatted values.
     Q_Baixa.AfterOpen = [this](kv::db::DataSet &q) {
         formata(q, {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO",
@@ -537,6 +540,7 @@ kv::Money HistoricoPagamentoTitulo::ValorPagoSemModalidade()
     // stays as it is and need not be read again.
     kv::db::Query q(QStringLiteral("Data_Base"));
     q.SQL().SetText(sql_baixa.isEmpty() ? sqlBaixa() : sql_baixa);
+    q.setPrepared(true);
     SubstituiTextoSQL(q, QStringLiteral("/*FILTRO*/"),
                       QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
     q.ParamByName(QStringLiteral("sequencial")).setAsInteger(titulo());

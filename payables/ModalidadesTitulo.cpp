@@ -240,6 +240,9 @@ ModalidadesTitulo::ModalidadesTitulo(QWidget *aba, const LigacaoModalidade &liga
     , m_ligacao(ligacao)
 {
     Q_Titulo_Modalidade.SQL().SetText(sqlLinhas());
+    // Read for every title shown: prepared once per session, its plan is made once (see
+    // Q_TituloPagar).
+    Q_Titulo_Modalidade.setPrepared(true);
     Q_Total_Modalidade.SQL().SetText(sqlTotal());
 
     QStringList valores;

@@ -95,6 +95,9 @@ NotaEntradaTitulo::NotaEntradaTitulo(TabSheet *aba, const LigacaoTitulo &ligacao
     , m_ligacao(ligacao)
 {
     Q_NotaEntrada.SQL().SetText(sqlNotaEntrada());
+    // Read for every title shown: prepared once per session, its plan is made once (see
+    // Q_TituloPagar).
+    Q_NotaEntrada.setPrepared(true);
     Q_NotaEntrada.AfterOpen = [this](kv::db::DataSet &d) {
         for (const char *c : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
             d.FieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral(",0.00"));
@@ -115,6 +118,7 @@ NotaEntradaTitulo::NotaEntradaTitulo(TabSheet *aba, const LigacaoTitulo &ligacao
         DS_TipoBaixa.notifyDataChanged(nullptr);
     };
     Q_Total.SQL().SetText(SQLTotalAdiantamento());
+    Q_Total.setPrepared(true);
     Q_Total.AfterOpen = [this](kv::db::DataSet &d) {
         for (const char *c : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
             d.FieldByName(QString::fromLatin1(c)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
