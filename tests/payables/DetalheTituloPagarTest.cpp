@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QTableView>
 #include <QImage>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1689,6 +1690,45 @@ TEST_F(DetalheTituloPagarTest, ReadOnlyRoadShowsWhatRefusesTypingAndLetsAttachme
     });
     TrocaAbridorArquivo(anterior);
     EXPECT_EQ(descricaoModificada, "Anexo segundo");
+}
+
+// On the read-only road the origin group refuses a change even where the provisional title's rule
+// opens it (the title put into edit by its show): neither a click on the one choice left open
+// nor the arrow keys in the group move the origin.
+TEST_F(DetalheTituloPagarTest, ReadOnlyOriginGroupRefusesClicksAndKeys)
+{
+    Titulo t;
+    t.origem = QStringLiteral("P");
+    const qint64 chave = titulo(t);
+    comoModulo();
+    QStringList origens;
+    QWidget dona;
+    dialogos->answerModal([&](QDialog &w) {
+        auto &d = dynamic_cast<TF_Titulo_Pagar_Detalhe &>(w);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.RG_Origem->isEnabled());
+        QList<QRadioButton *> itens = d.RG_Origem->findChildren<QRadioButton *>();
+        const int outras = d.IndiceOrigem(QLatin1Char('D'));
+        // The origin stored in the record and the choice shown.
+        const auto origem = [&]() -> QString {
+            return d.MainTable->FieldByName(QStringLiteral("ORIGEM")).AsString() + QLatin1Char('/')
+                + QString::number(d.RG_Origem->ItemIndex() == d.IndiceOrigem(QLatin1Char('P')));
+        };
+        QTest::mouseClick(itens.at(outras), Qt::LeftButton);
+        origens << origem();
+        itens.at(d.RG_Origem->ItemIndex())->setFocus();
+        for (const Qt::Key tecla : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space})
+            QTest::keyClick(QApplication::focusWidget(), tecla);
+        origens << origem();
+        dialogos->answer(ModalResult::No);
+        d.B_Sair->Click();
+        return 0;
+    });
+    AbreTituloSomenteLeitura(&dona, 1, chave);
+    EXPECT_EQ(origens, (QStringList{"P/1", "P/1"}));
+    EXPECT_EQ(armazenado(chave, QStringLiteral("origem")), "P");
 }
 
 // A locked editor looks locked (grey), whatever colour its rules gave it while it was open: on
