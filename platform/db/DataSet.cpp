@@ -16,6 +16,8 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <charconv>
+#include <vector>
 
 namespace kv::db {
 
@@ -141,6 +143,8 @@ void DataSet::Open()
     d->result.reset();
     d->pos = -1;
     openCursor();
+    if (!d->rowOrder.isEmpty())
+        orderRows(*d);
     d->active = true;
     d->state = DataSetState::Browse;
     // Client values and calculated fields for every row.
@@ -179,6 +183,81 @@ void DataSet::Open()
     fire(AfterOpen, *this);
     if (!d->visible.empty())
         fire(AfterScroll, *this);
+}
+
+void DataSet::setRowOrder(const QStringList &fieldNames)
+{
+    d->rowOrder = fieldNames;
+}
+
+const QStringList &DataSet::RowOrder() const
+{
+    return d->rowOrder;
+}
+
+// The rows as read in the order of the row-order fields: each key read once from the result
+// as an integer, then the rows' sources permuted. Rows equal in every key keep their order.
+void orderRows(DataSet::Impl &d)
+{
+    const int rows = int(d.rows.size());
+    if (rows < 2 || !d.result)
+        return;
+    struct Key
+    {
+        std::vector<qint64> value;
+        std::vector<char> null;
+    };
+    std::vector<Key> keys;
+    for (const QString &name : d.rowOrder) {
+        const Field *field = nullptr;
+        for (int i = 0; i < d.dataCount && !field; ++i)
+            if (d.fields[std::size_t(i)]->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+                field = d.fields[std::size_t(i)].get();
+        if (!field)
+            throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+        const FieldType type = field->DataType();
+        if (type != FieldType::SmallInt && type != FieldType::Integer && type != FieldType::LargeInt)
+            throw EDatabaseError(QStringLiteral("Field '%1' cannot order the rows: not an integer").arg(name));
+        Key k;
+        k.value.resize(std::size_t(rows));
+        k.null.resize(std::size_t(rows));
+        const int c = field->Index();
+        for (int r = 0; r < rows; ++r) {
+            const int src = d.rows[std::size_t(r)].src;
+            if (PQgetisnull(d.result.get(), src, c)) {
+                k.null[std::size_t(r)] = 1;
+                continue;
+            }
+            const char *text = PQgetvalue(d.result.get(), src, c);
+            const char *end = text + PQgetlength(d.result.get(), src, c);
+            qint64 v = 0;
+            const auto [stop, error] = std::from_chars(text, end, v);
+            if (error != std::errc() || stop != end)
+                throw EDatabaseError(
+                    QStringLiteral("Field '%1' cannot order the rows: '%2' is not an integer")
+                        .arg(name, QString::fromUtf8(text, int(end - text))));
+            k.value[std::size_t(r)] = v;
+        }
+        keys.push_back(std::move(k));
+    }
+    std::vector<int> order(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        order[std::size_t(r)] = r;
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+        for (const Key &k : keys) {
+            const bool na = k.null[std::size_t(a)], nb = k.null[std::size_t(b)];
+            if (na != nb)
+                return nb; // nulls last
+            if (!na && k.value[std::size_t(a)] != k.value[std::size_t(b)])
+                return k.value[std::size_t(a)] < k.value[std::size_t(b)];
+        }
+        return false;
+    });
+    std::vector<int> sources(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        sources[std::size_t(r)] = d.rows[std::size_t(order[std::size_t(r)])].src;
+    for (int r = 0; r < rows; ++r)
+        d.rows[std::size_t(r)].src = sources[std::size_t(r)];
 }
 
 void DataSet::Close()
