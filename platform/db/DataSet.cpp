@@ -195,19 +195,15 @@ const QStringList &DataSet::RowOrder() const
     return d->rowOrder;
 }
 
-// The rows as read in the order of the row-order fields: each key read once from the result
-// as an integer, then the rows' sources permuted. Rows equal in every key keep their order.
+// The rows as read in the order of the row-order fields: every key read once from the result as
+// an integer, row by row side by side, then the rows' sources permuted. Rows equal in every key
+// keep their order; rows that already come in order cost one pass.
 void orderRows(DataSet::Impl &d)
 {
     const int rows = int(d.rows.size());
     if (rows < 2 || !d.result)
         return;
-    struct Key
-    {
-        std::vector<qint64> value;
-        std::vector<char> null;
-    };
-    std::vector<Key> keys;
+    std::vector<int> columns;
     for (const QString &name : d.rowOrder) {
         const Field *field = nullptr;
         for (int i = 0; i < d.dataCount && !field; ++i)
@@ -218,41 +214,68 @@ void orderRows(DataSet::Impl &d)
         const FieldType type = field->DataType();
         if (type != FieldType::SmallInt && type != FieldType::Integer && type != FieldType::LargeInt)
             throw EDatabaseError(QStringLiteral("Field '%1' cannot order the rows: not an integer").arg(name));
-        Key k;
-        k.value.resize(std::size_t(rows));
-        k.null.resize(std::size_t(rows));
-        const int c = field->Index();
-        for (int r = 0; r < rows; ++r) {
-            const int src = d.rows[std::size_t(r)].src;
-            if (PQgetisnull(d.result.get(), src, c)) {
-                k.null[std::size_t(r)] = 1;
+        columns.push_back(field->Index());
+    }
+    // Per row its keys, then a word whose bit k marks key k null.
+    const std::size_t width = columns.size() + 1;
+    std::vector<qint64> keys(std::size_t(rows) * width);
+    const pg_result *result = d.result.get();
+    for (int r = 0; r < rows; ++r) {
+        const int src = d.rows[std::size_t(r)].src;
+        qint64 *row = &keys[std::size_t(r) * width];
+        qint64 nulls = 0;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const int c = columns[k];
+            if (PQgetisnull(result, src, c)) {
+                nulls |= qint64(1) << k;
                 continue;
             }
-            const char *text = PQgetvalue(d.result.get(), src, c);
-            const char *end = text + PQgetlength(d.result.get(), src, c);
+            const char *text = PQgetvalue(result, src, c);
+            const int length = PQgetlength(result, src, c);
+            const bool negative = length > 0 && text[0] == '-';
             qint64 v = 0;
-            const auto [stop, error] = std::from_chars(text, end, v);
-            if (error != std::errc() || stop != end)
-                throw EDatabaseError(
-                    QStringLiteral("Field '%1' cannot order the rows: '%2' is not an integer")
-                        .arg(name, QString::fromUtf8(text, int(end - text))));
-            k.value[std::size_t(r)] = v;
+            int i = negative ? 1 : 0;
+            bool ok = i < length;
+            if (length - i <= 18) {
+                for (; ok && i < length; ++i) {
+                    ok = text[i] >= '0' && text[i] <= '9';
+                    v = v * 10 + (text[i] - '0');
+                }
+                v = negative ? -v : v;
+            } else { // the longest integers: checked for overflow
+                const auto [stop, error] = std::from_chars(text, text + length, v);
+                ok = error == std::errc() && stop == text + length;
+            }
+            if (!ok)
+                throw EDatabaseError(QStringLiteral("Field '%1' cannot order the rows: '%2' is not an integer")
+                                         .arg(d.fields[std::size_t(c)]->FieldName(),
+                                              QString::fromUtf8(text, length)));
+            row[k] = v;
         }
-        keys.push_back(std::move(k));
+        row[columns.size()] = nulls;
     }
+    const std::size_t n = columns.size();
+    const auto before = [&keys, width, n](int a, int b) {
+        const qint64 *x = &keys[std::size_t(a) * width];
+        const qint64 *y = &keys[std::size_t(b) * width];
+        for (std::size_t k = 0; k < n; ++k) {
+            const bool nx = (x[n] >> k) & 1, ny = (y[n] >> k) & 1;
+            if (nx != ny)
+                return ny; // nulls last
+            if (!nx && x[k] != y[k])
+                return x[k] < y[k];
+        }
+        return false;
+    };
+    bool ordered = true;
+    for (int r = 1; r < rows && ordered; ++r)
+        ordered = !before(r, r - 1);
+    if (ordered)
+        return;
     std::vector<int> order(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r)
         order[std::size_t(r)] = r;
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-        for (const Key &k : keys) {
-            const bool na = k.null[std::size_t(a)], nb = k.null[std::size_t(b)];
-            if (na != nb)
-                return nb; // nulls last
-            if (!na && k.value[std::size_t(a)] != k.value[std::size_t(b)])
-                return k.value[std::size_t(a)] < k.value[std::size_t(b)];
-        }
-        return false;
-    });
+    std::stable_sort(order.begin(), order.end(), before);
     std::vector<int> sources(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r)
         sources[std::size_t(r)] = d.rows[std::size_t(order[std::size_t(r)])].src;

@@ -310,7 +310,8 @@ TEST_F(DataSetTest, RowOrderGivesWhatOrderByWould)
     const char *const linhas =
         "SELECT CAST(a AS numeric(10,0)) A, CAST(b AS bigint) B, CAST(c AS integer) C, tag FROM (VALUES"
         " (2, 1, 5, 'x'), (1, NULL, 1, 'y'), (2, NULL, NULL, 'z'), (10, -3, 7, 'w'), (1, 2, NULL, 'v'),"
-        " (2, 1, 4, 'u'), (NULL, 0, 0, 't'), (1, 2, 3, 's'), (-4, 9, 9, 'r')) v(a, b, c, tag)";
+        " (2, 1, 4, 'u'), (NULL, 0, 0, 't'), (1, 2, 3, 's'), (-4, 9, 9, 'r'),"
+        " (10, 9223372036854775807, 0, 'q'), (10, -9223372036854775808, 0, 'p')) v(a, b, c, tag)";
     auto tags = [](Query &query) {
         QStringList out;
         for (query.First(); !query.Eof(); query.Next())
@@ -324,13 +325,13 @@ TEST_F(DataSetTest, RowOrderGivesWhatOrderByWould)
     cliente.SQL().Add(QString::fromUtf8(linhas));
     cliente.setRowOrder({QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("C")});
     cliente.Open();
-    EXPECT_EQ(tags(cliente), QStringLiteral("rsvyuxzwt"));
+    EXPECT_EQ(tags(cliente), QStringLiteral("rsvyuxzpwqt"));
     EXPECT_EQ(tags(cliente), tags(servidor));
     // Equal keys keep the statement's order: y, v and s as listed.
     cliente.Close();
     cliente.setRowOrder({QStringLiteral("A")});
     cliente.Open();
-    EXPECT_EQ(tags(cliente), QStringLiteral("ryvsxzuwt"));
+    EXPECT_EQ(tags(cliente), QStringLiteral("ryvsxzuwqpt"));
 
     // The fixture's rows in reverse, edited and saved through the cache after the reorder.
     q.SQL().Clear();
