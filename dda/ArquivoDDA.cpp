@@ -98,6 +98,27 @@ QString ArquivoDDA::texto() const
     return texto;
 }
 
+qsizetype ArquivoDDA::tamanhoTextoUtf8() const
+{
+    qsizetype tamanho = 0;
+    Cursor c = cursor();
+    bool primeira = true;
+    while (c.proxima()) {
+        if (!primeira)
+            tamanho += 2;
+        primeira = false;
+        const QByteArrayView linha = c.linha();
+        tamanho += linha.size();
+        for (const char b : linha) {
+            if (static_cast<unsigned char>(b) < 0x80)
+                continue;
+            // Each byte above ASCII is one character of two UTF-8 bytes, or of three above U+07FF.
+            tamanho += pontoWindows1252(static_cast<unsigned char>(b)) < 0x800 ? 1 : 2;
+        }
+    }
+    return tamanho;
+}
+
 bool ArquivoDDA::PartesUtf8::proxima(QByteArray &parte, qsizetype tamanhoParte)
 {
     parte.clear();
