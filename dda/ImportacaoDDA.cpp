@@ -142,7 +142,6 @@ void ImportadorDDA::gravaArquivo(kv::db::Database &db, qint64 importacao)
         throw kv::Error(QStringLiteral("O arquivo é grande demais para ser armazenado."));
     db.Execute(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_ARQUIVO (ARQUIVO text) ON COMMIT DROP"));
     ArquivoDDA::PartesUtf8 partes(m_arquivo);
-    QByteArray parte;
     bool inicio = true;
     bool fim = false;
     const auto inteiro = [](QByteArray &out, qint32 v) {
@@ -161,14 +160,13 @@ void ImportadorDDA::gravaArquivo(kv::db::Database &db, qint64 importacao)
             linhas.append("\0\1", 2);
             inteiro(linhas, qint32(tamanho));
             inicio = false;
+            return true;
         }
-        if (!partes.proxima(parte, ParteArquivo)) {
+        if (!partes.proxima(linhas, ParteArquivo)) {
             // The trailer: a tuple of -1 fields.
             linhas.append("\xff\xff", 2);
             fim = true;
-            return true;
         }
-        linhas += parte;
         return true;
     });
 

@@ -293,11 +293,10 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
 QString ItensImportacaoDDA::sqlFornecedores()
 {
     // Per CNPJ root of the file, the suppliers whose own CNPJ has it (order 1) or whose head
-    // office's has it (order 2), beside the company filter the titles are searched with. The
-    // subquery (OFFSET 0 keeps it one) runs once per root, as two probes of the root indexes.
+    // office's has it (order 2). The subquery (OFFSET 0 keeps it one) runs once per root, as two
+    // probes of the root indexes.
     return junta({
-        QStringLiteral("SELECT R.RAIZ, F.CODIGO_FORNECEDOR, MIN(F.ORDEM) ORDEM,"),
-        QStringLiteral("       CAST(:CODIGO_EMPRESA_LOCAL AS numeric) CODIGO_EMPRESA_LOCAL"),
+        QStringLiteral("SELECT R.RAIZ, F.CODIGO_FORNECEDOR, MIN(F.ORDEM) ORDEM"),
         QStringLiteral("  FROM KV_DDA_CHAVE R"),
         QStringLiteral(" CROSS JOIN LATERAL ("),
         QStringLiteral("       SELECT F.CODIGO_FORNECEDOR, 1 ORDEM FROM KALVO_MAT.FORNECEDOR F"),
@@ -313,31 +312,41 @@ QString ItensImportacaoDDA::sqlFornecedores()
 
 QString ItensImportacaoDDA::sqlCandidatos()
 {
-    // Per group, the open titles of its root's suppliers with its value that no DDA document
-    // points at yet, in the order the rule takes them (current due date, none last, then key).
-    // The title subquery (OFFSET 0 keeps it one) runs once per group and supplier as a probe of
-    // the supplier-and-value index; the "already linked" check is a scalar subquery with LIMIT,
+    // In one result: the suppliers of each root (kind 0: root, supplier, order), then per group
+    // the open titles of its root's suppliers with its value that no DDA document points at yet
+    // (kind 1: group, title, supplier, first due date in days from 2000-01-01, local company),
+    // in the order the rule takes them: current due date (none last), then key. The title
+    // subquery (OFFSET 0 keeps it one) runs once per group and supplier as a probe of the
+    // supplier-and-value index; the "already linked" check is a scalar subquery with LIMIT,
     // which the planner cannot turn into a join: one probe of the item table's title index per
     // title found.
     return junta({
-        QStringLiteral("SELECT G.GRUPO, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR,"),
-        QStringLiteral("       T.DATA_VENCIMENTO_ORIGINAL - DATE '2000-01-01'"),
-        QStringLiteral("  FROM KV_DDA_CHAVE G"),
-        QStringLiteral("  JOIN KV_DDA_FORNECEDOR F ON F.RAIZ = G.RAIZ"),
-        QStringLiteral(" CROSS JOIN LATERAL ("),
-        QStringLiteral("       SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO,"),
-        QStringLiteral("              T.DATA_VENCIMENTO_ORIGINAL"),
-        QStringLiteral("         FROM KALVO_FIN.TITULO_PAGAR T"),
-        QStringLiteral("        WHERE T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR"),
-        QStringLiteral("          AND T.VALOR = G.VALOR_DOC"),
-        QStringLiteral("          AND T.DATA_BAIXA IS NULL"),
-        QStringLiteral("          AND (F.CODIGO_EMPRESA_LOCAL = 0 OR T.CODIGO_EMPRESA_LOCAL = F.CODIGO_EMPRESA_LOCAL)"),
-        QStringLiteral("          AND (SELECT 1 FROM KALVO_FIN.IMPORTACAO_DDA_ITEM II"),
-        QStringLiteral("                WHERE II.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral("                LIMIT 1) IS NULL"),
-        QStringLiteral("       OFFSET 0) T"),
-        QStringLiteral(" WHERE G.GRUPO IS NOT NULL"),
-        QStringLiteral(" ORDER BY G.GRUPO, T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("WITH F AS MATERIALIZED ("),
+        sqlFornecedores(),
+        QStringLiteral(")"),
+        QStringLiteral("SELECT TIPO, A, B, C, D, E FROM ("),
+        QStringLiteral("  SELECT 0 TIPO, F.RAIZ A, F.CODIGO_FORNECEDOR B, F.ORDEM C, NULL D, NULL E,"),
+        QStringLiteral("         CAST(NULL AS date) VENCIMENTO"),
+        QStringLiteral("    FROM F"),
+        QStringLiteral("  UNION ALL"),
+        QStringLiteral("  SELECT 1, G.GRUPO, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR,"),
+        QStringLiteral("         T.DATA_VENCIMENTO_ORIGINAL - DATE '2000-01-01', T.CODIGO_EMPRESA_LOCAL,"),
+        QStringLiteral("         T.DATA_VENCIMENTO"),
+        QStringLiteral("    FROM KV_DDA_CHAVE G"),
+        QStringLiteral("    JOIN F ON F.RAIZ = G.RAIZ"),
+        QStringLiteral("   CROSS JOIN LATERAL ("),
+        QStringLiteral("         SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO,"),
+        QStringLiteral("                T.DATA_VENCIMENTO_ORIGINAL, T.CODIGO_EMPRESA_LOCAL"),
+        QStringLiteral("           FROM KALVO_FIN.TITULO_PAGAR T"),
+        QStringLiteral("          WHERE T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR"),
+        QStringLiteral("            AND T.VALOR = G.VALOR_DOC"),
+        QStringLiteral("            AND T.DATA_BAIXA IS NULL"),
+        QStringLiteral("            AND (SELECT 1 FROM KALVO_FIN.IMPORTACAO_DDA_ITEM II"),
+        QStringLiteral("                  WHERE II.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("                  LIMIT 1) IS NULL"),
+        QStringLiteral("         OFFSET 0) T"),
+        QStringLiteral("   WHERE G.GRUPO IS NOT NULL) U"),
+        QStringLiteral(" ORDER BY TIPO, A, VENCIMENTO, B"),
     });
 }
 
@@ -354,65 +363,69 @@ void ItensImportacaoDDA::casa()
     m_db.Execute(QStringLiteral("SET LOCAL enable_nestloop = off; SET LOCAL enable_mergejoin = off; "
                                 "SET LOCAL enable_seqscan = off; SET LOCAL jit = off; "
                                 "SET LOCAL work_mem = '64MB'; DELETE FROM KALVO.CLAUSULA_IN WHERE CHAVE = 0"));
-    {
-        kv::db::Query fornecedores(m_db);
-        fornecedores.SQL().Add(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_FORNECEDOR ON COMMIT DROP AS"));
-        fornecedores.SQL().Add(sqlFornecedores());
-        fornecedores.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setAsInteger(m_empresaFiltro);
-        fornecedores.ExecSQL();
-    }
-    leFornecedores();
-    leCandidatos();
-    if (m_ultimaRaiz >= 0 && m_raizTemFornecedor[size_t(m_ultimaRaiz)]) {
-        kv::db::Query chaves(m_db);
-        chaves.SQL().Add(QStringLiteral("INSERT INTO KALVO.CLAUSULA_IN (CHAVE, NUMERO)"));
-        chaves.SQL().Add(QStringLiteral("SELECT 0, F.CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR F"));
-        chaves.SQL().Add(QStringLiteral(" WHERE F.RAIZ = :RAIZ"));
-        chaves.ParamByName(QStringLiteral("RAIZ")).setAsInteger(m_ultimaRaiz);
-        chaves.ExecSQL();
-    }
-}
 
-void ItensImportacaoDDA::leFornecedores()
-{
-    // Per root, its first supplier: own CNPJ before head office, then the lowest code.
     m_fornecedorRaiz.assign(size_t(m_raizes), 0);
     m_raizTemFornecedor.assign(size_t(m_raizes), false);
-    m_db.copyOut(QStringLiteral("COPY (SELECT DISTINCT ON (RAIZ) RAIZ, CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR "
-                                "ORDER BY RAIZ, ORDEM, CODIGO_FORNECEDOR) TO STDOUT"),
-                 [&](QByteArrayView linha) {
-                     ColunasInteiras c(linha);
-                     const auto raiz = c.proxima();
-                     const auto fornecedor = c.proxima();
-                     if (!raiz || *raiz < 0 || *raiz >= m_raizes || !fornecedor)
-                         throw kv::Error(QStringLiteral("Fornecedor inesperado do servidor."));
-                     m_fornecedorRaiz[size_t(*raiz)] = *fornecedor;
-                     m_raizTemFornecedor[size_t(*raiz)] = true;
-                 });
-}
-
-void ItensImportacaoDDA::leCandidatos()
-{
+    std::vector<qint32> ordemRaiz(size_t(m_raizes), 0);
+    QStringList fornecedoresUltimaRaiz;
     m_candidatos.clear();
+    m_candidatos.reserve(size_t(m_grupos));
     m_inicioGrupo.assign(1, 0);
     m_db.copyOut(QStringLiteral("COPY (") + sqlCandidatos() + QStringLiteral(") TO STDOUT"),
                  [&](QByteArrayView linha) {
                      ColunasInteiras c(linha);
-                     const auto grupo = c.proxima();
-                     if (!grupo || *grupo < 0 || *grupo >= m_grupos || *grupo + 1 < qint64(m_inicioGrupo.size()))
+                     const auto tipo = c.proxima();
+                     const auto chave = c.proxima();
+                     const auto b = c.proxima();
+                     const auto cc = c.proxima();
+                     if (tipo == 0) {
+                         // The root's first supplier: own CNPJ before head office, then the lowest
+                         // code (the rows come by code).
+                         if (!chave || *chave < 0 || *chave >= m_raizes || !b || !cc)
+                             throw kv::Error(QStringLiteral("Fornecedor inesperado do servidor."));
+                         const auto raiz = size_t(*chave);
+                         if (!m_raizTemFornecedor[raiz] || *cc < ordemRaiz[raiz]) {
+                             m_raizTemFornecedor[raiz] = true;
+                             m_fornecedorRaiz[raiz] = *b;
+                             ordemRaiz[raiz] = qint32(*cc);
+                         }
+                         if (*chave == m_ultimaRaiz)
+                             fornecedoresUltimaRaiz << QString::number(*b);
+                         return;
+                     }
+                     const auto vencimento = c.proxima();
+                     const auto empresa = c.proxima();
+                     if (tipo != 1 || !chave || *chave < 0 || *chave >= m_grupos
+                         || *chave + 1 < qint64(m_inicioGrupo.size()) || !b)
                          throw kv::Error(QStringLiteral("Título inesperado do servidor."));
+                     // Titles of another local company than the window's are not taken.
+                     if (m_empresaFiltro != 0 && empresa != m_empresaFiltro)
+                         return;
                      Candidato candidato;
-                     candidato.titulo = c.proxima().value_or(0);
-                     candidato.fornecedor = c.proxima().value_or(0);
-                     candidato.vencimentoOriginal = qint32(c.proxima().value_or(SemData));
+                     candidato.titulo = *b;
+                     candidato.fornecedor = cc.value_or(0);
+                     candidato.vencimentoOriginal = qint32(vencimento.value_or(SemData));
                      // Groups without candidates start and end where the next one starts.
-                     while (qint64(m_inicioGrupo.size()) <= *grupo)
+                     while (qint64(m_inicioGrupo.size()) <= *chave)
                          m_inicioGrupo.push_back(qint32(m_candidatos.size()));
                      m_candidatos.push_back(candidato);
                  });
     while (qint64(m_inicioGrupo.size()) <= m_grupos)
         m_inicioGrupo.push_back(qint32(m_candidatos.size()));
+    encadeiaMesmoTitulo();
 
+    if (!fornecedoresUltimaRaiz.isEmpty()) {
+        kv::db::Query chaves(m_db);
+        chaves.SQL().Add(QStringLiteral("INSERT INTO KALVO.CLAUSULA_IN (CHAVE, NUMERO)"));
+        chaves.SQL().Add(QStringLiteral("SELECT 0, UNNEST(CAST(:FORNECEDORES AS numeric[]))"));
+        chaves.ParamByName(QStringLiteral("FORNECEDORES"))
+            .setAsString(QLatin1Char('{') + fornecedoresUltimaRaiz.join(QLatin1Char(',')) + QLatin1Char('}'));
+        chaves.ExecSQL();
+    }
+}
+
+void ItensImportacaoDDA::encadeiaMesmoTitulo()
+{
     // A title found for two groups (a supplier that two roots find): its candidates are chained.
     std::vector<std::pair<qint64, qint32>> porTitulo;
     porTitulo.reserve(m_candidatos.size());

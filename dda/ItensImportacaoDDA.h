@@ -37,7 +37,7 @@ public:
     // they are new. A document the reader cannot read stops it with the reader's error; nothing
     // is kept of the copy.
     void copia(LeitorDDA &leitor);
-    // Finds the suppliers and candidate titles of the copied roots and groups.
+    // Finds the suppliers and candidate titles of the copied roots and groups, in one statement.
     void casa();
     // Reads the documents again from the start, gives each its title and supplier, and inserts
     // the items in file order.
@@ -62,8 +62,7 @@ private:
     };
     static constexpr qint32 SemData = INT32_MIN;
 
-    void leCandidatos();
-    void leFornecedores();
+    void encadeiaMesmoTitulo();
     // The title the document takes by the rule, or -1; marks it taken.
     qint32 tomaTitulo(qint32 grupo, const ItemDDA &documento);
 
