@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -20,14 +21,28 @@ char16_t pontoWindows1252(unsigned char b)
     return (b >= 0x80 && b <= 0x9F) ? Faixa80[b - 0x80] : char16_t(b);
 }
 
+// Where the first byte above ASCII is, or the size when there is none: eight bytes at a time,
+// as a bank file is ASCII nearly throughout.
+qsizetype fimAscii(QByteArrayView bytes, qsizetype inicio)
+{
+    qsizetype i = inicio;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 palavra;
+        std::memcpy(&palavra, bytes.data() + i, 8);
+        if (palavra & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 void acrescentaUtf8(QByteArray &destino, QByteArrayView bytes)
 {
     qsizetype i = 0;
     while (i < bytes.size()) {
         // Runs of ASCII, nearly all of a bank file, go across as they are.
-        qsizetype fim = i;
-        while (fim < bytes.size() && static_cast<unsigned char>(bytes[fim]) < 0x80)
-            ++fim;
+        const qsizetype fim = fimAscii(bytes, i);
         destino.append(bytes.sliced(i, fim - i));
         if (fim == bytes.size())
             break;
@@ -98,9 +113,28 @@ QString ArquivoDDA::texto() const
     return texto;
 }
 
+qsizetype ArquivoDDA::tamanhoTextoUtf8() const
+{
+    qsizetype tamanho = 0;
+    Cursor c = cursor();
+    bool primeira = true;
+    while (c.proxima()) {
+        if (!primeira)
+            tamanho += 2;
+        primeira = false;
+        tamanho += c.linha().size();
+    }
+    // Each byte above ASCII (never a line break) is one character of two UTF-8 bytes, or of
+    // three above U+07FF.
+    for (qsizetype i = fimAscii(m_conteudo, 0); i < m_conteudo.size(); i = fimAscii(m_conteudo, i + 1))
+        tamanho += pontoWindows1252(static_cast<unsigned char>(m_conteudo[i])) < 0x800 ? 1 : 2;
+    return tamanho;
+}
+
 bool ArquivoDDA::PartesUtf8::proxima(QByteArray &parte, qsizetype tamanhoParte)
 {
-    parte.clear();
+    parte.resize(0);
+    parte.reserve(tamanhoParte + tamanhoParte / 4);
     while (parte.size() < tamanhoParte && m_cursor.proxima()) {
         if (!m_primeira)
             parte += "\r\n";

@@ -52,6 +52,8 @@ public:
 
     // The file as stored with the header row: its lines joined by CR LF.
     QString texto() const;
+    // The size in bytes of that text in UTF-8, counted without building it.
+    qsizetype tamanhoTextoUtf8() const;
     // The same text in UTF-8, handed over in pieces of about `tamanhoParte` bytes (whole lines,
     // never split inside a character), so that it never has to be held whole beside the file.
     void textoUtf8EmPartes(qsizetype tamanhoParte,

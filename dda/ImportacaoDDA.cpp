@@ -123,47 +123,6 @@ void ImportadorDDA::executa()
 
 void ImportadorDDA::gravaArquivo(kv::db::Database &db, qint64 importacao)
 {
-    // The text goes to the server in pieces (COPY into a temporary table, kept uncompressed) and
-    // is joined into the row there: the import never holds the whole text beside the file it
-    // read.
-    db.Execute(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_ARQUIVO (N integer, PARTE text) ON COMMIT DROP"));
-    db.Execute(QStringLiteral("ALTER TABLE KV_DDA_ARQUIVO ALTER COLUMN PARTE SET STORAGE EXTERNAL"));
-    // In COPY's binary form: each piece goes as its bytes, where the text form would escape
-    // every line break of the file on the way out and take it apart again on the server.
-    ArquivoDDA::PartesUtf8 partes(m_arquivo);
-    QByteArray parte;
-    qint32 n = 0;
-    bool inicio = true;
-    bool fim = false;
-    const auto inteiro = [](QByteArray &out, qint32 v) {
-        const char bytes[] = {char(quint32(v) >> 24), char(quint32(v) >> 16), char(quint32(v) >> 8),
-                              char(quint32(v))};
-        out.append(bytes, sizeof bytes);
-    };
-    db.copyIn(QStringLiteral("COPY KV_DDA_ARQUIVO (N, PARTE) FROM STDIN (FORMAT binary)"), [&](QByteArray &linhas) {
-        if (fim)
-            return false;
-        if (inicio) {
-            // Signature, flags and header extension length.
-            linhas.append("PGCOPY\n\xff\r\n\0", 11);
-            inteiro(linhas, 0);
-            inteiro(linhas, 0);
-            inicio = false;
-        }
-        if (!partes.proxima(parte, ParteArquivo)) {
-            // The trailer: a tuple of -1 fields.
-            linhas.append("\xff\xff", 2);
-            fim = true;
-            return true;
-        }
-        linhas.append("\0\2", 2);
-        inteiro(linhas, 4);
-        inteiro(linhas, ++n);
-        inteiro(linhas, qint32(parte.size()));
-        linhas += parte;
-        return true;
-    });
-
     // A bank file is large and plain: the fast compression, where the server has it, stores it
     // in a fraction of the time.
     {
@@ -174,9 +133,46 @@ void ImportadorDDA::gravaArquivo(kv::db::Database &db, qint64 importacao)
         compressao.Open();
     }
 
+    // The text reaches the server as one value of a temporary table, compressed once as it is
+    // stored there; the header row then takes it as it is. It travels in pieces, in COPY's binary
+    // form (its size first, then its bytes): the import never holds the whole text beside the file
+    // it read, and neither side escapes or unescapes the file's line breaks.
+    const qsizetype tamanho = m_arquivo.tamanhoTextoUtf8();
+    if (tamanho > 0x3FFFFFFF)
+        throw kv::Error(QStringLiteral("O arquivo é grande demais para ser armazenado."));
+    db.Execute(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_ARQUIVO (ARQUIVO text) ON COMMIT DROP"));
+    ArquivoDDA::PartesUtf8 partes(m_arquivo);
+    bool inicio = true;
+    bool fim = false;
+    const auto inteiro = [](QByteArray &out, qint32 v) {
+        const char bytes[] = {char(quint32(v) >> 24), char(quint32(v) >> 16), char(quint32(v) >> 8),
+                              char(quint32(v))};
+        out.append(bytes, sizeof bytes);
+    };
+    db.copyIn(QStringLiteral("COPY KV_DDA_ARQUIVO (ARQUIVO) FROM STDIN (FORMAT binary)"), [&](QByteArray &linhas) {
+        if (fim)
+            return false;
+        if (inicio) {
+            // Signature, flags and header extension length; the one row's one field and its size.
+            linhas.append("PGCOPY\n\xff\r\n\0", 11);
+            inteiro(linhas, 0);
+            inteiro(linhas, 0);
+            linhas.append("\0\1", 2);
+            inteiro(linhas, qint32(tamanho));
+            inicio = false;
+            return true;
+        }
+        if (!partes.proxima(linhas, ParteArquivo)) {
+            // The trailer: a tuple of -1 fields.
+            linhas.append("\xff\xff", 2);
+            fim = true;
+        }
+        return true;
+    });
+
     kv::db::Query arquivo(db);
     arquivo.SQL().Add(QStringLiteral(" UPDATE KALVO_FIN.IMPORTACAO_DDA "));
-    arquivo.SQL().Add(QStringLiteral("    SET ARQUIVO = (SELECT STRING_AGG(PARTE, '' ORDER BY N) FROM KV_DDA_ARQUIVO) "));
+    arquivo.SQL().Add(QStringLiteral("    SET ARQUIVO = (SELECT ARQUIVO FROM KV_DDA_ARQUIVO) "));
     arquivo.SQL().Add(QStringLiteral("  WHERE ID_IMPORTACAO_DDA = :ID_IMPORTACAO_DDA "));
     arquivo.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(importacao);
     arquivo.ExecSQL();
@@ -274,7 +270,7 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
     ItensImportacaoDDA itens(db, id, m_janela.empresaFiltro);
     itens.copia(m_leitor);
     itens.casa();
-    itens.insere();
+    itens.insere(m_leitor);
 
     gravaArquivo(db, id);
 

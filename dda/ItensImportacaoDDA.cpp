@@ -7,8 +7,10 @@
 #include "platform/db/Query.h"
 #include "platform/core/Errors.h"
 
+#include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -106,13 +108,9 @@ void campoData(QByteArray &linha, const QDate &valor)
     linha += '\t';
 }
 
-// A document as the import's table holds it: its place in the file, its CNPJ root, then its
-// columns in the order of ColunasDocumento.
-void acrescentaDocumento(QByteArray &linha, int ordem, const ItemDDA &d)
+// A document's columns in the order of ColunasDocumento.
+void acrescentaDocumento(QByteArray &linha, const ItemDDA &d)
 {
-    inteiro(linha, ordem);
-    linha += '\t';
-    campoTexto(linha, d.raizCnpj);
     campoNumero(linha, d.tipoInscricaoFornecedor);
     campoTexto(linha, d.cnpjFornecedor);
     campoTexto(linha, d.nomeFornecedor);
@@ -153,9 +151,75 @@ void acrescentaDocumento(QByteArray &linha, int ordem, const ItemDDA &d)
     linha[linha.size() - 1] = '\n';
 }
 
+// The integer columns of a row that COPY hands back, in order; null for \N.
+class ColunasInteiras
+{
+public:
+    explicit ColunasInteiras(QByteArrayView linha) : m_linha(linha) {}
+
+    std::optional<std::int64_t> proxima()
+    {
+        const qsizetype fim = m_posicao < m_linha.size() ? m_linha.indexOf('\t', m_posicao) : -1;
+        const QByteArrayView campo =
+            m_linha.sliced(m_posicao, (fim < 0 ? m_linha.size() : fim) - m_posicao);
+        m_posicao = fim < 0 ? m_linha.size() : fim + 1;
+        if (campo == QByteArrayView("\\N"))
+            return std::nullopt;
+        std::int64_t valor = 0;
+        const auto [ptr, erro] = std::from_chars(campo.data(), campo.data() + campo.size(), valor);
+        if (erro != std::errc() || ptr != campo.data() + campo.size())
+            throw kv::Error(QStringLiteral("Valor inesperado do servidor: %1")
+                                .arg(QString::fromUtf8(campo)));
+        return valor;
+    }
+
+private:
+    QByteArrayView m_linha;
+    qsizetype m_posicao = 0;
+};
+
 QString junta(const QStringList &linhas)
 {
     return linhas.join(QLatin1Char('\n'));
+}
+
+// A CNPJ root as a number, for the import's hash tables: its characters, up to eight of them
+// from U+0001 to U+00FF, one per byte. Any other root is kept as its text.
+std::optional<quint64> raizCompacta(const QString &raiz)
+{
+    if (raiz.size() > 8)
+        return std::nullopt;
+    quint64 compacta = 0;
+    for (qsizetype i = 0; i < raiz.size(); ++i) {
+        const char16_t c = raiz[i].unicode();
+        if (c == 0 || c > 0xFF)
+            return std::nullopt;
+        compacta |= quint64(c) << (8 * i);
+    }
+    return compacta;
+}
+
+struct ChaveGrupo
+{
+    qint32 raiz;
+    std::int64_t valor;
+    bool operator==(const ChaveGrupo &) const = default;
+};
+
+size_t qHash(const ChaveGrupo &chave, size_t semente = 0)
+{
+    return qHashMulti(semente, chave.raiz, chave.valor);
+}
+
+// The number of a key in a hash table; a new key gets the next number.
+template<typename Chave>
+qint32 numera(QHash<Chave, qint32> &tabela, const Chave &chave, qint32 &proximo, bool &novo)
+{
+    auto i = tabela.constFind(chave);
+    novo = i == tabela.cend();
+    if (novo)
+        i = tabela.insert(chave, proximo++);
+    return *i;
 }
 
 } // namespace
@@ -170,32 +234,60 @@ ItensImportacaoDDA::ItensImportacaoDDA(kv::db::Database &db, qint64 importacao,
 
 void ItensImportacaoDDA::copia(LeitorDDA &leitor)
 {
-    // Every document whole, typed as the item table types it: the matching reads what it needs,
-    // and the items are written from here, so the file is read once.
-    m_db.Execute(junta({
-        QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_DOCUMENTO ON COMMIT DROP AS"),
-        QStringLiteral("SELECT 0 ORDEM, CAST(NULL AS varchar(20)) RAIZ, ") + ColunasDocumento.join(QStringLiteral(", ")),
-        QStringLiteral("  FROM KALVO_FIN.IMPORTACAO_DDA_ITEM WITH NO DATA"),
-    }));
+    // One row per root (RAIZ, TEXTO) and one per group (RAIZ, GRUPO, VALOR_DOC), each the first
+    // time a document has it; the documents themselves stay here.
+    m_db.Execute(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_CHAVE (RAIZ integer, TEXTO varchar(20), "
+                                "GRUPO integer, VALOR_DOC numeric(17,2)) ON COMMIT DROP"));
 
+    QHash<quint64, qint32> raizes;
+    QHash<QString, qint32> raizesTexto;
+    QHash<ChaveGrupo, qint32> grupos;
+    m_raizDocumento.clear();
+    m_grupoDocumento.clear();
     ItemDDA documento;
-    int ordem = 0;
     bool fim = false;
-    m_quantidade = m_db.copyIn(
-        QStringLiteral("COPY KV_DDA_DOCUMENTO (ORDEM, RAIZ, ") + ColunasDocumento.join(QStringLiteral(", "))
-            + QStringLiteral(") FROM STDIN"),
+    m_quantidade = 0;
+    m_db.copyIn(
+        QStringLiteral("COPY KV_DDA_CHAVE (RAIZ, TEXTO, GRUPO, VALOR_DOC) FROM STDIN"),
         [&](QByteArray &parte) {
-            parte.reserve(TamanhoParte + 8192);
+            parte.reserve(TamanhoParte + 1024);
             while (!fim && parte.size() < TamanhoParte) {
                 fim = !leitor.proximoDocumento(documento);
-                if (!fim)
-                    acrescentaDocumento(parte, ++ordem, documento);
+                if (fim)
+                    break;
+                ++m_quantidade;
+                qint32 raiz = -1;
+                qint32 grupo = -1;
+                if (!documento.raizCnpj.isEmpty()) {
+                    const auto compacta = raizCompacta(documento.raizCnpj);
+                    bool nova = false;
+                    raiz = compacta ? numera(raizes, *compacta, m_raizes, nova)
+                                    : numera(raizesTexto, documento.raizCnpj, m_raizes, nova);
+                    if (nova) {
+                        inteiro(parte, raiz);
+                        parte += '\t';
+                        campoTexto(parte, documento.raizCnpj);
+                        parte += "\\N\t\\N\n";
+                    }
+                    if (documento.valorDoc) {
+                        bool novo = false;
+                        grupo = numera(grupos, ChaveGrupo{raiz, documento.valorDoc->raw()}, m_grupos, novo);
+                        if (novo) {
+                            inteiro(parte, raiz);
+                            parte += "\t\\N\t";
+                            inteiro(parte, grupo);
+                            parte += '\t';
+                            campoValor(parte, documento.valorDoc);
+                            parte[parte.size() - 1] = '\n';
+                        }
+                    }
+                }
+                m_raizDocumento.push_back(raiz);
+                m_grupoDocumento.push_back(grupo);
+                m_ultimaRaiz = raiz;
             }
             return !fim;
         });
-    // The planner sizes the matching's joins and groups from these: the row count and the
-    // columns the matching reads (the others only pass through to the items).
-    m_db.Execute(QStringLiteral("ANALYZE KV_DDA_DOCUMENTO (ORDEM, RAIZ, VALOR_DOC, DATA_VENCIMENTO)"));
 }
 
 QString ItensImportacaoDDA::sqlFornecedores()
@@ -205,55 +297,56 @@ QString ItensImportacaoDDA::sqlFornecedores()
     // probes of the root indexes.
     return junta({
         QStringLiteral("SELECT R.RAIZ, F.CODIGO_FORNECEDOR, MIN(F.ORDEM) ORDEM"),
-        QStringLiteral("  FROM (SELECT DISTINCT RAIZ FROM KV_DDA_DOCUMENTO WHERE RAIZ IS NOT NULL) R"),
+        QStringLiteral("  FROM KV_DDA_CHAVE R"),
         QStringLiteral(" CROSS JOIN LATERAL ("),
         QStringLiteral("       SELECT F.CODIGO_FORNECEDOR, 1 ORDEM FROM KALVO_MAT.FORNECEDOR F"),
-        QStringLiteral("        WHERE SUBSTR(KALVO.SO_NUMERO(F.CGC),1,8) = R.RAIZ"),
+        QStringLiteral("        WHERE SUBSTR(KALVO.SO_NUMERO(F.CGC),1,8) = R.TEXTO"),
         QStringLiteral("       UNION ALL"),
         QStringLiteral("       SELECT F.CODIGO_FORNECEDOR, 2 ORDEM FROM KALVO_MAT.FORNECEDOR F"),
-        QStringLiteral("        WHERE SUBSTR(KALVO.SO_NUMERO(F.CGC_MATRIZ),1,8) = R.RAIZ"),
+        QStringLiteral("        WHERE SUBSTR(KALVO.SO_NUMERO(F.CGC_MATRIZ),1,8) = R.TEXTO"),
         QStringLiteral("       OFFSET 0) F"),
+        QStringLiteral(" WHERE R.TEXTO IS NOT NULL"),
         QStringLiteral(" GROUP BY R.RAIZ, F.CODIGO_FORNECEDOR"),
     });
 }
 
 QString ItensImportacaoDDA::sqlCandidatos()
 {
-    // Per group of documents with the same root and value, the open titles of its suppliers with
-    // that value that no DDA document points at yet. The title subquery (OFFSET 0 keeps it one)
-    // runs once per group and supplier as a probe of the supplier-and-value index; the "already
-    // linked" check is a scalar subquery with LIMIT, which the planner cannot turn into a join:
-    // one probe of the item table's title index per title found.
+    // In one result: the suppliers of each root (kind 0: root, supplier, order), then per group
+    // the open titles of its root's suppliers with its value that no DDA document points at yet
+    // (kind 1: group, title, supplier, first due date in days from 2000-01-01, local company),
+    // in the order the rule takes them: current due date (none last), then key. The title
+    // subquery (OFFSET 0 keeps it one) runs once per group and supplier as a probe of the
+    // supplier-and-value index; the "already linked" check is a scalar subquery with LIMIT,
+    // which the planner cannot turn into a join: one probe of the item table's title index per
+    // title found.
     return junta({
-        // Documents with the same root and value compete for the same titles. COM_VENCIMENTO:
-        // some have a due date; SEM_VENCIMENTO: some have none.
-        QStringLiteral("WITH G AS ("),
-        QStringLiteral("  SELECT D.RAIZ, D.VALOR_DOC,"),
-        QStringLiteral("         BOOL_OR(D.DATA_VENCIMENTO IS NOT NULL) COM_VENCIMENTO,"),
-        QStringLiteral("         BOOL_OR(D.DATA_VENCIMENTO IS NULL) SEM_VENCIMENTO"),
-        QStringLiteral("    FROM KV_DDA_DOCUMENTO D"),
-        QStringLiteral("   WHERE D.VALOR_DOC IS NOT NULL AND D.RAIZ IS NOT NULL"),
-        QStringLiteral("   GROUP BY D.RAIZ, D.VALOR_DOC)"),
-        QStringLiteral("SELECT G.RAIZ, G.VALOR_DOC, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR,"),
-        QStringLiteral("       T.DATA_VENCIMENTO, T.DATA_VENCIMENTO_ORIGINAL,"),
-        QStringLiteral("       G.COM_VENCIMENTO, G.SEM_VENCIMENTO,"),
-        QStringLiteral("       CASE WHEN G.COM_VENCIMENTO THEN T.DATA_VENCIMENTO_ORIGINAL END CHAVE_VENCIMENTO,"),
-        QStringLiteral("       FALSE TOMADO"),
-        QStringLiteral("  FROM G"),
-        QStringLiteral("  JOIN KV_DDA_FORNECEDOR F ON F.RAIZ = G.RAIZ"),
-        QStringLiteral(" CROSS JOIN LATERAL ("),
-        QStringLiteral("       SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO,"),
-        QStringLiteral("              T.DATA_VENCIMENTO_ORIGINAL"),
-        QStringLiteral("         FROM KALVO_FIN.TITULO_PAGAR T"),
-        QStringLiteral("        WHERE T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR"),
-        QStringLiteral("          AND T.VALOR = G.VALOR_DOC"),
-        QStringLiteral("          AND T.DATA_BAIXA IS NULL"),
-        QStringLiteral("          AND (CAST(:CODIGO_EMPRESA_LOCAL AS numeric) = 0"),
-        QStringLiteral("               OR T.CODIGO_EMPRESA_LOCAL = CAST(:CODIGO_EMPRESA_LOCAL AS numeric))"),
-        QStringLiteral("          AND (SELECT 1 FROM KALVO_FIN.IMPORTACAO_DDA_ITEM II"),
-        QStringLiteral("                WHERE II.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral("                LIMIT 1) IS NULL"),
-        QStringLiteral("       OFFSET 0) T"),
+        QStringLiteral("WITH F AS MATERIALIZED ("),
+        sqlFornecedores(),
+        QStringLiteral(")"),
+        QStringLiteral("SELECT TIPO, A, B, C, D, E FROM ("),
+        QStringLiteral("  SELECT 0 TIPO, F.RAIZ A, F.CODIGO_FORNECEDOR B, F.ORDEM C, NULL D, NULL E,"),
+        QStringLiteral("         CAST(NULL AS date) VENCIMENTO"),
+        QStringLiteral("    FROM F"),
+        QStringLiteral("  UNION ALL"),
+        QStringLiteral("  SELECT 1, G.GRUPO, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR,"),
+        QStringLiteral("         T.DATA_VENCIMENTO_ORIGINAL - DATE '2000-01-01', T.CODIGO_EMPRESA_LOCAL,"),
+        QStringLiteral("         T.DATA_VENCIMENTO"),
+        QStringLiteral("    FROM KV_DDA_CHAVE G"),
+        QStringLiteral("    JOIN F ON F.RAIZ = G.RAIZ"),
+        QStringLiteral("   CROSS JOIN LATERAL ("),
+        QStringLiteral("         SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO,"),
+        QStringLiteral("                T.DATA_VENCIMENTO_ORIGINAL, T.CODIGO_EMPRESA_LOCAL"),
+        QStringLiteral("           FROM KALVO_FIN.TITULO_PAGAR T"),
+        QStringLiteral("          WHERE T.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR"),
+        QStringLiteral("            AND T.VALOR = G.VALOR_DOC"),
+        QStringLiteral("            AND T.DATA_BAIXA IS NULL"),
+        QStringLiteral("            AND (SELECT 1 FROM KALVO_FIN.IMPORTACAO_DDA_ITEM II"),
+        QStringLiteral("                  WHERE II.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"),
+        QStringLiteral("                  LIMIT 1) IS NULL"),
+        QStringLiteral("         OFFSET 0) T"),
+        QStringLiteral("   WHERE G.GRUPO IS NOT NULL) U"),
+        QStringLiteral(" ORDER BY TIPO, A, VENCIMENTO, B"),
     });
 }
 
@@ -261,135 +354,184 @@ void ItensImportacaoDDA::casa()
 {
     // Joins between the import's own tables go by hashing whatever the planner thinks of their
     // sizes (a nested loop over two large inputs would be quadratic), and the probes into the
-    // ERP's tables go through their indexes whatever their statistics say.
-    m_db.Execute(QStringLiteral("SET LOCAL enable_nestloop = off"));
-    m_db.Execute(QStringLiteral("SET LOCAL enable_mergejoin = off"));
-    m_db.Execute(QStringLiteral("SET LOCAL enable_seqscan = off"));
-    // What those switches add to a plan's cost would otherwise pass every threshold of the
-    // just-in-time compiler, which then spends far longer compiling than these statements run.
-    m_db.Execute(QStringLiteral("SET LOCAL jit = off"));
-    // The import's sorts and hash tables hold a few narrow columns per document: let those of
-    // a large file stay in memory.
-    m_db.Execute(QStringLiteral("SET LOCAL work_mem = '64MB'"));
+    // ERP's tables go through their indexes whatever their statistics say. What those switches
+    // add to a plan's cost would otherwise pass every threshold of the just-in-time compiler,
+    // which then spends far longer compiling than these statements run. The import's sorts and
+    // hash tables hold a few narrow columns per group: let those of a large file stay in memory.
+    // Key list 0 is cleared as each document's processing starts; it ends with the suppliers of
+    // the last document's root.
+    m_db.Execute(QStringLiteral("SET LOCAL enable_nestloop = off; SET LOCAL enable_mergejoin = off; "
+                                "SET LOCAL enable_seqscan = off; SET LOCAL jit = off; "
+                                "SET LOCAL work_mem = '64MB'; DELETE FROM KALVO.CLAUSULA_IN WHERE CHAVE = 0"));
 
-    m_db.Execute(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_FORNECEDOR ON COMMIT DROP AS\n")
-                 + sqlFornecedores());
+    m_fornecedorRaiz.assign(size_t(m_raizes), 0);
+    m_raizTemFornecedor.assign(size_t(m_raizes), false);
+    std::vector<qint32> ordemRaiz(size_t(m_raizes), 0);
+    QStringList fornecedoresUltimaRaiz;
+    m_candidatos.clear();
+    m_candidatos.reserve(size_t(m_grupos));
+    m_inicioGrupo.assign(1, 0);
+    m_db.copyOut(QStringLiteral("COPY (") + sqlCandidatos() + QStringLiteral(") TO STDOUT"),
+                 [&](QByteArrayView linha) {
+                     ColunasInteiras c(linha);
+                     const auto tipo = c.proxima();
+                     const auto chave = c.proxima();
+                     const auto b = c.proxima();
+                     const auto cc = c.proxima();
+                     if (tipo == 0) {
+                         // The root's first supplier: own CNPJ before head office, then the lowest
+                         // code (the rows come by code).
+                         if (!chave || *chave < 0 || *chave >= m_raizes || !b || !cc)
+                             throw kv::Error(QStringLiteral("Fornecedor inesperado do servidor."));
+                         const auto raiz = size_t(*chave);
+                         if (!m_raizTemFornecedor[raiz] || *cc < ordemRaiz[raiz]) {
+                             m_raizTemFornecedor[raiz] = true;
+                             m_fornecedorRaiz[raiz] = *b;
+                             ordemRaiz[raiz] = qint32(*cc);
+                         }
+                         if (*chave == m_ultimaRaiz)
+                             fornecedoresUltimaRaiz << QString::number(*b);
+                         return;
+                     }
+                     const auto vencimento = c.proxima();
+                     const auto empresa = c.proxima();
+                     if (tipo != 1 || !chave || *chave < 0 || *chave >= m_grupos
+                         || *chave + 1 < qint64(m_inicioGrupo.size()) || !b)
+                         throw kv::Error(QStringLiteral("Título inesperado do servidor."));
+                     // Titles of another local company than the window's are not taken.
+                     if (m_empresaFiltro != 0 && empresa != m_empresaFiltro)
+                         return;
+                     Candidato candidato;
+                     candidato.titulo = *b;
+                     candidato.fornecedor = cc.value_or(0);
+                     candidato.vencimentoOriginal = qint32(vencimento.value_or(SemData));
+                     // Groups without candidates start and end where the next one starts.
+                     while (qint64(m_inicioGrupo.size()) <= *chave)
+                         m_inicioGrupo.push_back(qint32(m_candidatos.size()));
+                     m_candidatos.push_back(candidato);
+                 });
+    while (qint64(m_inicioGrupo.size()) <= m_grupos)
+        m_inicioGrupo.push_back(qint32(m_candidatos.size()));
+    encadeiaMesmoTitulo();
 
-    {
-        kv::db::Query candidatos(m_db);
-        candidatos.SQL().Add(QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_CANDIDATO ON COMMIT DROP AS"));
-        candidatos.SQL().Add(sqlCandidatos());
-        candidatos.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setAsInteger(m_empresaFiltro);
-        candidatos.ExecSQL();
-    }
-
-    // Where the file order decides more than a rank can tell: a group whose documents with and
-    // without due date compete (one without takes any date's title), or a title that documents
-    // of two roots could take (a supplier found by both).
-    m_db.Execute(junta({
-        QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_UM_A_UM ON COMMIT DROP AS"),
-        QStringLiteral("SELECT RAIZ, VALOR_DOC FROM KV_DDA_CANDIDATO"),
-        QStringLiteral(" WHERE COM_VENCIMENTO AND SEM_VENCIMENTO"),
-        QStringLiteral("UNION"),
-        QStringLiteral("SELECT C.RAIZ, C.VALOR_DOC FROM KV_DDA_CANDIDATO C"),
-        QStringLiteral("  JOIN (SELECT SEQUENCIAL_TITULO_PAGAR FROM KV_DDA_CANDIDATO"),
-        QStringLiteral("         GROUP BY SEQUENCIAL_TITULO_PAGAR HAVING COUNT(*) > 1) DISPUTADO"),
-        QStringLiteral("    ON DISPUTADO.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"),
-    }));
-
-    // Every other group decides by rank: its titles are its own, and its documents either all
-    // have a due date (the k-th document of a date, in file order, takes the k-th title of that
-    // date, by due date and key) or none has (the k-th document takes the group's k-th title).
-    m_db.Execute(junta({
-        QStringLiteral("CREATE TEMPORARY TABLE KV_DDA_VINCULO ON COMMIT DROP AS"),
-        QStringLiteral("SELECT D.ORDEM, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_FORNECEDOR"),
-        QStringLiteral("  FROM (SELECT D.ORDEM, D.RAIZ, D.VALOR_DOC,"),
-        QStringLiteral("               COALESCE(D.DATA_VENCIMENTO, '0001-01-01') CHAVE_VENCIMENTO,"),
-        QStringLiteral("               ROW_NUMBER() OVER (PARTITION BY D.RAIZ, D.VALOR_DOC, D.DATA_VENCIMENTO"),
-        QStringLiteral("                                  ORDER BY D.ORDEM) POSICAO"),
-        QStringLiteral("          FROM KV_DDA_DOCUMENTO D"),
-        QStringLiteral("          LEFT JOIN KV_DDA_UM_A_UM U ON U.RAIZ = D.RAIZ AND U.VALOR_DOC = D.VALOR_DOC"),
-        QStringLiteral("         WHERE U.RAIZ IS NULL) D"),
-        QStringLiteral("  JOIN (SELECT C.RAIZ, C.VALOR_DOC, C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_FORNECEDOR,"),
-        QStringLiteral("               COALESCE(C.CHAVE_VENCIMENTO, '0001-01-01') CHAVE_VENCIMENTO,"),
-        QStringLiteral("               ROW_NUMBER() OVER (PARTITION BY C.RAIZ, C.VALOR_DOC, C.CHAVE_VENCIMENTO"),
-        QStringLiteral("                                  ORDER BY C.DATA_VENCIMENTO, C.SEQUENCIAL_TITULO_PAGAR) POSICAO"),
-        QStringLiteral("          FROM KV_DDA_CANDIDATO C"),
-        QStringLiteral("          LEFT JOIN KV_DDA_UM_A_UM U ON U.RAIZ = C.RAIZ AND U.VALOR_DOC = C.VALOR_DOC"),
-        // A title without a first due date matches no document that has a due date.
-        QStringLiteral("         WHERE U.RAIZ IS NULL AND NOT (C.COM_VENCIMENTO AND C.CHAVE_VENCIMENTO IS NULL)) C"),
-        QStringLiteral("    ON C.RAIZ = D.RAIZ AND C.VALOR_DOC = D.VALOR_DOC"),
-        QStringLiteral("   AND C.CHAVE_VENCIMENTO = D.CHAVE_VENCIMENTO AND C.POSICAO = D.POSICAO"),
-    }));
-
-    // The competing groups walk their documents in file order, each taking the first free title
-    // it may have; a title taken is taken for every group. Only these documents go one by one.
-    m_db.Execute(junta({
-        QStringLiteral("DO $$"),
-        QStringLiteral("DECLARE"),
-        QStringLiteral("    D RECORD;"),
-        QStringLiteral("    ESCOLHIDO RECORD;"),
-        QStringLiteral("BEGIN"),
-        QStringLiteral("    IF NOT EXISTS (SELECT 1 FROM KV_DDA_UM_A_UM) THEN"),
-        QStringLiteral("        RETURN;"),
-        QStringLiteral("    END IF;"),
-        QStringLiteral("    CREATE INDEX ON KV_DDA_CANDIDATO (RAIZ, VALOR_DOC, DATA_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR);"),
-        QStringLiteral("    CREATE INDEX ON KV_DDA_CANDIDATO (SEQUENCIAL_TITULO_PAGAR);"),
-        QStringLiteral("    ANALYZE KV_DDA_CANDIDATO;"),
-        QStringLiteral("    FOR D IN SELECT DD.ORDEM, DD.RAIZ, DD.VALOR_DOC, DD.DATA_VENCIMENTO"),
-        QStringLiteral("               FROM KV_DDA_DOCUMENTO DD"),
-        QStringLiteral("               JOIN KV_DDA_UM_A_UM U ON U.RAIZ = DD.RAIZ AND U.VALOR_DOC = DD.VALOR_DOC"),
-        QStringLiteral("              ORDER BY DD.ORDEM LOOP"),
-        QStringLiteral("        SELECT C.SEQUENCIAL_TITULO_PAGAR, C.CODIGO_FORNECEDOR INTO ESCOLHIDO"),
-        QStringLiteral("          FROM KV_DDA_CANDIDATO C"),
-        QStringLiteral("         WHERE C.RAIZ = D.RAIZ AND C.VALOR_DOC = D.VALOR_DOC AND NOT C.TOMADO"),
-        QStringLiteral("           AND (D.DATA_VENCIMENTO IS NULL"),
-        QStringLiteral("                OR C.DATA_VENCIMENTO_ORIGINAL = D.DATA_VENCIMENTO)"),
-        QStringLiteral("         ORDER BY C.DATA_VENCIMENTO, C.SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral("         LIMIT 1;"),
-        QStringLiteral("        IF FOUND THEN"),
-        QStringLiteral("            UPDATE KV_DDA_CANDIDATO SET TOMADO = TRUE"),
-        QStringLiteral("             WHERE SEQUENCIAL_TITULO_PAGAR = ESCOLHIDO.SEQUENCIAL_TITULO_PAGAR;"),
-        QStringLiteral("            INSERT INTO KV_DDA_VINCULO (ORDEM, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR)"),
-        QStringLiteral("            VALUES (D.ORDEM, ESCOLHIDO.SEQUENCIAL_TITULO_PAGAR, ESCOLHIDO.CODIGO_FORNECEDOR);"),
-        QStringLiteral("        END IF;"),
-        QStringLiteral("    END LOOP;"),
-        QStringLiteral("END $$"),
-    }));
-
-    // Key list 0 as each document leaves it: cleared, then the suppliers of its CNPJ root. Only
-    // the last document's state outlives the import.
-    if (m_quantidade > 0) {
-        m_db.Execute(QStringLiteral("DELETE FROM KALVO.CLAUSULA_IN WHERE CHAVE = 0"));
-        m_db.Execute(junta({
-            QStringLiteral("INSERT INTO KALVO.CLAUSULA_IN (CHAVE, NUMERO)"),
-            QStringLiteral("SELECT 0, F.CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR F"),
-            QStringLiteral(" WHERE F.RAIZ = (SELECT D.RAIZ FROM KV_DDA_DOCUMENTO D"),
-            QStringLiteral("                  ORDER BY D.ORDEM DESC LIMIT 1)"),
-        }));
+    if (!fornecedoresUltimaRaiz.isEmpty()) {
+        kv::db::Query chaves(m_db);
+        chaves.SQL().Add(QStringLiteral("INSERT INTO KALVO.CLAUSULA_IN (CHAVE, NUMERO)"));
+        chaves.SQL().Add(QStringLiteral("SELECT 0, UNNEST(CAST(:FORNECEDORES AS numeric[]))"));
+        chaves.ParamByName(QStringLiteral("FORNECEDORES"))
+            .setAsString(QLatin1Char('{') + fornecedoresUltimaRaiz.join(QLatin1Char(',')) + QLatin1Char('}'));
+        chaves.ExecSQL();
     }
 }
 
-void ItensImportacaoDDA::insere()
+void ItensImportacaoDDA::encadeiaMesmoTitulo()
 {
-    // Per document, in file order: its key (nextval runs after the sort, so the keys follow the
-    // file), its title, and its supplier, the linked title's or else the root's first (own CNPJ
-    // before head office, then the lowest code). One statement on the server: the documents
-    // are not sent twice.
+    // A title found for two groups (a supplier that two roots find): its candidates are chained.
+    std::vector<std::pair<qint64, qint32>> porTitulo;
+    porTitulo.reserve(m_candidatos.size());
+    for (size_t i = 0; i < m_candidatos.size(); ++i)
+        porTitulo.emplace_back(m_candidatos[i].titulo, qint32(i));
+    std::sort(porTitulo.begin(), porTitulo.end());
+    for (size_t i = 0; i < porTitulo.size();) {
+        size_t fim = i + 1;
+        while (fim < porTitulo.size() && porTitulo[fim].first == porTitulo[i].first)
+            ++fim;
+        if (fim - i > 1) {
+            for (size_t k = i; k < fim; ++k)
+                m_candidatos[size_t(porTitulo[k].second)].mesmoTitulo = porTitulo[k + 1 < fim ? k + 1 : i].second;
+        }
+        i = fim;
+    }
+}
+
+qint32 ItensImportacaoDDA::tomaTitulo(qint32 grupo, const ItemDDA &documento)
+{
+    if (grupo < 0)
+        return -1;
+    const qint32 vencimento = documento.dataVencimento.isValid()
+        ? qint32(documento.dataVencimento.toJulianDay() - QDate(2000, 1, 1).toJulianDay())
+        : SemData;
+    // The first free title of the group, with the document's due date when it has one.
+    for (qint32 i = m_inicioGrupo[size_t(grupo)]; i < m_inicioGrupo[size_t(grupo) + 1]; ++i) {
+        Candidato &candidato = m_candidatos[size_t(i)];
+        if (candidato.tomado || (vencimento != SemData && candidato.vencimentoOriginal != vencimento))
+            continue;
+        candidato.tomado = true;
+        for (qint32 k = candidato.mesmoTitulo; k >= 0 && k != i; k = m_candidatos[size_t(k)].mesmoTitulo)
+            m_candidatos[size_t(k)].tomado = true;
+        return i;
+    }
+    return -1;
+}
+
+void ItensImportacaoDDA::insere(LeitorDDA &leitor)
+{
+    if (m_quantidade == 0)
+        return;
+    // Keys for every document, in file order: one statement takes them from the sequence
+    // (nextval runs in the order of the series), and hands back where each run of consecutive
+    // keys starts; another session drawing from the sequence meanwhile only breaks the runs.
+    std::vector<std::pair<qint64, qint64>> series; // (first document, its key), 0-based
+    {
+        kv::db::Query chaves(m_db);
+        chaves.SQL().Add(QStringLiteral("SELECT N, K FROM ("));
+        chaves.SQL().Add(QStringLiteral("  SELECT K, ROW_NUMBER() OVER () - 1 N, LAG(K) OVER () ANTERIOR"));
+        chaves.SQL().Add(QStringLiteral("    FROM (SELECT NEXTVAL('KALVO_FIN.SQ_IMPORTACAO_DDA_ITEM') K"));
+        chaves.SQL().Add(QStringLiteral("            FROM GENERATE_SERIES(1, CAST(:QUANTIDADE AS integer))) S) S"));
+        chaves.SQL().Add(QStringLiteral(" WHERE ANTERIOR IS NULL OR K <> ANTERIOR + 1"));
+        chaves.ParamByName(QStringLiteral("QUANTIDADE")).setAsInteger(m_quantidade);
+        chaves.Open();
+        for (chaves.First(); !chaves.Eof(); chaves.Next())
+            series.emplace_back(chaves.Fields(0).AsInteger(), chaves.Fields(1).AsInteger());
+    }
+    if (series.empty() || series.front().first != 0)
+        throw kv::Error(QStringLiteral("A sequência das chaves não deu valores."));
+
+    // Per document, in file order: its key, its title, and its supplier, the linked title's or
+    // else the root's first.
+    leitor.reinicia();
     const QString colunas = ColunasDocumento.join(QStringLiteral(", "));
-    kv::db::Query insere(m_db);
-    insere.SQL().Add(QStringLiteral("INSERT INTO KALVO_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, "
-                                    "ID_IMPORTACAO_DDA, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, ")
-                     + colunas + QStringLiteral(")"));
-    insere.SQL().Add(QStringLiteral("SELECT NEXTVAL('KALVO_FIN.SQ_IMPORTACAO_DDA_ITEM'), "
-                                    "CAST(:ID_IMPORTACAO_DDA AS numeric),"));
-    insere.SQL().Add(QStringLiteral("       V.SEQUENCIAL_TITULO_PAGAR, COALESCE(V.CODIGO_FORNECEDOR, P.CODIGO_FORNECEDOR), ")
-                     + QStringLiteral("D.") + ColunasDocumento.join(QStringLiteral(", D.")));
-    insere.SQL().Add(QStringLiteral("  FROM KV_DDA_DOCUMENTO D"));
-    insere.SQL().Add(QStringLiteral("  LEFT JOIN KV_DDA_VINCULO V ON V.ORDEM = D.ORDEM"));
-    insere.SQL().Add(QStringLiteral("  LEFT JOIN (SELECT DISTINCT ON (RAIZ) RAIZ, CODIGO_FORNECEDOR FROM KV_DDA_FORNECEDOR"));
-    insere.SQL().Add(QStringLiteral("              ORDER BY RAIZ, ORDEM, CODIGO_FORNECEDOR) P ON P.RAIZ = D.RAIZ"));
-    insere.SQL().Add(QStringLiteral(" ORDER BY D.ORDEM"));
-    insere.ParamByName(QStringLiteral("ID_IMPORTACAO_DDA")).setAsInteger(m_importacao);
-    insere.ExecSQL();
+    ItemDDA documento;
+    qint64 indice = 0;
+    size_t serie = 0;
+    bool fim = false;
+    const qint64 copiados = m_db.copyIn(
+        QStringLiteral("COPY KALVO_FIN.IMPORTACAO_DDA_ITEM (ID_IMPORTACAO_DDA_ITEM, ID_IMPORTACAO_DDA, "
+                       "SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, ")
+            + colunas + QStringLiteral(") FROM STDIN"),
+        [&](QByteArray &parte) {
+            parte.reserve(TamanhoParte + 8192);
+            while (!fim && parte.size() < TamanhoParte) {
+                fim = !leitor.proximoDocumento(documento);
+                if (fim)
+                    break;
+                if (indice >= m_quantidade)
+                    throw kv::Error(QStringLiteral("O arquivo mudou durante a importação."));
+                while (serie + 1 < series.size() && series[serie + 1].first <= indice)
+                    ++serie;
+                inteiro(parte, series[serie].second + (indice - series[serie].first));
+                parte += '\t';
+                inteiro(parte, m_importacao);
+                parte += '\t';
+                const qint32 candidato = tomaTitulo(m_grupoDocumento[size_t(indice)], documento);
+                if (candidato >= 0) {
+                    inteiro(parte, m_candidatos[size_t(candidato)].titulo);
+                    parte += '\t';
+                    inteiro(parte, m_candidatos[size_t(candidato)].fornecedor);
+                    parte += '\t';
+                } else {
+                    kv::db::appendCopyNull(parte);
+                    parte += '\t';
+                    const qint32 raiz = m_raizDocumento[size_t(indice)];
+                    campoNumero(parte, raiz >= 0 && m_raizTemFornecedor[size_t(raiz)]
+                                           ? std::optional<qint64>(m_fornecedorRaiz[size_t(raiz)])
+                                           : std::nullopt);
+                }
+                acrescentaDocumento(parte, documento);
+                ++indice;
+            }
+            return !fim;
+        });
+    if (copiados != m_quantidade)
+        throw kv::Error(QStringLiteral("O arquivo mudou durante a importação."));
 }

@@ -114,6 +114,11 @@ public:
     // from `rows` cancels the COPY, so the server keeps none of it, and is passed on; a row the
     // server refuses throws EDatabaseError. Returns the number of rows copied.
     qint64 copyIn(const QString &sql, const std::function<bool(QByteArray &)> &rows);
+    // Runs a `COPY ... TO STDOUT` statement (text format) and hands each row to `row` as it
+    // arrives, without its line feed and with COPY's escapes as sent: a large result is never
+    // held whole. Inside a transaction it runs under a savepoint as any statement does. A throw
+    // from `row` reads the rest of the rows unseen and is passed on. Returns the number of rows.
+    qint64 copyOut(const QString &sql, const std::function<void(QByteArrayView)> &row);
 
     std::function<void(Database &)> BeforeConnect;
     std::function<void(Database &)> AfterConnect;

@@ -6,6 +6,8 @@
 
 #include <libpq-fe.h>
 
+#include <exception>
+
 namespace kv::db {
 
 qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray &)> &rows)
@@ -73,6 +75,67 @@ qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray 
     if (savepoint)
         Execute(QStringLiteral("RELEASE SAVEPOINT kv_copy"));
     return copied;
+}
+
+qint64 Database::copyOut(const QString &sql, const std::function<void(QByteArrayView)> &row)
+{
+    pg_conn *conn = ready(sql);
+    if (d->logEnabled)
+        d->log.append({sql, {}});
+    const bool savepoint = d->inTransaction && d->statementSavepoints;
+    if (savepoint)
+        Execute(QStringLiteral("SAVEPOINT kv_copy"));
+    auto undo = [&] {
+        if (savepoint)
+            PgResultPtr(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_copy; RELEASE SAVEPOINT kv_copy"));
+    };
+    {
+        PgResultPtr start(PQexec(conn, sql.toUtf8().constData()));
+        if (PQresultStatus(start.get()) != PGRES_COPY_OUT) {
+            EDatabaseError error = resultError(start.get(), conn, sql);
+            undo();
+            fail(error);
+        }
+    }
+    qint64 rows = 0;
+    std::exception_ptr thrown;
+    for (;;) {
+        char *data = nullptr;
+        const int n = PQgetCopyData(conn, &data, 0);
+        if (n < 0)
+            break;
+        if (!thrown) {
+            try {
+                qsizetype length = n;
+                if (length > 0 && data[length - 1] == '\n')
+                    --length;
+                row(QByteArrayView(data, length));
+                ++rows;
+            } catch (...) {
+                // The rest of the stream is read, so the connection is usable again.
+                thrown = std::current_exception();
+            }
+        }
+        PQfreemem(data);
+    }
+    PgResultPtr failure;
+    while (PGresult *r = PQgetResult(conn)) {
+        PgResultPtr holder(r);
+        if (!failure && PQresultStatus(r) != PGRES_COMMAND_OK)
+            failure = std::move(holder);
+    }
+    if (failure || PQstatus(conn) == CONNECTION_BAD) {
+        EDatabaseError error = resultError(failure.get(), conn, sql);
+        undo();
+        fail(error);
+    }
+    if (thrown) {
+        undo();
+        std::rethrow_exception(thrown);
+    }
+    if (savepoint)
+        Execute(QStringLiteral("RELEASE SAVEPOINT kv_copy"));
+    return rows;
 }
 
 void appendCopyText(QByteArray &out, QStringView text, bool isNull)

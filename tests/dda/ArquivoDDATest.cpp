@@ -20,10 +20,13 @@ TEST(ArquivoDDA, textInPiecesIsTheWholeTextInUtf8)
         {"emptyLineKept", "AB\r\n\r\nCD\n", "AB\r\n\r\nCD"},
         {"loneCrInsideStays", "A\rB\nC\r", "A\rB\r\nC"},
         {"windows1252", "CAF\xC9 \x80\n\x81\x9F\xFF", "CAF\xC3\x89 \xE2\x82\xAC\r\n\xC2\x81\xC5\xB8\xC3\xBF"},
+        {"accentsBetweenLongAsciiRuns", "0123456789ABCDEF\xE7\xE3" "0123456789\r\nABCDEFGH\x93" "ABCDEFGH\x94",
+         "0123456789ABCDEF\xC3\xA7\xC3\xA3" "0123456789\r\nABCDEFGH\xE2\x80\x9C" "ABCDEFGH\xE2\x80\x9D"},
     };
     for (const Caso &c : casos) {
         const ArquivoDDA arquivo(c.conteudo);
         EXPECT_EQ(arquivo.texto().toUtf8(), c.esperado) << c.nome;
+        EXPECT_EQ(arquivo.tamanhoTextoUtf8(), c.esperado.size()) << c.nome;
         for (const qsizetype tamanho : {qsizetype(1), qsizetype(3), qsizetype(1) << 20}) {
             QByteArray junto;
             int pecas = 0;

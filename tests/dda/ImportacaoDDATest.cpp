@@ -1,3 +1,4 @@
+#include "dda/ArquivoDDA.h"
 #include "dda/LinhaDDA.h"
 #include "dda/U_ImportacaoDDABradesco.h"
 #include "dda/U_ImportacaoDDABradescoCNAB240.h"
@@ -104,7 +105,7 @@ TEST_F(ImportacaoDDA, bradesco500WritesHeaderItemsAndTheStoredFile)
 {
     titulo(500, 10, "1500.00", "2024-03-20", "2024-03-25");
     Linha rastreado = gerador::documento500();
-    rastreado.em(4, "55555555000100").em(96, "341").em(264, "30").numero(195, 10, 98765);
+    rastreado.em(4, "55555555000100").em(18, QByteArray("CAF\xC9 \x80 LTDA").leftJustified(30)).em(96, "341").em(264, "30").numero(195, 10, 98765);
     rastreado.em(374, "1234567890123456789012345").em(399, "7").em(400, "9").em(401, "01").em(403, "0012");
     const QByteArray conteudo = arquivo500({gerador::documento500(), rastreado});
 
@@ -119,13 +120,14 @@ TEST_F(ImportacaoDDA, bradesco500WritesHeaderItemsAndTheStoredFile)
                   "|PAG0000000000001|009|000000012345|NF 1001|2024-03-20|2024-03-01|1500.00"
                   "|1500.00|0.00|0.00|DM|1001|1|31|null|009|01|01|1|5|1|null|null|null|null"
                   "|null|null|null|null|null",
-                  "null|2|null|55555555000100|FORNECEDOR EXEMPLO LTDA|0001|341|01234|5|987654|7"
+                  "null|2|null|55555555000100|CAFÉ € LTDA|0001|341|01234|5|987654|7"
                   "|PAG0000000000001|009|000000012345|NF 1001|2024-03-20|2024-03-01|987.65"
                   "|1500.00|0.00|0.00|DM|1001|1|30|null|9|01|01|1|null|1|1|12|7"
                   "|1234567890123456789012345|null|null|null|null|null"}));
-    // The whole file is kept with its header row, lines joined by line breaks.
+    // The whole file is kept with its header row, lines joined by line breaks, its Windows-1252
+    // characters as they read.
     const QStringList guardado = linhas(QStringLiteral("SELECT arquivo FROM kalvo_fin.importacao_dda"));
-    EXPECT_EQ(guardado.value(0).toLatin1(), conteudo.chopped(2));
+    EXPECT_EQ(guardado.value(0), decodificaWindows1252(conteudo.chopped(2)));
     EXPECT_EQ(chamadasJanela, QStringList{"aplica"});
 }
 

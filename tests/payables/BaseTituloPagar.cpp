@@ -22,7 +22,8 @@ void BaseTituloPagar::SetUp()
         "kalvo_fin.tipo_contrato, kalvo_fin.contrato_cambio, kalvo_mat.fornecedor, kalvo_fis.empresa, "
         "kalvo_fis.parametro_contabil, kalvo_rh.funcionario, kalvo.config_kalvo, kalvo_ven.entidade, "
         "kalvo_ven.ordem_venda, kalvo_ven.invoice, kalvo_mat.nota_entrada_invoice, kalvo_fin.parametro_local_cobranca, "
-        "kalvo_mat.vencimentos_nota, kalvo_acad.matricula, kalvo_acad.serie, kalvo_acad.curso"));
+        "kalvo_mat.vencimentos_nota, kalvo_acad.matricula, kalvo_acad.serie, kalvo_acad.curso, "
+        "kalvo_fin.titulo_pagar_anexos"));
     exec(QStringLiteral("INSERT INTO kalvo.config_kalvo (id_config, moeda_nacional, aprovacao_pagamento) "
                         "VALUES (1, 1, 0)"));
     exec(QStringLiteral("INSERT INTO kalvo_fin.indice (codigo_indice, descricao, mascara, cifra) VALUES "
