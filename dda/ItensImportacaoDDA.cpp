@@ -330,7 +330,12 @@ QString ItensImportacaoDDA::sqlCandidatos()
         QStringLiteral("    FROM F"),
         QStringLiteral("  UNION ALL"),
         QStringLiteral("  SELECT 1, G.GRUPO, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR,"),
-        QStringLiteral("         T.DATA_VENCIMENTO_ORIGINAL - DATE '2000-01-01', T.CODIGO_EMPRESA_LOCAL,"),
+        // A first due date with a time of day is no document's date (theirs have none): it goes
+        // as none, which only a document without a date takes.
+        QStringLiteral("         CASE WHEN T.DATA_VENCIMENTO_ORIGINAL = TRUNC(T.DATA_VENCIMENTO_ORIGINAL)"),
+        QStringLiteral("              THEN CAST(T.DATA_VENCIMENTO_ORIGINAL AS pg_catalog.date)"),
+        QStringLiteral("                   - CAST('2000-01-01' AS pg_catalog.date) END,"),
+        QStringLiteral("         T.CODIGO_EMPRESA_LOCAL,"),
         QStringLiteral("         T.DATA_VENCIMENTO"),
         QStringLiteral("    FROM KV_DDA_CHAVE G"),
         QStringLiteral("    JOIN F ON F.RAIZ = G.RAIZ"),
@@ -359,10 +364,12 @@ void ItensImportacaoDDA::casa()
     // which then spends far longer compiling than these statements run. The import's sorts and
     // hash tables hold a few narrow columns per group: let those of a large file stay in memory.
     // Key list 0 is cleared as each document's processing starts; it ends with the suppliers of
-    // the last document's root.
+    // the last document's root, and a file without documents leaves it as it was.
     m_db.Execute(QStringLiteral("SET LOCAL enable_nestloop = off; SET LOCAL enable_mergejoin = off; "
                                 "SET LOCAL enable_seqscan = off; SET LOCAL jit = off; "
-                                "SET LOCAL work_mem = '64MB'; DELETE FROM KALVO.CLAUSULA_IN WHERE CHAVE = 0"));
+                                "SET LOCAL work_mem = '64MB'")
+                 + (m_quantidade > 0 ? QStringLiteral("; DELETE FROM KALVO.CLAUSULA_IN WHERE CHAVE = 0")
+                                     : QString()));
 
     m_fornecedorRaiz.assign(size_t(m_raizes), 0);
     m_raizTemFornecedor.assign(size_t(m_raizes), false);

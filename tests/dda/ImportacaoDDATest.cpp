@@ -420,6 +420,8 @@ TEST_F(ImportacaoDDA, keyList0EndsWithTheLastDocumentsSuppliers)
         {"last has two suppliers", {outraRaiz, gerador::documento500()}, {"20", "30"}},
         {"last has one supplier", {gerador::documento500(), outraRaiz}, {"40"}},
         {"last has none", {gerador::documento500(), semFornecedor}, {}},
+        // No document: nothing cleared the list.
+        {"no document", {}, {"999"}},
     };
     int retorno = 50;
     for (const Caso &c : casos) {
@@ -459,6 +461,20 @@ TEST_F(ImportacaoDDA, titleMatchAtImport)
     ASSERT_TRUE(importa(&ImportacaoDDABradesco,
                         arquivo500({doc, semVencimento}, Linha(gerador::cabecalho500()).numero(74, 5, 43)), 0));
     EXPECT_EQ(titulosVinculados(), (QStringList{"102/11", "101/10", "106/10", "104/10"}));
+}
+
+// A first due date stored with a time of day (a title entered at some hour) is not the document's
+// date, which has none: a dated document passes it by, one without a date takes it, and the
+// import goes through either way.
+TEST_F(ImportacaoDDA, firstDueDateWithATimeOfDayMatchesOnlyAnUndatedDocument)
+{
+    titulo(701, 10, "1500.00", "2024-03-20 14:30:00", "2024-03-20");
+    titulo(702, 10, "1500.00", "2024-03-20 00:00:00", "2024-03-25");
+    Linha semVencimento = gerador::documento500();
+    semVencimento.em(166, "00000000");
+    const Linha doc = gerador::documento500();
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo500({doc, doc, semVencimento})));
+    EXPECT_EQ(titulosVinculados(), (QStringList{"702/10", "null/10", "701/10"}));
 }
 
 TEST_F(ImportacaoDDA, discountRateAboveTheWholeAmountStopsAndWritesNothing)
