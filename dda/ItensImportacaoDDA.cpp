@@ -244,7 +244,7 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
     QHash<ChaveGrupo, qint32> grupos;
     m_raizDocumento.clear();
     m_grupoDocumento.clear();
-    ItemDDA documento;
+    ChaveDDA documento;
     bool fim = false;
     m_quantidade = 0;
     m_db.copyIn(
@@ -252,7 +252,7 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
         [&](QByteArray &parte) {
             parte.reserve(TamanhoParte + 1024);
             while (!fim && parte.size() < TamanhoParte) {
-                fim = !leitor.proximoDocumento(documento);
+                fim = !leitor.proximaChave(documento);
                 if (fim)
                     break;
                 ++m_quantidade;

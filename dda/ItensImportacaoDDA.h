@@ -33,9 +33,9 @@ class ItensImportacaoDDA
 public:
     ItensImportacaoDDA(kv::db::Database &db, qint64 importacao, qint64 empresaFiltro);
 
-    // Reads every document the reader gives, and copies its root and group to the server when
-    // they are new. A document the reader cannot read stops it with the reader's error; nothing
-    // is kept of the copy.
+    // Reads the matching fields of every document the reader gives, and copies its root and
+    // group to the server when they are new. A document the reader cannot read stops the import
+    // with the reader's error, here or on the second reading; nothing is kept of the copy.
     void copia(LeitorDDA &leitor);
     // Finds the suppliers and candidate titles of the copied roots and groups, in one statement.
     void casa();
