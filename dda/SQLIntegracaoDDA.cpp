@@ -82,7 +82,8 @@ QStringList Listagem()
         "       TM.DESCRICAO_MODALIDADE MODALIDADE_PAGAMENTO_TIT, TM.VALOR VALOR_MODALIDADE,",
         "       A.SEQUENCIAL_PAGAMENTO REMESSA,",
         "       CASE A.RETORNO WHEN 'O' THEN 'OK' WHEN 'R' THEN 'RECUSADO' END RETORNO,",
-        "       to_char(P.DATA, 'DD/MM/YYYY HH24:MI') DATA, P.DATA_PAGAMENTO",
+        "       to_char(P.DATA, 'DD/MM/YYYY HH24:MI') DATA, P.DATA_PAGAMENTO,",
+        "       TM.ID_TITULO_PAGAR_MODALIDADE, A.ID_ITEM_PAGAMENTO_ELETRONICO",
         "  FROM KALVO_FIN.IMPORTACAO_DDA I",
         // The server's day, read once (OFFSET 0 keeps it a row of its own): written into the
         // open value, the clock would be read and cut to the day again for every row and every
@@ -115,10 +116,20 @@ QStringList Listagem()
         "   AND I.DATA_ARQUIVO >= CAST(:DATA_INICIAL AS date)",
         "   AND I.DATA_ARQUIVO < CAST(:DATA_FINAL AS date) + 1",
         "   AND I.CODIGO_BANCO = CAST(:CODIGO_BANCO AS numeric)",
-        // Files and their documents as they were imported, whatever way the plan reaches them.
-        " ORDER BY I.ID_IMPORTACAO_DDA, II.ID_IMPORTACAO_DDA_ITEM, TM.ID_TITULO_PAGAR_MODALIDADE,",
-        "          A.ID_ITEM_PAGAMENTO_ELETRONICO",
+        // No ORDER BY: sorting a period's wide rows is a large part of the server's work, where
+        // the client orders the keys it receives at a fraction of that (OrdemListagem).
     });
+}
+
+QStringList OrdemListagem()
+{
+    return {QStringLiteral("ID_IMPORTACAO_DDA"), QStringLiteral("ID_IMPORTACAO_DDA_ITEM"),
+            QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("ID_ITEM_PAGAMENTO_ELETRONICO")};
+}
+
+QStringList ColunasSoDeOrdem()
+{
+    return {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), QStringLiteral("ID_ITEM_PAGAMENTO_ELETRONICO")};
 }
 
 QStringList AtualizaItem()

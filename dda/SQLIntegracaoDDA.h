@@ -13,8 +13,14 @@ QStringList Empresas();
 QStringList ParametrosDDA();
 // Q_IntegracaoDDA: the documents of a bank's imported files in a company and period, with the
 // linked title, its entry invoice and its electronic payment. Binds :CODIGO_EMPRESA (0 = all),
-// :DATA_INICIAL, :DATA_FINAL, :CODIGO_BANCO and :layout.
+// :DATA_INICIAL, :DATA_FINAL, :CODIGO_BANCO and :layout. Its rows come in no order: the
+// listing's dataset puts them in OrdemListagem's.
 QStringList Listagem();
+// The listing's row order: files and their documents as imported, then each document's title's
+// modality lines and their payment items. The last two are columns of the listing for this only.
+QStringList OrdemListagem();
+// The columns of the listing that only carry its order (no grid or export shows them).
+QStringList ColunasSoDeOrdem();
 // Upd_IntegracaoDDA's modify statement.
 QStringList AtualizaItem();
 // Key list 10: the supplier :CODIGO (when not 0) and every supplier of the CNPJ root :CNPJ.

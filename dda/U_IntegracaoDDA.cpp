@@ -277,6 +277,7 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget *owner)
     Ds_ParametrosDDA.setDataSet(&Q_ParametrosDDA);
     lbl_Layout->bind(&Ds_ParametrosDDA, QStringLiteral("LAYOUT"));
     Q_IntegracaoDDA.SQL().Assign(SQLIntegracaoDDA::Listagem());
+    Q_IntegracaoDDA.setRowOrder(SQLIntegracaoDDA::OrdemListagem());
     Upd_IntegracaoDDA.ModifySQL().Assign(SQLIntegracaoDDA::AtualizaItem());
     // Rows are never inserted or deleted through the listing.
     Upd_IntegracaoDDA.InsertSQL().Add(QStringLiteral("/* */"));
@@ -414,6 +415,8 @@ void TF_IntegracaoDDA::Q_IntegracaoDDAAfterOpen()
     // The tick column shows no caption; the exported sheet names it as the window's messages
     // do ("desmarque a opção Atualizar").
     Q_IntegracaoDDA.FieldByName(QStringLiteral("ATUALIZADO")).setDisplayLabel(QStringLiteral("Atualizar"));
+    for (const QString &campo : SQLIntegracaoDDA::ColunasSoDeOrdem())
+        Q_IntegracaoDDA.FieldByName(campo).setVisible(false);
 }
 
 void TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick()

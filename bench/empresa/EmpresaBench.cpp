@@ -311,4 +311,4 @@ void BM_ListagemDDA(benchmark::State &state)
 
 BENCHMARK(BM_AberturaTitulo)->Iterations(20)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AbaModalidade)->Iterations(40)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_ListagemDDA)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ListagemDDA)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -16,6 +16,8 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <charconv>
+#include <vector>
 
 namespace kv::db {
 
@@ -141,6 +143,8 @@ void DataSet::Open()
     d->result.reset();
     d->pos = -1;
     openCursor();
+    if (!d->rowOrder.isEmpty())
+        orderRows(*d);
     d->active = true;
     d->state = DataSetState::Browse;
     // Client values and calculated fields for every row.
@@ -179,6 +183,104 @@ void DataSet::Open()
     fire(AfterOpen, *this);
     if (!d->visible.empty())
         fire(AfterScroll, *this);
+}
+
+void DataSet::setRowOrder(const QStringList &fieldNames)
+{
+    d->rowOrder = fieldNames;
+}
+
+const QStringList &DataSet::RowOrder() const
+{
+    return d->rowOrder;
+}
+
+// The rows as read in the order of the row-order fields: every key read once from the result as
+// an integer, row by row side by side, then the rows' sources permuted. Rows equal in every key
+// keep their order; rows that already come in order cost one pass.
+void orderRows(DataSet::Impl &d)
+{
+    const int rows = int(d.rows.size());
+    if (rows < 2 || !d.result)
+        return;
+    std::vector<int> columns;
+    for (const QString &name : d.rowOrder) {
+        const Field *field = nullptr;
+        for (int i = 0; i < d.dataCount && !field; ++i)
+            if (d.fields[std::size_t(i)]->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+                field = d.fields[std::size_t(i)].get();
+        if (!field)
+            throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+        const FieldType type = field->DataType();
+        if (type != FieldType::SmallInt && type != FieldType::Integer && type != FieldType::LargeInt)
+            throw EDatabaseError(QStringLiteral("Field '%1' cannot order the rows: not an integer").arg(name));
+        columns.push_back(field->Index());
+    }
+    // Per row its keys, then a word whose bit k marks key k null.
+    const std::size_t width = columns.size() + 1;
+    std::vector<qint64> keys(std::size_t(rows) * width);
+    const pg_result *result = d.result.get();
+    for (int r = 0; r < rows; ++r) {
+        const int src = d.rows[std::size_t(r)].src;
+        qint64 *row = &keys[std::size_t(r) * width];
+        qint64 nulls = 0;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const int c = columns[k];
+            if (PQgetisnull(result, src, c)) {
+                nulls |= qint64(1) << k;
+                continue;
+            }
+            const char *text = PQgetvalue(result, src, c);
+            const int length = PQgetlength(result, src, c);
+            const bool negative = length > 0 && text[0] == '-';
+            qint64 v = 0;
+            int i = negative ? 1 : 0;
+            bool ok = i < length;
+            if (length - i <= 18) {
+                for (; ok && i < length; ++i) {
+                    ok = text[i] >= '0' && text[i] <= '9';
+                    v = v * 10 + (text[i] - '0');
+                }
+                v = negative ? -v : v;
+            } else { // the longest integers: checked for overflow
+                const auto [stop, error] = std::from_chars(text, text + length, v);
+                ok = error == std::errc() && stop == text + length;
+            }
+            if (!ok)
+                throw EDatabaseError(QStringLiteral("Field '%1' cannot order the rows: '%2' is not an integer")
+                                         .arg(d.fields[std::size_t(c)]->FieldName(),
+                                              QString::fromUtf8(text, length)));
+            row[k] = v;
+        }
+        row[columns.size()] = nulls;
+    }
+    const std::size_t n = columns.size();
+    const auto before = [&keys, width, n](int a, int b) {
+        const qint64 *x = &keys[std::size_t(a) * width];
+        const qint64 *y = &keys[std::size_t(b) * width];
+        for (std::size_t k = 0; k < n; ++k) {
+            const bool nx = (x[n] >> k) & 1, ny = (y[n] >> k) & 1;
+            if (nx != ny)
+                return ny; // nulls last
+            if (!nx && x[k] != y[k])
+                return x[k] < y[k];
+        }
+        return false;
+    };
+    bool ordered = true;
+    for (int r = 1; r < rows && ordered; ++r)
+        ordered = !before(r, r - 1);
+    if (ordered)
+        return;
+    std::vector<int> order(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        order[std::size_t(r)] = r;
+    std::stable_sort(order.begin(), order.end(), before);
+    std::vector<int> sources(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        sources[std::size_t(r)] = d.rows[std::size_t(order[std::size_t(r)])].src;
+    for (int r = 0; r < rows; ++r)
+        d.rows[std::size_t(r)].src = sources[std::size_t(r)];
 }
 
 void DataSet::Close()

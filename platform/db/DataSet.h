@@ -5,6 +5,7 @@
 #include "platform/db/Types.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -109,6 +110,13 @@ public:
     // edited). Should the transaction of that write roll back, the row takes back the version
     // it had, so that its next save still proves the row as stored.
     void SetRowVersion(const QVariant &version);
+
+    // Rows as read put in the ascending order of these integer fields, nulls last: the order an
+    // ORDER BY of those columns gives. For a long result whose sort would cost the server more
+    // than ordering the rows here; rows equal in every key keep the statement's order. Read at
+    // each open; an empty list leaves the statement's order.
+    void setRowOrder(const QStringList &fieldNames);
+    const QStringList &RowOrder() const;
 
     // Filtering with OnFilterRecord.
     bool Filtered() const;

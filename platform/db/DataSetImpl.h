@@ -69,6 +69,7 @@ struct DataSet::Impl
     bool applying = false;
     bool calculating = false; // OnCalcFields is running
 
+    QStringList rowOrder; // integer fields the rows as read are ordered by, see setRowOrder
     bool filtered = false;
     int disableCount = 0;
     bool pendingChange = false;
@@ -90,6 +91,8 @@ enum class Note { State, Data, Scroll, DataSet, UpdateData };
 void notify(DataSet::Impl &d, Note what, Field *field = nullptr);
 void checkBrowseMode(DataSet &ds, DataSet::Impl &d);
 int visibleIndexOf(const DataSet::Impl &d, quint64 id);
+// The rows as read in the order of rowOrder (setRowOrder); throws when a key is not an integer.
+void orderRows(DataSet::Impl &d);
 
 // DataSetFields.cpp: a row's values as read, as edited and as first read; the row field reads go
 // to; the calculated fields.

@@ -1,7 +1,8 @@
 // The DDA listing as it is written now (the open value over the joined title, the period on
-// the file's stored date) against the form it replaced (the open value asked per row of the
-// function as it was, the period on the file's date without its time), on a fixture of the
-// cases where the two could part: every row, in order, every column.
+// the file's stored date, the rows ordered by the client) against the form it replaced (the open
+// value asked per row of the function as it was, the period on the file's date without its
+// time, the rows ordered by the server), on a fixture of the cases where the two could part:
+// every row, in order, every column.
 
 #include "dda/SQLIntegracaoDDA.h"
 #include "platform/core/Money.h"
@@ -122,7 +123,9 @@ INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, id_modelo_documento
 --   payment of today; 2 settled yesterday; 3 settled tomorrow, paid in part; 4 without value,
 --   abatement or expenses; 5 two modality lines, one paid electronically, one refused; 6 settled
 --   today in the afternoon (a settlement with its time of day is not yet one at the day's start),
---   paid in part this morning.
+--   paid in part this morning; 8 two modality lines and two payment items on one of them, each
+--   stored after the one with the next key, on a document stored after its file's others with
+--   a lower key: where the rows lie is not the listing's order.
 INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
     codigo_fornecedor, numero_titulo, data_emissao, data_vencimento, valor, abatimento, despesas,
     data_baixa, sequencial_nota_entrada) VALUES
@@ -132,7 +135,8 @@ INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
     (4, 1, 1, 20, 'T4', current_date - 9, current_date + 9, NULL, NULL, NULL, NULL, NULL),
     (5, 1, 1, 10, 'T5', current_date - 9, current_date + 9, 50.25, NULL, NULL, NULL, NULL),
     (6, 1, 1, 20, 'T6', current_date - 9, current_date, 80.00, NULL, NULL,
-     CAST(current_date AS timestamp) + interval '15 hours', NULL);
+     CAST(current_date AS timestamp) + interval '15 hours', NULL),
+    (8, 1, 1, 10, 'T8', current_date - 9, current_date + 9, 40.00, NULL, NULL, NULL, NULL);
 INSERT INTO kalvo_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_titulo_pagar,
     data_pagamento, valor_liquido) VALUES
     (1, 1, current_date - 1, 20.00), (2, 1, current_date + 1, 30.00), (3, 3, current_date, 100.00),
@@ -140,11 +144,12 @@ INSERT INTO kalvo_fin.pagamento_titulo (sequencial_pagamento_titulo, sequencial_
 INSERT INTO kalvo_fin.pagamento_fatura (sequencial_pagamento_fatura, sequencial_titulo_pagar,
     data_pagamento, valor_liquido) VALUES (1, 1, current_date, 7.00), (2, 3, current_date + 5, 9.00);
 INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,
-    descricao_modalidade, valor) VALUES (1, 5, 'CREDITO', 30.00), (2, 5, 'BOLETO', 20.25), (3, 1, 'TED', 80.00);
+    descricao_modalidade, valor) VALUES (1, 5, 'CREDITO', 30.00), (2, 5, 'BOLETO', 20.25), (3, 1, 'TED', 80.00),
+    (5, 8, 'TED', 15.00), (4, 8, 'CREDITO', 25.00);
 INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data, data_pagamento)
     VALUES (7, CAST(current_date AS timestamp) + interval '10 hours 5 minutes', current_date);
 INSERT INTO kalvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, id_titulo_pagar_modalidade,
-    sequencial_pagamento, retorno) VALUES (1, 1, 7, 'O'), (2, 2, 7, 'R');
+    sequencial_pagamento, retorno) VALUES (1, 1, 7, 'O'), (2, 2, 7, 'R'), (4, 4, 7, 'R'), (3, 4, 7, 'O');
 -- Files: today at 10:30 and yesterday at 23:59 (company 1, Bradesco), two days ago (out of
 -- the period), company 2 today, Santander today, tomorrow at midnight.
 INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, numero_retorno_banco,
@@ -168,16 +173,19 @@ INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao
     (1008, 104, NULL, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 3.00, '31', '0'),
     (1009, 105, NULL, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 4.00, '31', '0'),
     (1010, 106, NULL, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 5.00, '31', '0'),
-    (1011, 101, 6, 20, '98765432000110', 'VINTE', NULL, NULL, NULL, NULL, 80.00, '30', '0');
+    (1011, 101, 6, 20, '98765432000110', 'VINTE', NULL, NULL, NULL, NULL, 80.00, '30', '0'),
+    (1000, 102, 8, 10, '12345678000190', 'DEZ', NULL, NULL, NULL, NULL, 40.00, '02', '0');
 )");
     }
 
-    // Every row of the statement, every column, one string per row.
+    // Every row of the statement, every column but those that only carry the order, one string per
+    // row; in the order the rows come, or in `ordem` when given, as the window reads the listing.
     QStringList linhas(const QStringList &sql, int empresa, const QDate &de, const QDate &ate, int banco,
-                       const char *layout)
+                       const char *layout, const QStringList &ordem = {})
     {
         kv::db::Query q(*db);
         q.SQL().SetText(sql.join(QLatin1Char('\n')));
+        q.setRowOrder(ordem);
         q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
         q.ParamByName(QStringLiteral("DATA_INICIAL")).setAsDate(de);
         q.ParamByName(QStringLiteral("DATA_FINAL")).setAsDate(ate);
@@ -188,6 +196,8 @@ INSERT INTO kalvo_fin.importacao_dda_item (id_importacao_dda_item, id_importacao
         for (; !q.Eof(); q.Next()) {
             QStringList valores;
             for (const kv::db::Field *f : q.FieldList()) {
+                if (SQLIntegracaoDDA::ColunasSoDeOrdem().contains(f->FieldName()))
+                    continue;
                 const QVariant v = f->Value();
                 valores << f->FieldName() + QLatin1Char('=')
                         + (v.isNull() ? QStringLiteral("null")
@@ -214,11 +224,11 @@ TEST_F(ListagemDDATest, SameRowsOrderAndValuesAsBefore)
         int linhas;
     };
     const Caso casos[] = {
-        {"DefaultPeriod", 1, 1, 0, 237, "CNAB500", 8},
-        {"AllCompanies", 0, 1, 0, 237, "CNAB500", 9},
+        {"DefaultPeriod", 1, 1, 0, 237, "CNAB500", 11},
+        {"AllCompanies", 0, 1, 0, 237, "CNAB500", 12},
         {"TodayOnly", 1, 0, 0, 237, "CNAB240", 4},
-        {"YesterdayOnly", 1, 1, 1, 237, "CNAB500", 4},
-        {"WiderPeriodWithTomorrow", 0, 5, -1, 237, "CNAB240", 11},
+        {"YesterdayOnly", 1, 1, 1, 237, "CNAB500", 7},
+        {"WiderPeriodWithTomorrow", 0, 5, -1, 237, "CNAB240", 14},
         {"Santander", 0, 1, 0, 33, "CNAB500", 1},
         {"EmptyPeriod", 1, 0, 1, 237, "CNAB500", 0},
     };
@@ -232,7 +242,7 @@ TEST_F(ListagemDDATest, SameRowsOrderAndValuesAsBefore)
         const QStringList antes = linhas(anterior, c.empresa, hoje.addDays(-c.de), hoje.addDays(-c.ate), c.banco,
                                          c.layout);
         const QStringList agora = linhas(SQLIntegracaoDDA::Listagem(), c.empresa, hoje.addDays(-c.de),
-                                         hoje.addDays(-c.ate), c.banco, c.layout);
+                                         hoje.addDays(-c.ate), c.banco, c.layout, SQLIntegracaoDDA::OrdemListagem());
         EXPECT_EQ(agora.size(), c.linhas);
         EXPECT_EQ(agora.join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString());
     }

@@ -302,4 +302,71 @@ TEST_F(DataSetTest, FilterAndDataSourceNotifications)
     EXPECT_FALSE(ds.Edit());
 }
 
+// Rows put in order on the client come as ORDER BY of the same keys would give them (ascending,
+// nulls last, later keys breaking ties, equal rows in the statement's order), and every row
+// still reads and saves its own values.
+TEST_F(DataSetTest, RowOrderGivesWhatOrderByWould)
+{
+    const char *const linhas =
+        "SELECT CAST(a AS numeric(10,0)) A, CAST(b AS bigint) B, CAST(c AS integer) C, tag FROM (VALUES"
+        " (2, 1, 5, 'x'), (1, NULL, 1, 'y'), (2, NULL, NULL, 'z'), (10, -3, 7, 'w'), (1, 2, NULL, 'v'),"
+        " (2, 1, 4, 'u'), (NULL, 0, 0, 't'), (1, 2, 3, 's'), (-4, 9, 9, 'r'),"
+        " (10, 9223372036854775807, 0, 'q'), (10, -9223372036854775808, 0, 'p')) v(a, b, c, tag)";
+    auto tags = [](Query &query) {
+        QStringList out;
+        for (query.First(); !query.Eof(); query.Next())
+            out << query.FieldByName(QStringLiteral("TAG")).AsString();
+        return out.join(QString());
+    };
+    Query servidor;
+    servidor.SQL().Add(QString::fromUtf8(linhas) + QStringLiteral(" ORDER BY 1, 2, 3"));
+    servidor.Open();
+    Query cliente;
+    cliente.SQL().Add(QString::fromUtf8(linhas));
+    cliente.setRowOrder({QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("C")});
+    cliente.Open();
+    EXPECT_EQ(tags(cliente), QStringLiteral("rsvyuxzpwqt"));
+    EXPECT_EQ(tags(cliente), tags(servidor));
+    // Equal keys keep the statement's order: y, v and s as listed.
+    cliente.Close();
+    cliente.setRowOrder({QStringLiteral("A")});
+    cliente.Open();
+    EXPECT_EQ(tags(cliente), QStringLiteral("ryvsxzuwqpt"));
+
+    // The fixture's rows in reverse, edited and saved through the cache after the reorder.
+    q.SQL().Clear();
+    q.SQL().Add(QStringLiteral("SELECT id, name, price, due, note FROM item ORDER BY id DESC"));
+    q.setRowOrder({QStringLiteral("ID")});
+    q.Open();
+    QStringList nomes;
+    for (q.First(); !q.Eof(); q.Next())
+        nomes << q.FieldByName(QStringLiteral("ID")).AsString() + q.FieldByName(QStringLiteral("NAME")).AsString();
+    EXPECT_EQ(nomes.join(QLatin1Char(' ')), QStringLiteral("1Ana 2bia 3Caio"));
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), 2));
+    EXPECT_EQ(q.RecNo(), 2);
+    q.Edit();
+    q.FieldByName(QStringLiteral("NAME")).setAsString(QStringLiteral("Bia"));
+    q.Post();
+    q.First();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Ana"));
+    q.Next();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("Bia"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NAME")).OldValue().toString(), QStringLiteral("bia"));
+}
+
+// A key that is missing or not an integer fails the open, which shows no rows.
+TEST_F(DataSetTest, RowOrderRefusesWhatItCannotOrderBy)
+{
+    for (const char *campo : {"NAME", "PRICE", "NADA"}) {
+        SCOPED_TRACE(campo);
+        q.Close();
+        q.setRowOrder({QStringLiteral("ID"), QString::fromLatin1(campo)});
+        EXPECT_THROW(q.Open(), EDatabaseError);
+        EXPECT_FALSE(q.Active());
+    }
+    q.setRowOrder({});
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
 } // namespace
