@@ -58,7 +58,6 @@ private:
         // The next candidate of the same title in another group (a supplier two roots find),
         // -1 when none: taking a title takes it for every group.
         qint32 mesmoTitulo = -1;
-        bool tomado = false;
     };
     static constexpr qint32 SemData = INT32_MIN;
 
@@ -82,5 +81,6 @@ private:
     std::vector<bool> m_raizTemFornecedor;
     // By group, then due date and key; group g's start at m_inicioGrupo[g].
     std::vector<Candidato> m_candidatos;
+    std::vector<bool> m_tomado; // per candidate: a document took its title
     std::vector<qint32> m_inicioGrupo;
 };
