@@ -319,6 +319,18 @@ TEST_F(ImportacaoDDA, unreadableFieldStopsWithLineAndPositionAndWritesNothing)
                              "encontrado \"X\". Nada foi importado."));
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
+
+    // The first unreadable field in file order is the one named, also when a later document's
+    // amount cannot be read either.
+    Linha tipo = gerador::documento500();
+    tipo.em(2, "X");
+    Linha valor = gerador::documento500();
+    valor.em(195, "00001X0000");
+    const QString primeiro = kvtest::mensagemDoErro<EConversaoDDA>(
+        [&] { importa(&ImportacaoDDABradesco, arquivo500({gerador::documento500(), tipo, valor})); });
+    EXPECT_TRUE(primeiro.startsWith(QStringLiteral("Arquivo inválido: na linha 3, posições 2 a 2,"))) << primeiro.toStdString();
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
 }
 
 TEST_F(ImportacaoDDA, missingBoletoLayoutWarnsAndWritesNothing)
