@@ -489,6 +489,21 @@ TEST_F(ImportacaoDDA, firstDueDateWithATimeOfDayMatchesOnlyAnUndatedDocument)
     EXPECT_EQ(titulosVinculados(), (QStringList{"702/10", "null/10", "701/10"}));
 }
 
+// Each document's key is the sequence's next value in file order, also when the values it gives
+// are not consecutive (as when another session draws from it meanwhile).
+TEST_F(ImportacaoDDA, itemKeysFollowTheSequenceInFileOrder)
+{
+    kvtest::execSql("ALTER SEQUENCE kalvo_fin.sq_importacao_dda_item INCREMENT BY 7 RESTART WITH 500");
+    const auto volta = qScopeGuard([] { kvtest::execSql("ALTER SEQUENCE kalvo_fin.sq_importacao_dda_item INCREMENT BY 1"); });
+    QList<Linha> documentos;
+    for (int i = 1; i <= 4; ++i)
+        documentos << Linha(gerador::documento500()).em(120, QByteArray("DOC").append(QByteArray::number(i)).leftJustified(16));
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo500(documentos)));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_importacao_dda_item, numero_pagamento FROM kalvo_fin.importacao_dda_item "
+                                    "ORDER BY id_importacao_dda_item")),
+              (QStringList{"500|DOC1", "507|DOC2", "514|DOC3", "521|DOC4"}));
+}
+
 TEST_F(ImportacaoDDA, discountRateAboveTheWholeAmountStopsAndWritesNothing)
 {
     Linha rateG = gerador::segmentoG();
