@@ -391,6 +391,35 @@ TEST_F(ImportacaoDDA, aConnectionLostBeforeTheCommitImportsNothing)
     EXPECT_EQ(contaComitado(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
 }
 
+// The session ends while the items stream in (at the file's second document): the same.
+TEST_F(ImportacaoDDA, aConnectionLostWhileTheItemsAreCopiedImportsNothing)
+{
+    kvtest::execSql("CREATE FUNCTION public.encerra_no_segundo() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS "
+                    "$$BEGIN IF NEW.numero_pagamento = 'SEGUNDO' THEN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                    "END IF; RETURN NEW; END$$; "
+                    "CREATE TRIGGER encerra_no_segundo BEFORE INSERT ON kalvo_fin.importacao_dda_item "
+                    "FOR EACH ROW EXECUTE FUNCTION public.encerra_no_segundo()");
+    const auto semGatilho = qScopeGuard([] {
+        kvtest::execSql("DROP TRIGGER encerra_no_segundo ON kalvo_fin.importacao_dda_item");
+    });
+    Linha segundo = gerador::documento500();
+    segundo.em(120, QByteArray("SEGUNDO").leftJustified(16));
+    JanelaImportacaoDDA j = janela(grava(arquivo500({gerador::documento500(), segundo, gerador::documento500()})));
+    try {
+        ImportacaoDDABradesco(j);
+        ADD_FAILURE() << "the import went on";
+    } catch (const kv::db::EConexaoPerdida &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida e a "
+                                                          "operação não foi concluída: nada foi gravado.")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(chamadasJanela, QStringList{"edita"});
+    EXPECT_EQ(dialogos->log(), QStringList());
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(contaComitado(QStringLiteral("kalvo_fin.importacao_dda")), 0);
+    EXPECT_EQ(contaComitado(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
+}
+
 TEST_F(ImportacaoDDA, supplierByCnpjRoot)
 {
     // 30 matches by its own CNPJ, 20 only by its head office's: 30 wins though its code is higher.
