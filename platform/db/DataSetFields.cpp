@@ -255,6 +255,41 @@ QVariant DataSet::valueAt(int row, int fieldIndex) const
     return rowValue(*d, d->rows[std::size_t(d->visible[std::size_t(row)])], f);
 }
 
+kv::Money DataSet::SumCurrency(int fieldIndex) const
+{
+    kv::Money total;
+    if (!d->active)
+        return total;
+    const Field &f = Fields(fieldIndex);
+    const bool data = fieldIndex < d->dataCount && f.DataType() == FieldType::Currency;
+    const bool editing = d->state == DataSetState::Edit || d->state == DataSetState::Insert;
+    const pg_result *result = d->result.get();
+    const auto add = [&total](const QVariant &v) {
+        if (!v.isNull())
+            total += v.value<kv::Money>();
+    };
+    for (int r = 0; r < int(d->visible.size()); ++r) {
+        if (editing && r == d->pos) {
+            add(d->editValues[std::size_t(fieldIndex)]);
+            continue;
+        }
+        const RowData &row = d->rows[std::size_t(d->visible[std::size_t(r)])];
+        if (!data || row.cur || row.old || row.src < 0 || !result) {
+            add(rowValue(*d, row, f));
+            continue;
+        }
+        if (PQgetisnull(result, row.src, fieldIndex))
+            continue;
+        const char *text = PQgetvalue(result, row.src, fieldIndex);
+        const int length = PQgetlength(result, row.src, fieldIndex);
+        if (const auto m = values::moneyFromWire(text, length))
+            total += *m;
+        else
+            add(values::fromWire(text, length, f.DataType()));
+    }
+    return total;
+}
+
 int DataSet::currentRow() const
 {
     return d->active ? d->pos : -1;

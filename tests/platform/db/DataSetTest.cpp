@@ -369,4 +369,52 @@ TEST_F(DataSetTest, RowOrderRefusesWhatItCannotOrderBy)
     EXPECT_EQ(q.RecordCount(), 3);
 }
 
+// The total of an amount column is what its rows show: read as stored, posted edits and inserts
+// as edited, the row in edit as typed, nulls and filtered rows left out, forms the fast reading
+// does not take read the long way.
+TEST_F(DataSetTest, SumOfAmountsIsWhatTheRowsShow)
+{
+    auto somaDasLinhas = [this] {
+        const int preco = q.FieldByName(QStringLiteral("PRICE")).Index();
+        Money m;
+        for (int r = 0; r < q.RecordCount(); ++r)
+            if (const QVariant v = q.valueAt(r, preco); !v.isNull())
+                m += v.value<Money>();
+        return m;
+    };
+    q.Open();
+    const int preco = q.FieldByName(QStringLiteral("PRICE")).Index();
+    EXPECT_EQ(q.SumCurrency(preco), Money::fromCents(124506));
+    q.First();
+    q.Edit();
+    q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money::fromCents(100));
+    q.Post();
+    q.Append();
+    q.FieldByName(QStringLiteral("ID")).setAsInteger(4);
+    q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money::fromCents(5));
+    q.Post();
+    q.Locate(QStringLiteral("ID"), 2);
+    q.Edit();
+    q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money::fromCents(7));
+    EXPECT_EQ(q.SumCurrency(preco), Money::fromCents(100 + 7 + 5));
+    EXPECT_EQ(q.SumCurrency(preco), somaDasLinhas());
+    q.Cancel();
+    q.OnFilterRecord = [](DataSet &d) { return d.FieldByName(QStringLiteral("ID")).AsInteger() != 1; };
+    q.setFiltered(true);
+    EXPECT_EQ(q.SumCurrency(preco), Money::fromCents(123456 + 5));
+    EXPECT_EQ(q.SumCurrency(preco), somaDasLinhas());
+
+    Query longo;
+    longo.SQL().Add(QStringLiteral("SELECT CAST(v AS numeric) V FROM (VALUES ('1.23456'), ('-2.5'), ('1e3'), (NULL),"
+                                   " ('123456789012345.5')) x(v)"));
+    longo.Open();
+    ASSERT_EQ(longo.Fields(0).DataType(), FieldType::Currency);
+    Money esperado;
+    for (int r = 0; r < longo.RecordCount(); ++r)
+        if (const QVariant v = longo.valueAt(r, 0); !v.isNull())
+            esperado += v.value<Money>();
+    EXPECT_EQ(longo.SumCurrency(0), esperado);
+    EXPECT_EQ(longo.SumCurrency(0).toString(), QStringLiteral("123456789013344.2346"));
+}
+
 } // namespace
