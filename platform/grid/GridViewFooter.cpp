@@ -42,13 +42,22 @@ QVariant GridView::footerValue(const GridColumn &column) const
             double real = 0;
         };
         std::vector<Summary> summaries;
+        std::vector<size_t> amountColumns;
+        std::vector<int> amountFields;
         for (size_t i = 0; ds && i < m_columns.size(); ++i) {
             const GridColumn &c = *m_columns[i];
             const kv::db::Field *field = c.field();
-            if (c.summary() == SummaryKind::Sum && field && field->DataType() == kv::db::FieldType::Currency)
-                m_footerCache[i] = QVariant::fromValue(ds->SumCurrency(field->Index())); // from the rows' text
-            else if (c.summary() != SummaryKind::None && field)
+            if (c.summary() == SummaryKind::Sum && field && field->DataType() == kv::db::FieldType::Currency) {
+                amountColumns.push_back(i);
+                amountFields.push_back(field->Index());
+            } else if (c.summary() != SummaryKind::None && field) {
                 summaries.push_back({i, field, c.summary(), field->DataType(), {}});
+            }
+        }
+        if (!amountFields.empty()) {
+            const std::vector<kv::Money> totals = ds->SumCurrency(amountFields);
+            for (size_t k = 0; k < amountColumns.size(); ++k)
+                m_footerCache[amountColumns[k]] = QVariant::fromValue(totals[k]);
         }
         if (!summaries.empty()) {
             const bool editing = isEditing(ds);

@@ -384,7 +384,7 @@ TEST_F(DataSetTest, SumOfAmountsIsWhatTheRowsShow)
     };
     q.Open();
     const int preco = q.FieldByName(QStringLiteral("PRICE")).Index();
-    EXPECT_EQ(q.SumCurrency(preco), Money::fromCents(124506));
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), Money::fromCents(124506));
     q.First();
     q.Edit();
     q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money::fromCents(100));
@@ -396,13 +396,13 @@ TEST_F(DataSetTest, SumOfAmountsIsWhatTheRowsShow)
     q.Locate(QStringLiteral("ID"), 2);
     q.Edit();
     q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money::fromCents(7));
-    EXPECT_EQ(q.SumCurrency(preco), Money::fromCents(100 + 7 + 5));
-    EXPECT_EQ(q.SumCurrency(preco), somaDasLinhas());
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), Money::fromCents(100 + 7 + 5));
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), somaDasLinhas());
     q.Cancel();
     q.OnFilterRecord = [](DataSet &d) { return d.FieldByName(QStringLiteral("ID")).AsInteger() != 1; };
     q.setFiltered(true);
-    EXPECT_EQ(q.SumCurrency(preco), Money::fromCents(123456 + 5));
-    EXPECT_EQ(q.SumCurrency(preco), somaDasLinhas());
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), Money::fromCents(123456 + 5));
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), somaDasLinhas());
 
     Query longo;
     longo.SQL().Add(QStringLiteral("SELECT CAST(v AS numeric) V FROM (VALUES ('1.23456'), ('-2.5'), ('1e3'), (NULL),"
@@ -413,8 +413,8 @@ TEST_F(DataSetTest, SumOfAmountsIsWhatTheRowsShow)
     for (int r = 0; r < longo.RecordCount(); ++r)
         if (const QVariant v = longo.valueAt(r, 0); !v.isNull())
             esperado += v.value<Money>();
-    EXPECT_EQ(longo.SumCurrency(0), esperado);
-    EXPECT_EQ(longo.SumCurrency(0).toString(), QStringLiteral("123456789013344.2346"));
+    EXPECT_EQ(longo.SumCurrency({0}).at(0), esperado);
+    EXPECT_EQ(longo.SumCurrency({0, 0}).at(1).toString(), QStringLiteral("123456789013344.2346"));
 }
 
 } // namespace
