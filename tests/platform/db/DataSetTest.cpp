@@ -354,6 +354,36 @@ TEST_F(DataSetTest, RowOrderGivesWhatOrderByWould)
     EXPECT_EQ(q.FieldByName(QStringLiteral("NAME")).OldValue().toString(), QStringLiteral("bia"));
 }
 
+// A long result that comes as a few runs already in order is merged as a full sort would order
+// it: here three runs over the same keys, and rows equal in their key in the statement's order.
+TEST_F(DataSetTest, RowOrderMergesRunsAsASortWould)
+{
+    const QString linhas = QStringLiteral(
+        "SELECT CAST(k AS numeric(10,0)) K, run, n FROM ("
+        " SELECT g / 3 k, 1 run, g n FROM generate_series(0, 299) g UNION ALL"
+        " SELECT g / 2, 2, g FROM generate_series(50, 250) g UNION ALL"
+        " SELECT g, 3, g FROM generate_series(-5, 120) g) x");
+    auto ordem = [](Query &query) {
+        QStringList out;
+        const int k = query.FieldByName(QStringLiteral("K")).Index();
+        const int run = query.FieldByName(QStringLiteral("RUN")).Index();
+        const int n = query.FieldByName(QStringLiteral("N")).Index();
+        for (int r = 0; r < query.RecordCount(); ++r)
+            out << query.valueAt(r, k).toString() + QLatin1Char('/') + query.valueAt(r, run).toString()
+                       + QLatin1Char('/') + query.valueAt(r, n).toString();
+        return out;
+    };
+    Query servidor;
+    servidor.SQL().Add(linhas + QStringLiteral(" ORDER BY k, run, n"));
+    servidor.Open();
+    Query cliente;
+    cliente.SQL().Add(linhas);
+    cliente.setRowOrder({QStringLiteral("K")});
+    cliente.Open();
+    ASSERT_EQ(cliente.RecordCount(), 300 + 201 + 126);
+    EXPECT_EQ(ordem(cliente), ordem(servidor));
+}
+
 // A key that is missing or not an integer fails the open, which shows no rows.
 TEST_F(DataSetTest, RowOrderRefusesWhatItCannotOrderBy)
 {
