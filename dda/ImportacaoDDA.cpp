@@ -267,10 +267,13 @@ void ImportadorDDA::grava(const CabecalhoDDA &cabecalho, qint64 empresa,
     setaTexto(cab, "CODIGO_CONVENIO_BANCO", cabecalho.codigoConvenioBanco);
     cab.ExecSQL();
 
-    ItensImportacaoDDA itens(db, id, m_janela.empresaFiltro);
-    itens.copia(m_leitor);
-    itens.casa();
-    itens.insere(m_leitor);
+    {
+        // What the items needed goes before the file is sent.
+        ItensImportacaoDDA itens(db, id, m_janela.empresaFiltro);
+        itens.copia(m_leitor);
+        itens.casa();
+        itens.insere(m_leitor);
+    }
 
     gravaArquivo(db, id);
 

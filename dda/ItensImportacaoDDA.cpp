@@ -241,10 +241,11 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
 
     QHash<quint64, qint32> raizes;
     QHash<QString, qint32> raizesTexto;
+    QHash<quint64, qint32> gruposCompactos;
     QHash<ChaveGrupo, qint32> grupos;
     m_raizDocumento.clear();
     m_grupoDocumento.clear();
-    ItemDDA documento;
+    ChaveDDA documento;
     bool fim = false;
     m_quantidade = 0;
     m_db.copyIn(
@@ -252,7 +253,7 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
         [&](QByteArray &parte) {
             parte.reserve(TamanhoParte + 1024);
             while (!fim && parte.size() < TamanhoParte) {
-                fim = !leitor.proximoDocumento(documento);
+                fim = !leitor.proximaChave(documento);
                 if (fim)
                     break;
                 ++m_quantidade;
@@ -271,7 +272,12 @@ void ItensImportacaoDDA::copia(LeitorDDA &leitor)
                     }
                     if (documento.valorDoc) {
                         bool novo = false;
-                        grupo = numera(grupos, ChaveGrupo{raiz, documento.valorDoc->raw()}, m_grupos, novo);
+                        const std::int64_t valor = documento.valorDoc->raw();
+                        // Root and amount in one number where they fit, nearly always: half the
+                        // table's memory.
+                        grupo = raiz < (1 << 23) && valor >= 0 && valor < (std::int64_t(1) << 40)
+                            ? numera(gruposCompactos, (quint64(raiz) << 40) | quint64(valor), m_grupos, novo)
+                            : numera(grupos, ChaveGrupo{raiz, valor}, m_grupos, novo);
                         if (novo) {
                             inteiro(parte, raiz);
                             parte += "\t\\N\t";
@@ -330,7 +336,12 @@ QString ItensImportacaoDDA::sqlCandidatos()
         QStringLiteral("    FROM F"),
         QStringLiteral("  UNION ALL"),
         QStringLiteral("  SELECT 1, G.GRUPO, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR,"),
-        QStringLiteral("         T.DATA_VENCIMENTO_ORIGINAL - DATE '2000-01-01', T.CODIGO_EMPRESA_LOCAL,"),
+        // A first due date with a time of day is no document's date (theirs have none): it goes
+        // as none, which only a document without a date takes.
+        QStringLiteral("         CASE WHEN T.DATA_VENCIMENTO_ORIGINAL = TRUNC(T.DATA_VENCIMENTO_ORIGINAL)"),
+        QStringLiteral("              THEN CAST(T.DATA_VENCIMENTO_ORIGINAL AS pg_catalog.date)"),
+        QStringLiteral("                   - CAST('2000-01-01' AS pg_catalog.date) END,"),
+        QStringLiteral("         T.CODIGO_EMPRESA_LOCAL,"),
         QStringLiteral("         T.DATA_VENCIMENTO"),
         QStringLiteral("    FROM KV_DDA_CHAVE G"),
         QStringLiteral("    JOIN F ON F.RAIZ = G.RAIZ"),
@@ -359,10 +370,12 @@ void ItensImportacaoDDA::casa()
     // which then spends far longer compiling than these statements run. The import's sorts and
     // hash tables hold a few narrow columns per group: let those of a large file stay in memory.
     // Key list 0 is cleared as each document's processing starts; it ends with the suppliers of
-    // the last document's root.
+    // the last document's root, and a file without documents leaves it as it was.
     m_db.Execute(QStringLiteral("SET LOCAL enable_nestloop = off; SET LOCAL enable_mergejoin = off; "
                                 "SET LOCAL enable_seqscan = off; SET LOCAL jit = off; "
-                                "SET LOCAL work_mem = '64MB'; DELETE FROM KALVO.CLAUSULA_IN WHERE CHAVE = 0"));
+                                "SET LOCAL work_mem = '64MB'")
+                 + (m_quantidade > 0 ? QStringLiteral("; DELETE FROM KALVO.CLAUSULA_IN WHERE CHAVE = 0")
+                                     : QString()));
 
     m_fornecedorRaiz.assign(size_t(m_raizes), 0);
     m_raizTemFornecedor.assign(size_t(m_raizes), false);
@@ -427,18 +440,21 @@ void ItensImportacaoDDA::casa()
 void ItensImportacaoDDA::encadeiaMesmoTitulo()
 {
     // A title found for two groups (a supplier that two roots find): its candidates are chained.
-    std::vector<std::pair<qint64, qint32>> porTitulo;
-    porTitulo.reserve(m_candidatos.size());
-    for (size_t i = 0; i < m_candidatos.size(); ++i)
-        porTitulo.emplace_back(m_candidatos[i].titulo, qint32(i));
-    std::sort(porTitulo.begin(), porTitulo.end());
+    m_tomado.assign(m_candidatos.size(), false);
+    std::vector<qint32> porTitulo(m_candidatos.size());
+    for (size_t i = 0; i < porTitulo.size(); ++i)
+        porTitulo[i] = qint32(i);
+    const auto titulo = [&](qint32 i) { return m_candidatos[size_t(i)].titulo; };
+    std::sort(porTitulo.begin(), porTitulo.end(), [&](qint32 a, qint32 b) {
+        return titulo(a) != titulo(b) ? titulo(a) < titulo(b) : a < b;
+    });
     for (size_t i = 0; i < porTitulo.size();) {
         size_t fim = i + 1;
-        while (fim < porTitulo.size() && porTitulo[fim].first == porTitulo[i].first)
+        while (fim < porTitulo.size() && titulo(porTitulo[fim]) == titulo(porTitulo[i]))
             ++fim;
         if (fim - i > 1) {
             for (size_t k = i; k < fim; ++k)
-                m_candidatos[size_t(porTitulo[k].second)].mesmoTitulo = porTitulo[k + 1 < fim ? k + 1 : i].second;
+                m_candidatos[size_t(porTitulo[k])].mesmoTitulo = porTitulo[k + 1 < fim ? k + 1 : i];
         }
         i = fim;
     }
@@ -453,12 +469,12 @@ qint32 ItensImportacaoDDA::tomaTitulo(qint32 grupo, const ItemDDA &documento)
         : SemData;
     // The first free title of the group, with the document's due date when it has one.
     for (qint32 i = m_inicioGrupo[size_t(grupo)]; i < m_inicioGrupo[size_t(grupo) + 1]; ++i) {
-        Candidato &candidato = m_candidatos[size_t(i)];
-        if (candidato.tomado || (vencimento != SemData && candidato.vencimentoOriginal != vencimento))
+        const Candidato &candidato = m_candidatos[size_t(i)];
+        if (m_tomado[size_t(i)] || (vencimento != SemData && candidato.vencimentoOriginal != vencimento))
             continue;
-        candidato.tomado = true;
+        m_tomado[size_t(i)] = true;
         for (qint32 k = candidato.mesmoTitulo; k >= 0 && k != i; k = m_candidatos[size_t(k)].mesmoTitulo)
-            m_candidatos[size_t(k)].tomado = true;
+            m_tomado[size_t(k)] = true;
         return i;
     }
     return -1;

@@ -33,9 +33,9 @@ class ItensImportacaoDDA
 public:
     ItensImportacaoDDA(kv::db::Database &db, qint64 importacao, qint64 empresaFiltro);
 
-    // Reads every document the reader gives, and copies its root and group to the server when
-    // they are new. A document the reader cannot read stops it with the reader's error; nothing
-    // is kept of the copy.
+    // Reads the matching fields of every document the reader gives, and copies its root and
+    // group to the server when they are new. A document the reader cannot read stops the import
+    // with the reader's error, here or on the second reading; nothing is kept of the copy.
     void copia(LeitorDDA &leitor);
     // Finds the suppliers and candidate titles of the copied roots and groups, in one statement.
     void casa();
@@ -58,7 +58,6 @@ private:
         // The next candidate of the same title in another group (a supplier two roots find),
         // -1 when none: taking a title takes it for every group.
         qint32 mesmoTitulo = -1;
-        bool tomado = false;
     };
     static constexpr qint32 SemData = INT32_MIN;
 
@@ -82,5 +81,6 @@ private:
     std::vector<bool> m_raizTemFornecedor;
     // By group, then due date and key; group g's start at m_inicioGrupo[g].
     std::vector<Candidato> m_candidatos;
+    std::vector<bool> m_tomado; // per candidate: a document took its title
     std::vector<qint32> m_inicioGrupo;
 };

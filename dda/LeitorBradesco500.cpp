@@ -42,16 +42,38 @@ CabecalhoDDA LeitorBradesco500::cabecalho()
     return h;
 }
 
-bool LeitorBradesco500::proximoDocumento(ItemDDA &item)
+bool LeitorBradesco500::proximaLinha()
 {
     if (m_linhas < 0)
         estruturaValida();
     if (m_cursor.numero() == 0)
         m_cursor.proxima(); // the header
     // Lines 2 to n-1: the last line is the trailer.
-    if (m_cursor.numero() + 1 >= m_linhas || !m_cursor.proxima())
+    return m_cursor.numero() + 1 < m_linhas && m_cursor.proxima();
+}
+
+bool LeitorBradesco500::proximoDocumento(ItemDDA &item)
+{
+    if (!proximaLinha())
         return false;
     item = leDocumento(m_cursor.linha(), m_cursor.numero());
+    return true;
+}
+
+bool LeitorBradesco500::proximaChave(ChaveDDA &chave)
+{
+    if (!proximaLinha())
+        return false;
+    // The positions of leDocumento. An amount that cannot be read stops the import when the
+    // document is read whole, so here it is only left out.
+    const LinhaDDA l(m_cursor.linha(), m_cursor.numero());
+    chave.raizCnpj = l.texto(4, 8);
+    chave.dataVencimento = l.dataOuNula(166, 4, 170, 172);
+    try {
+        chave.valorDoc = l.valor(195, 8, 203);
+    } catch (const EConversaoDDA &) {
+        chave.valorDoc.reset();
+    }
     return true;
 }
 

@@ -15,12 +15,16 @@ public:
     bool estruturaValida() override;
     CabecalhoDDA cabecalho() override;
     bool proximoDocumento(ItemDDA &item) override;
+    bool proximaChave(ChaveDDA &chave) override;
     void reinicia() override;
 
     // One document line; public so the layout can be checked line by line.
     static ItemDDA leDocumento(QByteArrayView linha, int numero);
 
 private:
+    // Moves to the next document line; false after the last.
+    bool proximaLinha();
+
     const ArquivoDDA &m_arquivo;
     ArquivoDDA::Cursor m_cursor;
     int m_linhas = -1;

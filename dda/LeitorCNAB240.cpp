@@ -194,11 +194,74 @@ bool LeitorCNAB240::proximoDocumento(ItemDDA &item)
     return false;
 }
 
+bool LeitorCNAB240::proximaChave(ChaveDDA &chave)
+{
+    // The documents of proximoDocumento: each G, once for itself unless an H follows it, and
+    // once per H after it (an H changes none of the matching fields).
+    while (m_cursor.proxima()) {
+        switch (segmento(m_cursor.linha())) {
+        case Segmento::G: {
+            ChaveDDA nova = leChaveG(m_cursor.linha(), m_cursor.numero());
+            if (m_gPendente) {
+                // The G before goes now; this one waits for an H.
+                chave = std::move(*m_chaveG);
+                *m_chaveG = std::move(nova);
+                return true;
+            }
+            m_chaveG = std::move(nova);
+            m_gPendente = true;
+            break;
+        }
+        case Segmento::H:
+            if (!m_chaveG)
+                throw kv::Error(QStringLiteral("Estrutura do arquivo inválida! O segmento H da "
+                                               "linha %1 não segue um segmento G.")
+                                    .arg(m_cursor.numero()));
+            chave = *m_chaveG;
+            m_gPendente = false;
+            return true;
+        case Segmento::Outro:
+            break;
+        }
+    }
+    if (m_gPendente) {
+        m_gPendente = false;
+        chave = std::move(*m_chaveG);
+        return true;
+    }
+    return false;
+}
+
+ChaveDDA LeitorCNAB240::leChaveG(QByteArrayView bytes, int numero)
+{
+    const LinhaDDA l(bytes, numero);
+    ChaveDDA c;
+    c.raizCnpj = l.texto(64, 8);
+    try {
+        const QString vencimento = l.bruto(108, 8);
+        if (vencimento == u"11111111")
+            c.dataVencimento = l.data(186, 4, 184, 182, 182, 8);
+        else if (vencimento == u"99999999")
+            c.dataVencimento = l.data(236, 4, 234, 232, 232, 8);
+        else
+            c.dataVencimento = l.dataOuNula(112, 4, 110, 108);
+    } catch (const EConversaoDDA &) {
+        c.dataVencimento = QDate();
+    }
+    try {
+        c.valorDoc = l.valor(116, 13, 129);
+    } catch (const EConversaoDDA &) {
+        c.valorDoc.reset();
+    }
+    return c;
+}
+
 void LeitorCNAB240::reinicia()
 {
     m_cursor = m_arquivo.cursor();
     m_g.reset();
     m_gPendente = false;
+    m_chaveG.reset();
 }
 
 void LeitorCNAB240::carregaLayouts()

@@ -29,6 +29,7 @@ public:
     bool estruturaValida() override;
     CabecalhoDDA cabecalho() override;
     bool proximoDocumento(ItemDDA &item) override;
+    bool proximaChave(ChaveDDA &chave) override;
     void reinicia() override;
 
     int codigoBanco() const;
@@ -40,6 +41,9 @@ private:
     enum class Segmento { Outro, G, H };
     static Segmento segmento(QByteArrayView linha);
     ItemDDA leSegmentoG(QByteArrayView linha, int numero);
+    // The matching fields of a segment G, as leSegmentoG reads them; what cannot be read is left
+    // out, for leSegmentoG to refuse.
+    static ChaveDDA leChaveG(QByteArrayView linha, int numero);
     void aplicaSegmentoH(ItemDDA &item, QByteArrayView linha, int numero) const;
 
     const ArquivoDDA &m_arquivo;
@@ -49,4 +53,6 @@ private:
     // The segment G being read: its own item is written unless a segment H takes it up.
     std::optional<ItemDDA> m_g;
     bool m_gPendente = false;
+    // The same for the reading of matching fields only.
+    std::optional<ChaveDDA> m_chaveG;
 };

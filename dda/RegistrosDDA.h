@@ -67,6 +67,14 @@ struct ItemDDA
     QString fatorVencimento;
 };
 
+// What the import's matching reads of a document: the fields of ItemDDA of the same names.
+struct ChaveDDA
+{
+    QString raizCnpj;
+    std::optional<kv::Money> valorDoc;
+    QDate dataVencimento;
+};
+
 // What a layout reader does with a file, in the order of the common import steps.
 class LeitorDDA
 {
@@ -82,6 +90,19 @@ public:
     virtual CabecalhoDDA cabecalho() = 0;
     // The next document in file order; false at the end.
     virtual bool proximoDocumento(ItemDDA &item) = 0;
+    // The next document's matching fields, in the same order as proximoDocumento; false at the
+    // end. A reader may read only those fields: a document that cannot be read whole is then
+    // refused by proximoDocumento, on the reading that writes the items.
+    virtual bool proximaChave(ChaveDDA &chave)
+    {
+        ItemDDA item;
+        if (!proximoDocumento(item))
+            return false;
+        chave.raizCnpj = std::move(item.raizCnpj);
+        chave.valorDoc = item.valorDoc;
+        chave.dataVencimento = item.dataVencimento;
+        return true;
+    }
     // Goes back to the first document: the import reads the file twice instead of keeping its
     // documents.
     virtual void reinicia() = 0;

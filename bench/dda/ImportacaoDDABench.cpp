@@ -1,8 +1,8 @@
 // The DDA import at scale: a generated file of N documents against 50,000 suppliers and 200,000
-// open titles, in three states of the item table. Reports documents per second, the same for a
+// open titles, in four states of the item table. Reports documents per second, the same for a
 // plain COPY of the items the import wrote into the same table in the same state (and the ratio
-// of the two times), and the process's peak resident memory over the run, less the file's own
-// bytes (kept whole, and stored with the import).
+// of the two times), each the median of several such pairs, and the process's peak resident
+// memory over the run, less the file's own bytes (kept whole, and stored with the import).
 
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_ImportacaoDDABradesco.h"
@@ -27,6 +27,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -240,6 +241,13 @@ double segundosCopy(PGconn *c, const QByteArray &dados)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
+double mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    const size_t n = valores.size();
+    return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
+}
+
 void importa(benchmark::State &state, bool cnab240)
 {
     Base &b = base();
@@ -256,43 +264,50 @@ void importa(benchmark::State &state, bool cnab240)
         f.write(conteudo);
     }
     kv::ui::ScriptedDialogs dialogos;
+    // Several pairs at the sizes where one pair is a fraction of a second: the machine's noise
+    // would otherwise decide the figures. Each pair is the import and, right after it, the COPY
+    // of the same rows into the table in the same state; the figures are the pairs' medians.
+    const int pares = documentos <= 10000 ? 5 : 3;
     long pico = 0;
-    double segundosImportacao = 0;
-    double copia = 0;
+    std::vector<double> importacoes, copias, razoes;
     for (auto _ : state) {
-        state.PauseTiming();
-        preparaEstado(b.dono, estado);
-        zeraPicoMemoria();
-        const long antes = picoMemoriaKb();
-        const auto inicio = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-
-        {
+        for (int par = 0; par < pares; ++par) {
+            preparaEstado(b.dono, estado);
+            zeraPicoMemoria();
+            const long antes = picoMemoriaKb();
+            // The vacuum beside starts before and stops after the timed import: its own
+            // connection and its last pass are not the import's.
             std::unique_ptr<AutovacuumSimulado> autovacuum;
             if (estado == Estado::Autovacuum)
                 autovacuum = std::make_unique<AutovacuumSimulado>();
-            JanelaImportacaoDDA janela(*b.db);
-            janela.nomeArquivo = nome;
-            if (cnab240)
-                ImportacaoDDABradescoCNAB240(janela);
-            else
-                ImportacaoDDABradesco(janela);
-            if (autovacuum)
+            const auto inicio = std::chrono::steady_clock::now();
+            {
+                JanelaImportacaoDDA janela(*b.db);
+                janela.nomeArquivo = nome;
+                if (cnab240)
+                    ImportacaoDDABradescoCNAB240(janela);
+                else
+                    ImportacaoDDABradesco(janela);
+            }
+            const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            if (autovacuum) {
                 state.counters["vacuums"] = autovacuum->vezes();
+                autovacuum.reset();
+            }
+            pico = std::max(pico, picoMemoriaKb() - antes);
+            const QByteArray itens = itensImportados(b.conexao);
+            preparaEstado(b.dono, estado);
+            const double copia = segundosCopy(b.conexao, itens);
+            importacoes.push_back(segundos);
+            copias.push_back(copia);
+            razoes.push_back(segundos / copia);
         }
-
-        state.PauseTiming();
-        segundosImportacao += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        pico = std::max(pico, picoMemoriaKb() - antes);
-        const QByteArray itens = itensImportados(b.conexao);
-        preparaEstado(b.dono, estado);
-        copia += segundosCopy(b.conexao, itens);
-        state.ResumeTiming();
+        state.SetIterationTime(mediana(importacoes));
     }
-    state.counters["docs/s"] = benchmark::Counter(double(documentos) * double(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
-    state.counters["copyDocs/s"] = double(documentos) * double(state.iterations()) / copia;
-    state.counters["xCopy"] = segundosImportacao / copia;
+    state.counters["pairs"] = pares;
+    state.counters["docs/s"] = double(documentos) / mediana(importacoes);
+    state.counters["copyDocs/s"] = double(documentos) / mediana(copias);
+    state.counters["xCopy"] = mediana(razoes);
     state.counters["peakKB"] = double(pico);
     state.counters["fileKB"] = double(bytes) / 1024.0;
     state.counters["peakMinusFileKB"] = double(pico) - double(bytes) / 1024.0;
@@ -318,7 +333,7 @@ void tamanhosEEstados(benchmark::internal::Benchmark *b)
 
 } // namespace
 
-BENCHMARK(BM_ImportacaoBradesco500)->Apply(tamanhosEEstados)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_ImportacaoCNAB240)->Apply(tamanhosEEstados)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ImportacaoBradesco500)->Apply(tamanhosEEstados)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
+BENCHMARK(BM_ImportacaoCNAB240)->Apply(tamanhosEEstados)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
 
 BENCHMARK_MAIN();

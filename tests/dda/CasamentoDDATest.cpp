@@ -198,7 +198,8 @@ TEST_F(CasamentoDDA, competingDocumentsTakeTheTitlesOfTheFileOrder)
 }
 
 // Random files against the rule: roots that share a supplier (found by its own CNPJ under one
-// root and by its head office under another), due dates present and absent, settled titles,
+// root and by its head office under another), due dates present and absent (first due dates
+// too), settled titles,
 // titles of another local company and titles an earlier import took.
 TEST_F(CasamentoDDA, randomFilesMatchTheRuleOneDocumentAtATime)
 {
@@ -213,7 +214,8 @@ TEST_F(CasamentoDDA, randomFilesMatchTheRuleOneDocumentAtATime)
         auto escolhe = [&](const auto &lista) { return lista[int(aleatorio.bounded(int(lista.size())))]; };
         std::vector<Titulo> titulos;
         for (qint64 chave = 1; chave <= 40; ++chave) {
-            Titulo t{chave, qint64(aleatorio.bounded(1, 6)), escolhe(valores), escolhe(datas),
+            Titulo t{chave, qint64(aleatorio.bounded(1, 6)), escolhe(valores),
+                     aleatorio.bounded(6) == 0 ? QByteArray() : escolhe(datas),
                      aleatorio.bounded(5) == 0 ? QByteArray() : escolhe(datas)};
             t.empresaLocal = aleatorio.bounded(6) == 0 ? 2 : 1;
             t.baixado = aleatorio.bounded(8) == 0;

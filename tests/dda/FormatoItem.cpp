@@ -84,3 +84,20 @@ QString descreve(const CabecalhoDDA &c)
         QStringLiteral("remessa=") + QString::number(int(c.remessa)),
     }.join(QLatin1Char('|'));
 }
+
+std::pair<QStringList, QStringList> chavesDasDuasLeituras(LeitorDDA &leitor)
+{
+    const auto texto = [](const QString &raiz, const std::optional<kv::Money> &valor, const QDate &data) {
+        return QStringLiteral("%1|%2|%3").arg(raiz, valorTexto(valor),
+                                              data.isValid() ? data.toString(Qt::ISODate) : QStringLiteral("null"));
+    };
+    std::pair<QStringList, QStringList> listas;
+    ChaveDDA chave;
+    while (leitor.proximaChave(chave))
+        listas.first << texto(chave.raizCnpj, chave.valorDoc, chave.dataVencimento);
+    leitor.reinicia();
+    ItemDDA item;
+    while (leitor.proximoDocumento(item))
+        listas.second << texto(item.raizCnpj, item.valorDoc, item.dataVencimento);
+    return listas;
+}

@@ -319,6 +319,18 @@ TEST_F(ImportacaoDDA, unreadableFieldStopsWithLineAndPositionAndWritesNothing)
                              "encontrado \"X\". Nada foi importado."));
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
     EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
+
+    // The first unreadable field in file order is the one named, also when a later document's
+    // amount cannot be read either.
+    Linha tipo = gerador::documento500();
+    tipo.em(2, "X");
+    Linha valor = gerador::documento500();
+    valor.em(195, "00001X0000");
+    const QString primeiro = kvtest::mensagemDoErro<EConversaoDDA>(
+        [&] { importa(&ImportacaoDDABradesco, arquivo500({gerador::documento500(), tipo, valor})); });
+    EXPECT_TRUE(primeiro.startsWith(QStringLiteral("Arquivo inválido: na linha 3, posições 2 a 2,"))) << primeiro.toStdString();
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda")), 0);
+    EXPECT_EQ(conta(QStringLiteral("kalvo_fin.importacao_dda_item")), 0);
 }
 
 TEST_F(ImportacaoDDA, missingBoletoLayoutWarnsAndWritesNothing)
@@ -420,6 +432,8 @@ TEST_F(ImportacaoDDA, keyList0EndsWithTheLastDocumentsSuppliers)
         {"last has two suppliers", {outraRaiz, gerador::documento500()}, {"20", "30"}},
         {"last has one supplier", {gerador::documento500(), outraRaiz}, {"40"}},
         {"last has none", {gerador::documento500(), semFornecedor}, {}},
+        // No document: nothing cleared the list.
+        {"no document", {}, {"999"}},
     };
     int retorno = 50;
     for (const Caso &c : casos) {
@@ -459,6 +473,35 @@ TEST_F(ImportacaoDDA, titleMatchAtImport)
     ASSERT_TRUE(importa(&ImportacaoDDABradesco,
                         arquivo500({doc, semVencimento}, Linha(gerador::cabecalho500()).numero(74, 5, 43)), 0));
     EXPECT_EQ(titulosVinculados(), (QStringList{"102/11", "101/10", "106/10", "104/10"}));
+}
+
+// A first due date stored with a time of day (a title entered at some hour) is not the document's
+// date, which has none: a dated document passes it by, one without a date takes it, and the
+// import goes through either way.
+TEST_F(ImportacaoDDA, firstDueDateWithATimeOfDayMatchesOnlyAnUndatedDocument)
+{
+    titulo(701, 10, "1500.00", "2024-03-20 14:30:00", "2024-03-20");
+    titulo(702, 10, "1500.00", "2024-03-20 00:00:00", "2024-03-25");
+    Linha semVencimento = gerador::documento500();
+    semVencimento.em(166, "00000000");
+    const Linha doc = gerador::documento500();
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo500({doc, doc, semVencimento})));
+    EXPECT_EQ(titulosVinculados(), (QStringList{"702/10", "null/10", "701/10"}));
+}
+
+// Each document's key is the sequence's next value in file order, also when the values it gives
+// are not consecutive (as when another session draws from it meanwhile).
+TEST_F(ImportacaoDDA, itemKeysFollowTheSequenceInFileOrder)
+{
+    kvtest::execSql("ALTER SEQUENCE kalvo_fin.sq_importacao_dda_item INCREMENT BY 7 RESTART WITH 500");
+    const auto volta = qScopeGuard([] { kvtest::execSql("ALTER SEQUENCE kalvo_fin.sq_importacao_dda_item INCREMENT BY 1"); });
+    QList<Linha> documentos;
+    for (int i = 1; i <= 4; ++i)
+        documentos << Linha(gerador::documento500()).em(120, QByteArray("DOC").append(QByteArray::number(i)).leftJustified(16));
+    ASSERT_TRUE(importa(&ImportacaoDDABradesco, arquivo500(documentos)));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT id_importacao_dda_item, numero_pagamento FROM kalvo_fin.importacao_dda_item "
+                                    "ORDER BY id_importacao_dda_item")),
+              (QStringList{"500|DOC1", "507|DOC2", "514|DOC3", "521|DOC4"}));
 }
 
 TEST_F(ImportacaoDDA, discountRateAboveTheWholeAmountStopsAndWritesNothing)

@@ -167,6 +167,24 @@ TEST(LeitorBradesco500, badNumberOrAmountNamesLinePositionsAndText)
     }
 }
 
+// The import's first reading takes only the matching fields; they must be the whole reading's.
+TEST(LeitorBradesco500, matchingFieldsAreThoseOfTheWholeReading)
+{
+    Linha semVencimento = gerador::documento500();
+    semVencimento.em(166, "00000000").numero(195, 10, 12345);
+    Linha impossivel = gerador::documento500();
+    impossivel.em(166, "20240231");
+    Linha raizCurta = gerador::documento500();
+    raizCurta.em(4, "  1234  000190");
+    const ArquivoDDA arquivo(gerador::arquivo({gerador::cabecalho500(), gerador::documento500(), semVencimento,
+                                               impossivel, raizCurta, gerador::trailer500()}));
+    LeitorBradesco500 leitor(arquivo);
+    ASSERT_TRUE(leitor.estruturaValida());
+    const auto [chaves, inteiros] = chavesDasDuasLeituras(leitor);
+    EXPECT_EQ(chaves.size(), 4);
+    EXPECT_EQ(chaves, inteiros);
+}
+
 TEST(LeitorBradesco500, structureNeedsEveryLineOf500Bytes)
 {
     const Linha h = gerador::cabecalho500();

@@ -295,6 +295,33 @@ TEST(LeitorCNAB240, groupsSegmentsIntoDocuments)
     EXPECT_EQ(valorTexto(itens[1].valorDesconto), "5.0000");
 }
 
+// The import's first reading takes only the matching fields; they must be the whole reading's,
+// document for document, through the G and H groupings and the due-date substitutes.
+TEST(LeitorCNAB240, matchingFieldsAreThoseOfTheWholeReading)
+{
+    Linha outraRaiz = gerador::segmentoG();
+    outraRaiz.em(64, "  123456000100").numero(116, 15, 250075);
+    Linha emissao = gerador::segmentoG();
+    emissao.em(108, "11111111").em(182, "05032024");
+    Linha alternativa = gerador::segmentoG();
+    alternativa.em(108, "99999999").em(232, "30042024");
+    Linha impossivel = gerador::segmentoG();
+    impossivel.em(108, "31022024");
+    Linha outro = gerador::segmentoH();
+    outro.em(14, "J");
+    QList<Linha> todas{gerador::cabecalho240(), gerador::outroRegistro240('1')};
+    todas += {gerador::segmentoG(), hComDescontos('1', 500, '0', 0), hComDescontos('0', 0, '0', 0), outraRaiz,
+              emissao, alternativa, outro, hComDescontos('1', 100, '0', 0), impossivel};
+    todas += {gerador::outroRegistro240('5'), gerador::outroRegistro240('9')};
+    const ArquivoDDA arquivo(gerador::arquivo(todas));
+    LayoutFixo layout;
+    LeitorCNAB240 leitor(arquivo, LeitorCNAB240::Banco::Bradesco, layout);
+    ASSERT_TRUE(leitor.estruturaValida());
+    const auto [chaves, inteiros] = chavesDasDuasLeituras(leitor);
+    EXPECT_EQ(chaves.size(), 6);
+    EXPECT_EQ(chaves, inteiros);
+}
+
 TEST(LeitorCNAB240, structureChecks)
 {
     LayoutFixo layout;

@@ -99,6 +99,29 @@ TEST_P(PerdaNaTransacao, NothingIsStoredTheUserIsToldAndTheNextStatementWorks)
     EXPECT_EQ(um(*db, QStringLiteral("SELECT current_user")), "kalvo_user");
 }
 
+// Ended while a COPY streams its rows out: the reader learns that nothing was stored, in the
+// same words as anywhere else, and the transaction is over.
+TEST_F(ConexaoPerdida, MidwayThroughACopyOutTheUserIsToldNothingWasStored)
+{
+    kvtest::execSql("CREATE OR REPLACE FUNCTION public.encerra_sessao() RETURNS integer LANGUAGE sql "
+                    "SECURITY DEFINER AS 'SELECT CASE WHEN pg_terminate_backend(pg_backend_pid()) THEN 1 END'; "
+                    "GRANT EXECUTE ON FUNCTION public.encerra_sessao() TO kalvo_user");
+    db->StartTransaction();
+    exec("INSERT INTO item (id, name) VALUES (1, 'primeiro')");
+    int vistas = 0;
+    const std::optional<EConexaoPerdida> erro = kvtest::erroDe<EConexaoPerdida>([&] {
+        db->copyOut(QStringLiteral("COPY (SELECT i, CASE WHEN i = 20000 THEN public.encerra_sessao() END "
+                                   "FROM generate_series(1, 40000) i) TO STDOUT"),
+                    [&](QByteArrayView) { ++vistas; });
+    });
+    ASSERT_TRUE(erro) << "the rows read as though the session had not ended";
+    EXPECT_GT(vistas, 0);
+    EXPECT_LT(vistas, 40000);
+    EXPECT_TRUE(erro->message().startsWith(NadaGravado)) << erro->message().toStdString();
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(um(*db, QStringLiteral("SELECT count(*) FROM item")), "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Momentos, PerdaNaTransacao, ::testing::Values(false, true),
                          [](const auto &caso) { return caso.param ? "AtCommit" : "BeforeAStatement"; });
 

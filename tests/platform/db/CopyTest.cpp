@@ -64,4 +64,41 @@ TEST_F(CopyTest, FailuresKeepNothingAndLeaveTheTransactionUsable)
               QStringLiteral("1,4"));
 }
 
+// Rows going out come one at a time as COPY's text form sends them (escapes kept); a failure on
+// either side, part way through the stream, leaves the connection and the transaction usable and
+// the rows the statement would have written unwritten.
+TEST_F(CopyTest, CopyOutHandsEachRowAndRecoversFromFailuresMidStream)
+{
+    QList<QByteArray> recebidas;
+    const qint64 n = db->copyOut(
+        QStringLiteral("COPY (SELECT i, CASE i WHEN 2 THEN E'a\\tb\\\\c' WHEN 3 THEN 'ação' END "
+                       "FROM generate_series(1, 3) i ORDER BY i) TO STDOUT"),
+        [&](QByteArrayView linha) { recebidas << linha.toByteArray(); });
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(recebidas, (QList<QByteArray>{"1\t\\N", "2\ta\\tb\\\\c", "3\tação"}));
+
+    db->StartTransaction();
+    exec("INSERT INTO item (id, name) VALUES (1, 'kept')");
+    // The reader stops at the second of many rows: the rest are read unseen.
+    int vistas = 0;
+    EXPECT_THROW(db->copyOut(QStringLiteral("COPY (SELECT i FROM generate_series(1, 50000) i) TO STDOUT"),
+                             [&](QByteArrayView) {
+                                 if (++vistas == 2)
+                                     throw kv::Error(QStringLiteral("enough"));
+                             }),
+                 kv::Error);
+    EXPECT_EQ(vistas, 2);
+    // The server fails after it has sent rows; what the statement wrote goes with it.
+    vistas = 0;
+    EXPECT_THROW(db->copyOut(QStringLiteral("COPY (WITH w AS (INSERT INTO item (id) VALUES (9) RETURNING id) "
+                                            "SELECT 10 / (5000 - i) FROM generate_series(1, 6000) i, w) TO STDOUT"),
+                             [&](QByteArrayView) { ++vistas; }),
+                 EDatabaseError);
+    EXPECT_GT(vistas, 0);
+    exec("INSERT INTO item (id, name) VALUES (4, 'after')");
+    db->Commit();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(CAST(id AS text), ',' ORDER BY id) FROM item")),
+              QStringLiteral("1,4"));
+}
+
 } // namespace
