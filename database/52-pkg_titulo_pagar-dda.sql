@@ -8,6 +8,15 @@
 -- into its own plan instead of calling a function per row. The columns, not the whole row: a
 -- whole-row value would be built anew for every row of such a query. A null key (an outer join
 -- that found no title) gives null, as a key without a title does below.
+-- The payments are found by the key as a bigint, through the two indexes below: a listing probes
+-- them once or twice for every open title it shows, and comparing bigints in the index costs a
+-- fraction of comparing numerics. A key with a fraction, which no title has, finds nothing.
+CREATE INDEX IF NOT EXISTS pagamento_titulo_titulo_inteiro
+    ON kalvo_fin.pagamento_titulo ((CAST(sequencial_titulo_pagar AS bigint)), data_pagamento) -- oracle-ok: a key, a number already
+    INCLUDE (valor_liquido, sequencial_titulo_pagar);
+CREATE INDEX IF NOT EXISTS pagamento_fatura_titulo_inteiro
+    ON kalvo_fin.pagamento_fatura ((CAST(sequencial_titulo_pagar AS bigint)), data_pagamento) -- oracle-ok: a key, a number already
+    INCLUDE (valor_liquido, sequencial_titulo_pagar);
 CREATE OR REPLACE FUNCTION pkg_titulo_pagar.valor_aberto_titulo(
     p_sequencial_titulo_pagar numeric, p_data_baixa date, p_valor numeric, p_abatimento numeric,
     p_despesas numeric, p_data date) RETURNS TABLE (valor_aberto numeric)
@@ -16,10 +25,14 @@ LANGUAGE sql STABLE AS $$
                 WHEN p_data_baixa IS NOT NULL AND p_data_baixa <= p_data THEN 0
                 ELSE coalesce(p_valor, 0) - coalesce(p_abatimento, 0) + coalesce(p_despesas, 0)
                      - coalesce((SELECT sum(p.valor_liquido) FROM kalvo_fin.pagamento_titulo p
-                                  WHERE p.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+                                  WHERE CAST(p.sequencial_titulo_pagar AS bigint) -- oracle-ok: a key, a number already
+                                        = CASE WHEN p_sequencial_titulo_pagar = trunc(p_sequencial_titulo_pagar)
+                                               THEN CAST(p_sequencial_titulo_pagar AS bigint) END -- oracle-ok: a whole number
                                     AND p.data_pagamento <= p_data), 0)
                      - coalesce((SELECT sum(f.valor_liquido) FROM kalvo_fin.pagamento_fatura f
-                                  WHERE f.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+                                  WHERE CAST(f.sequencial_titulo_pagar AS bigint) -- oracle-ok: a key, a number already
+                                        = CASE WHEN p_sequencial_titulo_pagar = trunc(p_sequencial_titulo_pagar)
+                                               THEN CAST(p_sequencial_titulo_pagar AS bigint) END -- oracle-ok: a whole number
                                     AND f.data_pagamento <= p_data), 0) END
 $$;
 

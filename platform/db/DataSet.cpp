@@ -267,15 +267,34 @@ void orderRows(DataSet::Impl &d)
         }
         return false;
     };
-    bool ordered = true;
-    for (int r = 1; r < rows && ordered; ++r)
-        ordered = !before(r, r - 1);
-    if (ordered)
+    // The rows mostly come as a few runs already in order (the files as the plan met them): the
+    // runs are merged pairwise, which costs a pass per doubling of their length.
+    std::vector<int> runs{0};
+    for (int r = 1; r < rows; ++r)
+        if (before(r, r - 1))
+            runs.push_back(r);
+    if (runs.size() == 1)
         return;
+    runs.push_back(rows);
     std::vector<int> order(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r)
         order[std::size_t(r)] = r;
-    std::stable_sort(order.begin(), order.end(), before);
+    if (runs.size() > std::size_t(rows) / 16) {
+        std::stable_sort(order.begin(), order.end(), before);
+    } else {
+        while (runs.size() > 2) {
+            std::vector<int> merged{0};
+            for (std::size_t i = 0; i + 1 < runs.size(); i += 2) {
+                const std::size_t last = std::min(i + 2, runs.size() - 1);
+                std::inplace_merge(order.begin() + runs[i], order.begin() + runs[i + 1],
+                                   order.begin() + runs[last], before);
+                merged.push_back(runs[last]);
+            }
+            if (merged.back() != rows)
+                merged.push_back(rows);
+            runs = std::move(merged);
+        }
+    }
     std::vector<int> sources(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r)
         sources[std::size_t(r)] = d.rows[std::size_t(order[std::size_t(r)])].src;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct pg_result;
 
@@ -155,6 +156,10 @@ public:
 
     // Rows for grids without moving the current row; row is 0-based among visible rows.
     QVariant valueAt(int row, int fieldIndex) const;
+    // The totals of Currency fields over the visible rows, nulls left out, the row in edit as
+    // edited: what adding valueAt of every row gives, read in one pass straight from the result's
+    // text where a row holds its values as read (a long listing's footer).
+    std::vector<kv::Money> SumCurrency(const std::vector<int> &fieldIndexes) const;
     int currentRow() const; // 0-based, -1 when empty
 
     // Data sources see state, data and scroll changes.

@@ -255,6 +255,55 @@ QVariant DataSet::valueAt(int row, int fieldIndex) const
     return rowValue(*d, d->rows[std::size_t(d->visible[std::size_t(row)])], f);
 }
 
+std::vector<kv::Money> DataSet::SumCurrency(const std::vector<int> &fieldIndexes) const
+{
+    std::vector<kv::Money> totals(fieldIndexes.size());
+    if (!d->active)
+        return totals;
+    struct Column
+    {
+        const Field *field;
+        bool text; // read from the result's text when the row holds its values as read
+    };
+    std::vector<Column> columns;
+    for (int i : fieldIndexes) {
+        const Field &f = Fields(i);
+        columns.push_back({&f, i < d->dataCount && f.DataType() == FieldType::Currency});
+    }
+    const bool editing = d->state == DataSetState::Edit || d->state == DataSetState::Insert;
+    const pg_result *result = d->result.get();
+    const auto add = [](kv::Money &total, const QVariant &v) {
+        if (!v.isNull())
+            total += v.value<kv::Money>();
+    };
+    // Row by row, every column of a row at once: a row's values lie together in the result.
+    for (int r = 0; r < int(d->visible.size()); ++r) {
+        const RowData &row = d->rows[std::size_t(d->visible[std::size_t(r)])];
+        const bool asRead = !(editing && r == d->pos) && !row.cur && !row.old && row.src >= 0 && result;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const Field &f = *columns[k].field;
+            if (editing && r == d->pos) {
+                add(totals[k], d->editValues[std::size_t(f.Index())]);
+                continue;
+            }
+            if (!asRead || !columns[k].text) {
+                add(totals[k], rowValue(*d, row, f));
+                continue;
+            }
+            const int c = f.Index();
+            if (PQgetisnull(result, row.src, c))
+                continue;
+            const char *text = PQgetvalue(result, row.src, c);
+            const int length = PQgetlength(result, row.src, c);
+            if (const auto m = values::moneyFromWire(text, length))
+                totals[k] += *m;
+            else
+                add(totals[k], values::fromWire(text, length, f.DataType()));
+        }
+    }
+    return totals;
+}
+
 int DataSet::currentRow() const
 {
     return d->active ? d->pos : -1;

@@ -340,9 +340,7 @@ QByteArray toWire(const QVariant &value, FieldType type)
     }
 }
 
-namespace {
-
-std::optional<kv::Money> currencyFast(const char *text, int length)
+std::optional<kv::Money> moneyFromWire(const char *text, int length)
 {
     int i = 0;
     const bool negative = length > 0 && text[0] == '-';
@@ -372,8 +370,6 @@ std::optional<kv::Money> currencyFast(const char *text, int length)
     return kv::Money::fromRaw(negative ? -raw : raw);
 }
 
-} // namespace
-
 QVariant fromWire(const char *text, int length, FieldType type)
 {
     switch (type) {
@@ -400,7 +396,7 @@ QVariant fromWire(const char *text, int length, FieldType type)
         // The server's own form, "-1234.56": read straight from the bytes. Anything longer
         // than the fast path takes (more places than the scale, a huge amount) goes the long
         // way, which also rounds.
-        if (const auto m = currencyFast(text, length))
+        if (const auto m = moneyFromWire(text, length))
             return QVariant::fromValue(*m);
         const auto m = kv::Money::parseMachine(QString::fromLatin1(text, length));
         if (m)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Conversions shared by fields and parameters (internal to the layer).
 namespace kv::db::values {
 
@@ -27,6 +29,9 @@ QByteArray toWire(const QVariant &value, FieldType type);
 
 // A value as the server sent it in text form.
 QVariant fromWire(const char *text, int length, FieldType type);
+// An amount in the server's own form ("-1234.56", no more places than Money keeps) read straight
+// from its bytes; nothing for any other form, which fromWire reads the long way.
+std::optional<kv::Money> moneyFromWire(const char *text, int length);
 
 // Converts a value to a field type; pt-BR text is accepted for numbers and dates
 // ("1.234,56", "31/12/2024"). Throws EDatabaseError when it is no value of the type.

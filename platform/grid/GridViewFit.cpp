@@ -1,6 +1,7 @@
 #include "platform/grid/GridView.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -25,7 +26,14 @@ public:
     {
         m_latin.fill(-1);
     }
-    int exact(const QString &text) const { return m_fm.horizontalAdvance(text); }
+    // Laid out once per text: a listing's column repeats its values (a modality, a day, a sum).
+    int exact(const QString &text)
+    {
+        auto it = m_exact.constFind(text);
+        if (it == m_exact.constEnd())
+            it = m_exact.insert(text, m_fm.horizontalAdvance(text));
+        return it.value();
+    }
     int estimate(const QString &text)
     {
         int w = 0;
@@ -47,6 +55,7 @@ public:
 private:
     QFontMetrics m_fm;
     std::array<int, 256> m_latin;
+    QHash<QString, int> m_exact;
 };
 
 } // namespace

@@ -29,8 +29,8 @@ QVariant GridView::footerValue(const GridColumn &column) const
         m_footerCache.assign(m_columns.size(), QVariant());
         const kv::db::DataSet *ds = dataSet();
         const int rows = ds ? rowCount() : 0;
-        // Every summary in one pass over the rows: a long listing's values are read row by
-        // row, as they lie in memory, rather than once per summed column.
+        // Amounts are summed by the dataset straight from the rows' text; every other summary
+        // in one pass over the rows, as they lie in memory, rather than once per column.
         struct Summary
         {
             size_t column;
@@ -42,11 +42,22 @@ QVariant GridView::footerValue(const GridColumn &column) const
             double real = 0;
         };
         std::vector<Summary> summaries;
+        std::vector<size_t> amountColumns;
+        std::vector<int> amountFields;
         for (size_t i = 0; ds && i < m_columns.size(); ++i) {
             const GridColumn &c = *m_columns[i];
             const kv::db::Field *field = c.field();
-            if (c.summary() != SummaryKind::None && field)
+            if (c.summary() == SummaryKind::Sum && field && field->DataType() == kv::db::FieldType::Currency) {
+                amountColumns.push_back(i);
+                amountFields.push_back(field->Index());
+            } else if (c.summary() != SummaryKind::None && field) {
                 summaries.push_back({i, field, c.summary(), field->DataType(), {}});
+            }
+        }
+        if (!amountFields.empty()) {
+            const std::vector<kv::Money> totals = ds->SumCurrency(amountFields);
+            for (size_t k = 0; k < amountColumns.size(); ++k)
+                m_footerCache[amountColumns[k]] = QVariant::fromValue(totals[k]);
         }
         if (!summaries.empty()) {
             const bool editing = isEditing(ds);

@@ -354,6 +354,36 @@ TEST_F(DataSetTest, RowOrderGivesWhatOrderByWould)
     EXPECT_EQ(q.FieldByName(QStringLiteral("NAME")).OldValue().toString(), QStringLiteral("bia"));
 }
 
+// A long result that comes as a few runs already in order is merged as a full sort would order
+// it: here three runs over the same keys, and rows equal in their key in the statement's order.
+TEST_F(DataSetTest, RowOrderMergesRunsAsASortWould)
+{
+    const QString linhas = QStringLiteral(
+        "SELECT CAST(k AS numeric(10,0)) K, run, n FROM ("
+        " SELECT g / 3 k, 1 run, g n FROM generate_series(0, 299) g UNION ALL"
+        " SELECT g / 2, 2, g FROM generate_series(50, 250) g UNION ALL"
+        " SELECT g, 3, g FROM generate_series(-5, 120) g) x");
+    auto ordem = [](Query &query) {
+        QStringList out;
+        const int k = query.FieldByName(QStringLiteral("K")).Index();
+        const int run = query.FieldByName(QStringLiteral("RUN")).Index();
+        const int n = query.FieldByName(QStringLiteral("N")).Index();
+        for (int r = 0; r < query.RecordCount(); ++r)
+            out << query.valueAt(r, k).toString() + QLatin1Char('/') + query.valueAt(r, run).toString()
+                       + QLatin1Char('/') + query.valueAt(r, n).toString();
+        return out;
+    };
+    Query servidor;
+    servidor.SQL().Add(linhas + QStringLiteral(" ORDER BY k, run, n"));
+    servidor.Open();
+    Query cliente;
+    cliente.SQL().Add(linhas);
+    cliente.setRowOrder({QStringLiteral("K")});
+    cliente.Open();
+    ASSERT_EQ(cliente.RecordCount(), 300 + 201 + 126);
+    EXPECT_EQ(ordem(cliente), ordem(servidor));
+}
+
 // A key that is missing or not an integer fails the open, which shows no rows.
 TEST_F(DataSetTest, RowOrderRefusesWhatItCannotOrderBy)
 {
@@ -367,6 +397,54 @@ TEST_F(DataSetTest, RowOrderRefusesWhatItCannotOrderBy)
     q.setRowOrder({});
     q.Open();
     EXPECT_EQ(q.RecordCount(), 3);
+}
+
+// The total of an amount column is what its rows show: read as stored, posted edits and inserts
+// as edited, the row in edit as typed, nulls and filtered rows left out, forms the fast reading
+// does not take read the long way.
+TEST_F(DataSetTest, SumOfAmountsIsWhatTheRowsShow)
+{
+    auto somaDasLinhas = [this] {
+        const int preco = q.FieldByName(QStringLiteral("PRICE")).Index();
+        Money m;
+        for (int r = 0; r < q.RecordCount(); ++r)
+            if (const QVariant v = q.valueAt(r, preco); !v.isNull())
+                m += v.value<Money>();
+        return m;
+    };
+    q.Open();
+    const int preco = q.FieldByName(QStringLiteral("PRICE")).Index();
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), Money::fromCents(124506));
+    q.First();
+    q.Edit();
+    q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money::fromCents(100));
+    q.Post();
+    q.Append();
+    q.FieldByName(QStringLiteral("ID")).setAsInteger(4);
+    q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money::fromCents(5));
+    q.Post();
+    q.Locate(QStringLiteral("ID"), 2);
+    q.Edit();
+    q.FieldByName(QStringLiteral("PRICE")).setAsCurrency(Money::fromCents(7));
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), Money::fromCents(100 + 7 + 5));
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), somaDasLinhas());
+    q.Cancel();
+    q.OnFilterRecord = [](DataSet &d) { return d.FieldByName(QStringLiteral("ID")).AsInteger() != 1; };
+    q.setFiltered(true);
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), Money::fromCents(123456 + 5));
+    EXPECT_EQ(q.SumCurrency({preco}).at(0), somaDasLinhas());
+
+    Query longo;
+    longo.SQL().Add(QStringLiteral("SELECT CAST(v AS numeric) V FROM (VALUES ('1.23456'), ('-2.5'), ('1e3'), (NULL),"
+                                   " ('123456789012345.5')) x(v)"));
+    longo.Open();
+    ASSERT_EQ(longo.Fields(0).DataType(), FieldType::Currency);
+    Money esperado;
+    for (int r = 0; r < longo.RecordCount(); ++r)
+        if (const QVariant v = longo.valueAt(r, 0); !v.isNull())
+            esperado += v.value<Money>();
+    EXPECT_EQ(longo.SumCurrency({0}).at(0), esperado);
+    EXPECT_EQ(longo.SumCurrency({0, 0}).at(1).toString(), QStringLiteral("123456789013344.2346"));
 }
 
 } // namespace
