@@ -248,6 +248,15 @@ TEST_F(VinculoDDATest, PickerChoiceLinksTheTitle)
     EXPECT_EQ(superior, QStringList{QString::number(igual)});
     EXPECT_EQ(inferior, QStringList{QString::number(similar)});
     EXPECT_EQ(item(d), "0|" + QString::number(similar) + "|null");
+    // The footer counts the title the row now shows, before the listing is read again and after.
+    const auto rodape = [&](const char *campo) {
+        return janela->cxGridDDA->footerText(*janela->cxGridDDA->columnByField(QString::fromUtf8(campo)));
+    };
+    EXPECT_EQ(rodape("VALOR_TIT"), "103,00");
+    EXPECT_EQ(rodape("VALOR_ABERTO_TIT"), "103,00");
+    janela->B_Localiza->Click();
+    EXPECT_EQ(rodape("VALOR_TIT"), "103,00");
+    vaiPara(d);
 
     // Cancel: nothing changes.
     dialogos->answerModal([&](QDialog &w) {
