@@ -155,31 +155,32 @@ CabecalhoDDA LeitorCNAB240::cabecalho()
     return h;
 }
 
-bool LeitorCNAB240::proximoDocumento(ItemDDA &item)
+template <class Documento, class LeG, class CompletaH>
+bool LeitorCNAB240::proximo(std::optional<Documento> &g, Documento &saida, LeG leG, CompletaH completaH)
 {
+    // Each G is a document of its own unless an H follows it; each H after it completes a copy
+    // of it, so a second H gives a further document with the G's values and its own discounts.
     while (m_cursor.proxima()) {
         switch (segmento(m_cursor.linha())) {
         case Segmento::G: {
-            ItemDDA novo = leSegmentoG(m_cursor.linha(), m_cursor.numero());
-            const bool anteriorPendente = m_gPendente;
-            std::optional<ItemDDA> anterior = std::move(m_g);
-            m_g = std::move(novo);
-            m_gPendente = true;
-            if (anteriorPendente) {
-                item = std::move(*anterior);
+            Documento novo = leG(m_cursor.linha(), m_cursor.numero());
+            if (m_gPendente) {
+                // The G before goes now; this one waits for an H.
+                saida = std::move(*g);
+                *g = std::move(novo);
                 return true;
             }
+            g = std::move(novo);
+            m_gPendente = true;
             break;
         }
         case Segmento::H:
-            if (!m_g)
+            if (!g)
                 throw kv::Error(QStringLiteral("Estrutura do arquivo inválida! O segmento H da "
                                                "linha %1 não segue um segmento G.")
                                     .arg(m_cursor.numero()));
-            // Each H completes a copy of its G: a second H gives a further document with the
-            // G's values and its own discounts.
-            item = *m_g;
-            aplicaSegmentoH(item, m_cursor.linha(), m_cursor.numero());
+            saida = *g;
+            completaH(saida, m_cursor.linha(), m_cursor.numero());
             m_gPendente = false;
             return true;
         case Segmento::Outro:
@@ -188,48 +189,23 @@ bool LeitorCNAB240::proximoDocumento(ItemDDA &item)
     }
     if (m_gPendente) {
         m_gPendente = false;
-        item = std::move(*m_g);
+        saida = std::move(*g);
         return true;
     }
     return false;
 }
 
+bool LeitorCNAB240::proximoDocumento(ItemDDA &item)
+{
+    return proximo(
+        m_g, item, [this](QByteArrayView linha, int numero) { return leSegmentoG(linha, numero); },
+        [this](ItemDDA &completo, QByteArrayView linha, int numero) { aplicaSegmentoH(completo, linha, numero); });
+}
+
 bool LeitorCNAB240::proximaChave(ChaveDDA &chave)
 {
-    // The documents of proximoDocumento: each G, once for itself unless an H follows it, and
-    // once per H after it (an H changes none of the matching fields).
-    while (m_cursor.proxima()) {
-        switch (segmento(m_cursor.linha())) {
-        case Segmento::G: {
-            ChaveDDA nova = leChaveG(m_cursor.linha(), m_cursor.numero());
-            if (m_gPendente) {
-                // The G before goes now; this one waits for an H.
-                chave = std::move(*m_chaveG);
-                *m_chaveG = std::move(nova);
-                return true;
-            }
-            m_chaveG = std::move(nova);
-            m_gPendente = true;
-            break;
-        }
-        case Segmento::H:
-            if (!m_chaveG)
-                throw kv::Error(QStringLiteral("Estrutura do arquivo inválida! O segmento H da "
-                                               "linha %1 não segue um segmento G.")
-                                    .arg(m_cursor.numero()));
-            chave = *m_chaveG;
-            m_gPendente = false;
-            return true;
-        case Segmento::Outro:
-            break;
-        }
-    }
-    if (m_gPendente) {
-        m_gPendente = false;
-        chave = std::move(*m_chaveG);
-        return true;
-    }
-    return false;
+    // An H changes none of the matching fields.
+    return proximo(m_chaveG, chave, &LeitorCNAB240::leChaveG, [](ChaveDDA &, QByteArrayView, int) {});
 }
 
 ChaveDDA LeitorCNAB240::leChaveG(QByteArrayView bytes, int numero)

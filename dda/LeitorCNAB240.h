@@ -45,6 +45,9 @@ private:
     // out, for leSegmentoG to refuse.
     static ChaveDDA leChaveG(QByteArrayView linha, int numero);
     void aplicaSegmentoH(ItemDDA &item, QByteArrayView linha, int numero) const;
+    // The next document of the file, read in full or by its matching fields only.
+    template <class Documento, class LeG, class CompletaH>
+    bool proximo(std::optional<Documento> &g, Documento &saida, LeG leG, CompletaH completaH);
 
     const ArquivoDDA &m_arquivo;
     Banco m_banco;

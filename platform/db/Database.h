@@ -183,6 +183,9 @@ private:
     void login();
     // The connection to run a statement on: a lost one is found here and replaced when it may be.
     pg_conn *ready(const QString &sql);
+    // The connection a COPY runs on, the statement logged and, inside a transaction whose
+    // statements each stand in a savepoint, that savepoint set.
+    pg_conn *startCopy(const QString &sql, bool &savepoint);
     // Throws the error, as EConexaoPerdida when the connection was lost with it.
     [[noreturn]] void fail(const EDatabaseError &error);
     [[noreturn]] void lost(const QString &technical, const QString &sql, bool committing = false);

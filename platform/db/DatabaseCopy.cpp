@@ -10,18 +10,33 @@
 
 namespace kv::db {
 
-qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray &)> &rows)
+namespace {
+
+// A failed COPY inside a transaction takes back only itself, as every other statement does.
+void undoCopy(pg_conn *conn, bool savepoint)
+{
+    if (savepoint)
+        PgResultPtr(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_copy; RELEASE SAVEPOINT kv_copy"));
+}
+
+} // namespace
+
+pg_conn *Database::startCopy(const QString &sql, bool &savepoint)
 {
     pg_conn *conn = ready(sql);
     if (d->logEnabled)
         d->log.append({sql, {}});
-    const bool savepoint = d->inTransaction && d->statementSavepoints;
+    savepoint = d->inTransaction && d->statementSavepoints;
     if (savepoint)
         Execute(QStringLiteral("SAVEPOINT kv_copy"));
-    auto undo = [&] {
-        if (savepoint)
-            PgResultPtr(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_copy; RELEASE SAVEPOINT kv_copy"));
-    };
+    return conn;
+}
+
+qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray &)> &rows)
+{
+    bool savepoint = false;
+    pg_conn *conn = startCopy(sql, savepoint);
+    auto undo = [&] { undoCopy(conn, savepoint); };
     // Reads what the server says after the data; the first failure is the one to report.
     auto finish = [&](bool reportFailure) -> qint64 {
         PgResultPtr failure;
@@ -79,16 +94,9 @@ qint64 Database::copyIn(const QString &sql, const std::function<bool(QByteArray 
 
 qint64 Database::copyOut(const QString &sql, const std::function<void(QByteArrayView)> &row)
 {
-    pg_conn *conn = ready(sql);
-    if (d->logEnabled)
-        d->log.append({sql, {}});
-    const bool savepoint = d->inTransaction && d->statementSavepoints;
-    if (savepoint)
-        Execute(QStringLiteral("SAVEPOINT kv_copy"));
-    auto undo = [&] {
-        if (savepoint)
-            PgResultPtr(PQexec(conn, "ROLLBACK TO SAVEPOINT kv_copy; RELEASE SAVEPOINT kv_copy"));
-    };
+    bool savepoint = false;
+    pg_conn *conn = startCopy(sql, savepoint);
+    auto undo = [&] { undoCopy(conn, savepoint); };
     {
         PgResultPtr start(PQexec(conn, sql.toUtf8().constData()));
         if (PQresultStatus(start.get()) != PGRES_COPY_OUT) {
