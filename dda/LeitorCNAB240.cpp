@@ -208,19 +208,24 @@ bool LeitorCNAB240::proximaChave(ChaveDDA &chave)
     return proximo(m_chaveG, chave, &LeitorCNAB240::leChaveG, [](ChaveDDA &, QByteArrayView, int) {});
 }
 
+// A G's due date, or one of the two substitutes its marks point to.
+QDate LeitorCNAB240::vencimentoG(const LinhaDDA &l)
+{
+    const QString vencimento = l.bruto(108, 8);
+    if (vencimento == u"11111111")
+        return l.data(186, 4, 184, 182, 182, 8);
+    if (vencimento == u"99999999")
+        return l.data(236, 4, 234, 232, 232, 8);
+    return l.dataOuNula(112, 4, 110, 108);
+}
+
 ChaveDDA LeitorCNAB240::leChaveG(QByteArrayView bytes, int numero)
 {
     const LinhaDDA l(bytes, numero);
     ChaveDDA c;
     c.raizCnpj = l.texto(64, 8);
     try {
-        const QString vencimento = l.bruto(108, 8);
-        if (vencimento == u"11111111")
-            c.dataVencimento = l.data(186, 4, 184, 182, 182, 8);
-        else if (vencimento == u"99999999")
-            c.dataVencimento = l.data(236, 4, 234, 232, 232, 8);
-        else
-            c.dataVencimento = l.dataOuNula(112, 4, 110, 108);
+        c.dataVencimento = vencimentoG(l);
     } catch (const EConversaoDDA &) {
         c.dataVencimento = QDate();
     }
@@ -269,13 +274,7 @@ ItemDDA LeitorCNAB240::leSegmentoG(QByteArrayView bytes, int numero)
     const int bancoBoleto = int(l.numero(18, 3));
     d.codigoBancoFornecedor = bancoBoleto;
 
-    const QString vencimento = l.bruto(108, 8);
-    if (vencimento == u"11111111")
-        d.dataVencimento = l.data(186, 4, 184, 182, 182, 8);
-    else if (vencimento == u"99999999")
-        d.dataVencimento = l.data(236, 4, 234, 232, 232, 8);
-    else
-        d.dataVencimento = l.dataOuNula(112, 4, 110, 108);
+    d.dataVencimento = vencimentoG(l);
 
     d.valorDoc = l.valor(116, 13, 129);
     d.moeda = [&] {

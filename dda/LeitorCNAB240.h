@@ -6,6 +6,8 @@
 #include "dda/ArquivoDDA.h"
 #include "dda/RegistrosDDA.h"
 
+class LinhaDDA;
+
 // The bar code's bank has no VALOR_DOCUMENTO row in the boleto field layout: the amount to pay
 // cannot be read. The text is the warning the user sees.
 class EBoletoNaoConfigurado : public kv::Error
@@ -44,6 +46,7 @@ private:
     // The matching fields of a segment G, as leSegmentoG reads them; what cannot be read is left
     // out, for leSegmentoG to refuse.
     static ChaveDDA leChaveG(QByteArrayView linha, int numero);
+    static QDate vencimentoG(const LinhaDDA &l);
     void aplicaSegmentoH(ItemDDA &item, QByteArrayView linha, int numero) const;
     // The next document of the file, read in full or by its matching fields only.
     template <class Documento, class LeG, class CompletaH>

@@ -93,6 +93,18 @@ protected:
                 .arg(QLatin1String(valor), QLatin1String(vencimentoOriginal), QLatin1String(vencimento),
                      baixa ? QStringLiteral("'%1'").arg(QLatin1String(baixa)) : QStringLiteral("null")));
     }
+    // The import stops on the lost session and tells the user that nothing was stored.
+    static void esperaConexaoPerdida(JanelaImportacaoDDA &j)
+    {
+        try {
+            ImportacaoDDABradesco(j);
+            ADD_FAILURE() << "the import went on";
+        } catch (const kv::db::EConexaoPerdida &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida e a "
+                                                              "operação não foi concluída: nada foi gravado.")))
+                << e.message().toStdString();
+        }
+    }
     QStringList titulosVinculados()
     {
         return linhas(QStringLiteral("SELECT coalesce(CAST(sequencial_titulo_pagar AS text), 'null') "
@@ -376,14 +388,7 @@ TEST_F(ImportacaoDDA, aConnectionLostBeforeTheCommitImportsNothing)
         kvtest::execSql("SELECT pg_terminate_backend(" + linhas(QStringLiteral("SELECT pg_backend_pid()")).value(0).toStdString()
                         + ", 5000)");
     };
-    try {
-        ImportacaoDDABradesco(j);
-        ADD_FAILURE() << "the import went on";
-    } catch (const kv::db::EConexaoPerdida &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida e a "
-                                                          "operação não foi concluída: nada foi gravado.")))
-            << e.message().toStdString();
-    }
+    esperaConexaoPerdida(j);
     EXPECT_EQ(chamadasJanela, (QStringList{"aplica", "edita"}));
     EXPECT_EQ(dialogos->log(), QStringList());
     EXPECT_FALSE(db->InTransaction());
@@ -405,14 +410,7 @@ TEST_F(ImportacaoDDA, aConnectionLostWhileTheItemsAreCopiedImportsNothing)
     Linha segundo = gerador::documento500();
     segundo.em(120, QByteArray("SEGUNDO").leftJustified(16));
     JanelaImportacaoDDA j = janela(grava(arquivo500({gerador::documento500(), segundo, gerador::documento500()})));
-    try {
-        ImportacaoDDABradesco(j);
-        ADD_FAILURE() << "the import went on";
-    } catch (const kv::db::EConexaoPerdida &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida e a "
-                                                          "operação não foi concluída: nada foi gravado.")))
-            << e.message().toStdString();
-    }
+    esperaConexaoPerdida(j);
     EXPECT_EQ(chamadasJanela, QStringList{"edita"});
     EXPECT_EQ(dialogos->log(), QStringList());
     EXPECT_FALSE(db->InTransaction());
