@@ -88,6 +88,17 @@ struct Bound
     int count() const { return int(values.size()); }
 };
 
+// Reads what is left of a pipeline up to its sync result, which closes it.
+void readToSync(pg_conn *conn)
+{
+    while (PGresult *r = PQgetResult(conn)) {
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (sync)
+            break;
+    }
+}
+
 } // namespace
 
 void Database::Execute(const QString &sql)
@@ -223,13 +234,7 @@ pg_result *Database::run(const QByteArray &sql, const std::vector<const Param *>
                 d->prepared.insert(pendingKey, stmtName);
         }
     }
-    // The sync result closes the pipeline.
-    while (PGresult *r = PQgetResult(conn)) {
-        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-        PQclear(r);
-        if (sync)
-            break;
-    }
+    readToSync(conn);
     PQexitPipelineMode(conn);
 
     if (failed) {
@@ -325,12 +330,7 @@ void Database::runBatch(const std::vector<BatchItem> &items, int &failedIndex,
                 }
             }
         }
-        while (PGresult *r = PQgetResult(conn)) {
-            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (sync)
-                break;
-        }
+        readToSync(conn);
     }
     PQexitPipelineMode(conn);
     if (failure || conflict) {
