@@ -95,7 +95,9 @@ struct Base
                 "SELECT i * 4 + k, 1, 1, i, 'T' || i || '/' || k, 100 * (k + 1) + i / 100.0, "
                 "DATE '2024-03-20', DATE '2024-03-20' "
                 "FROM generate_series(1, 50000) i, generate_series(0, 3) k");
-        executa(dono, "ANALYZE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar");
+        // Settled as a company's long-lived records are: otherwise the autovacuum of the fresh
+        // rows lands during the first sizes and is counted against the import alone.
+        executa(dono, "VACUUM ANALYZE kalvo_mat.fornecedor, kalvo_fin.titulo_pagar");
         db = std::make_unique<kv::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conexao);
     }
@@ -145,8 +147,8 @@ enum class Estado {
     Vazia,     // freshly truncated
     Esvaziada, // held rows, emptied and vacuumed: its pages are kept and its statistics say 0
     Cheia,     // 300,000 earlier items (linked to titles outside the file's), analysed
-    // Emptied and vacuumed, and vacuumed and analysed again and again while the import runs, as
-    // an autovacuum landing during it would.
+    // Emptied and vacuumed, and vacuumed and analysed again and again while the import (and the
+    // COPY it is measured against) runs, as an autovacuum landing during it would.
     Autovacuum,
 };
 
@@ -157,10 +159,11 @@ public:
     AutovacuumSimulado()
         : m_conexao(kvtest::connectTestDatabaseAsOwner())
         , m_tarefa([this] {
-            // Throttled as the autovacuum workers are by default.
+            // Throttled as the autovacuum workers are by default, and like them one process:
+            // an autovacuum worker never hands the indexes to parallel workers.
             executa(m_conexao, "SET vacuum_cost_delay = 2");
             while (!m_parar) {
-                executa(m_conexao, "VACUUM ANALYZE kalvo_fin.importacao_dda_item");
+                executa(m_conexao, "VACUUM (PARALLEL 0, ANALYZE) kalvo_fin.importacao_dda_item");
                 ++m_vezes;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
@@ -267,7 +270,7 @@ void importa(benchmark::State &state, bool cnab240)
     // Several pairs at the sizes where one pair is a fraction of a second: the machine's noise
     // would otherwise decide the figures. Each pair is the import and, right after it, the COPY
     // of the same rows into the table in the same state; the figures are the pairs' medians.
-    const int pares = documentos <= 10000 ? 5 : 3;
+    const int pares = documentos <= 30000 ? 5 : 3;
     long pico = 0;
     std::vector<double> importacoes, copias, razoes;
     for (auto _ : state) {
@@ -297,7 +300,11 @@ void importa(benchmark::State &state, bool cnab240)
             pico = std::max(pico, picoMemoriaKb() - antes);
             const QByteArray itens = itensImportados(b.conexao);
             preparaEstado(b.dono, estado);
+            // The COPY meets the table in the same state, the vacuum beside included.
+            if (estado == Estado::Autovacuum)
+                autovacuum = std::make_unique<AutovacuumSimulado>();
             const double copia = segundosCopy(b.conexao, itens);
+            autovacuum.reset();
             importacoes.push_back(segundos);
             copias.push_back(copia);
             razoes.push_back(segundos / copia);
