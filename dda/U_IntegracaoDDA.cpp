@@ -392,6 +392,10 @@ void TF_IntegracaoDDA::FormShow()
 void TF_IntegracaoDDA::B_LocalizaClick()
 {
     TF_Consult_Form5::B_LocalizaClick();
+    // Until the listing is open again there is nothing to open or link: a listing that fails
+    // (the connection ended) leaves the two commands off with it.
+    b_detalhe->SetEnabled(false);
+    btnVincular->SetEnabled(false);
     Q_IntegracaoDDA.Close();
     Q_IntegracaoDDA.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(EmpresaFiltro());
     Q_IntegracaoDDA.ParamByName(QStringLiteral("DATA_INICIAL")).setAsDate(AdtInicialInstrucao->Date());

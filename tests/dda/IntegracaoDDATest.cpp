@@ -6,6 +6,8 @@
 #include "platform/ui/Guarded.h"
 #include "tests/dda/BaseJanelaDDA.h"
 
+#include <QTest>
+
 using kv::ui::ModalResult;
 
 namespace {
@@ -192,6 +194,40 @@ TEST_F(IntegracaoDDATest, TitleButtonNeedsALinkedTitle)
     EXPECT_EQ(dialogos->log(), QStringList({"Error: Título não identificado! Por favor, verifique!"}));
     // The linked title goes to the opener with its company.
     EXPECT_EQ(aberturas, QStringList({"1/" + janela->Q_IntegracaoDDA.FieldByName(QStringLiteral("CHAVE_TIT")).AsString()}));
+}
+
+// "Localizar" that fails (the connection ended) leaves an empty listing, and "&Título" and
+// "&Vincular Títulos" follow it: a click on them meets no closed listing. The next "Localizar"
+// logs in again and lists.
+TEST_F(IntegracaoDDATest, ListingLostWithTheConnectionDisablesTitleAndLink)
+{
+    db->AfterConnect = [](kv::db::Database &d) { d.Execute(QStringLiteral("CALL pkg_kalvo.set_empresa(1)")); };
+    documento(arquivo(237), QStringLiteral("10"));
+    abre();
+    ASSERT_TRUE(janela->btnVincular->Enabled());
+    kvtest::execSql("SELECT pg_terminate_backend(" + valor(QStringLiteral("SELECT pg_backend_pid()")).toStdString()
+                    + ", 5000)");
+    {
+        kv::ui::RecordingExceptionHandler erros;
+        kv::ui::runGuarded([&] { janela->B_Localiza->Click(); });
+        ASSERT_EQ(erros.messages().size(), 1);
+        EXPECT_TRUE(erros.messages().first().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")))
+            << erros.messages().first().toStdString();
+        EXPECT_FALSE(janela->b_detalhe->Enabled());
+        EXPECT_FALSE(janela->btnVincular->Enabled());
+        // The user's clicks reach nothing (enabled, "Vincular" asked and then failed on the
+        // closed listing with an English text).
+        dialogos->answer(ModalResult::Yes);
+        QTest::mouseClick(janela->btnVincular, Qt::LeftButton);
+        QTest::mouseClick(janela->b_detalhe, Qt::LeftButton);
+        EXPECT_EQ(erros.messages().size(), 1) << erros.messages().join('\n').toStdString();
+        EXPECT_TRUE(dialogos->log().isEmpty()) << dialogos->log().join('\n').toStdString();
+    }
+    novosDialogos();
+    janela->B_Localiza->Click();
+    EXPECT_EQ(listagem({QStringLiteral("VALOR_DOC")}), QStringList{"10.00"});
+    EXPECT_TRUE(janela->b_detalhe->Enabled());
+    EXPECT_TRUE(janela->btnVincular->Enabled());
 }
 
 TEST_F(IntegracaoDDATest, ImportFromTheWindowListsTheNewFile)
