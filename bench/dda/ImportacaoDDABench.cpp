@@ -179,6 +179,13 @@ public:
     AutovacuumSimulado(const AutovacuumSimulado &) = delete;
     AutovacuumSimulado &operator=(const AutovacuumSimulado &) = delete;
     int vezes() const { return m_vezes; }
+    // Until its first pass has ended: that pass cuts the emptied table's pages away, and both
+    // sides of a pair meet the table as it leaves it.
+    void esperaPrimeiraPassada() const
+    {
+        while (m_vezes == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
 private:
     PGconn *m_conexao;
@@ -281,8 +288,11 @@ void importa(benchmark::State &state, bool cnab240)
             // The vacuum beside starts before and stops after the timed import: its own
             // connection and its last pass are not the import's.
             std::unique_ptr<AutovacuumSimulado> autovacuum;
-            if (estado == Estado::Autovacuum)
+            if (estado == Estado::Autovacuum) {
                 autovacuum = std::make_unique<AutovacuumSimulado>();
+                autovacuum->esperaPrimeiraPassada();
+            }
+            const int passadasAntes = autovacuum ? autovacuum->vezes() : 0;
             const auto inicio = std::chrono::steady_clock::now();
             {
                 JanelaImportacaoDDA janela(*b.db);
@@ -294,15 +304,17 @@ void importa(benchmark::State &state, bool cnab240)
             }
             const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
             if (autovacuum) {
-                state.counters["vacuums"] = autovacuum->vezes();
+                state.counters["vacuums"] = autovacuum->vezes() - passadasAntes;
                 autovacuum.reset();
             }
             pico = std::max(pico, picoMemoriaKb() - antes);
             const QByteArray itens = itensImportados(b.conexao);
             preparaEstado(b.dono, estado);
             // The COPY meets the table in the same state, the vacuum beside included.
-            if (estado == Estado::Autovacuum)
+            if (estado == Estado::Autovacuum) {
                 autovacuum = std::make_unique<AutovacuumSimulado>();
+                autovacuum->esperaPrimeiraPassada();
+            }
             const double copia = segundosCopy(b.conexao, itens);
             autovacuum.reset();
             importacoes.push_back(segundos);

@@ -105,6 +105,20 @@ double mediana(std::vector<double> v)
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
+// Runs a pair's two sides, the floor first in even pairs and the module first in odd ones:
+// whichever runs first leaves the rows it read in the server's memory for the other.
+template<typename Piso, typename Modulo>
+void emPar(size_t par, Piso piso, Modulo modulo)
+{
+    if (par % 2 == 0) {
+        piso();
+        modulo();
+    } else {
+        modulo();
+        piso();
+    }
+}
+
 // Timings of the module and of its floor, taken in pairs; the counters give both medians and
 // the median of the pairs' ratios.
 struct Pares
@@ -187,12 +201,18 @@ void BM_AberturaTitulo(benchmark::State &state)
     };
     abre(chaves.back());
     for (auto _ : state) {
-        const qint64 chave = chaves[i++ % chaves.size()];
-        const auto p0 = Relogio::now();
-        if (!bench::psql(base.conexaoDono(), sqlPisoTitulo(chave)))
-            state.SkipWithError("psql failed");
-        const double piso = ms(p0);
-        const double m = abre(chave);
+        const qint64 chave = chaves[i % chaves.size()];
+        double piso = 0;
+        double m = 0;
+        emPar(
+            i++,
+            [&] {
+                const auto p0 = Relogio::now();
+                if (!bench::psql(base.conexaoDono(), sqlPisoTitulo(chave)))
+                    state.SkipWithError("psql failed");
+                piso = ms(p0);
+            },
+            [&] { m = abre(chave); });
         if (m < 0) {
             state.SkipWithError("the detail window was not shown");
             break;
@@ -226,12 +246,20 @@ void BM_AbaModalidade(benchmark::State &state)
         const qint64 chave = l.chaves[i % l.chaves.size()];
         const std::string sql =
             "SELECT * FROM kalvo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = " + std::to_string(chave);
-        auto p0 = Relogio::now();
-        PQclear(PQexec(l.conexao, sql.c_str()));
-        const double piso = ms(p0);
-        auto m0 = Relogio::now();
-        aba->Abre(chave);
-        const double m = ms(m0);
+        double piso = 0;
+        double m = 0;
+        emPar(
+            i,
+            [&] {
+                const auto p0 = Relogio::now();
+                PQclear(PQexec(l.conexao, sql.c_str()));
+                piso = ms(p0);
+            },
+            [&] {
+                const auto m0 = Relogio::now();
+                aba->Abre(chave);
+                m = ms(m0);
+            });
         if (conta)
             l.pares.add(m, piso);
         return m;
@@ -291,14 +319,23 @@ void BM_ListagemDDA(benchmark::State &state)
     // The show lists the period once: its plans and the grid's first build are not timed.
     janela->FormShow();
     Pares pares;
+    size_t par = 0;
     for (auto _ : state) {
-        const auto p0 = Relogio::now();
-        bench::copiaParaFora(modulo.conexao(), PisoListagem);
-        const double piso = ms(p0);
-        const auto m0 = Relogio::now();
-        janela->B_Localiza->Click();
-        QCoreApplication::processEvents();
-        const double m = ms(m0);
+        double piso = 0;
+        double m = 0;
+        emPar(
+            par++,
+            [&] {
+                const auto p0 = Relogio::now();
+                bench::copiaParaFora(modulo.conexao(), PisoListagem);
+                piso = ms(p0);
+            },
+            [&] {
+                const auto m0 = Relogio::now();
+                janela->B_Localiza->Click();
+                QCoreApplication::processEvents();
+                m = ms(m0);
+            });
         pares.add(m, piso);
         state.SetIterationTime(m / 1000.0);
     }
