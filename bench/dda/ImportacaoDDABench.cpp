@@ -194,6 +194,16 @@ private:
     std::thread m_tarefa;
 };
 
+// The vacuum beside, in the state that has one, once its first pass has ended.
+std::unique_ptr<AutovacuumSimulado> vacuumAoLado(Estado estado)
+{
+    if (estado != Estado::Autovacuum)
+        return nullptr;
+    auto vacuum = std::make_unique<AutovacuumSimulado>();
+    vacuum->esperaPrimeiraPassada();
+    return vacuum;
+}
+
 void preparaEstado(PGconn *c, Estado estado)
 {
     executa(c, "TRUNCATE kalvo_fin.importacao_dda, kalvo_fin.importacao_dda_item");
@@ -287,11 +297,7 @@ void importa(benchmark::State &state, bool cnab240)
             const long antes = picoMemoriaKb();
             // The vacuum beside starts before and stops after the timed import: its own
             // connection and its last pass are not the import's.
-            std::unique_ptr<AutovacuumSimulado> autovacuum;
-            if (estado == Estado::Autovacuum) {
-                autovacuum = std::make_unique<AutovacuumSimulado>();
-                autovacuum->esperaPrimeiraPassada();
-            }
+            std::unique_ptr<AutovacuumSimulado> autovacuum = vacuumAoLado(estado);
             const int passadasAntes = autovacuum ? autovacuum->vezes() : 0;
             const auto inicio = std::chrono::steady_clock::now();
             {
@@ -311,10 +317,7 @@ void importa(benchmark::State &state, bool cnab240)
             const QByteArray itens = itensImportados(b.conexao);
             preparaEstado(b.dono, estado);
             // The COPY meets the table in the same state, the vacuum beside included.
-            if (estado == Estado::Autovacuum) {
-                autovacuum = std::make_unique<AutovacuumSimulado>();
-                autovacuum->esperaPrimeiraPassada();
-            }
+            autovacuum = vacuumAoLado(estado);
             const double copia = segundosCopy(b.conexao, itens);
             autovacuum.reset();
             importacoes.push_back(segundos);
