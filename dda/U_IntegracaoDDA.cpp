@@ -29,7 +29,9 @@ namespace {
 
 const QString FormatoValor = QStringLiteral("##,###,##0.00");
 const int LarguraMaximaColuna = 360;
-const int LinhasMedidas = 1000;
+// The first screens' worth of rows decide a column's width: measuring the whole of a long
+// listing makes every "Localizar" wait on rows no one sees at first.
+const int LinhasMedidas = 250;
 
 struct Coluna
 {

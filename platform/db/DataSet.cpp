@@ -9,6 +9,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
+#include "platform/db/RowParts.h"
 #include "platform/db/RowStatement.h"
 #include "platform/db/UpdateSQL.h"
 #include "platform/db/Values.h"
@@ -220,40 +221,44 @@ void orderRows(DataSet::Impl &d)
     const std::size_t width = columns.size() + 1;
     std::vector<qint64> keys(std::size_t(rows) * width);
     const pg_result *result = d.result.get();
-    for (int r = 0; r < rows; ++r) {
-        const int src = d.rows[std::size_t(r)].src;
-        qint64 *row = &keys[std::size_t(r) * width];
-        qint64 nulls = 0;
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            const int c = columns[k];
-            if (PQgetisnull(result, src, c)) {
-                nulls |= qint64(1) << k;
-                continue;
-            }
-            const char *text = PQgetvalue(result, src, c);
-            const int length = PQgetlength(result, src, c);
-            const bool negative = length > 0 && text[0] == '-';
-            qint64 v = 0;
-            int i = negative ? 1 : 0;
-            bool ok = i < length;
-            if (length - i <= 18) {
-                for (; ok && i < length; ++i) {
-                    ok = text[i] >= '0' && text[i] <= '9';
-                    v = v * 10 + (text[i] - '0');
+    const auto readKeys = [&](int from, int to) {
+        for (int r = from; r < to; ++r) {
+            const int src = d.rows[std::size_t(r)].src;
+            qint64 *row = &keys[std::size_t(r) * width];
+            qint64 nulls = 0;
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                const int c = columns[k];
+                if (PQgetisnull(result, src, c)) {
+                    nulls |= qint64(1) << k;
+                    continue;
                 }
-                v = negative ? -v : v;
-            } else { // the longest integers: checked for overflow
-                const auto [stop, error] = std::from_chars(text, text + length, v);
-                ok = error == std::errc() && stop == text + length;
+                const char *text = PQgetvalue(result, src, c);
+                const int length = PQgetlength(result, src, c);
+                const bool negative = length > 0 && text[0] == '-';
+                qint64 v = 0;
+                int i = negative ? 1 : 0;
+                bool ok = i < length;
+                if (length - i <= 18) {
+                    for (; ok && i < length; ++i) {
+                        ok = text[i] >= '0' && text[i] <= '9';
+                        v = v * 10 + (text[i] - '0');
+                    }
+                    v = negative ? -v : v;
+                } else { // the longest integers: checked for overflow
+                    const auto [stop, error] = std::from_chars(text, text + length, v);
+                    ok = error == std::errc() && stop == text + length;
+                }
+                if (!ok)
+                    throw EDatabaseError(QStringLiteral("Field '%1' cannot order the rows: '%2' is not an integer")
+                                             .arg(d.fields[std::size_t(c)]->FieldName(),
+                                                  QString::fromUtf8(text, length)));
+                row[k] = v;
             }
-            if (!ok)
-                throw EDatabaseError(QStringLiteral("Field '%1' cannot order the rows: '%2' is not an integer")
-                                         .arg(d.fields[std::size_t(c)]->FieldName(),
-                                              QString::fromUtf8(text, length)));
-            row[k] = v;
+            row[columns.size()] = nulls;
         }
-        row[columns.size()] = nulls;
-    }
+    };
+    // Each part of the rows writes only its own keys.
+    inRowParts(rows, rowParts(rows), [&](int from, int to, int) { readKeys(from, to); });
     const std::size_t n = columns.size();
     const auto before = [&keys, width, n](int a, int b) {
         const qint64 *x = &keys[std::size_t(a) * width];

@@ -5,6 +5,7 @@
 
 #include "platform/db/DataSetImpl.h"
 #include "platform/db/Errors.h"
+#include "platform/db/RowParts.h"
 #include "platform/db/Values.h"
 
 #include <libpq-fe.h>
@@ -277,30 +278,39 @@ std::vector<kv::Money> DataSet::SumCurrency(const std::vector<int> &fieldIndexes
             total += v.value<kv::Money>();
     };
     // Row by row, every column of a row at once: a row's values lie together in the result.
-    for (int r = 0; r < int(d->visible.size()); ++r) {
-        const RowData &row = d->rows[std::size_t(d->visible[std::size_t(r)])];
-        const bool asRead = !(editing && r == d->pos) && !row.cur && !row.old && row.src >= 0 && result;
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            const Field &f = *columns[k].field;
-            if (editing && r == d->pos) {
-                add(totals[k], d->editValues[std::size_t(f.Index())]);
-                continue;
+    const auto sumRows = [&](int from, int to, std::vector<kv::Money> &sums) {
+        for (int r = from; r < to; ++r) {
+            const RowData &row = d->rows[std::size_t(d->visible[std::size_t(r)])];
+            const bool asRead = !(editing && r == d->pos) && !row.cur && !row.old && row.src >= 0 && result;
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                const Field &f = *columns[k].field;
+                if (editing && r == d->pos) {
+                    add(sums[k], d->editValues[std::size_t(f.Index())]);
+                    continue;
+                }
+                if (!asRead || !columns[k].text) {
+                    add(sums[k], rowValue(*d, row, f));
+                    continue;
+                }
+                const int c = f.Index();
+                if (PQgetisnull(result, row.src, c))
+                    continue;
+                const char *text = PQgetvalue(result, row.src, c);
+                const int length = PQgetlength(result, row.src, c);
+                if (const auto m = values::moneyFromWire(text, length))
+                    sums[k] += *m;
+                else
+                    add(sums[k], values::fromWire(text, length, f.DataType()));
             }
-            if (!asRead || !columns[k].text) {
-                add(totals[k], rowValue(*d, row, f));
-                continue;
-            }
-            const int c = f.Index();
-            if (PQgetisnull(result, row.src, c))
-                continue;
-            const char *text = PQgetvalue(result, row.src, c);
-            const int length = PQgetlength(result, row.src, c);
-            if (const auto m = values::moneyFromWire(text, length))
-                totals[k] += *m;
-            else
-                add(totals[k], values::fromWire(text, length, f.DataType()));
         }
-    }
+    };
+    const int rows = int(d->visible.size());
+    const int parts = rowParts(rows);
+    std::vector<std::vector<kv::Money>> partial(static_cast<std::size_t>(parts), totals);
+    inRowParts(rows, parts, [&](int from, int to, int p) { sumRows(from, to, partial[std::size_t(p)]); });
+    for (const std::vector<kv::Money> &sums : partial)
+        for (std::size_t k = 0; k < totals.size(); ++k)
+            totals[k] += sums[k];
     return totals;
 }
 

@@ -447,4 +447,57 @@ TEST_F(DataSetTest, SumOfAmountsIsWhatTheRowsShow)
     EXPECT_EQ(longo.SumCurrency({0, 0}).at(1).toString(), QStringLiteral("123456789013344.2346"));
 }
 
+// A long result's passes over every row are split among threads: its sums and its order are
+// those of the rows one by one, an edited row counts as edited wherever it lies, and an amount
+// beyond the store in the last rows still fails the sum.
+TEST_F(DataSetTest, LongResultsSumAndOrderAsRowByRow)
+{
+    const QString linhas = QStringLiteral(
+        "SELECT CAST(mod(g * 7919, 100000) AS numeric(10,0)) K, g N,"
+        "       CASE WHEN mod(g, 11) = 0 THEN NULL ELSE CAST(g - 50000 AS numeric) / 100 END V"
+        "  FROM generate_series(0, 99999) g");
+    Query servidor;
+    servidor.SQL().Add(QStringLiteral("SELECT N, sum(V) OVER () TOTAL FROM (") + linhas
+                       + QStringLiteral(") x ORDER BY K"));
+    servidor.Open();
+    Query cliente;
+    cliente.SQL().Add(linhas);
+    cliente.setRowOrder({QStringLiteral("K")});
+    cliente.setCachedUpdates(true);
+    cliente.setUpdateObject(&upd);
+    cliente.Open();
+    ASSERT_EQ(cliente.RecordCount(), 100000);
+    const int n = cliente.FieldByName(QStringLiteral("N")).Index();
+    int fora = 0;
+    for (int r = 0; r < 100000; ++r)
+        fora += cliente.valueAt(r, n) != servidor.valueAt(r, 0);
+    EXPECT_EQ(fora, 0);
+
+    const int v = cliente.FieldByName(QStringLiteral("V")).Index();
+    Money total = servidor.FieldByName(QStringLiteral("TOTAL")).AsCurrency();
+    EXPECT_EQ(cliente.SumCurrency({v, v}), std::vector<Money>({total, total}));
+    // A posted edit in the last rows, then a row held in edit in the first ones.
+    cliente.Last();
+    const Money antes = cliente.FieldByName(QStringLiteral("V")).AsCurrency();
+    cliente.Edit();
+    cliente.FieldByName(QStringLiteral("V")).setAsCurrency(Money::fromCents(123456));
+    cliente.Post();
+    total += Money::fromCents(123456) - antes;
+    EXPECT_EQ(cliente.SumCurrency({v}).at(0), total);
+    cliente.First();
+    cliente.Next();
+    cliente.Edit();
+    const Money segunda = cliente.FieldByName(QStringLiteral("V")).AsCurrency();
+    cliente.FieldByName(QStringLiteral("V")).Clear();
+    EXPECT_EQ(cliente.SumCurrency({v}).at(0), total - segunda);
+    cliente.Cancel();
+
+    Query grande;
+    grande.SQL().Add(QStringLiteral("SELECT CAST(CASE WHEN g >= 99998 THEN 500000000000000 ELSE 1 END AS numeric) V"
+                                    "  FROM generate_series(0, 99999) g"));
+    grande.Open();
+    ASSERT_EQ(grande.Fields(0).DataType(), FieldType::Currency);
+    EXPECT_THROW(grande.SumCurrency({0}), kv::Error);
+}
+
 } // namespace
