@@ -80,10 +80,10 @@ QStringList Listagem()
         "       NE.NOTA_ENTRADA, NE.ESPECIE, NE.SERIE, NE.VALOR_TOTAL VALOR_TOTAL_NOTA,",
         "       M.CODIGO CODIGO_MODELO_DOCUMENTO,",
         "       TM.DESCRICAO_MODALIDADE MODALIDADE_PAGAMENTO_TIT, TM.VALOR VALOR_MODALIDADE,",
-        "       A.SEQUENCIAL_PAGAMENTO REMESSA,",
-        "       CASE A.RETORNO WHEN 'O' THEN 'OK' WHEN 'R' THEN 'RECUSADO' END RETORNO,",
-        "       to_char(P.DATA, 'DD/MM/YYYY HH24:MI') DATA, P.DATA_PAGAMENTO,",
-        "       TM.ID_TITULO_PAGAR_MODALIDADE, A.ID_ITEM_PAGAMENTO_ELETRONICO",
+        "       TM.SEQUENCIAL_PAGAMENTO REMESSA,",
+        "       CASE TM.RETORNO WHEN 'O' THEN 'OK' WHEN 'R' THEN 'RECUSADO' END RETORNO,",
+        "       to_char(TM.DATA, 'DD/MM/YYYY HH24:MI') DATA, TM.DATA_PAGAMENTO,",
+        "       TM.ID_TITULO_PAGAR_MODALIDADE, TM.ID_ITEM_PAGAMENTO_ELETRONICO",
         "  FROM KALVO_FIN.IMPORTACAO_DDA I",
         // The server's day, read once (OFFSET 0 keeps it a row of its own): written into the
         // open value, the clock would be read and cut to the day again for every row and every
@@ -101,14 +101,20 @@ QStringList Listagem()
         "         ON NE.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA",
         "  LEFT JOIN KALVO_FIS.MODELO_DOCUMENTO_EFD M",
         "         ON M.ID_MODELO_DOCUMENTO_EFD = NE.ID_MODELO_DOCUMENTO_EFD",
-        "  LEFT JOIN KALVO_FIN.TITULO_PAGAR_MODALIDADE TM",
-        "         ON TM.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR",
-        "  LEFT JOIN KALVO_FIN.ITEM_PAGAMENTO_ELETRONICO A",
-        "         ON A.ID_TITULO_PAGAR_MODALIDADE = TM.ID_TITULO_PAGAR_MODALIDADE",
-        // Each payment by its key (OFFSET 0 keeps the subquery apart): hashing the whole payment
-        // table, which grows with the years, is what the planner picks for a long period.
-        "  LEFT JOIN LATERAL (SELECT P.DATA, P.DATA_PAGAMENTO FROM KALVO_FIN.PAGAMENTO_ELETRONICO P",
-        "                      WHERE P.SEQUENCIAL_PAGAMENTO = A.SEQUENCIAL_PAGAMENTO OFFSET 0) P ON TRUE",
+        // The title's modality lines with their payment items and runs, planned apart (OFFSET 0)
+        // for one title: a document whose title has no modality line, most of them, costs one
+        // probe, where joined one after another every document probed the items and the runs too.
+        // Planned for one title, each run is read by its key; joined over a long period, the
+        // planner hashed the whole payment table, which grows with the years.
+        "  LEFT JOIN LATERAL (SELECT TM.DESCRICAO_MODALIDADE, TM.VALOR, TM.ID_TITULO_PAGAR_MODALIDADE,",
+        "                            A.SEQUENCIAL_PAGAMENTO, A.RETORNO, A.ID_ITEM_PAGAMENTO_ELETRONICO,",
+        "                            P.DATA, P.DATA_PAGAMENTO",
+        "                       FROM KALVO_FIN.TITULO_PAGAR_MODALIDADE TM",
+        "                       LEFT JOIN KALVO_FIN.ITEM_PAGAMENTO_ELETRONICO A",
+        "                              ON A.ID_TITULO_PAGAR_MODALIDADE = TM.ID_TITULO_PAGAR_MODALIDADE",
+        "                       LEFT JOIN KALVO_FIN.PAGAMENTO_ELETRONICO P",
+        "                              ON P.SEQUENCIAL_PAGAMENTO = A.SEQUENCIAL_PAGAMENTO",
+        "                      WHERE TM.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR OFFSET 0) TM ON TRUE",
         " WHERE (I.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)",
         "        OR CAST(:CODIGO_EMPRESA AS numeric) = 0)",
         // The file's date as stored, so that its index and its statistics serve: the same days as
