@@ -270,8 +270,9 @@ void BM_AbaModalidade(benchmark::State &state)
     size_t i = 0;
     for (auto _ : state) {
         double total = 0;
-        for (Lado &l : lados)
-            total += mede(l, i, true);
+        // The two sizes take turns going first, as module and floor do.
+        for (size_t k = 0; k < 2; ++k)
+            total += mede(lados[(i + k) % 2], i, true);
         ++i;
         state.SetIterationTime(total / 1000.0);
     }
@@ -347,5 +348,5 @@ void BM_ListagemDDA(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_AberturaTitulo)->Iterations(20)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_AbaModalidade)->Iterations(40)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_AbaModalidade)->Iterations(100)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_ListagemDDA)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();
