@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -32,13 +31,18 @@ void inRowParts(int rows, int parts, const std::function<void(int from, int to, 
             errors[std::size_t(p)] = std::current_exception();
         }
     };
+    // Room for every thread before the first starts: once one runs, nothing may throw past the
+    // joins below (a joinable thread destroyed ends the process).
     std::vector<std::thread> threads;
-    std::vector<int> here{0};
+    threads.reserve(static_cast<std::size_t>(parts));
+    std::vector<int> here;
+    here.reserve(static_cast<std::size_t>(parts));
+    here.push_back(0);
     for (int p = 1; p < parts; ++p) {
         try {
             threads.emplace_back(part, p);
-        } catch (const std::system_error &) {
-            here.push_back(p); // no thread to be had: done here instead
+        } catch (...) {
+            here.push_back(p); // no thread to be had (none left, or no memory for one): done here
         }
     }
     for (int p : here)

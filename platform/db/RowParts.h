@@ -12,8 +12,8 @@ namespace kv::db {
 int rowParts(int rows);
 
 // work(from, to, part) over the rows [0, rows) cut into `parts` consecutive ranges, each on a
-// thread of its own but the first. An exception in any part is thrown here, after every part
-// has ended.
+// thread of its own but the first (a part whose thread cannot be started runs here too). An
+// exception in any part is thrown here, after every part has ended.
 void inRowParts(int rows, int parts, const std::function<void(int from, int to, int part)> &work);
 
 } // namespace kv::db

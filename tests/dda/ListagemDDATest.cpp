@@ -125,7 +125,8 @@ INSERT INTO kalvo_mat.nota_entrada (sequencial_nota_entrada, id_modelo_documento
 --   today in the afternoon (a settlement with its time of day is not yet one at the day's start),
 --   paid in part this morning; 8 two modality lines and two payment items on one of them, each
 --   stored after the one with the next key, on a document stored after its file's others with
---   a lower key: where the rows lie is not the listing's order.
+--   a lower key: where the rows lie is not the listing's order. Title 5's lines also carry an
+--   item not yet sent (no payment run) and one whose run is not stored, its return ''.
 INSERT INTO kalvo_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,
     codigo_fornecedor, numero_titulo, data_emissao, data_vencimento, valor, abatimento, despesas,
     data_baixa, sequencial_nota_entrada) VALUES
@@ -149,7 +150,8 @@ INSERT INTO kalvo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 INSERT INTO kalvo_fin.pagamento_eletronico (sequencial_pagamento, data, data_pagamento)
     VALUES (7, CAST(current_date AS timestamp) + interval '10 hours 5 minutes', current_date);
 INSERT INTO kalvo_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, id_titulo_pagar_modalidade,
-    sequencial_pagamento, retorno) VALUES (1, 1, 7, 'O'), (2, 2, 7, 'R'), (4, 4, 7, 'R'), (3, 4, 7, 'O');
+    sequencial_pagamento, retorno) VALUES (1, 1, 7, 'O'), (2, 2, 7, 'R'), (4, 4, 7, 'R'), (3, 4, 7, 'O'),
+    (5, 1, NULL, NULL), (6, 2, 99, '');
 -- Files: today at 10:30 and yesterday at 23:59 (company 1, Bradesco), two days ago (out of
 -- the period), company 2 today, Santander today, tomorrow at midnight.
 INSERT INTO kalvo_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, numero_retorno_banco,
@@ -224,11 +226,11 @@ TEST_F(ListagemDDATest, SameRowsOrderAndValuesAsBefore)
         int linhas;
     };
     const Caso casos[] = {
-        {"DefaultPeriod", 1, 1, 0, 237, "CNAB500", 11},
-        {"AllCompanies", 0, 1, 0, 237, "CNAB500", 12},
+        {"DefaultPeriod", 1, 1, 0, 237, "CNAB500", 13},
+        {"AllCompanies", 0, 1, 0, 237, "CNAB500", 14},
         {"TodayOnly", 1, 0, 0, 237, "CNAB240", 4},
-        {"YesterdayOnly", 1, 1, 1, 237, "CNAB500", 7},
-        {"WiderPeriodWithTomorrow", 0, 5, -1, 237, "CNAB240", 14},
+        {"YesterdayOnly", 1, 1, 1, 237, "CNAB500", 9},
+        {"WiderPeriodWithTomorrow", 0, 5, -1, 237, "CNAB240", 16},
         {"Santander", 0, 1, 0, 33, "CNAB500", 1},
         {"EmptyPeriod", 1, 0, 1, 237, "CNAB500", 0},
     };
